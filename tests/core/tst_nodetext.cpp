@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NodeText.h"
+
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+} // namespace
+
+class TestNodeText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void escapeName_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("escaped");
+        QTest::addRow("plain") << QByteArray("Web 1") << QByteArray("Web 1");
+        QTest::addRow("backslash") << QByteArray("a\\b") << QByteArray("a%5Cb");
+        QTest::addRow("all three") << QByteArray("a\\'\"z") << QByteArray("a%5C%27%22z");
+        QTest::addRow("percent kept") << QByteArray("50% off") << QByteArray("50% off");
+        QTest::addRow("empty") << QByteArray() << QByteArray();
+    }
+    void escapeName()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, escaped);
+        QCOMPARE(qb(EscapeName(sb(plain))), escaped);
+        QCOMPARE(qb(UnescapeName(sb(escaped))), plain);
+    }
+
+    void unescapeName_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addRow("lower-case 5c") << QByteArray("a%5cb") << QByteArray("a\\b");
+        QTest::addRow("other code stays") << QByteArray("a%41b") << QByteArray("a%41b");
+        QTest::addRow("percent at end") << QByteArray("a%5") << QByteArray("a%5");
+        QTest::addRow("double percent") << QByteArray("%%5C") << QByteArray("%\\");
+    }
+    void unescapeName()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, plain);
+        QCOMPARE(qb(UnescapeName(sb(stored))), plain);
+    }
+
+    void encodeField_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addRow("alnum") << QByteArray("abcXYZ019") << QByteArray("abcXYZ019");
+        QTest::addRow("space") << QByteArray("a b") << QByteArray("a+b");
+        QTest::addRow("crlf") << QByteArray("x\r\ny") << QByteArray("x%0D%0Ay");
+        QTest::addRow("dollar and plus") << QByteArray("$LOGIT$+") << QByteArray("%24LOGIT%24%2B");
+        QTest::addRow("high byte") << QByteArray("\xE9\xFF") << QByteArray("%E9%FF");
+        QTest::addRow("nul") << QByteArray("a\0b", 3) << QByteArray("a%00b");
+        QTest::addRow("empty") << QByteArray() << QByteArray();
+    }
+    void encodeField()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(qb(EncodeField(sb(plain))), encoded);
+        QCOMPARE(qb(DecodeField(sb(encoded))), plain);
+    }
+
+    void decodeTolerant_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("decoded");
+        QTest::addRow("lower-case hex") << QByteArray("%0d%0a") << QByteArray("\r\n");
+        QTest::addRow("percent at end") << QByteArray("abc%") << QByteArray("abc%");
+        QTest::addRow("one digit left") << QByteArray("abc%4") << QByteArray("abc%4");
+        QTest::addRow("not hex") << QByteArray("%zz1") << QByteArray("%zz1");
+        QTest::addRow("half hex") << QByteArray("%4z") << QByteArray("%4z");
+        QTest::addRow("unencoded chars copied") << QByteArray("a.b;c") << QByteArray("a.b;c");
+    }
+    void decodeTolerant()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, decoded);
+        QCOMPARE(qb(DecodeField(sb(stored))), decoded);
+    }
+
+    void everyByteRoundTrips()
+    {
+        std::string all;
+        for (int i = 0; i < 256; ++i)
+            all += static_cast<char>(i);
+        QCOMPARE(DecodeField(EncodeField(all)), all);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNodeText)
+#include "tst_nodetext.moc"
