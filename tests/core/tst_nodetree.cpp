@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NodeData.h"
+#include "NodePath.h"
 #include "NodeTree.h"
 
 #include <QtTest>
@@ -68,6 +69,24 @@ private slots:
         QCOMPARE(a1->data.Level, 3);
         QCOMPARE(tree.absoluteIndex(b), 1);
         QCOMPARE(NodeTree::TopCaption("PC1"), std::string("This computer (PC1)"));
+    }
+
+    void nodePath()
+    {
+        NodeTree tree;
+        TreeNode *servers = tree.addChild(tree.top(), named("Servers"));
+        TreeNode *web = tree.addChild(servers, named("We\\b 'x\""));
+        QCOMPARE(NodePath(tree.top()), std::string());
+        QCOMPARE(NodePath(servers), std::string("\\Servers"));
+        QCOMPARE(NodePath(web), std::string("\\Servers\\We%5Cb %27x%22"));
+
+        // The flat form keeps names as the loader left them; the path escapes
+        // what it is given.
+        VTData flat{named("Servers", 1), named("Web", 2), named("a\\b", 1)};
+        QCOMPARE(NodePath(flat, 0), std::string("\\Servers"));
+        QCOMPARE(NodePath(flat, 1), std::string("\\Servers\\Web"));
+        QCOMPARE(NodePath(flat, 2), std::string("\\a%5Cb"));
+        QCOMPARE(NodePath(flat, 9), std::string());
     }
 
     void deepTreeTearsDown()
