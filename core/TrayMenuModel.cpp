@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrayMenuModel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace vantor {
+namespace {
+
+bool containsNoCase(std::string_view text, std::string_view upperToken)
+{
+    if (upperToken.size() > text.size())
+        return false;
+    auto it = std::search(text.begin(), text.end(), upperToken.begin(), upperToken.end(),
+                          [](char a, char b) {
+                              return std::toupper(static_cast<unsigned char>(a)) == b;
+                          });
+    return it != text.end();
+}
+
+bool isBlank(char c)
+{
+    // Trimming as the original runtime does it: every control character and
+    // the space count as blank.
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool trimmedEmpty(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+} // namespace
+
+void TrayMenuModel::Appearance(const rVTNodeData &node, bool hideIcons, int &image, bool &clickable)
+{
+    const bool scheduled = (!node.Schedule.empty() && node.Schedule.front() == '=')
+        || (node.Flags & nfSchedule);
+    if (containsNoCase(node.Macro, "$SNIPPET$") || (node.Flags & nfSnippet)) {
+        image = imgSnippet;
+        clickable = false;
+    } else if (containsNoCase(node.Macro, "$ORPHAN$") || (node.Flags & nfOrphan)) {
+        image = scheduled ? imgScheduledOrphan : imgOrphan;
+        clickable = true;
+    } else if (!trimmedEmpty(node.Macro)) {
+        image = scheduled ? imgScheduledMacro : imgMacro;
+        clickable = true;
+    } else {
+        image = -1;
+        clickable = false;
+    }
+    if (hideIcons)
+        image = -1;
+}
+
+TrayMenuModel TrayMenuModel::Build(const VTData &data, bool hideIcons, bool teraTermExists)
+{
+    TrayMenuModel model;
+    model.m_children.emplace_back();
+    const int n = static_cast<int>(data.size());
+    auto level = [&data](int i) { return data[static_cast<std::size_t>(i)].Level; };
+
+    // The walk keeps a cursor over the array. Each frame fills one menu with
+    // the nodes of its expected level; after a submenu has been filled the
+    // cursor stands on the last node placed, then moves on. An explicit
+    // stack instead of recursion: hand-made files may nest very deeply.
+    struct Frame {
+        int menu;        // -1 top level, else the submenu's entry index
+        std::int32_t expected;
+    };
+    std::vector<Frame> stack{{-1, 1}};
+    int cursor = 0;
+    int lastPlaced = -1;
+
+    while (!stack.empty()) {
+        Frame &f = stack.back();
+        if (cursor >= n || level(cursor) != f.expected) {
+            // This menu is complete: back to the parent, cursor on the last
+            // placed node, which the parent then moves past.
+            stack.pop_back();
+            if (!stack.empty()) {
+                cursor = lastPlaced + 1;
+            }
+            continue;
+        }
+        const rVTNodeData &node = data[static_cast<std::size_t>(cursor)];
+        TrayMenuEntry e;
+        e.node = cursor;
+        const bool hasChildren = cursor + 1 < n && level(cursor + 1) > node.Level;
+        const bool separator = IsSeparatorName(node.Name);
+        if (separator) {
+            e.kind = TrayMenuEntry::Separator;
+            e.enabled = false;
+        } else {
+            Appearance(node, hideIcons, e.image, e.clickable);
+            if (hasChildren) {
+                e.kind = TrayMenuEntry::Submenu;
+                e.enabled = true;
+            } else {
+                e.kind = TrayMenuEntry::Plain;
+                e.enabled = e.clickable && teraTermExists;
+            }
+        }
+        const int index = static_cast<int>(model.m_entries.size());
+        model.m_entries.push_back(e);
+        model.m_children[static_cast<std::size_t>(f.menu + 1)].push_back(index);
+        model.m_children.emplace_back();
+        lastPlaced = cursor;
+
+        if (e.kind == TrayMenuEntry::Submenu) {
+            ++cursor;
+            stack.push_back({index, f.expected + 1});
+            continue;
+        }
+        // After a separator or a plain item this menu ends when the next
+        // node's level differs from this one's.
+        if (cursor + 1 < n && level(cursor + 1) != node.Level) {
+            stack.pop_back();
+            if (!stack.empty())
+                cursor = lastPlaced + 1;
+            continue;
+        }
+        ++cursor;
+    }
+    return model;
+}
+
+const std::vector<int> &TrayMenuModel::children(int parent) const
+{
+    static const std::vector<int> none;
+    const auto slot = static_cast<std::size_t>(parent + 1);
+    if (parent < -1 || slot >= m_children.size())
+        return none;
+    return m_children[slot];
+}
+
+} // namespace vantor

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "NodeData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vantor {
+
+// The tree part of the tray launcher's popup menu, worked out from the loaded
+// node array. Building it is one linear walk; the window layer creates the
+// actual menu items of a submenu only when that submenu opens, so a very
+// large tree still gives a menu at once.
+struct TrayMenuEntry {
+    enum Kind : std::uint8_t { Separator, Plain, Submenu };
+    Kind kind = Plain;
+    int node = -1;       // index into the node array (the "M_" number)
+    int image = -1;      // menu picture: 17..21, or -1 for none
+    bool clickable = false;
+    bool enabled = true; // a plain item that cannot run is shown disabled
+};
+
+// Menu pictures of tree items.
+enum TrayMenuImage : int {
+    imgSnippet = 17,
+    imgMacro = 18,
+    imgScheduledMacro = 19,
+    imgOrphan = 20,
+    imgScheduledOrphan = 21,
+};
+
+class TrayMenuModel
+{
+public:
+    // hideIcons: no picture on any tree item; teraTermExists: whether the
+    // configured Tera Term executable exists (plain items need it).
+    static TrayMenuModel Build(const VTData &data, bool hideIcons, bool teraTermExists);
+
+    // Entries directly in the menu (parent -1) or in submenu `parent`.
+    const std::vector<int> &children(int parent) const;
+    const TrayMenuEntry &entry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
+    std::size_t size() const { return m_entries.size(); }
+
+    // Appearance of one node, as the menu shows it.
+    static void Appearance(const rVTNodeData &node, bool hideIcons, int &image, bool &clickable);
+
+private:
+    std::vector<TrayMenuEntry> m_entries;
+    std::vector<std::vector<int>> m_children; // [0] top level, [i + 1] submenu entry i
+};
+
+} // namespace vantor

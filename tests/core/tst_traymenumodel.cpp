@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrayMenuModel.h"
+
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+// "Name:level" items separated by spaces; macro "m" unless the name says
+// otherwise (a name starting with "e" has an empty macro).
+VTData parse(const QString &spec)
+{
+    VTData data;
+    for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto parts = item.split(QLatin1Char(':'));
+        rVTNodeData d;
+        d.Name = parts[0].toStdString();
+        d.Level = parts[1].toInt();
+        d.Macro = d.Name.front() == 'e' ? "" : "m";
+        data.push_back(d);
+    }
+    return data;
+}
+
+// The menu as text: names, "|" for separators, submenus as name[children].
+QString render(const TrayMenuModel &m, const VTData &data, int parent = -1)
+{
+    QStringList out;
+    for (int i : m.children(parent)) {
+        const TrayMenuEntry &e = m.entry(i);
+        const QString name = QString::fromStdString(data[static_cast<std::size_t>(e.node)].Name);
+        if (e.kind == TrayMenuEntry::Separator)
+            out << QStringLiteral("|");
+        else if (e.kind == TrayMenuEntry::Submenu)
+            out << name + QLatin1Char('[') + render(m, data, i) + QLatin1Char(']');
+        else
+            out << name;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestTrayMenuModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void structure_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("menu");
+        QTest::addRow("empty tree") << "" << "";
+        QTest::addRow("flat") << "A:1 B:1" << "A B";
+        QTest::addRow("one submenu") << "A:1 A1:2 A2:2 B:1" << "A[A1 A2] B";
+        QTest::addRow("nested ends two levels at once") << "A:1 B:2 C:3 D:1" << "A[B[C]] D";
+        QTest::addRow("separator between") << "A:1 -sep:1 B:1" << "A | B";
+        QTest::addRow("separator inside submenu") << "A:1 x:2 -s:2 y:2 B:1" << "A[x | y] B";
+        QTest::addRow("pure submenu") << "eF:1 x:2" << "eF[x]";
+        QTest::addRow("deeper sibling after submenu") << "A:1 B:2 C:3 D:2 E:1" << "A[B[C] D] E";
+        // Hand-made files: a level gap leaves an empty submenu and ends the
+        // walk of that menu; a file starting deeper than 1 shows nothing.
+        QTest::addRow("level gap") << "A:1 X:3 B:1" << "A[]";
+        QTest::addRow("starts deep") << "X:3 A:1" << "";
+    }
+    void structure()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, menu);
+        const VTData data = parse(nodes);
+        const TrayMenuModel m = TrayMenuModel::Build(data, false, true);
+        QCOMPARE(render(m, data), menu);
+    }
+
+    void appearance_data()
+    {
+        QTest::addColumn<QByteArray>("macro");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<bool>("clickable");
+        QTest::addRow("macro") << QByteArray("connect") << 0 << QByteArray() << 18 << true;
+        QTest::addRow("blank macro") << QByteArray(" \r\n ") << 0 << QByteArray() << -1 << false;
+        QTest::addRow("snippet flag") << QByteArray("x") << int(nfSnippet) << QByteArray() << 17 << false;
+        QTest::addRow("snippet marker lower case") << QByteArray("a $snippet$") << 0 << QByteArray() << 17 << false;
+        QTest::addRow("orphan flag") << QByteArray("") << int(nfOrphan) << QByteArray() << 20 << true;
+        QTest::addRow("orphan marker") << QByteArray("$Orphan$") << 0 << QByteArray() << 20 << true;
+        QTest::addRow("scheduled flag") << QByteArray("x") << int(nfSchedule) << QByteArray("0 8 * * *") << 19 << true;
+        QTest::addRow("legacy schedule") << QByteArray("x") << 0 << QByteArray("=0 8 * * *") << 19 << true;
+        QTest::addRow("scheduled orphan") << QByteArray("x") << int(nfOrphan | nfSchedule) << QByteArray() << 21 << true;
+        QTest::addRow("snippet beats orphan") << QByteArray("x") << int(nfSnippet | nfOrphan) << QByteArray() << 17 << false;
+    }
+    void appearance()
+    {
+        QFETCH(QByteArray, macro);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, schedule);
+        QFETCH(int, image);
+        QFETCH(bool, clickable);
+        rVTNodeData d;
+        d.Name = "n";
+        d.Level = 1;
+        d.Macro = macro.toStdString();
+        d.Flags = static_cast<std::uint8_t>(flags);
+        d.Schedule = schedule.toStdString();
+        int img = 0;
+        bool click = false;
+        TrayMenuModel::Appearance(d, false, img, click);
+        QCOMPARE(img, image);
+        QCOMPARE(click, clickable);
+        TrayMenuModel::Appearance(d, true, img, click);
+        QCOMPARE(img, -1);
+        QCOMPARE(click, clickable);
+    }
+
+    void enabledStates()
+    {
+        // A runnable plain item needs Tera Term; a submenu is always enabled
+        // and stays clickable (the run then reports the missing program).
+        VTData data = parse("A:1 A1:2 eB:1 C:1");
+        data[3].Flags = nfSnippet;
+        for (bool tt : {true, false}) {
+            const TrayMenuModel m = TrayMenuModel::Build(data, false, tt);
+            const auto &top = m.children(-1);
+            QCOMPARE(top.size(), std::size_t(3));
+            QCOMPARE(m.entry(top[0]).kind, TrayMenuEntry::Submenu);
+            QVERIFY(m.entry(top[0]).enabled);
+            QVERIFY(m.entry(top[0]).clickable);
+            QCOMPARE(m.entry(m.children(top[0])[0]).enabled, tt);
+            QVERIFY(!m.entry(top[1]).enabled); // empty macro
+            QVERIFY(!m.entry(top[2]).enabled); // snippet
+            QCOMPARE(m.entry(top[2]).node, 3);
+        }
+    }
+
+    void hugeFlatAndDeepTrees()
+    {
+        VTData flat(100000);
+        for (auto &d : flat) { d.Name = "n"; d.Level = 1; d.Macro = "m"; }
+        QCOMPARE(TrayMenuModel::Build(flat, false, true).children(-1).size(), std::size_t(100000));
+        VTData deep(100000);
+        for (std::size_t i = 0; i < deep.size(); ++i) {
+            deep[i].Name = "n";
+            deep[i].Level = static_cast<std::int32_t>(i + 1);
+        }
+        const TrayMenuModel m = TrayMenuModel::Build(deep, false, true);
+        QCOMPARE(m.size(), std::size_t(100000));
+        QCOMPARE(m.children(-1).size(), std::size_t(1));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTrayMenuModel)
+#include "tst_traymenumodel.moc"
