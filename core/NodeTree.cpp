@@ -79,6 +79,9 @@ TreeNode *NodeTree::insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, 
 
 void NodeTree::setLevels(TreeNode *node, std::int32_t level)
 {
+    node->data.Level = level;
+    if (node->m_children.empty())
+        return; // the common case when a loader adds one node after another
     std::vector<std::pair<TreeNode *, std::int32_t>> pending{{node, level}};
     while (!pending.empty()) {
         auto [n, l] = pending.back();

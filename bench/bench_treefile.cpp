@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tree file reading and writing against the floor of copying the same bytes.
+//
+//   build/bench/bench_treefile --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// A generated tree of 100,000 nodes: names of 10-40 bytes, macros of 100-4,000
+// bytes of TTL text (before field encoding), depth up to 8. Every policy reads
+// the same file; the floors copy the file's bytes into memory that is already
+// there (the strict floor) and into memory allocated for the copy.
+//
+// The first touch of fresh memory is very slow on the virtual machines we
+// measure on (the host backs guest pages lazily) and would swamp the code
+// under test. So the heap never gives memory back (mallopt below) and every
+// operation runs once before timing: all benchmarks, floors included, then
+// measure the steady state on memory that has been touched before.
+#include "NodeText.h"
+#include "NodeTree.h"
+#include "TreeFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <malloc.h>
+#include <random>
+#include <string>
+
+using namespace vantor;
+
+namespace {
+
+constexpr int kNodes = 100000;
+
+std::string randomName(std::mt19937 &rng)
+{
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -_.()\\'";
+    std::uniform_int_distribution<int> len(10, 40);
+    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2);
+    std::string s;
+    const int n = len(rng);
+    s.reserve(static_cast<std::size_t>(n));
+    s += 'N'; // never a separator, never empty
+    while (static_cast<int>(s.size()) < n)
+        s += kChars[pick(rng)];
+    return s;
+}
+
+std::string randomMacro(std::mt19937 &rng)
+{
+    static const char *kLines[] = {
+        "connect 'host.example.com:22 /ssh /2 /auth=password /user=admin /ask4passwd'",
+        "wait 'login:' 'Username:'",
+        "sendln 'show running-config'",
+        "if result = 2 then",
+        "  sendln 'terminal length 0'",
+        "endif",
+        "timeout = 10",
+        "wait '$ ' '# '",
+        "logopen '$logfilename$' 0 1",
+        "sendln 'df -h; uptime; free -m'",
+        "pause 1",
+        "; check the interfaces of $connection$ in $branch$",
+    };
+    std::uniform_int_distribution<int> len(100, 4000);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kLines)) - 1);
+    const auto n = static_cast<std::size_t>(len(rng));
+    std::string s;
+    while (s.size() < n) {
+        s += kLines[pick(rng)];
+        s += "\r\n";
+    }
+    s.resize(n);
+    return s;
+}
+
+// The file, built once for all benchmarks.
+const std::string &treeFile()
+{
+    static const std::string file = [] {
+        std::mt19937 rng(20261214);
+        std::uniform_int_distribution<int> step(0, 9);
+        std::uniform_int_distribution<int> percent(0, 99);
+        VTData data;
+        data.reserve(kNodes);
+        int level = 1;
+        for (int i = 0; i < kNodes; ++i) {
+            rVTNodeData d;
+            d.Level = level;
+            d.ImageIndex = 6;
+            d.Name = EscapeName(randomName(rng));
+            d.Macro = EncodeField(randomMacro(rng));
+            if (percent(rng) < 20)
+                d.Popup = EncodeField("Run " + randomName(rng) + " now?");
+            if (percent(rng) < 10) {
+                d.Schedule = "0 8 * * 1-5";
+                d.Flags |= nfSchedule;
+            }
+            if (percent(rng) < 2)
+                d.Flags |= nfHide;
+            d.Updated = "Monday, 14-Dec-2026 10:41:33";
+            d.Colors = "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216";
+            data.push_back(std::move(d));
+            // Next level: deeper, the same or back up, never beyond 8.
+            const int s = step(rng);
+            if (s < 3 && level < 8)
+                ++level;
+            else if (s >= 7 && level > 1)
+                level = std::uniform_int_distribution<int>(1, level - 1)(rng);
+        }
+        std::string out;
+        WriteNodeArray(data, out);
+        return out;
+    }();
+    return file;
+}
+
+void setBytes(benchmark::State &state)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(treeFile().size()));
+    state.counters["file_MB"] = static_cast<double>(treeFile().size()) / 1e6;
+}
+
+void BM_Floor_CopyIntoExistingMemory(benchmark::State &state)
+{
+    const std::string &file = treeFile();
+    std::string copy(file.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), file.data(), file.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Floor_CopyIntoExistingMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Floor_CopyIntoNewMemory(benchmark::State &state)
+{
+    const std::string &file = treeFile();
+    for (auto _ : state) {
+        std::string copy(file);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Floor_CopyIntoNewMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Read_Configurator_LoadTreeFile(benchmark::State &state)
+{
+    const std::string &file = treeFile();
+    for (auto _ : state) {
+        NodeTree tree;
+        const TreeLoadResult r = LoadTreeFile(file, tree);
+        if (!r.read.ok() || r.added != kNodes)
+            state.SkipWithError("load failed");
+        state.PauseTiming(); // tearing the tree down is not part of reading
+        tree.clear();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Read_Configurator_LoadTreeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Read_Tray_LoadNodeArray(benchmark::State &state)
+{
+    const std::string &file = treeFile();
+    for (auto _ : state) {
+        VTData data;
+        if (!LoadNodeArray(file, data).ok())
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(data.data());
+        state.PauseTiming();
+        VTData().swap(data);
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Read_Tray_LoadNodeArray)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Read_Wizard_ReadNodeArray(benchmark::State &state)
+{
+    const std::string &file = treeFile();
+    for (auto _ : state) {
+        VTData data;
+        if (!ReadNodeArray(file, data).ok() || data.size() != kNodes)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(data.data());
+        state.PauseTiming();
+        VTData().swap(data);
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Read_Wizard_ReadNodeArray)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Write_Configurator_WriteTreeFile(benchmark::State &state)
+{
+    NodeTree tree;
+    LoadTreeFile(treeFile(), tree);
+    for (auto _ : state) {
+        std::string out;
+        if (!WriteTreeFile(tree, out))
+            state.SkipWithError("write failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Write_Configurator_WriteTreeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Write_Wizard_WriteNodeArray(benchmark::State &state)
+{
+    VTData data;
+    ReadNodeArray(treeFile(), data);
+    std::string check;
+    if (!WriteNodeArray(data, check) || check != treeFile())
+        state.SkipWithError("the written file differs");
+    for (auto _ : state) {
+        std::string out;
+        if (!WriteNodeArray(data, out))
+            state.SkipWithError("write failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Write_Wizard_WriteNodeArray)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void warmUp()
+{
+    const std::string &file = treeFile();
+    std::string copy(file);
+    NodeTree tree;
+    LoadTreeFile(file, tree);
+    std::string out;
+    WriteTreeFile(tree, out);
+    tree.clear();
+    VTData data;
+    LoadNodeArray(file, data);
+    VTData().swap(data);
+    ReadNodeArray(file, data);
+    WriteNodeArray(data, out);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    mallopt(M_MMAP_MAX, 0);       // large blocks from the heap too ...
+    mallopt(M_TRIM_THRESHOLD, -1); // ... which is never trimmed
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    warmUp();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "IniText.h"
+
+namespace vantor {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Calls visit(line) for every line of text until it returns false.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (!visit(text.substr(start, end - start)) || end == text.size())
+            return;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> SplitIniLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    forEachLine(text, [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
+std::string JoinIniLines(const std::vector<std::string> &lines)
+{
+    std::size_t size = 0;
+    for (const auto &l : lines)
+        size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto &l : lines) {
+        text += l;
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool IniNamesEqual(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string_view> IniSectionOf(std::string_view line)
+{
+    line = trimBlanks(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.rfind(']');
+    if (close == std::string_view::npos || close == 0)
+        return std::nullopt;
+    return line.substr(1, close - 1);
+}
+
+std::optional<std::string_view> IniKeyOf(std::string_view line)
+{
+    line = trimBlanks(line);
+    if (line.empty() || line.front() == ';' || IniSectionOf(line))
+        return std::nullopt;
+    return trimBlanks(line.substr(0, line.find('=')));
+}
+
+std::string IniValueOf(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return {};
+    std::string_view value = trimBlanks(line.substr(eq + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key)
+{
+    // A UTF-8 byte order mark would hide the first section header.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    // Only the first section of that name counts, as on Windows.
+    bool inside = false;
+    std::optional<std::string> found;
+    forEachLine(text, [&](std::string_view line) {
+        if (const auto name = IniSectionOf(line)) {
+            if (inside)
+                return false;
+            inside = IniNamesEqual(*name, section);
+            return true;
+        }
+        if (inside) {
+            const auto k = IniKeyOf(line);
+            if (k && IniNamesEqual(*k, key)) {
+                found = IniValueOf(line);
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+std::string GetIniValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    return FindIniValue(text, section, key).value_or(std::string());
+}
+
+} // namespace vantor

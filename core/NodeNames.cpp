@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NodeNames.h"
+
+#include "NodeText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace vantor {
+
+namespace {
+
+// The first free "Unnamed connection #n" for the names joined in joined.
+// Candidate n occurs in joined exactly when its digits begin the run of
+// digits after some occurrence of the prefix, so one pass over those runs
+// gives the answer that testing candidate after candidate would give, without
+// searching the whole text again for each one.
+std::string firstFreeNewName(std::string_view joined)
+{
+    const std::string_view prefix = kNewNodeNamePrefix;
+    std::vector<std::string_view> runs;
+    for (std::size_t pos = joined.find(prefix); pos != std::string_view::npos; pos = joined.find(prefix, pos + 1)) {
+        const std::size_t start = pos + prefix.size();
+        std::size_t end = start;
+        while (end < joined.size() && joined[end] >= '0' && joined[end] <= '9')
+            ++end;
+        // Digits of a candidate never start with 0.
+        if (end > start && joined[start] != '0')
+            runs.push_back(joined.substr(start, end - start));
+    }
+    // Each run takes at most one number per prefix length, so the answer is
+    // at most (all those numbers) + 1 and larger numbers need no mark.
+    std::size_t marks = 0;
+    for (auto run : runs)
+        marks += std::min<std::size_t>(run.size(), 19);
+    std::vector<bool> taken(marks + 2, false);
+    for (auto run : runs) {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < run.size() && i < 19; ++i) {
+            value = value * 10 + static_cast<std::uint64_t>(run[i] - '0');
+            if (value > marks + 1)
+                break;
+            taken[static_cast<std::size_t>(value)] = true;
+        }
+    }
+    std::size_t n = 1;
+    while (taken[n])
+        ++n;
+    return std::string(prefix) + std::to_string(n);
+}
+
+std::string copyCandidate(const std::string &name, int n)
+{
+    if (n == 0)
+        return name;
+    if (n == 1)
+        return "Copy of " + name;
+    return "Copy (" + std::to_string(n) + ") of " + name;
+}
+
+// Sibling names with how many siblings carry each, for the copy-name rule
+// over a whole group of children.
+using NameCounts = std::unordered_map<std::string, int>;
+
+bool isTaken(const NameCounts &counts, const std::string &name)
+{
+    const auto it = counts.find(name);
+    return it != counts.end() && it->second > 0;
+}
+
+// Trimming as the editor's Apply does: blanks and control characters.
+bool isBlankText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+// Removes every occurrence of marker (ASCII, upper case) in any letter case,
+// in one pass from left to right as a replace-all does. True when any was
+// found.
+bool removeMarker(std::string &text, std::string_view marker)
+{
+    // Every marker starts with "%" (an encoded "$"); only those places need a
+    // closer look, and the text is copied only when a marker is there: loading
+    // a large tree runs this over every macro.
+    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    auto matchesAt = [&](std::size_t i) {
+        return text.size() - i >= marker.size()
+            && std::equal(marker.begin(), marker.end(), text.begin() + static_cast<std::ptrdiff_t>(i),
+                          [&](char m, char c) { return m == upper(c); });
+    };
+    auto nextMarker = [&](std::size_t from) {
+        for (std::size_t i = text.find(marker.front(), from); i != std::string::npos;
+             i = text.find(marker.front(), i + 1)) {
+            if (matchesAt(i))
+                return i;
+        }
+        return std::string::npos;
+    };
+    std::size_t hit = nextMarker(0);
+    if (hit == std::string::npos)
+        return false;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    while (hit != std::string::npos) {
+        out.append(text, copied, hit - copied);
+        copied = hit + marker.size();
+        hit = nextMarker(copied);
+    }
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+    return true;
+}
+
+int imageIndex(const rVTNodeData &node, bool isTopNode, bool equalsMarksSchedule)
+{
+    if (isTopNode)
+        return niTopNode;
+    if (IsSeparatorName(node.Name))
+        return niSeparator;
+    if (node.Flags & nfHide)
+        return niHidden;
+    if (isBlankText(DecodeField(node.Macro)))
+        return niEmptyMacro;
+    const bool orphan = node.Flags & nfOrphan;
+    if (node.Flags & nfSnippet)
+        return orphan ? niOrphanSnippet : niSnippet;
+    const bool scheduled =
+        (node.Flags & nfSchedule) || (equalsMarksSchedule && !node.Schedule.empty() && node.Schedule.front() == '=');
+    return (orphan ? niOrphanConnection : niConnection) + (scheduled ? 2 : 0);
+}
+
+} // namespace
+
+std::string MakeNewNodeName(const NodeTree &tree)
+{
+    std::string joined;
+    tree.forEach([&joined](const TreeNode *n) {
+        joined += n->data.Name;
+        return true;
+    });
+    return firstFreeNewName(joined);
+}
+
+std::string MakeNewNodeName(const VTData &data)
+{
+    std::string joined;
+    for (const auto &d : data)
+        joined += d.Name;
+    return firstFreeNewName(joined);
+}
+
+std::string MakeCopyName(const TreeNode *node)
+{
+    if (!node)
+        return {};
+    const std::string &name = node->data.Name;
+    if (IsSeparatorName(name) || !node->parent())
+        return name;
+    NameCounts others;
+    for (const auto &sibling : node->parent()->children()) {
+        if (sibling.get() != node)
+            ++others[sibling->data.Name];
+    }
+    int n = 0;
+    while (isTaken(others, copyCandidate(name, n)))
+        ++n;
+    return copyCandidate(name, n);
+}
+
+int MakeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed)
+{
+    if (!parent)
+        return 0;
+    int count = 0;
+    // An explicit stack: hand-made files can nest deeper than the call stack
+    // allows. Sibling groups are independent, so the order they are visited
+    // in does not change the result.
+    std::vector<TreeNode *> pending{parent};
+    while (!pending.empty()) {
+        TreeNode *p = pending.back();
+        pending.pop_back();
+        NameCounts counts;
+        for (const auto &c : p->children())
+            ++counts[c->data.Name];
+        // Copy names once taken stay taken within the group (a child gives up
+        // its name only when another keeps it), so the search for a name's
+        // next copy number can resume where the last one ended.
+        std::unordered_map<std::string, int> nextCopy;
+        for (std::size_t i = p->childCount(); i-- > 0;) {
+            TreeNode *child = p->child(i);
+            std::string &name = child->data.Name;
+            --counts[name];
+            if (!IsSeparatorName(name) && isTaken(counts, name)) {
+                int &n = nextCopy[name];
+                n = std::max(n, 1);
+                while (isTaken(counts, copyCandidate(name, n)))
+                    ++n;
+                name = copyCandidate(name, n);
+                ++count;
+                if (renamed)
+                    renamed(child);
+            }
+            ++counts[name];
+        }
+        for (std::size_t i = 0; i < p->childCount(); ++i) {
+            if (p->child(i)->hasChildren())
+                pending.push_back(p->child(i));
+        }
+    }
+    return count;
+}
+
+std::string ValidateNodeName(std::string_view candidate, const TreeNode *node)
+{
+    if (candidate.find('&') != std::string_view::npos)
+        return kNameHasAmpersandMessage;
+    if (node && node->parent()) {
+        for (const auto &sibling : node->parent()->children()) {
+            if (sibling.get() != node && sibling->data.Name == candidate)
+                return kNameNotUniqueMessage;
+        }
+    }
+    return {};
+}
+
+void UpgradeLegacyOptions(rVTNodeData &record)
+{
+    // "%24" is the encoded "$": the markers were $SNIPPET$ and $LOGIT$.
+    if (removeMarker(record.Macro, "%24SNIPPET%24"))
+        record.Flags |= nfSnippet;
+    if (removeMarker(record.Macro, "%24LOGIT%24"))
+        record.Flags |= nfLogSession;
+    if (!record.Schedule.empty() && record.Schedule.front() == '=') {
+        record.Schedule.erase(0, 1);
+        record.Flags |= nfSchedule;
+    }
+    if (record.Flags & nfSnippet)
+        record.Flags &= static_cast<std::uint8_t>(~(nfLogSession | nfSchedule));
+}
+
+int NodeImageIndex(const rVTNodeData &node, bool isTopNode)
+{
+    return imageIndex(node, isTopNode, false);
+}
+
+int LiveNodeImageIndex(const rVTNodeData &node, bool isTopNode)
+{
+    return imageIndex(node, isTopNode, true);
+}
+
+rVTNodeData NewConnectionData(std::string name, const rVTNodeData *parent, std::string_view defaultColorString)
+{
+    rVTNodeData d;
+    d.Name = std::move(name);
+    if (parent) {
+        d.Colors = parent->Colors;
+        d.Flags = parent->Flags & nfLogSession;
+    } else {
+        d.Colors = std::string(defaultColorString);
+    }
+    return d;
+}
+
+rVTNodeData NewSeparatorData(std::string_view defaultColorString)
+{
+    rVTNodeData d;
+    d.Name = kSeparatorName;
+    d.Colors = std::string(defaultColorString);
+    return d;
+}
+
+} // namespace vantor

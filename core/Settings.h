@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vantor {
+
+// Every value of the settings key as a program holds it once loaded. Field
+// names are the value names. Integers keep the stored 32-bit pattern, so the
+// system colours (0xFF000005, ...) read as negative numbers. The member
+// initialisers are placeholders: defaults come from the settings table
+// (ConfigDefaults, TrayDefaults).
+struct Settings {
+    // Shared by several programs.
+    std::string LastVXFFile;
+    std::string Path2TeraTerm;
+    std::string Path2Penwright;
+    bool PenwrightNotInstalled = false;
+    std::string VarName;
+    std::string VarEmail;
+    std::string VarPhone;
+    std::string VarMobile;
+    std::string VarPager;
+    bool NoColors = false;
+    bool NoPopups = false;
+    bool UseAsTTFont = false;
+    std::string Font1Name;
+    std::int32_t Font1CharSet = 0;
+    std::int32_t Font1Size = 0;
+    std::string Font2Name;
+    std::int32_t Font2Size100 = 0;
+    bool Font2Bold = false;
+    bool Font2Italic = false;
+    bool HideIcons = false;
+    bool SelectLast = false;
+    std::int32_t SelectedNodeIndex = 0;
+    std::string DblClickActionStr;
+    std::int32_t HotKeyValue = 0;
+    bool ShowNICs = false;
+    bool ShowVirtualNICs = false;
+    std::int32_t StartupDelay = 0; // stored as a decimal string
+    bool Kill2ndInstance = false;
+    bool CheckUpdates = false;
+    std::int32_t ProxyType = 0;
+    std::string ProxyHostName;
+    std::int32_t ProxyPort = 0;
+    std::string ProxyUserName;
+    std::string ProxyPwd; // encrypted, as hexadecimal text
+    std::string VersionInfo;
+    std::int32_t Counter = 0;
+    bool HideVer3Reminder = false;
+    std::string ShowWelcomeBalloon;
+
+    // The configuration utility's own.
+    std::string TemplateFile;
+    std::int32_t MultiStartInterval = 0; // stored as a decimal string
+    std::int32_t SpacePerTAB = 0;
+    bool AllowTAB = false;
+    bool TAB2Space = false;
+    bool SmartTabs = false;
+    bool ShowLineNumbers = false;
+    bool ShowSpecial = false;
+    bool WordWrap = false;
+    bool UseColorsInEditor = false;
+    bool UseSameBackground = false;
+    bool AutoSave = false;
+    bool EditorOnNodeChange = false;
+    bool PrintBranch = false;
+    bool DoNotTile = false;
+    bool SmartTile = false;
+    bool DoNotPrompt = false;
+    bool FullPathMRU = false;
+    std::string MRU; // paths separated by CR LF
+    std::int32_t TreeWidth = 0;
+    std::int32_t SCPWidth = 0;
+    std::int32_t PrintPreviewScale = 0;
+    std::int32_t EditorBgColor = 0;
+    std::int32_t EditorActLineColor = 0;
+    std::int32_t EditorSelectionForeground = 0;
+    std::int32_t EditorSelectionBackground = 0;
+    std::int32_t MainMenuDockRow = 0;
+    std::int32_t MainMenuDockPos = 0;
+    bool TBFileVisible = false;
+    bool TBTreeVisible = false;
+    bool TBEditVisible = false;
+    bool TBActionVisible = false;
+    std::int32_t TBarFileDockRow = 0;
+    std::int32_t TBarFileDockPos = 0;
+    std::int32_t TBarTreeDockRow = 0;
+    std::int32_t TBarTreeDockPos = 0;
+    std::int32_t TBarEditDockRow = 0;
+    std::int32_t TBarEditDockPos = 0;
+    std::int32_t TBarActionDockRow = 0;
+    std::int32_t TBarActionDockPos = 0;
+    bool NT = false;
+
+    // Ours: base address of the update service and product web site.
+    std::string UpdateServiceAddress;
+
+    bool operator==(const Settings &) const = default;
+};
+
+// Programs that read or write a value.
+enum SettingProgram : std::uint8_t {
+    spConfig = 0x01,  // Vantorc
+    spTray = 0x02,    // Vantor
+    spWizard = 0x04,  // Scriptsmith
+    spVersion = 0x08, // Vantorv
+};
+
+enum class SettingType : std::uint8_t {
+    String,        // REG_SZ
+    Integer,       // REG_DWORD
+    Boolean,       // REG_DWORD, any non-zero value is true
+    DecimalString, // REG_SZ holding a decimal number
+};
+
+// What the configuration utility's loader does with a read value (the tray
+// launcher follows it for the values where it applies), and what
+// CheckSettingValue accepts.
+enum class SettingRule : std::uint8_t {
+    None,
+    NotEmpty,        // an empty text keeps the default
+    Replace,         // outside min..max becomes fallback; Vantorc writes the repair back
+    Reset,           // outside min..max becomes fallback, nothing written back
+    Clamp,           // clamped to min..max
+    TeraTermPath,    // an existing file whose lower-cased path ends with "ttermpro.exe"
+    PenwrightPath,   // the same with "penwright.exe"
+    ExistingFile,    // taken only when the file exists
+    ClearedWhenGone, // cleared when the file does not exist
+    InstalledFont,   // taken only when the font is installed
+    MenuFontPercent, // one of kMenuFontPercents, else 100
+    SkipWhenDoNotTile, // not read while "DoNotTile" is true
+    CharSet,         // 0 to 255; saved as the low 8 bits
+    DblClickAction,  // one of kDblClickActions (checked on input only)
+    HotKey,          // virtual-key code plus modifier bits (checked on input only)
+    ProxyPassword,   // see IsProxyPwdWellFormed (checked on input only)
+    ServiceAddress,  // see IsValidServiceAddress
+};
+
+// Where a default comes from when it is not a constant.
+enum class DefaultSource : std::uint8_t {
+    Literal,
+    DetectedTeraTerm,
+    DetectedPenwright,
+    TemplateCandidate, // the template file beside the programs, when it exists
+    UserName,          // the user name (Vantorc only; Vantor's default is empty)
+    MenuFont,          // the system's icon-title font
+    NtFamily,
+};
+
+enum SettingFlag : std::uint8_t {
+    // Read or written by an operation of its own, never by the loaders or
+    // SaveSettings ("VXFFile2Edit", the Tera Term configuration backups).
+    sfOnDemand = 0x01,
+    // A value this suite adds; only the user sets it (e.g. with a settings tool).
+    sfOurs = 0x02,
+};
+
+using SettingMember =
+    std::variant<std::monostate, std::string Settings::*, std::int32_t Settings::*, bool Settings::*>;
+
+// One row of the settings table.
+struct SettingDef {
+    const char *name;
+    SettingType type;
+    std::uint8_t readers; // SettingProgram bits
+    std::uint8_t writers;
+    SettingRule rule;
+    DefaultSource source;
+    const char *defaultText;    // Literal default of a string value
+    std::int32_t defaultNumber; // Literal default of an integer, boolean or decimal string
+    std::int64_t min;           // numbers a user may set (loading follows the rule)
+    std::int64_t max;
+    std::int32_t fallback; // replacement of Replace and Reset
+    std::uint8_t flags;    // SettingFlag bits
+    SettingMember member;  // monostate for values no loader keeps
+};
+
+// Every value of the settings key: those shared by several programs, then
+// the configuration utility's own, then the values this suite adds.
+std::span<const SettingDef> SettingsTable();
+// By name, without regard to ASCII letter case; nullptr when unknown.
+const SettingDef *FindSetting(std::string_view name);
+// The default as a listing shows it ("8080", "empty", "detected", ...).
+std::string SettingDefaultText(const SettingDef &def);
+// "string", "integer", "boolean"; a decimal string is a "string".
+const char *SettingTypeName(SettingType type);
+
+// What the loaders need from outside the core.
+struct SettingsEnvironment {
+    std::function<bool(const std::string &path)> fileExists;
+    // Whether the settings window would offer this font name.
+    std::function<bool(const std::string &name)> fontInstalled;
+    // Default locations of the two executables, in the order they are tried.
+    std::vector<std::string> teraTermCandidates;
+    std::vector<std::string> penwrightCandidates;
+    // "ttmacro.tpl" in the program folder.
+    std::string templateCandidate;
+    std::string userName;
+    // The system's icon-title font, the menu font's default.
+    std::string menuFontName;
+    bool ntFamily = true;
+};
+
+// Registry access of single values, each on its own.
+// A missing key, a missing value or any failure yields the empty string.
+std::string ReadSettingString(SettingsStore &store, std::string_view name);
+// These create the key when needed. Callers mostly ignore the result.
+bool WriteSettingString(SettingsStore &store, std::string_view name, std::string_view text);
+bool WriteSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value);
+bool WriteSettingBool(SettingsStore &store, std::string_view name, bool value);
+
+// Executable detection and path validation.
+inline constexpr const char *kTeraTermExe = "ttermpro.exe";
+inline constexpr const char *kPenwrightExe = "penwright.exe";
+// The first candidate that exists; empty when none does.
+std::string DetectExecutable(const std::vector<std::string> &candidates,
+                             const std::function<bool(const std::string &)> &fileExists);
+// The loaders' rule: the file exists and the path, in ASCII lower case, ends
+// with exeName (which is given in lower case).
+bool IsAcceptedExecutablePath(std::string_view path, std::string_view exeName,
+                              const std::function<bool(const std::string &)> &fileExists);
+// The version window's and the settings window's stricter rule: the file
+// exists and the first occurrence of exeName in the lower-cased path ends at
+// the path's end.
+bool IsValidExecutablePath(std::string_view path, std::string_view exeName,
+                           const std::function<bool(const std::string &)> &fileExists);
+
+// Menu font size: the settings window offers these point sizes; the size at
+// position i is stored in "Font2Size100" as the percentage at position i.
+inline constexpr std::array<int, 16> kMenuFontPointSizes = {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36};
+inline constexpr std::array<int, 16> kMenuFontPercents = {56, 67, 78, 89, 100, 111, 122, 133,
+                                                          156, 178, 200, 222, 244, 267, 311, 400};
+// Position of percent in kMenuFontPercents; the position of 100 when absent.
+int MenuFontSizeIndex(std::int32_t percent);
+
+// Double-click actions of the tray icon, in list order.
+inline constexpr std::array<const char *, 7> kDblClickActions = {
+    "open Configuration window", "start Tera Term", "start last executed macro", "show desktop",
+    "start screensaver",         "lock the screen", "start CygWin",
+};
+// Exact comparison; a text not in the list gives 0.
+int DblClickActionIndex(std::string_view text);
+
+// Whether a stored "ProxyPwd" is worth decrypting for the settings window:
+// exactly 1024 characters, each 0-9 or A-F.
+bool IsProxyPwdWellFormed(std::string_view stored);
+
+// "UpdateServiceAddress": "http://" or "https://", a host name or IPv4
+// address, an optional ":" port from 1 to 65535, nothing else.
+inline constexpr const char *kDefaultUpdateServiceAddress = "http://www.vantor.example";
+bool IsValidServiceAddress(std::string_view address);
+// The address without its scheme ("www.vantor.example", "127.0.0.1:8080"):
+// the host name the messages about the service show.
+std::string ServiceHostName(std::string_view address);
+
+// The configuration utility (Vantorc).
+// Its defaults: the table's, "ProxyUserName" the user name, the executables
+// detected, the template file when it exists.
+Settings ConfigDefaults(const SettingsEnvironment &env);
+
+struct SettingsLoadResult {
+    Settings values;
+    bool keyFound = false;
+    // Something was missing or rejected, and the whole set was written back:
+    // the caller also saves what it keeps elsewhere (highlighter attributes).
+    bool writeBack = false;
+};
+// Defaults, then every value Vantorc reads, validated; when the key is
+// missing or a value failed or was rejected, SaveSettings followed by
+// "ShowSpecial", "WordWrap" and "NT".
+SettingsLoadResult LoadSettings(SettingsStore &store, const SettingsEnvironment &env);
+// Writes every value Vantorc owns in the fixed order; the first failing write
+// ends the sequence. True when every write succeeded.
+bool SaveSettings(SettingsStore &store, const Settings &values);
+
+// The tray launcher (Vantor).
+struct TraySettings {
+    Settings values;        // only the values the tray launcher reads are meaningful
+    int DblClickAction = 0; // position in kDblClickActions
+};
+// Its defaults differ from Vantorc's: "ProxyType" 0, no proxy user name, and
+// the editor font unset (name empty, size and character set 0), so that the
+// launch keeps Tera Term's own font.
+TraySettings TrayDefaults(const SettingsEnvironment &env);
+TraySettings LoadTraySettings(SettingsStore &store, const SettingsEnvironment &env);
+// Read at program start, apart from LoadTraySettings. An unreadable, non
+// numeric or out-of-range "StartupDelay" counts as index 0.
+int ReadStartupDelayIndex(SettingsStore &store);
+// True when unreadable.
+bool ReadKill2ndInstance(SettingsStore &store);
+
+// The version window (Vantorv): paths only when valid, else empty.
+struct VersionWindowSettings {
+    std::string Path2TeraTerm;
+    std::string Path2Penwright;
+    bool PenwrightNotInstalled = false;
+    std::string VersionInfo;
+    std::string UpdateServiceAddress;
+};
+VersionWindowSettings LoadVersionWindowSettings(SettingsStore &store, const SettingsEnvironment &env);
+
+// Single values by name, for a command-line settings tool.
+using StoredValue = std::variant<std::string, std::uint32_t>; // REG_SZ or REG_DWORD
+
+struct SettingCheck {
+    const SettingDef *def = nullptr;
+    StoredValue value;
+    std::string error; // why the input was refused; empty when accepted
+    bool ok() const { return def && error.empty(); }
+};
+// Parses and validates text as the value of name, with the loaders' rules:
+// numbers in decimal (integers also as 0x hexadecimal), booleans as 0, 1,
+// false or true. Unknown names and invalid values are refused with a message.
+SettingCheck CheckSettingValue(std::string_view name, std::string_view text, const SettingsEnvironment &env);
+// Writes under def's name; false when the value's kind does not fit the type.
+bool WriteSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value);
+
+struct SettingRead {
+    SettingsStore::ReadStatus status = SettingsStore::ReadStatus::Failed;
+    StoredValue value;
+};
+// The raw stored value: strings as text, integers and booleans as numbers.
+SettingRead ReadSettingValue(SettingsStore &store, const SettingDef &def);
+// Integers as signed decimal, booleans "true"/"false", strings as they are.
+std::string SettingValueText(const SettingDef &def, const StoredValue &value);
+
+} // namespace vantor

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TeraTermConfig.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace vantor {
+namespace {
+
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Position of the first occurrence of needle in haystack, ASCII letters
+// compared without case.
+std::size_t findNoCase(std::string_view haystack, std::string_view needle)
+{
+    if (needle.size() > haystack.size())
+        return std::string_view::npos;
+    for (std::size_t i = 0; i + needle.size() <= haystack.size(); ++i) {
+        std::size_t k = 0;
+        while (k < needle.size() && asciiUpper(haystack[i + k]) == asciiUpper(needle[k]))
+            ++k;
+        if (k == needle.size())
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (prefix.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (asciiUpper(text[i]) != asciiUpper(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+// A file-system wildcard match with "*" only, letters compared without case.
+bool wildcardMatch(std::string_view pattern, std::string_view name)
+{
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (p < pattern.size() && asciiUpper(pattern[p]) == asciiUpper(name[n])) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::string twoDigits(int v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+} // namespace
+
+std::string TeraTermFolder(std::string_view teraTermPath)
+{
+    const std::size_t pos = findNoCase(teraTermPath, "ttermpro.exe");
+    if (pos == std::string_view::npos)
+        return {};
+    return std::string(teraTermPath.substr(0, pos));
+}
+
+std::string TeraTermConfigFile(std::string_view teraTermPath)
+{
+    std::string folder = TeraTermFolder(teraTermPath);
+    if (folder.empty())
+        return {};
+    return folder + "teraterm.ini";
+}
+
+void SetIniValue(std::vector<std::string> &lines, std::string_view key, std::string_view value)
+{
+    for (std::string &line : lines) {
+        std::string_view trimmed(line);
+        while (!trimmed.empty() && isBlank(trimmed.front()))
+            trimmed.remove_prefix(1);
+        if (startsWithNoCase(trimmed, key)) {
+            line.assign(key);
+            line += '=';
+            line += value;
+            return;
+        }
+    }
+}
+
+void WriteColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, RunnerProgram program)
+{
+    struct Attribute {
+        const char *colorKey;
+        const char *enableKey;
+    };
+    static constexpr Attribute kAttributes[kColorAttributeCount] = {
+        {"VTColor", nullptr},
+        {"VTBoldColor", "EnableBoldAttrColor"},
+        {"VTBlinkColor", "EnableBlinkAttrColor"},
+        {"VTReverseColor", "EnableReverseAttrColor"},
+        {"URLColor", "EnableURLColor"},
+    };
+    const char *on = program == RunnerProgram::Configurator ? "on" : "On";
+    for (int a = 0; a < kColorAttributeCount; ++a) {
+        std::string value;
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (k)
+                value += ',';
+            value += std::to_string(colors[TextColorOffset(a) + k]);
+        }
+        SetIniValue(lines, kAttributes[a].colorKey, value);
+        if (kAttributes[a].enableKey)
+            SetIniValue(lines, kAttributes[a].enableKey, on);
+    }
+}
+
+int MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const bool negative = (product < 0) != (c < 0);
+    const std::uint64_t num = product < 0 ? static_cast<std::uint64_t>(-product) : static_cast<std::uint64_t>(product);
+    const std::uint64_t den = c < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(c))
+                                    : static_cast<std::uint64_t>(c);
+    // Half away from zero: add half the divisor to the magnitude.
+    const std::uint64_t magnitude = (num + den / 2) / den;
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        return -1;
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+}
+
+std::string TeraTermFontValue(std::string_view fontName, int sizePoints, int logPixelsY, int charSet)
+{
+    std::string value(fontName);
+    value += ",0,";
+    value += std::to_string(-static_cast<std::int64_t>(MulDiv(sizePoints, logPixelsY, 72)));
+    value += ',';
+    value += std::to_string(charSet);
+    return value;
+}
+
+std::string QuoteIfSpace(std::string_view text)
+{
+    if (text.find(' ') == std::string_view::npos)
+        return std::string(text);
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string LogTimeStamp(const LaunchTime &t)
+{
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", t.year);
+    return year + twoDigits(t.month) + twoDigits(t.day) + twoDigits(t.hour) + twoDigits(t.minute)
+        + twoDigits(t.second);
+}
+
+std::string LogFileName(std::string_view stem, const LaunchTime &time)
+{
+    std::string name(stem);
+    name += LogTimeStamp(time);
+    name += ".log";
+    return name;
+}
+
+std::string LogFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time)
+{
+    std::string path(logsFolder);
+    path += LogFileName(stem, time);
+    return path;
+}
+
+std::string TeraTermParameters(std::string_view configFile, std::string_view macroFile,
+                               const std::optional<std::string> &logFile)
+{
+    std::string params = " /F=\"";
+    params += configFile;
+    params += "\"  /M=\"";
+    params += macroFile;
+    params += '"';
+    if (logFile) {
+        params += " /L=";
+        params += QuoteIfSpace(*logFile);
+    }
+    return params;
+}
+
+TempFileNames TempFileNamesFor(RunnerProgram program, int n)
+{
+    const std::string number = std::to_string(n);
+    if (program == RunnerProgram::Configurator)
+        return {"~macroC" + number + ".ttl", "~TTiniC" + number + ".ini"};
+    return {"~macro" + number + ".ttl", "~TTini" + number + ".ini"};
+}
+
+std::array<std::string, 2> TempFilePatterns(RunnerProgram program)
+{
+    if (program == RunnerProgram::Configurator)
+        return {"~macroC*.ttl", "~TTiniC*.ini"};
+    return {"~macro*.ttl", "~TTini*.ini"};
+}
+
+bool IsTempFileName(RunnerProgram program, std::string_view fileName)
+{
+    for (const std::string &pattern : TempFilePatterns(program)) {
+        if (wildcardMatch(pattern, fileName))
+            return true;
+    }
+    return false;
+}
+
+RunCounter::RunCounter(RunnerProgram program)
+    : m_next(program == RunnerProgram::Configurator ? 1 : 0)
+{
+}
+
+int RunCounter::take()
+{
+    if (m_next > kLimit)
+        m_next = 1;
+    return m_next++;
+}
+
+std::string TeraTermMissingMessage(RunnerProgram program)
+{
+    if (program == RunnerProgram::Configurator)
+        return "Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
+               "Enter the correct path for Macro execution functions to work and to have access to "
+               "TeraTerm Help from Vantor.";
+    return "TTERMPRO.EXE not found.\r"
+           "Path to TeraTerm is not set in Configuration utility under Updates page of \"Settings\" window.";
+}
+
+std::string CannotCreateDirectoryMessage(std::string_view path)
+{
+    std::string text = "Cannot create directory";
+    text += path;
+    return text;
+}
+
+std::string FileNotCreatedMessage(std::string_view file, std::string_view nodePath)
+{
+    std::string text = "ERROR: Vantor failed to create the file \"";
+    text += file;
+    text += "\".\r\rCannot run macro \"";
+    text += nodePath;
+    text += '"';
+    return text;
+}
+
+std::string PopupQuestion(std::string_view popup)
+{
+    std::string text(popup);
+    text += "\rPress Ok to continue.";
+    return text;
+}
+
+} // namespace vantor

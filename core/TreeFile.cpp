@@ -1,0 +1,733 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TreeFile.h"
+
+#include "NodeNames.h"
+#include "NodeText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t kHeaderSize = 5 + 4;
+constexpr auto kMaxLength = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+
+inline std::int32_t loadInt32(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    const std::uint32_t v = std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8) | (std::uint32_t(u[2]) << 16)
+                            | (std::uint32_t(u[3]) << 24);
+    return static_cast<std::int32_t>(v);
+}
+
+inline void appendInt32(std::string &out, std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+    out.append(bytes, 4);
+}
+
+inline void appendText(std::string &out, std::string_view text)
+{
+    appendInt32(out, static_cast<std::int32_t>(text.size()));
+    out.append(text);
+}
+
+inline std::size_t escapedSize(std::string_view name)
+{
+    std::size_t n = name.size();
+    for (char c : name) {
+        if (c == '\\' || c == '\'' || c == '"')
+            n += 2;
+    }
+    return n;
+}
+
+// Appends the escaped name with its length, without a temporary string.
+void appendEscapedName(std::string &out, std::string_view name)
+{
+    appendInt32(out, static_cast<std::int32_t>(escapedSize(name)));
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char *code = nullptr;
+        switch (name[i]) {
+        case '\\': code = "%5C"; break;
+        case '\'': code = "%27"; break;
+        case '"': code = "%22"; break;
+        default: continue;
+        }
+        out.append(name.substr(start, i - start));
+        out.append(code, 3);
+        start = i + 1;
+    }
+    out.append(name.substr(start));
+}
+
+void appendHeader(std::string &out, std::size_t count)
+{
+    out.append(kTreeFileSignature);
+    appendInt32(out, static_cast<std::int32_t>(count));
+}
+
+void appendFixed(std::string &out, const rVTNodeData &d)
+{
+    appendInt32(out, d.Level);
+    appendInt32(out, d.ImageIndex);
+    out.push_back(static_cast<char>(d.Flags));
+}
+
+// Tree-form record: the name is plain in memory and escaped in the file.
+void appendTreeRecord(std::string &out, const rVTNodeData &d)
+{
+    appendFixed(out, d);
+    appendEscapedName(out, d.Name);
+    appendText(out, d.Macro);
+    appendText(out, d.Popup);
+    appendText(out, d.Schedule);
+    appendText(out, d.Updated);
+    appendText(out, d.Colors);
+}
+
+// Size of a record, or 0 when one of its texts is too long for the format.
+std::size_t recordSize(const rVTNodeData &d, std::size_t nameSize)
+{
+    const std::size_t texts[] = {nameSize, d.Macro.size(), d.Popup.size(),
+                                 d.Schedule.size(), d.Updated.size(), d.Colors.size()};
+    std::size_t n = TreeFileReader::kMinRecordSize;
+    for (std::size_t t : texts) {
+        if (t > kMaxLength)
+            return 0;
+        n += t;
+    }
+    return n;
+}
+
+constexpr std::array<signed char, 256> makeHexTable()
+{
+    std::array<signed char, 256> t{};
+    for (auto &v : t)
+        v = -1;
+    for (int i = 0; i < 10; ++i)
+        t[static_cast<std::size_t>('0' + i)] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        t[static_cast<std::size_t>('A' + i)] = static_cast<signed char>(10 + i);
+        t[static_cast<std::size_t>('a' + i)] = static_cast<signed char>(10 + i);
+    }
+    return t;
+}
+constexpr std::array<signed char, 256> kHexValue = makeHexTable();
+
+// Decoding for the tray launcher, which decodes every macro and popup of the
+// file on each reload. The rules are DecodeFieldInto's: "+" is a space, "%"
+// and two hexadecimal digits the byte, any other "%" is kept. A valid escape
+// only ever swallows hex digits, never another "%", so every "%" can be
+// judged on its own and 16 bytes are decoded at a time where the processor
+// allows it.
+
+// Scalar decoding of [src, end) to dst; returns the new end of dst.
+char *decodeScalar(const char *src, const char *end, char *dst)
+{
+    while (src < end) {
+        const char c = *src;
+        if (c == '%' && end - src >= 3 && kHexValue[static_cast<unsigned char>(src[1])] >= 0
+            && kHexValue[static_cast<unsigned char>(src[2])] >= 0) {
+            *dst++ = static_cast<char>((kHexValue[static_cast<unsigned char>(src[1])] << 4)
+                                       | kHexValue[static_cast<unsigned char>(src[2])]);
+            src += 3;
+        } else {
+            *dst++ = c == '+' ? ' ' : c;
+            ++src;
+        }
+    }
+    return dst;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define VANTOR_DECODE_SSSE3 1
+
+// For each 8-bit keep mask: the positions of its set bits, then 0x80 (a zero
+// byte in a shuffle), and how many there are.
+struct CompactTable {
+    std::array<std::array<std::uint8_t, 8>, 256> index{};
+    std::array<std::uint8_t, 256> count{};
+};
+constexpr CompactTable makeCompactTable()
+{
+    CompactTable t;
+    for (unsigned m = 0; m < 256; ++m) {
+        std::uint8_t k = 0;
+        for (std::uint8_t bit = 0; bit < 8; ++bit) {
+            if (m & (1u << bit))
+                t.index[m][k++] = bit;
+        }
+        t.count[m] = k;
+        for (std::uint8_t j = k; j < 8; ++j)
+            t.index[m][j] = 0x80;
+    }
+    return t;
+}
+constexpr CompactTable kCompact = makeCompactTable();
+
+// Decodes 16-byte blocks while at least 18 bytes are left (an escape at the
+// end of a block reads two bytes past it); src and dst are advanced. dst
+// trails src, and each block stores at most 16 bytes in two 8-byte halves,
+// so the stores stay inside the output.
+__attribute__((target("ssse3"))) char *decodeBlocksSsse3(const char *&src, const char *end, char *dst)
+{
+    const __m128i plus = _mm_set1_epi8('+');
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i percent = _mm_set1_epi8('%');
+    const __m128i digit0 = _mm_set1_epi8('0');
+    const __m128i letterA = _mm_set1_epi8('a');
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i five = _mm_set1_epi8(5);
+    const __m128i ten = _mm_set1_epi8(10);
+    const __m128i eight = _mm_set1_epi8(8);
+    // Value 0..15 where x is a hex digit (0 elsewhere) and the mask of those.
+    const auto nibbles = [&](__m128i x, __m128i &valid) {
+        const __m128i d = _mm_sub_epi8(x, digit0);
+        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+        const __m128i l = _mm_sub_epi8(_mm_or_si128(x, lower), letterA);
+        const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(l, five), l);
+        valid = _mm_or_si128(isDigit, isLetter);
+        return _mm_or_si128(_mm_and_si128(isDigit, d), _mm_and_si128(isLetter, _mm_add_epi8(l, ten)));
+    };
+    while (end - src >= 18) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + 1));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + 2));
+        __m128i valid1;
+        __m128i valid2;
+        const __m128i hi = nibbles(v1, valid1);
+        const __m128i lo = nibbles(v2, valid2);
+        const __m128i esc = _mm_and_si128(_mm_cmpeq_epi8(v0, percent), _mm_and_si128(valid1, valid2));
+        const auto escMask = static_cast<unsigned>(_mm_movemask_epi8(esc));
+        const __m128i isPlus = _mm_cmpeq_epi8(v0, plus);
+        __m128i out = _mm_or_si128(_mm_andnot_si128(isPlus, v0), _mm_and_si128(isPlus, space));
+        if (escMask == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), out);
+            src += 16;
+            dst += 16;
+            continue;
+        }
+        // hi < 16, so shifting 16-bit lanes by 4 moves nothing across bytes.
+        const __m128i value = _mm_or_si128(_mm_slli_epi16(hi, 4), lo);
+        out = _mm_or_si128(_mm_andnot_si128(esc, out), _mm_and_si128(esc, value));
+        // Drop the two digits after each escape.
+        const __m128i dropped = _mm_or_si128(_mm_slli_si128(esc, 1), _mm_slli_si128(esc, 2));
+        const unsigned keep = ~static_cast<unsigned>(_mm_movemask_epi8(dropped)) & 0xFFFFu;
+        const unsigned keepLo = keep & 0xFFu;
+        const unsigned keepHi = keep >> 8;
+        const __m128i shuffleLo = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(kCompact.index[keepLo].data()));
+        const __m128i shuffleHi = _mm_add_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i *>(kCompact.index[keepHi].data())), eight);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(out, shuffleLo));
+        dst += kCompact.count[keepLo];
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(out, shuffleHi));
+        dst += kCompact.count[keepHi];
+        // An escape at 14 or 15 also swallowed the first bytes of the next block.
+        src += 16 + ((escMask & 0x4000u) ? 1 : 0) + ((escMask & 0x8000u) ? 2 : 0);
+    }
+    return dst;
+}
+#endif
+
+void decodeFieldFast(std::string_view text, std::string &out)
+{
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    char *dst = out.data() + start;
+    const char *src = text.data();
+    const char *const end = src + text.size();
+#if defined(VANTOR_DECODE_SSSE3)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        dst = decodeBlocksSsse3(src, end, dst);
+#endif
+    dst = decodeScalar(src, end, dst);
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+}
+
+// Case-insensitive search for the old "$HIDE$" marker, without an
+// upper-cased copy of the macro. TTL uses "$" a lot, so candidates are first
+// narrowed to a "$" with an "h" after it and a "$" five bytes on.
+inline bool isHideMarkerAt(const char *p)
+{
+    return (p[1] | 0x20) == 'h' && (p[2] | 0x20) == 'i' && (p[3] | 0x20) == 'd' && (p[4] | 0x20) == 'e'
+           && p[5] == '$' && p[0] == '$';
+}
+
+bool containsHideMarker(std::string_view text)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+#if defined(__SSE2__)
+    const __m128i dollar = _mm_set1_epi8('$');
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const __m128i h = _mm_set1_epi8('h');
+    while (end - p >= 21) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 5));
+        const __m128i hit = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(first, dollar), _mm_cmpeq_epi8(last, dollar)),
+                                          _mm_cmpeq_epi8(_mm_or_si128(second, lower), h));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        while (mask) {
+            if (isHideMarkerAt(p + __builtin_ctz(mask)))
+                return true;
+            mask &= mask - 1;
+        }
+        p += 16;
+    }
+#endif
+    for (; end - p >= 6; ++p) {
+        if (isHideMarkerAt(p))
+            return true;
+    }
+    return false;
+}
+
+std::size_t reserveFor(const TreeFileReader &reader)
+{
+    // Never trust the count: at most as many records as the rest could hold.
+    const auto count = static_cast<std::size_t>(std::max<std::int32_t>(reader.count(), 0));
+    return std::min(count, reader.remaining() / TreeFileReader::kMinRecordSize);
+}
+
+} // namespace
+
+const char *TreeReadStatusName(TreeReadStatus status)
+{
+    switch (status) {
+    case TreeReadStatus::Ok: return "ok";
+    case TreeReadStatus::BadSignature: return "bad-signature";
+    case TreeReadStatus::CountCut: return "count-cut";
+    case TreeReadStatus::NegativeCount: return "negative-count";
+    case TreeReadStatus::FieldCut: return "field-cut";
+    case TreeReadStatus::NegativeLength: return "negative-length";
+    case TreeReadStatus::TextCut: return "text-cut";
+    }
+    return "unknown";
+}
+
+// --- Reader -----------------------------------------------------------------
+
+TreeReadStatus TreeFileReader::readHeader()
+{
+    m_pos = 0;
+    m_count = 0;
+    if (m_file.size() < kTreeFileSignature.size() || m_file.substr(0, kTreeFileSignature.size()) != kTreeFileSignature)
+        return TreeReadStatus::BadSignature;
+    m_pos = kTreeFileSignature.size();
+    std::int32_t count = 0;
+    if (!readInt(count))
+        return TreeReadStatus::CountCut;
+    if (count < 0) {
+        m_pos -= 4;
+        return TreeReadStatus::NegativeCount;
+    }
+    m_count = count;
+    return TreeReadStatus::Ok;
+}
+
+bool TreeFileReader::readInt(std::int32_t &value)
+{
+    if (m_file.size() - m_pos < 4)
+        return false;
+    value = loadInt32(m_file.data() + m_pos);
+    m_pos += 4;
+    return true;
+}
+
+TreeReadStatus TreeFileReader::readText(std::string_view &text)
+{
+    std::int32_t length = 0;
+    if (!readInt(length))
+        return TreeReadStatus::FieldCut;
+    if (length < 0) {
+        m_pos -= 4;
+        return TreeReadStatus::NegativeLength;
+    }
+    if (static_cast<std::size_t>(length) > m_file.size() - m_pos) {
+        m_pos -= 4;
+        return TreeReadStatus::TextCut;
+    }
+    text = m_file.substr(m_pos, static_cast<std::size_t>(length));
+    m_pos += static_cast<std::size_t>(length);
+    return TreeReadStatus::Ok;
+}
+
+TreeReadStatus TreeFileReader::readRecord(TreeRecordView &record)
+{
+    if (!readInt(record.Level) || !readInt(record.ImageIndex))
+        return TreeReadStatus::FieldCut;
+    if (m_pos >= m_file.size())
+        return TreeReadStatus::FieldCut;
+    record.Flags = static_cast<std::uint8_t>(m_file[m_pos++]);
+    std::string_view *texts[] = {&record.Name, &record.Macro, &record.Popup,
+                                 &record.Schedule, &record.Updated, &record.Colors};
+    for (std::string_view *text : texts) {
+        const TreeReadStatus s = readText(*text);
+        if (s != TreeReadStatus::Ok)
+            return s;
+    }
+    return TreeReadStatus::Ok;
+}
+
+TreeReadResult ReadTreeRecords(std::string_view file,
+                               const std::function<void(std::int32_t, const TreeRecordView &)> &onRecord)
+{
+    TreeFileReader reader(file);
+    TreeReadResult result;
+    result.status = reader.readHeader();
+    result.count = reader.count();
+    if (result.ok()) {
+        TreeRecordView record;
+        for (std::int32_t r = 0; r < reader.count(); ++r) {
+            result.status = reader.readRecord(record);
+            if (!result.ok())
+                break;
+            ++result.records;
+            if (onRecord)
+                onRecord(r, record);
+        }
+    }
+    result.offset = reader.offset();
+    return result;
+}
+
+// --- Configuration utility ----------------------------------------------------
+
+TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options)
+{
+    TreeLoadResult result;
+    TreeFileReader reader(file);
+    TreeReadResult &read = result.read;
+    read.status = reader.readHeader();
+    read.count = reader.count();
+    if (read.status == TreeReadStatus::BadSignature) {
+        read.offset = reader.offset();
+        return result;
+    }
+    result.becomesCurrent = !options.import;
+    if (!read.ok()) {
+        read.offset = reader.offset();
+        return result;
+    }
+
+    // New nodes always land at the end of the pre-order, so their absolute
+    // index is the number of nodes before them plus one.
+    const auto existing = static_cast<std::int64_t>(tree.size());
+    TreeNode *parent = tree.top();
+    TreeNode *previous = nullptr;
+    std::int64_t currentLevel = 1;
+    TreeRecordView view;
+    for (std::int32_t r = 1; r <= reader.count(); ++r) {
+        if (options.progress)
+            options.progress(r, reader.count());
+        read.status = reader.readRecord(view);
+        if (!read.ok())
+            break;
+        ++read.records;
+
+        rVTNodeData data;
+        data.Name.assign(view.Name);
+        data.Macro.assign(view.Macro);
+        data.Popup.assign(view.Popup);
+        data.Schedule.assign(view.Schedule);
+        data.Updated.assign(view.Updated);
+        data.Colors.assign(view.Colors);
+        data.Flags = view.Flags;
+        UpgradeLegacyOptions(data);
+        if (data.Name.empty())
+            continue;
+
+        const std::int64_t level = view.Level;
+        if (level != currentLevel) {
+            if (level == 1 || !previous) {
+                parent = tree.top();
+            } else if (level < currentLevel) {
+                TreeNode *node = previous;
+                for (std::int64_t steps = currentLevel - level + 1; steps > 0 && !node->isTop(); --steps)
+                    node = node->parent();
+                parent = node;
+            } else {
+                parent = previous;
+            }
+            currentLevel = level;
+        }
+
+        if (data.Name.find('%') != std::string::npos)
+            data.Name = UnescapeName(data.Name);
+        if (IsSeparatorName(data.Name))
+            data.Schedule.clear();
+        TreeNode *node = tree.addChild(parent, std::move(data));
+        ++result.added;
+        if (existing + result.added == options.selectedNodeIndex)
+            result.focus = node;
+        previous = node;
+    }
+    read.offset = reader.offset();
+    return result;
+}
+
+// --- Tray launcher ------------------------------------------------------------
+
+TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
+{
+    data.clear();
+    TreeFileReader reader(file);
+    TreeReadResult result;
+    result.status = reader.readHeader();
+    result.count = reader.count();
+    if (result.ok()) {
+        data.reserve(reserveFor(reader));
+        bool hidden = false;
+        std::int32_t hiddenLevel = 0;
+        TreeRecordView view;
+        for (std::int32_t r = 0; r < reader.count(); ++r) {
+            result.status = reader.readRecord(view);
+            if (!result.ok())
+                break;
+            ++result.records;
+            if (hidden && view.Level <= hiddenLevel)
+                hidden = false;
+            // A record inside a hidden subtree is dropped whatever it holds,
+            // so it is not decoded at all.
+            if (hidden)
+                continue;
+
+            rVTNodeData &d = data.emplace_back();
+            d.Level = view.Level;
+            d.ImageIndex = r;
+            d.Flags = view.Flags;
+            d.Name = UnescapeName(view.Name);
+            decodeFieldFast(view.Macro, d.Macro);
+            if ((view.Flags & nfHide) || containsHideMarker(d.Macro)) {
+                hidden = true;
+                hiddenLevel = view.Level;
+                data.pop_back();
+                continue;
+            }
+            decodeFieldFast(view.Popup, d.Popup);
+            d.Schedule.assign(view.Schedule);
+            d.Updated.assign(view.Updated);
+            d.Colors.assign(view.Colors);
+        }
+    }
+    if (!result.ok())
+        data.clear();
+    result.offset = reader.offset();
+    return result;
+}
+
+// --- Wizard -------------------------------------------------------------------
+
+TreeReadResult ReadNodeArray(std::string_view file, VTData &data)
+{
+    data.clear();
+    TreeFileReader reader(file);
+    TreeReadResult result;
+    result.status = reader.readHeader();
+    result.count = reader.count();
+    if (result.ok()) {
+        data.reserve(reserveFor(reader));
+        TreeRecordView view;
+        for (std::int32_t r = 0; r < reader.count(); ++r) {
+            result.status = reader.readRecord(view);
+            if (!result.ok())
+                break;
+            ++result.records;
+            rVTNodeData &d = data.emplace_back();
+            d.Level = view.Level;
+            d.ImageIndex = view.ImageIndex;
+            d.Flags = view.Flags;
+            d.Name.assign(view.Name);
+            d.Macro.assign(view.Macro);
+            d.Popup.assign(view.Popup);
+            d.Schedule.assign(view.Schedule);
+            d.Updated.assign(view.Updated);
+            d.Colors.assign(view.Colors);
+        }
+    }
+    if (!result.ok())
+        data.clear();
+    result.offset = reader.offset();
+    return result;
+}
+
+WizardReadOutcome WizardOutcome(TreeReadStatus status)
+{
+    switch (status) {
+    case TreeReadStatus::Ok: return WizardReadOutcome::Read;
+    case TreeReadStatus::BadSignature:
+    case TreeReadStatus::CountCut:
+    case TreeReadStatus::NegativeCount: return WizardReadOutcome::InvalidFormat;
+    case TreeReadStatus::FieldCut:
+    case TreeReadStatus::NegativeLength:
+    case TreeReadStatus::TextCut: break;
+    }
+    return WizardReadOutcome::ReadError;
+}
+
+// --- Writers ------------------------------------------------------------------
+
+namespace {
+
+bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
+                    std::string &out)
+{
+    out.clear();
+    // One walk over the tree collects the nodes and an upper bound of the
+    // size (a name grows at most threefold when escaped), so that the file is
+    // built in one allocation and the second pass runs over an array whose
+    // next nodes can be fetched ahead.
+    std::vector<const rVTNodeData *> nodes;
+    std::size_t total = kHeaderSize;
+    bool fits = true;
+    tree.forEach([&](const TreeNode *node) {
+        if (isSelected && !isSelected(node))
+            return true;
+        const rVTNodeData &d = node->data;
+        const std::size_t nameSize = d.Name.size() <= kMaxLength / 3 ? d.Name.size() * 3 : escapedSize(d.Name);
+        const std::size_t size = recordSize(d, nameSize);
+        if (size == 0) {
+            fits = false;
+            return false;
+        }
+        nodes.push_back(&d);
+        total += size;
+        return true;
+    });
+    if (!fits || nodes.size() > kMaxLength)
+        return false;
+    out.reserve(total);
+    appendHeader(out, nodes.size());
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i + 2 * kAhead < nodes.size())
+            __builtin_prefetch(nodes[i + 2 * kAhead]);
+        if (i + kAhead < nodes.size()) {
+            const rVTNodeData &next = *nodes[i + kAhead];
+            for (const std::string *text : {&next.Name, &next.Macro, &next.Popup, &next.Updated, &next.Colors})
+                __builtin_prefetch(text->data());
+        }
+        appendTreeRecord(out, *nodes[i]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteTreeFile(const NodeTree &tree, std::string &out)
+{
+    return writeTreeNodes(tree, nullptr, out);
+}
+
+bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
+                        std::string &out)
+{
+    if (!isSelected) {
+        // No selection at all: an empty export.
+        out.clear();
+        appendHeader(out, 0);
+        return true;
+    }
+    return writeTreeNodes(tree, isSelected, out);
+}
+
+bool WriteNodeArray(const VTData &data, std::string &out)
+{
+    out.clear();
+    if (data.size() > kMaxLength)
+        return false;
+    std::size_t total = kHeaderSize;
+    for (const rVTNodeData &d : data) {
+        const std::size_t size = recordSize(d, d.Name.size());
+        if (size == 0)
+            return false;
+        total += size;
+    }
+    out.reserve(total);
+    appendHeader(out, data.size());
+    for (const rVTNodeData &d : data) {
+        appendFixed(out, d);
+        appendText(out, d.Name);
+        appendText(out, d.Macro);
+        appendText(out, d.Popup);
+        appendText(out, d.Schedule);
+        appendText(out, d.Updated);
+        appendText(out, d.Colors);
+    }
+    return true;
+}
+
+// --- Messages -----------------------------------------------------------------
+
+TreeFileMessage ConfiguratorWriteFailedMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Error, "Error writing file " + name + "."};
+}
+
+TreeFileMessage ConfiguratorFileMissingMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Error, "The file '" + name + "' does not exist."};
+}
+
+TreeFileMessage ConfiguratorCannotOpenMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Error, "Cannot read the file " + name};
+}
+
+namespace {
+TreeFileMessage invalidFormatMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Warning, "Cannot open file " + name + ".\rThe file has invalid format."};
+}
+} // namespace
+
+TreeFileMessage ConfiguratorReadFailedMessage(TreeReadStatus status, const std::string &name)
+{
+    if (status == TreeReadStatus::BadSignature)
+        return invalidFormatMessage(name);
+    return {TreeFileMessageKind::Error, "Error reading the file. It contains inconsistent data."};
+}
+
+TreeFileMessage TrayFileMissingMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Warning, "File " + name + " not found."};
+}
+
+TreeFileMessage TrayCannotOpenMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Warning, "Cannot open the file " + name + "."};
+}
+
+TreeFileMessage TrayReadFailedMessage(TreeReadStatus status, const std::string &name)
+{
+    switch (status) {
+    case TreeReadStatus::BadSignature: return invalidFormatMessage(name);
+    case TreeReadStatus::CountCut:
+    case TreeReadStatus::NegativeCount:
+        return {TreeFileMessageKind::Warning, "Cannot read the file " + name + ".\r"};
+    default: break;
+    }
+    return {TreeFileMessageKind::Balloon, "Error reading file " + name};
+}
+
+TreeFileMessage TrayLoadedMessage(const std::string &name)
+{
+    return {TreeFileMessageKind::Balloon, "Successfully loaded file " + name};
+}
+
+} // namespace vantor

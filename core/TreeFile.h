@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "NodeData.h"
+#include "NodeTree.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The tree file (".VXF"): "VXF21", a 32-bit little-endian record count, then
+// the records back to back. A record is Level, ImageIndex (int32 each),
+// Flags (one byte) and six texts, each a 32-bit length and that many bytes:
+// Name (escaped), Macro and Popup (field-encoded), Schedule, Updated, Colors.
+//
+// Everything here works on the bytes of the whole file; opening, reading and
+// replacing files is the caller's business (platform/AtomicFile.h).
+
+namespace vantor {
+
+inline constexpr std::string_view kTreeFileSignature = "VXF21";
+
+// Why a read stopped. Every status but Ok comes with the offset of the item
+// that could not be read.
+enum class TreeReadStatus {
+    Ok,              // every counted record was read
+    BadSignature,    // fewer than 5 bytes, or not "VXF21"
+    CountCut,        // the file ends inside the record count
+    NegativeCount,   // the record count is below zero
+    FieldCut,        // the file ends inside Level, ImageIndex, Flags or a text length
+    NegativeLength,  // a text length is below zero
+    TextCut,         // a text length is larger than what is left of the file
+};
+
+// Short stable name of a status ("ok", "bad-signature", ...), for tools.
+const char *TreeReadStatusName(TreeReadStatus status);
+
+struct TreeReadResult {
+    TreeReadStatus status = TreeReadStatus::Ok;
+    // Ok: bytes consumed (the end of the last record); otherwise the offset
+    // of the signature, count, field or text length that could not be read.
+    std::size_t offset = 0;
+    // The stored record count; 0 when it could not be read.
+    std::int32_t count = 0;
+    // Records read completely (dropped ones included).
+    std::int32_t records = 0;
+
+    bool ok() const { return status == TreeReadStatus::Ok; }
+};
+
+// One record as stored, viewing into the file's bytes.
+struct TreeRecordView {
+    std::int32_t Level = 0;
+    std::int32_t ImageIndex = 0;
+    std::uint8_t Flags = 0;
+    std::string_view Name;
+    std::string_view Macro;
+    std::string_view Popup;
+    std::string_view Schedule;
+    std::string_view Updated;
+    std::string_view Colors;
+};
+
+// The one bounds-checked reader under every reading policy. Counts and
+// lengths from the file are checked against what is left before anything is
+// taken, so a damaged file costs no more than its own size.
+class TreeFileReader
+{
+public:
+    explicit TreeFileReader(std::string_view file) : m_file(file) {}
+
+    // Signature and count. Ok, BadSignature, CountCut or NegativeCount.
+    TreeReadStatus readHeader();
+    std::int32_t count() const { return m_count; }
+
+    // The next record. On failure offset() is where the bad item starts and
+    // the record is left partly filled.
+    TreeReadStatus readRecord(TreeRecordView &record);
+
+    std::size_t offset() const { return m_pos; }
+    std::size_t remaining() const { return m_file.size() - m_pos; }
+    std::size_t size() const { return m_file.size(); }
+
+    // The smallest record: three numbers, the flags byte and six empty texts.
+    static constexpr std::size_t kMinRecordSize = 4 + 4 + 1 + 6 * 4;
+
+private:
+    bool readInt(std::int32_t &value);
+    TreeReadStatus readText(std::string_view &text);
+
+    std::string_view m_file;
+    std::size_t m_pos = 0;
+    std::int32_t m_count = 0;
+};
+
+// Reads the header and every record, calling onRecord(r, record) for record
+// r = 0 .. count-1 as it is read; returns where and why it stopped.
+TreeReadResult ReadTreeRecords(std::string_view file,
+                               const std::function<void(std::int32_t, const TreeRecordView &)> &onRecord);
+
+// --- The configuration utility -------------------------------------------
+
+struct TreeLoadOptions {
+    // Import adds to the open tree and leaves the current file as it is.
+    bool import = false;
+    // The stored SelectedNodeIndex: the new node with this absolute index
+    // (top node 0, then pre-order) becomes the one to focus.
+    int selectedNodeIndex = 0;
+    // Called before each record with (r, count), r from 1; lets the start-up
+    // splash show progress and keep the window alive.
+    std::function<void(std::int32_t, std::int32_t)> progress;
+};
+
+struct TreeLoadResult {
+    TreeReadResult read;
+    // The node whose absolute index matched selectedNodeIndex, if any.
+    TreeNode *focus = nullptr;
+    // Nodes added to the tree (records with an empty name are dropped).
+    int added = 0;
+    // Whether the file becomes the current file: not on import, and not
+    // when the signature was wrong (then nothing was read); a partial read
+    // still makes it current.
+    bool becomesCurrent = false;
+};
+
+// Adds the file's nodes under the top node of tree, after what is already
+// there (the caller empties the tree before an open). Each record gets
+// UpgradeLegacyOptions, a record with an empty stored name is dropped, names
+// are unescaped, Macro and Popup stay encoded, ImageIndex is not taken and
+// separators lose their schedule. Placement follows the stored Level as the
+// tree file rules say; the node's Level is then its depth in the tree. Nodes
+// read before a failure stay in the tree.
+TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
+
+// --- The tray launcher ------------------------------------------------------
+
+// Replaces data with the file's visible records: a record flagged nfHide or
+// whose decoded macro holds "$HIDE$" (any letter case) is dropped with every
+// deeper record after it. Names are unescaped, Macro and Popup decoded and
+// ImageIndex set to the record's position r in the file. On any failure data
+// is left empty.
+TreeReadResult LoadNodeArray(std::string_view file, VTData &data);
+
+// --- The wizard -------------------------------------------------------------
+
+// Replaces data with every record as stored (names escaped, texts encoded,
+// ImageIndex as read). On any failure data is left empty.
+TreeReadResult ReadNodeArray(std::string_view file, VTData &data);
+
+enum class WizardReadOutcome { Read, InvalidFormat, ReadError };
+// Wrong signature or an unreadable count is an invalid format; a record that
+// cannot be read completely is a read error.
+WizardReadOutcome WizardOutcome(TreeReadStatus status);
+
+// --- Writers ----------------------------------------------------------------
+// Each replaces out with the whole file. They return false, leaving out
+// empty, only when a text or the count does not fit the 32-bit lengths.
+
+// Every node below the top node in pre-order, names escaped.
+bool WriteTreeFile(const NodeTree &tree, std::string &out);
+// Only the nodes for which isSelected is true, in pre-order, each with its
+// own Level (export of selected connections).
+bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
+                        std::string &out);
+// Every record in array order, exactly as held (the wizard keeps names
+// escaped and texts encoded).
+bool WriteNodeArray(const VTData &data, std::string &out);
+
+// --- Messages ---------------------------------------------------------------
+// The texts the programs show about a tree file; name is the file's display
+// name as the caller determined it. CR ("\r") is the line break of messages.
+
+enum class TreeFileMessageKind { Error, Warning, Balloon };
+
+struct TreeFileMessage {
+    TreeFileMessageKind kind = TreeFileMessageKind::Error;
+    std::string text;
+};
+
+// Configuration utility.
+TreeFileMessage ConfiguratorWriteFailedMessage(const std::string &name);
+TreeFileMessage ConfiguratorFileMissingMessage(const std::string &name);
+TreeFileMessage ConfiguratorCannotOpenMessage(const std::string &name);
+// For a failed LoadTreeFile: the wrong-signature warning, or the
+// inconsistent-data error for everything after the signature.
+TreeFileMessage ConfiguratorReadFailedMessage(TreeReadStatus status, const std::string &name);
+
+// Tray launcher.
+TreeFileMessage TrayFileMissingMessage(const std::string &name);
+TreeFileMessage TrayCannotOpenMessage(const std::string &name);
+// For a failed LoadNodeArray: wrong signature, unreadable count (a negative
+// count counts as unreadable) or the balloon for records cut short.
+TreeFileMessage TrayReadFailedMessage(TreeReadStatus status, const std::string &name);
+// The balloon after a load that was announced.
+TreeFileMessage TrayLoadedMessage(const std::string &name);
+
+} // namespace vantor

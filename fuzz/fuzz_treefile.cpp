@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target for the tree file reader and its three reading policies.
+//
+//   build-fuzz/fuzz/fuzz_treefile -max_total_time=300 NEW_DIR fuzz/corpus/treefile
+//
+// Besides crashes and sanitizer reports it traps on broken promises: all
+// policies agree on status and offset, failed flat loads leave nothing, a raw
+// read written back gives the same bytes, the tray launcher's fast decoding
+// matches DecodeField, loaded trees keep Level = depth.
+#include "NodeText.h"
+#include "NodeTree.h"
+#include "TreeFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using namespace vantor;
+
+namespace {
+
+inline void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+bool sameStop(const TreeReadResult &a, const TreeReadResult &b)
+{
+    return a.status == b.status && a.offset == b.offset && a.count == b.count && a.records == b.records;
+}
+
+bool levelsAreDepths(const NodeTree &tree)
+{
+    bool ok = true;
+    tree.forEach([&ok](const TreeNode *n) {
+        ok = n->data.Level == n->parent()->data.Level + 1;
+        return ok;
+    });
+    return ok;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view file(reinterpret_cast<const char *>(data), size);
+
+    // The reader: every view lies inside the file.
+    const TreeReadResult raw = ReadTreeRecords(file, [file](std::int32_t, const TreeRecordView &v) {
+        for (std::string_view t : {v.Name, v.Macro, v.Popup, v.Schedule, v.Updated, v.Colors})
+            require(t.empty() || (t.data() >= file.data() && t.data() + t.size() <= file.data() + file.size()));
+    });
+    require(raw.offset <= size);
+    require(raw.records >= 0 && raw.records <= raw.count);
+
+    // The wizard: raw records; written back they give the bytes read.
+    VTData wizard;
+    const TreeReadResult wr = ReadNodeArray(file, wizard);
+    require(sameStop(wr, raw));
+    if (wr.ok()) {
+        require(wizard.size() == static_cast<std::size_t>(wr.records));
+        std::string out;
+        require(WriteNodeArray(wizard, out));
+        require(out == file.substr(0, wr.offset));
+    } else {
+        require(wizard.empty());
+    }
+
+    // The tray launcher: visible records, positions rising.
+    VTData tray;
+    const TreeReadResult tr = LoadNodeArray(file, tray);
+    require(sameStop(tr, raw));
+    if (tr.ok()) {
+        require(tray.size() <= static_cast<std::size_t>(tr.records));
+        std::int32_t last = -1;
+        for (const rVTNodeData &d : tray) {
+            require(d.ImageIndex > last && d.ImageIndex < tr.count);
+            require(!(d.Flags & nfHide));
+            last = d.ImageIndex;
+            // The same record as stored, decoded by the reference functions.
+            const rVTNodeData &stored = wizard[static_cast<std::size_t>(d.ImageIndex)];
+            require(d.Level == stored.Level && d.Flags == stored.Flags);
+            require(d.Name == UnescapeName(stored.Name));
+            require(d.Macro == DecodeField(stored.Macro));
+            require(d.Popup == DecodeField(stored.Popup));
+            require(d.Schedule == stored.Schedule && d.Updated == stored.Updated && d.Colors == stored.Colors);
+        }
+    } else {
+        require(tray.empty());
+    }
+
+    // The configuration utility: partial reads stay, levels follow depth,
+    // and what it saves reads back to as many nodes.
+    NodeTree tree;
+    TreeLoadOptions options;
+    options.selectedNodeIndex = static_cast<int>(size % 5);
+    const TreeLoadResult lr = LoadTreeFile(file, tree, options);
+    require(sameStop(lr.read, raw));
+    require(tree.size() == static_cast<std::size_t>(lr.added));
+    require(lr.added <= lr.read.records);
+    require(levelsAreDepths(tree));
+    if (lr.focus)
+        require(tree.absoluteIndex(lr.focus) == options.selectedNodeIndex);
+    std::string saved;
+    require(WriteTreeFile(tree, saved));
+    NodeTree again;
+    const TreeLoadResult lr2 = LoadTreeFile(saved, again);
+    require(lr2.read.ok() && lr2.read.offset == saved.size());
+    require(again.size() == tree.size());
+    return 0;
+}

@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ColorSet.h"
+#include "NodeNames.h"
+#include "NodeText.h"
+#include "NodeTree.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace vantor;
+
+namespace {
+QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+rVTNodeData named(const std::string &name)
+{
+    rVTNodeData d;
+    d.Name = name;
+    return d;
+}
+
+// Children of the top node with the given names.
+void addChildren(NodeTree &tree, TreeNode *parent, const QByteArrayList &names)
+{
+    for (const auto &n : names)
+        tree.addChild(parent, named(sb(n)));
+}
+
+QByteArrayList childNames(const TreeNode *parent)
+{
+    QByteArrayList names;
+    for (const auto &c : parent->children())
+        names << qb(c->data.Name);
+    return names;
+}
+
+// The definition: the first candidate that is no substring of all names joined.
+std::string naiveNewName(const QByteArrayList &names)
+{
+    const std::string joined = sb(names.join());
+    for (int n = 1;; ++n) {
+        const std::string candidate = kNewNodeNamePrefix + std::to_string(n);
+        if (joined.find(candidate) == std::string::npos)
+            return candidate;
+    }
+}
+
+const std::string kDefaultColors = kFallbackColorString;
+} // namespace
+
+class TestNodeNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newNodeName_data()
+    {
+        QTest::addColumn<QByteArrayList>("names");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("empty tree") << QByteArrayList{} << QByteArray("Unnamed connection #1");
+        QTest::addRow("#12 takes #1") << QByteArrayList{"Servers", "Unnamed connection #12"}
+                                      << QByteArray("Unnamed connection #2");
+        QTest::addRow("#1 and #2") << QByteArrayList{"Unnamed connection #2", "Unnamed connection #1"}
+                                   << QByteArray("Unnamed connection #3");
+        QTest::addRow("1 to 10") << QByteArrayList{"Unnamed connection #1", "Unnamed connection #2",
+                                                    "Unnamed connection #3", "Unnamed connection #4",
+                                                    "Unnamed connection #5", "Unnamed connection #6",
+                                                    "Unnamed connection #7", "Unnamed connection #8",
+                                                    "Unnamed connection #9", "Unnamed connection #10"}
+                                 << QByteArray("Unnamed connection #11");
+        QTest::addRow("#123 takes 1 and 12") << QByteArrayList{"Unnamed connection #123", "Unnamed connection #2"}
+                                             << QByteArray("Unnamed connection #3");
+        QTest::addRow("#0 takes nothing") << QByteArrayList{"Unnamed connection #01"}
+                                          << QByteArray("Unnamed connection #1");
+        QTest::addRow("inside a longer name") << QByteArrayList{"old Unnamed connection #1 (lab)"}
+                                              << QByteArray("Unnamed connection #2");
+        QTest::addRow("across two names") << QByteArrayList{"Unnamed connection #", "1"}
+                                          << QByteArray("Unnamed connection #2");
+        QTest::addRow("letter case counts") << QByteArrayList{"unnamed connection #1"}
+                                            << QByteArray("Unnamed connection #1");
+    }
+    void newNodeName()
+    {
+        QFETCH(QByteArrayList, names);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(qb(naiveNewName(names)), expected);
+
+        // Tree form, every other node one level deeper: all nodes count.
+        NodeTree tree;
+        TreeNode *parent = tree.top();
+        VTData flat;
+        for (const auto &n : names) {
+            TreeNode *added = tree.addChild(parent, named(sb(n)));
+            flat.push_back(added->data);
+            parent = parent == tree.top() ? added : tree.top();
+        }
+        QCOMPARE(qb(MakeNewNodeName(tree)), expected);
+        QCOMPARE(qb(MakeNewNodeName(flat)), expected);
+    }
+
+    // Names built from pieces that make near misses; the result must be the
+    // one the plain substring rule gives.
+    void newNodeNameMatchesSubstringRule()
+    {
+        const QByteArrayList pieces{"Unnamed connection #", "Unnamed connection #1", "1", "2", "0", "9",
+                                    "Unnamed connection", " #", "x", "Unnamed connection #10"};
+        std::mt19937 random(20240229);
+        for (int round = 0; round < 1000; ++round) {
+            QByteArrayList names;
+            const int count = int(random() % 12);
+            for (int i = 0; i < count; ++i) {
+                QByteArray name;
+                const int parts = 1 + int(random() % 3);
+                for (int p = 0; p < parts; ++p)
+                    name += pieces[int(random() % pieces.size())];
+                names << name;
+            }
+            VTData flat;
+            for (const auto &n : names)
+                flat.push_back(named(sb(n)));
+            QCOMPARE(MakeNewNodeName(flat), naiveNewName(names));
+        }
+    }
+
+    void newNodeNameInLargeTree()
+    {
+        VTData flat;
+        NodeTree tree;
+        for (int i = 1; i <= 100000; ++i) {
+            flat.push_back(named(kNewNodeNamePrefix + std::to_string(i)));
+            tree.addChild(tree.top(), flat.back());
+        }
+        QCOMPARE(MakeNewNodeName(flat), std::string("Unnamed connection #100001"));
+        QCOMPARE(MakeNewNodeName(tree), std::string("Unnamed connection #100001"));
+    }
+
+    void copyName_data()
+    {
+        QTest::addColumn<QByteArrayList>("siblings");
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QByteArray>("expected");
+        // Duplicate puts the copy right after its source, then names it.
+        QTest::addRow("duplicate beside a copy") << QByteArrayList{"A", "A", "Copy of A"} << 1
+                                                 << QByteArray("Copy (2) of A");
+        QTest::addRow("first copy") << QByteArrayList{"A", "A"} << 1 << QByteArray("Copy of A");
+        QTest::addRow("gap in the copies") << QByteArrayList{"A", "Copy (2) of A", "A"} << 2
+                                           << QByteArray("Copy of A");
+        QTest::addRow("third copy") << QByteArrayList{"Copy (2) of A", "A", "Copy of A", "A"} << 3
+                                    << QByteArray("Copy (3) of A");
+        QTest::addRow("unique stays") << QByteArrayList{"A", "Copy of A", "B"} << 0 << QByteArray("A");
+        QTest::addRow("only child") << QByteArrayList{"A"} << 0 << QByteArray("A");
+        QTest::addRow("letter case differs") << QByteArrayList{"a", "A"} << 1 << QByteArray("A");
+        QTest::addRow("separator keeps its name")
+            << QByteArrayList{kSeparatorName, kSeparatorName} << 1 << QByteArray(kSeparatorName);
+        QTest::addRow("any dash name is a separator") << QByteArrayList{"-x", "-x"} << 0 << QByteArray("-x");
+        QTest::addRow("empty name") << QByteArrayList{"", ""} << 1 << QByteArray("Copy of ");
+        QTest::addRow("line break in a name") << QByteArrayList{"a\nb", "a", "b"} << 0 << QByteArray("a\nb");
+    }
+    void copyName()
+    {
+        QFETCH(QByteArrayList, siblings);
+        QFETCH(int, node);
+        QFETCH(QByteArray, expected);
+        NodeTree tree;
+        TreeNode *parent = tree.addChild(tree.top(), named("P"));
+        addChildren(tree, parent, siblings);
+        QCOMPARE(qb(MakeCopyName(parent->child(std::size_t(node)))), expected);
+        QCOMPARE(qb(MakeCopyName(tree.top())), QByteArray());
+    }
+
+    void namesUnique_data()
+    {
+        QTest::addColumn<QByteArrayList>("before");
+        QTest::addColumn<QByteArrayList>("after");
+        QTest::addColumn<int>("renamed");
+        QTest::addRow("no clash") << QByteArrayList{"A", "B"} << QByteArrayList{"A", "B"} << 0;
+        QTest::addRow("later one renamed") << QByteArrayList{"A", "A"} << QByteArrayList{"A", "Copy of A"} << 1;
+        QTest::addRow("pasted first keeps its name")
+            << QByteArrayList{"X", "Y", "X"} << QByteArrayList{"X", "Y", "Copy of X"} << 1;
+        QTest::addRow("three alike") << QByteArrayList{"A", "A", "A"}
+                                     << QByteArrayList{"A", "Copy (2) of A", "Copy of A"} << 2;
+        QTest::addRow("copy name present") << QByteArrayList{"Copy of A", "A", "A"}
+                                           << QByteArrayList{"Copy of A", "A", "Copy (2) of A"} << 1;
+        QTest::addRow("separators left alone") << QByteArrayList{kSeparatorName, "A", kSeparatorName}
+                                               << QByteArrayList{kSeparatorName, "A", kSeparatorName} << 0;
+    }
+    void namesUnique()
+    {
+        QFETCH(QByteArrayList, before);
+        QFETCH(QByteArrayList, after);
+        QFETCH(int, renamed);
+        NodeTree tree;
+        addChildren(tree, tree.top(), before);
+        QList<TreeNode *> seen;
+        QCOMPARE(MakeNamesUnique(tree.top(), [&seen](TreeNode *n) { seen << n; }), renamed);
+        QCOMPARE(childNames(tree.top()), after);
+        QCOMPARE(seen.size(), renamed);
+        for (TreeNode *n : seen)
+            QVERIFY(before[int(n->row())] != after[int(n->row())]);
+    }
+
+    void namesUniqueDescends()
+    {
+        NodeTree tree;
+        TreeNode *a1 = tree.addChild(tree.top(), named("A"));
+        TreeNode *a2 = tree.addChild(tree.top(), named("A"));
+        addChildren(tree, a1, {"B", "B"});
+        addChildren(tree, a2, {"C"});
+        TreeNode *deep = a2;
+        for (int i = 0; i < 50000; ++i)
+            deep = tree.addChild(deep, named("d"));
+        addChildren(tree, deep, {"E", "E", "E"});
+
+        QCOMPARE(MakeNamesUnique(tree.top()), 4);
+        QCOMPARE(childNames(tree.top()), (QByteArrayList{"A", "Copy of A"}));
+        QCOMPARE(childNames(a1), (QByteArrayList{"B", "Copy of B"}));
+        QCOMPARE(childNames(a2), (QByteArrayList{"C", "d"}));
+        QCOMPARE(childNames(deep), (QByteArrayList{"E", "Copy (2) of E", "Copy of E"}));
+        // Only below the node asked for.
+        addChildren(tree, tree.top(), {"A"});
+        addChildren(tree, a1, {"B"});
+        QCOMPARE(MakeNamesUnique(a1), 1);
+        QCOMPARE(childNames(tree.top()).last(), QByteArray("A"));
+    }
+
+    // MakeNamesUnique gives each child, from the last to the first, its
+    // MakeCopyName; random sibling groups must come out the same.
+    void namesUniqueMatchesCopyNameRule()
+    {
+        const QByteArrayList pool{"A", "A", "A", "Copy of A", "Copy (2) of A", "Copy (3) of A", "B",
+                                  "Copy of B", kSeparatorName, "a"};
+        std::mt19937 random(7);
+        for (int round = 0; round < 200; ++round) {
+            QByteArrayList names;
+            const int count = 1 + int(random() % 40);
+            for (int i = 0; i < count; ++i)
+                names << pool[int(random() % pool.size())];
+            NodeTree fast;
+            NodeTree reference;
+            addChildren(fast, fast.top(), names);
+            addChildren(reference, reference.top(), names);
+            int expected = 0;
+            for (std::size_t i = reference.top()->childCount(); i-- > 0;) {
+                TreeNode *child = reference.top()->child(i);
+                std::string copy = MakeCopyName(child);
+                if (copy != child->data.Name) {
+                    child->data.Name = copy;
+                    ++expected;
+                }
+            }
+            QCOMPARE(MakeNamesUnique(fast.top()), expected);
+            QCOMPARE(childNames(fast.top()), childNames(reference.top()));
+        }
+    }
+
+    void validateName_data()
+    {
+        QTest::addColumn<QByteArray>("candidate");
+        QTest::addColumn<int>("node"); // among siblings A, B, c; -1: the top node
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray amp = kNameHasAmpersandMessage;
+        const QByteArray clash = kNameNotUniqueMessage;
+        QTest::addRow("new name") << QByteArray("D") << 0 << QByteArray();
+        QTest::addRow("ampersand") << QByteArray("R&D") << 0 << amp;
+        QTest::addRow("ampersand before clash") << QByteArray("&") << 1 << amp;
+        QTest::addRow("sibling's name") << QByteArray("B") << 0 << clash;
+        QTest::addRow("own name") << QByteArray("A") << 0 << QByteArray();
+        QTest::addRow("letter case differs") << QByteArray("C") << 0 << QByteArray();
+        QTest::addRow("cousin's name") << QByteArray("x") << 0 << QByteArray();
+        QTest::addRow("top node") << QByteArray("A") << -1 << QByteArray();
+    }
+    void validateName()
+    {
+        QFETCH(QByteArray, candidate);
+        QFETCH(int, node);
+        QFETCH(QByteArray, message);
+        NodeTree tree;
+        addChildren(tree, tree.top(), {"A", "B", "c"});
+        addChildren(tree, tree.top()->child(2), {"x"});
+        const TreeNode *target = node < 0 ? tree.top() : tree.top()->child(std::size_t(node));
+        QCOMPARE(qb(ValidateNodeName(sb(candidate), target)), message);
+    }
+
+    void upgradeLegacyOptions_data()
+    {
+        QTest::addColumn<QByteArray>("macro");
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("newMacro");
+        QTest::addColumn<QByteArray>("newSchedule");
+        QTest::addColumn<int>("newFlags");
+        QTest::addRow("snippet beats log and schedule")
+            << QByteArray("%24snippet%24connect%24LOGIT%24") << QByteArray("=0 8 * * *") << 0
+            << QByteArray("connect") << QByteArray("0 8 * * *") << int(nfSnippet);
+        QTest::addRow("log marker, mixed case, twice")
+            << QByteArray("a%24LoGiT%24b%24logit%24") << QByteArray("* * * * *") << int(nfOrphan)
+            << QByteArray("ab") << QByteArray("* * * * *") << int(nfOrphan | nfLogSession);
+        QTest::addRow("old schedule marker") << QByteArray("x") << QByteArray("=") << 0 << QByteArray("x")
+                                             << QByteArray() << int(nfSchedule);
+        QTest::addRow("snippet flag already set")
+            << QByteArray("x") << QByteArray("=5 * * * *") << int(nfSnippet | nfLogSession | nfHide)
+            << QByteArray("x") << QByteArray("5 * * * *") << int(nfSnippet | nfHide);
+        QTest::addRow("no markers") << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(nfSchedule)
+                                    << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(nfSchedule);
+        QTest::addRow("decoded dollar is no marker") << QByteArray("$LOGIT$") << QByteArray() << 0
+                                                     << QByteArray("$LOGIT$") << QByteArray() << 0;
+        // One pass, as a replace-all does: what the removal joins stays.
+        QTest::addRow("one pass") << QByteArray("%24LO%24LOGIT%24GIT%24") << QByteArray() << 0
+                                  << QByteArray("%24LOGIT%24") << QByteArray() << int(nfLogSession);
+    }
+    void upgradeLegacyOptions()
+    {
+        QFETCH(QByteArray, macro);
+        QFETCH(QByteArray, schedule);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, newMacro);
+        QFETCH(QByteArray, newSchedule);
+        QFETCH(int, newFlags);
+        rVTNodeData d;
+        d.Macro = sb(macro);
+        d.Schedule = sb(schedule);
+        d.Flags = std::uint8_t(flags);
+        UpgradeLegacyOptions(d);
+        QCOMPARE(qb(d.Macro), newMacro);
+        QCOMPARE(qb(d.Schedule), newSchedule);
+        QCOMPARE(int(d.Flags), newFlags);
+    }
+
+    void imageIndex_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("macro"); // plain; the record holds it encoded
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("live");
+        const int all = nfLogSession | nfSnippet | nfOrphan | nfHide | nfSchedule;
+        QTest::addRow("top node") << QByteArray() << QByteArray("x") << QByteArray() << all << true << 0 << 0;
+        QTest::addRow("separator") << QByteArray(kSeparatorName) << QByteArray("x") << QByteArray() << all << false
+                                   << 3 << 3;
+        QTest::addRow("hidden, empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(nfHide)
+                                             << false << 4 << 4;
+        QTest::addRow("empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(nfSnippet) << false
+                                     << 1 << 1;
+        QTest::addRow("blank macro") << QByteArray("A") << QByteArray(" \r\n\t ") << QByteArray() << 0 << false
+                                     << 1 << 1;
+        QTest::addRow("plus sign is text") << QByteArray("A") << QByteArray("+") << QByteArray() << 0 << false
+                                           << 6 << 6;
+        QTest::addRow("snippet") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfSnippet | nfSchedule)
+                                 << false << 2 << 2;
+        QTest::addRow("orphan snippet") << QByteArray("A") << QByteArray("x") << QByteArray()
+                                        << int(nfSnippet | nfOrphan) << false << 5 << 5;
+        QTest::addRow("connection") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfLogSession)
+                                    << false << 6 << 6;
+        QTest::addRow("orphan") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfOrphan) << false
+                                << 7 << 7;
+        QTest::addRow("scheduled") << QByteArray("A") << QByteArray("x") << QByteArray("0 8 * * *")
+                                   << int(nfSchedule) << false << 8 << 8;
+        QTest::addRow("scheduled orphan") << QByteArray("A") << QByteArray("x") << QByteArray()
+                                          << int(nfSchedule | nfOrphan) << false << 9 << 9;
+        QTest::addRow("old schedule marker") << QByteArray("A") << QByteArray("x") << QByteArray("=0 8 * * *") << 0
+                                             << false << 6 << 8;
+    }
+    void imageIndex()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, macro);
+        QFETCH(QByteArray, schedule);
+        QFETCH(int, flags);
+        QFETCH(bool, top);
+        QFETCH(int, stored);
+        QFETCH(int, live);
+        rVTNodeData d;
+        d.Name = sb(name);
+        d.Macro = EncodeField(sb(macro));
+        d.Schedule = sb(schedule);
+        d.Flags = std::uint8_t(flags);
+        QCOMPARE(NodeImageIndex(d, top), stored);
+        QCOMPARE(LiveNodeImageIndex(d, top), live);
+    }
+
+    void newNodes()
+    {
+        const rVTNodeData underTop = NewConnectionData("N", nullptr, kDefaultColors);
+        QCOMPARE(underTop.Name, std::string("N"));
+        QCOMPARE(underTop.Colors, kDefaultColors);
+        QCOMPARE(int(underTop.Flags), 0);
+        QVERIFY(underTop.Macro.empty() && underTop.Popup.empty() && underTop.Schedule.empty());
+
+        rVTNodeData parent;
+        parent.Colors = "parent colours";
+        parent.Flags = nfLogSession | nfSnippet | nfOrphan | nfHide | nfSchedule;
+        parent.Macro = "x";
+        const rVTNodeData child = NewConnectionData("C", &parent, kDefaultColors);
+        QCOMPARE(child.Colors, std::string("parent colours"));
+        QCOMPARE(int(child.Flags), int(nfLogSession));
+        QVERIFY(child.Macro.empty() && child.Popup.empty());
+        parent.Flags = nfOrphan;
+        QCOMPARE(int(NewConnectionData("C", &parent, kDefaultColors).Flags), 0);
+
+        const rVTNodeData separator = NewSeparatorData("d");
+        QCOMPARE(separator.Name, std::string("----- separator line -----"));
+        QCOMPARE(separator.Colors, std::string("d"));
+        QVERIFY(separator.Macro.empty() && separator.Popup.empty() && separator.Flags == 0);
+        QCOMPARE(NodeImageIndex(separator, false), int(niSeparator));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNodeNames)
+#include "tst_nodenames.moc"

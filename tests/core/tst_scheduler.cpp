@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Scheduler.h"
+
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+rVTNodeData node(const char *name, const char *macro, const char *schedule, int flags)
+{
+    rVTNodeData n;
+    n.Name = name;
+    n.Macro = macro;
+    n.Schedule = schedule;
+    n.Flags = static_cast<std::uint8_t>(flags);
+    n.Level = 1;
+    return n;
+}
+
+// Monday 2024-01-01 at hh:mm:ss.
+ScheduleTime monday(int hour, int minute, int second)
+{
+    ScheduleTime t;
+    t.year = 2024;
+    t.month = 1;
+    t.day = 1;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = second;
+    t.dayOfWeek = 1;
+    return t;
+}
+
+QList<int> toList(const std::vector<int> &v) { return QList<int>(v.begin(), v.end()); }
+
+const char *kMacro = "connect 'host'\r\nsendln 'date'";
+} // namespace
+
+Q_DECLARE_METATYPE(vantor::VTData)
+
+class TestScheduler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dueNodes_data()
+    {
+        QTest::addColumn<VTData>("data");
+        QTest::addColumn<QList<int>>("due");
+        const int on = nfSchedule;
+        QTest::addRow("flag") << VTData{node("A", kMacro, "30 8 * * 1", on)} << QList<int>{0};
+        QTest::addRow("no flag") << VTData{node("A", kMacro, "30 8 * * 1", 0)} << QList<int>{};
+        QTest::addRow("legacy equals") << VTData{node("A", kMacro, "=30 8 * * 1,2,3,4,5", 0)} << QList<int>{0};
+        QTest::addRow("other minute") << VTData{node("A", kMacro, "31 8 * * *", on)} << QList<int>{};
+        QTest::addRow("empty macro") << VTData{node("A", "", "* * * * *", on)} << QList<int>{};
+        QTest::addRow("blank macro") << VTData{node("A", " \r\n\t ", "* * * * *", on)} << QList<int>{};
+        QTest::addRow("snippet flag") << VTData{node("A", kMacro, "* * * * *", on | nfSnippet)} << QList<int>{};
+        QTest::addRow("legacy snippet marker")
+            << VTData{node("A", "$Snippet$\r\nsendln 'x'", "=* * * * *", 0)} << QList<int>{};
+        QTest::addRow("separator") << VTData{node("----- separator line -----", kMacro, "* * * * *", on)}
+                                   << QList<int>{};
+        QTest::addRow("orphan and logged run")
+            << VTData{node("A", kMacro, "* * * * *", on | nfOrphan | nfLogSession)} << QList<int>{0};
+        QTest::addRow("several in order")
+            << VTData{node("A", kMacro, "30 * * * *", on), node("B", kMacro, "0 * * * *", on),
+                      node("C", kMacro, "* 8 * * *", on), node("D", kMacro, "=30 8 1 1 1", 0)}
+            << QList<int>{0, 2, 3};
+        QTest::addRow("empty array") << VTData{} << QList<int>{};
+    }
+    void dueNodes()
+    {
+        QFETCH(VTData, data);
+        QFETCH(QList<int>, due);
+        QCOMPARE(toList(DueNodes(data, monday(8, 30, 0))), due);
+    }
+
+    // Ticks every second until the seconds read 0, then every minute; the
+    // aligning tick itself checks nothing, even when a node would match.
+    void alignment()
+    {
+        const VTData data{node("A", kMacro, "* * * * *", nfSchedule)};
+        Scheduler s;
+        QCOMPARE(s.interval(), 1000);
+        QVERIFY(!s.isAligned());
+
+        for (int second : {57, 58, 59}) {
+            const Scheduler::Tick t = s.tick(data, monday(8, 29, second));
+            QCOMPARE(t.restartInterval, 0);
+            QVERIFY(t.runs.empty());
+            QCOMPARE(s.interval(), 1000);
+        }
+
+        Scheduler::Tick t = s.tick(data, monday(8, 30, 0));
+        QCOMPARE(t.restartInterval, 60000);
+        QVERIFY(t.runs.empty());
+        QCOMPARE(s.interval(), 60000);
+        QVERIFY(s.isAligned());
+
+        t = s.tick(data, monday(8, 31, 0));
+        QCOMPARE(t.restartInterval, 0);
+        QCOMPARE(toList(t.runs), QList<int>{0});
+
+        // A late tick still checks the minute it falls into.
+        t = s.tick(data, monday(8, 33, 2));
+        QCOMPARE(t.restartInterval, 0);
+        QCOMPARE(toList(t.runs), QList<int>{0});
+    }
+
+    void alignedTicksFollowSchedule()
+    {
+        const VTData data{node("A", kMacro, "0 0 1 * *", nfSchedule)};
+        Scheduler s;
+        QCOMPARE(s.tick(data, monday(23, 58, 0)).restartInterval, 60000);
+        QVERIFY(s.tick(data, monday(23, 59, 0)).runs.empty());
+        ScheduleTime firstOfMonth = monday(0, 0, 1);
+        firstOfMonth.month = 2;
+        firstOfMonth.dayOfWeek = 4;
+        QCOMPARE(toList(s.tick(data, firstOfMonth).runs), QList<int>{0});
+        firstOfMonth.minute = 1;
+        QVERIFY(s.tick(data, firstOfMonth).runs.empty());
+    }
+
+    // The first tick may already read 00: it aligns and checks nothing.
+    void alignmentOnFirstTick()
+    {
+        const VTData data{node("A", kMacro, "30 8 * * *", nfSchedule)};
+        Scheduler s;
+        const Scheduler::Tick t = s.tick(data, monday(8, 30, 0));
+        QCOMPARE(t.restartInterval, 60000);
+        QVERIFY(t.runs.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestScheduler)
+#include "tst_scheduler.moc"

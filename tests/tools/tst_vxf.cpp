@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vxf run as a real process on real files.
+#include <QtTest>
+
+namespace {
+
+QByteArray le32(qint32 v)
+{
+    const auto u = static_cast<quint32>(v);
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray record(qint32 level, qint32 image, quint8 flags, const QByteArrayList &texts)
+{
+    QByteArray b = le32(level) + le32(image) + QByteArray(1, static_cast<char>(flags));
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray t = i < texts.size() ? texts[i] : QByteArray();
+        b += le32(static_cast<qint32>(t.size())) + t;
+    }
+    return b;
+}
+
+QByteArray treeFile(const QByteArrayList &records)
+{
+    return QByteArray("VXF21") + le32(static_cast<qint32>(records.size())) + records.join();
+}
+
+const QByteArray kExample = QByteArray::fromHex("5658463231010000000100000006000000000100000041010000007800000000"
+                                                "090000002A202A202A202A202A0000000000000000");
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run vxf(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VANTOR_VXF), args);
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray slurp(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestVxf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void example()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("example.vxf"));
+        put(file, kExample);
+
+        const Run check = vxf({QStringLiteral("check"), file});
+        QCOMPARE(check.exitCode, 0);
+        QCOMPARE(check.out, QByteArray("example.vxf: ok, 1 record, 53 bytes\n"));
+
+        const Run json = vxf({QStringLiteral("dump"), QStringLiteral("--json"), file});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject top = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(top.value(QLatin1String("signature")).toString(), QStringLiteral("VXF21"));
+        const QJsonArray nodes = top.value(QLatin1String("nodes")).toArray();
+        QCOMPARE(nodes.size(), 1);
+        const QJsonObject a = nodes.at(0).toObject();
+        QCOMPARE(a.value(QLatin1String("Level")).toInt(), 1);
+        QCOMPARE(a.value(QLatin1String("ImageIndex")).toInt(), 6);
+        QCOMPARE(a.value(QLatin1String("Flags")).toInt(), 0);
+        QCOMPARE(a.value(QLatin1String("Name")).toString(), QStringLiteral("A"));
+        QCOMPARE(a.value(QLatin1String("Macro")).toString(), QStringLiteral("x"));
+        QCOMPARE(a.value(QLatin1String("Schedule")).toString(), QStringLiteral("* * * * *"));
+        QCOMPARE(a.keys().size(), 9);
+
+        const QString jsonFile = dir.filePath(QStringLiteral("example.json"));
+        put(jsonFile, json.out);
+        const QString rebuilt = dir.filePath(QStringLiteral("rebuilt.vxf"));
+        const Run build = vxf({QStringLiteral("build"), jsonFile, rebuilt});
+        QCOMPARE(build.exitCode, 0);
+        QCOMPARE(slurp(rebuilt), kExample);
+    }
+
+    // VXF -> JSON -> VXF gives the same bytes; JSON -> VXF -> JSON the same
+    // text.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addRow("example") << kExample;
+        QTest::addRow("empty tree") << treeFile({});
+        QByteArray allBytes;
+        for (int b = 0; b < 256; ++b)
+            allBytes += static_cast<char>(b);
+        QTest::addRow("every byte in every text")
+            << treeFile({record(1, 0, 0, {allBytes, allBytes, allBytes, allBytes, allBytes, allBytes})});
+        QTest::addRow("odd numbers and flags")
+            << treeFile({record(-2147483647 - 1, 2147483647, 0xFF, {"a%5Cb", "%zz%4"}), record(0, -1, 0xE0, {}),
+                         record(7, 3, 0x08, {"-sep", "", "", "* * * * *"})});
+        QTest::addRow("nested tree")
+            << treeFile({record(1, 6, 0, {"Servers", "connect+%27x%27"}), record(2, 1, 1, {"Web"}),
+                         record(3, 2, 2, {"Deep", "", "Sure%3F", "0 8 * * 1-5", "Monday", "0:0:0"}),
+                         record(1, 0, 0, {""})});
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString vxfFile = dir.filePath(QStringLiteral("t.vxf"));
+        const QString jsonFile = dir.filePath(QStringLiteral("t.json"));
+        const QString again = dir.filePath(QStringLiteral("again.vxf"));
+        put(vxfFile, file);
+        const Run dump = vxf({QStringLiteral("dump"), QStringLiteral("--json"), vxfFile});
+        QCOMPARE(dump.exitCode, 0);
+        put(jsonFile, dump.out);
+        QCOMPARE(vxf({QStringLiteral("build"), jsonFile, again}).exitCode, 0);
+        QCOMPARE(slurp(again), file);
+        const Run dump2 = vxf({QStringLiteral("dump"), QStringLiteral("--json"), again});
+        QCOMPARE(dump2.exitCode, 0);
+        QCOMPARE(dump2.out, dump.out);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addRow("complete") << kExample << 0 << QByteArray("t.vxf: ok, 1 record, 53 bytes\n");
+        QTest::addRow("one byte short") << kExample.left(52) << 1
+                                        << QByteArray("t.vxf: field-cut at offset 49, record 1 of 1\n");
+        QTest::addRow("empty") << QByteArray() << 1 << QByteArray("t.vxf: bad-signature at offset 0\n");
+        QTest::addRow("no count") << QByteArray("VXF21") << 1 << QByteArray("t.vxf: count-cut at offset 5\n");
+        QTest::addRow("huge count") << (QByteArray("VXF21") + le32(2147483647)) << 1
+                                    << QByteArray("t.vxf: field-cut at offset 9, record 1 of 2147483647\n");
+        QTest::addRow("negative length") << (QByteArray("VXF21") + le32(1) + le32(1) + le32(0) + '\0' + le32(-3))
+                                         << 1 << QByteArray("t.vxf: negative-length at offset 18, record 1 of 1\n");
+        QTest::addRow("trailing bytes") << (kExample + "xy") << 1
+                                        << QByteArray("t.vxf: trailing-bytes at offset 53, 2 bytes after the last record\n");
+    }
+    void check()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.vxf"));
+        put(path, file);
+        const Run r = vxf({QStringLiteral("check"), path});
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.out, output);
+    }
+
+    void missingFile()
+    {
+        QTemporaryDir dir;
+        const Run r = vxf({QStringLiteral("check"), dir.filePath(QStringLiteral("none.vxf"))});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QByteArray("vxf: none.vxf: no such file\n"));
+    }
+
+    void dumpText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.vxf"));
+        put(path, treeFile({record(1, 0, 0, {"Servers"}), record(2, 0, 0x05, {"a%5Cb"}),
+                            record(3, 0, 0x1A | 0x40, {"Caf\xE9 \x80"}), record(1, 0, 0, {"Tab\there"})}));
+        const Run r = vxf({QStringLiteral("dump"), path});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray("t.vxf: 4 records, 167 bytes\n"
+                                   "Level Flags Name\n"
+                                   "    1 ----- Servers\n"
+                                   "    2 L-O--   a\\b\n"
+                                   "    3 -S-HT+0x5A     Caf\xC3\xA9 \xE2\x82\xAC\n"
+                                   "    1 ----- Tab\\x09here\n"));
+    }
+
+    void dumpPartial()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.vxf"));
+        QByteArray file = treeFile({record(1, 0, 0, {"A"}), record(1, 0, 0, {"B"})});
+        file.chop(1);
+        put(path, file);
+        const Run r = vxf({QStringLiteral("dump"), path});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.endsWith("    1 ----- A\n"));
+        QCOMPARE(r.err, QByteArray("vxf: t.vxf: field-cut at offset 73, record 2 of 2\n"));
+    }
+
+    void buildPlainFields()
+    {
+        QTemporaryDir dir;
+        const QString json = dir.filePath(QStringLiteral("t.json"));
+        const QString out = dir.filePath(QStringLiteral("t.vxf"));
+        put(json, R"({"nodes": [{"Level": 1, "ImageIndex": 6, "PlainName": "a\\b'c",
+                     "PlainMacro": "connect 'h:22'\r\nwait '$'", "PlainPopup": "Sure?",
+                     "Schedule": "0 8 * * 1-5", "Flags": 16}]})");
+        const Run r = vxf({QStringLiteral("build"), json, out});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(slurp(out), treeFile({record(1, 6, 16, {"a%5Cb%27c", "connect+%27h%3A22%27%0D%0Await+%27%24%27",
+                                                         "Sure%3F", "0 8 * * 1-5"})}));
+    }
+
+    void buildErrors_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addRow("not JSON") << QByteArray("{nodes") << QByteArray("t.json: ");
+        QTest::addRow("not an object") << QByteArray("[]") << QByteArray("t.json: the document is not an object\n");
+        QTest::addRow("no nodes") << QByteArray("{}") << QByteArray("t.json: \"nodes\" is missing or not an array\n");
+        QTest::addRow("other signature") << QByteArray(R"({"signature": "VXF20", "nodes": []})")
+                                         << QByteArray("t.json: signature is not \"VXF21\"\n");
+        QTest::addRow("unknown top key") << QByteArray(R"({"nodes": [], "extra": 1})")
+                                         << QByteArray("t.json: unknown key \"extra\"\n");
+        QTest::addRow("unknown node key") << QByteArray(R"({"nodes": [{"Level": 1}, {"Nmae": "x"}]})")
+                                          << QByteArray("t.json: node 1: unknown key \"Nmae\"\n");
+        QTest::addRow("node not an object") << QByteArray(R"({"nodes": [3]})")
+                                            << QByteArray("t.json: node 0: not an object\n");
+        QTest::addRow("fractional level") << QByteArray(R"({"nodes": [{"Level": 1.5}]})")
+                                          << QByteArray("t.json: node 0, Level: not an integer from -2147483648 to 2147483647\n");
+        QTest::addRow("level too large") << QByteArray(R"({"nodes": [{"Level": 2147483648}]})")
+                                         << QByteArray("t.json: node 0, Level: not an integer from -2147483648 to 2147483647\n");
+        QTest::addRow("flags too large") << QByteArray(R"({"nodes": [{"Flags": 256}]})")
+                                         << QByteArray("t.json: node 0, Flags: not an integer from 0 to 255\n");
+        QTest::addRow("level as text") << QByteArray(R"({"nodes": [{"Level": "1"}]})")
+                                       << QByteArray("t.json: node 0, Level: not an integer from -2147483648 to 2147483647\n");
+        QTest::addRow("name not text") << QByteArray(R"({"nodes": [{"Name": 1}]})")
+                                       << QByteArray("t.json: node 0, Name: not a string\n");
+        QTest::addRow("not a byte") << QByteArray(R"({"nodes": [{"Macro": "\u20ac"}]})")
+                                    << QByteArray("t.json: node 0, Macro: character U+20AC is not a byte (texts map bytes to U+0000..U+00FF)\n");
+        QTest::addRow("stored and plain") << QByteArray(R"({"nodes": [{"Name": "a", "PlainName": "a"}]})")
+                                          << QByteArray("t.json: node 0: both Name and PlainName\n");
+    }
+    void buildErrors()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, error);
+        QTemporaryDir dir;
+        const QString jsonFile = dir.filePath(QStringLiteral("t.json"));
+        const QString out = dir.filePath(QStringLiteral("t.vxf"));
+        put(jsonFile, json);
+        put(out, kExample);
+        const Run r = vxf({QStringLiteral("build"), jsonFile, out});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("vxf: " + error), r.err.constData());
+        QCOMPARE(slurp(out), kExample); // the old file is untouched
+    }
+
+    void buildCannotWrite()
+    {
+        QTemporaryDir dir;
+        const QString jsonFile = dir.filePath(QStringLiteral("t.json"));
+        put(jsonFile, R"({"nodes": []})");
+        const Run r = vxf({QStringLiteral("build"), jsonFile, dir.filePath(QStringLiteral("no/t.vxf"))});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("vxf: Error writing file t.vxf. "), r.err.constData());
+    }
+
+    void demoTree()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("demo.vxf"));
+        const Run build = vxf({QStringLiteral("build"), QStringLiteral(VANTOR_SOURCE_DIR "/data/demo-tree.json"), out});
+        QCOMPARE(build.exitCode, 0);
+        QCOMPARE(vxf({QStringLiteral("check"), out}).exitCode, 0);
+        const Run dump = vxf({QStringLiteral("dump"), out});
+        QCOMPARE(dump.exitCode, 0);
+        QVERIFY(dump.out.contains("----- separator line -----"));
+        QVERIFY(dump.out.contains("\\"));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addRow("nothing") << QStringList{} << 2;
+        QTest::addRow("help") << QStringList{QStringLiteral("help")} << 0;
+        QTest::addRow("unknown") << QStringList{QStringLiteral("frobnicate")} << 2;
+        QTest::addRow("dump without file") << QStringList{QStringLiteral("dump")} << 2;
+        QTest::addRow("check two files") << QStringList{QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b")} << 2;
+        QTest::addRow("build one file") << QStringList{QStringLiteral("build"), QStringLiteral("a")} << 2;
+    }
+    void usage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QCOMPARE(vxf(args).exitCode, exitCode);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVxf)
+#include "tst_vxf.moc"

@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vxf macro, due and settings run as real processes in a throw-away profile.
+#include "NodeData.h"
+#include "NodeText.h"
+#include "ProxyCrypto.h"
+#include "Settings.h"
+#include "TreeFile.h"
+
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+rVTNodeData node(int level, const std::string &name, const std::string &macro, std::uint8_t flags = 0,
+                 const std::string &schedule = {})
+{
+    rVTNodeData d;
+    d.Level = level;
+    d.Name = EscapeName(name);
+    d.Macro = EncodeField(macro);
+    d.Flags = flags;
+    d.Schedule = schedule;
+    return d;
+}
+
+// The tree of every test: Windows-1252 texts, as the programs store them.
+const VTData &tree()
+{
+    static const VTData data = {
+        node(1, "Servers", "connect '$connection$'\r\nuser $NAME$ $parent$"),
+        node(2, "Web 1",
+             "web $connection$ $CONNECTION$ $parent$\r\nlog $logfilename$ $LOGFILENAME$\r\n"
+             "$branch$ $BRANCH$ $COMPUTERNAME$ $vxffilename$",
+             nfSchedule, "30 8 * * 1,2,3,4,5"),
+        node(2, "Alone", "alone $connection$", nfOrphan),
+        node(2, "Hidden", "hidden", nfHide | nfSchedule, "0 9 1 * *"),
+        node(3, "Under", "under"),
+        node(2, "After", "after $parent$"),
+        node(2, "a\\b.c", "$logfilename$"),
+        node(2, "Empty", "  ", nfSchedule, "0 9 1 * *"),
+        node(1, "Secret", "$hide$ secret"),
+        node(1, "Legacy", "legacy", 0, "=0 9 1 * *"),
+    };
+    return data;
+}
+
+QByteArray slurp(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestVxfCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_tree;
+
+    QString configHome() const { return m_dir.filePath(QStringLiteral("config")); }
+    QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString registryFile() const { return configHome() + QStringLiteral("/vantor/HKCU.reg"); }
+
+    Run vxf(const QStringList &args, const QByteArray &input = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VANTOR_VXF), args);
+        Run r;
+        if (!p.waitForStarted(60000))
+            return r;
+        p.write(input);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.exitCode = p.exitCode();
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    QStringList settingsArgs(const QStringList &rest) { return QStringList{QStringLiteral("settings")} + rest; }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir dir(m_dir.path());
+        // A fresh profile for every test function and row.
+        for (const char *sub : {"config", "data", "runtime", "home"}) {
+            QDir(m_dir.filePath(QLatin1String(sub))).removeRecursively();
+            QVERIFY(dir.mkpath(QLatin1String(sub)));
+        }
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner
+                                  | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        std::string bytes;
+        QVERIFY(WriteNodeArray(tree(), bytes));
+        m_tree = m_dir.filePath(QStringLiteral("t.vxf"));
+        QFile f(m_tree);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+    }
+
+    // Expected lines use <TS> for the run's time stamp (the same in every
+    // place), <LOGS> for the Logs folder and <HOST> for the computer name.
+    void macro_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        const QString web = QStringLiteral("web Web Web 1 Servers\n"
+                                           "log \"<STEM>_<TS>.log\" \"<LOGS><STEM>_<TS>.log\"\n"
+                                           "\\Servers\\ \"\\Servers\\Web 1\" <HOST> t.vxf\n");
+        const QString branch = QStringLiteral("connect 'Servers'\nuser Jo Doe $parent$\n") + web;
+        QTest::addRow("branch") << QStringList{QStringLiteral("\\Servers\\Web 1"), QStringLiteral("--branch")}
+                                << QString(branch).replace(QStringLiteral("<STEM>"), QStringLiteral("Servers_Web 1"));
+        QTest::addRow("slash separator")
+            << QStringList{QStringLiteral("--branch"), QStringLiteral("/Servers/Web 1")}
+            << QString(branch).replace(QStringLiteral("<STEM>"), QStringLiteral("Servers_Web 1"));
+        QTest::addRow("own macro only") << QStringList{QStringLiteral("\\Servers\\Web 1")}
+                                        << QString(web).replace(QStringLiteral("<STEM>"), QStringLiteral("Web 1"));
+        QTest::addRow("orphan stops the branch")
+            << QStringList{QStringLiteral("\\Servers\\Alone"), QStringLiteral("--branch")}
+            << QStringLiteral("alone Alone\n");
+        QTest::addRow("after a hidden subtree")
+            << QStringList{QStringLiteral("\\Servers\\After")} << QStringLiteral("after Servers\n");
+        QTest::addRow("escaped name, encoded stem")
+            << QStringList{QStringLiteral("\\Servers\\a%5Cb.c")} << QStringLiteral("a%5Cb%2Ec_<TS>.log\n");
+        QTest::addRow("name letter case of the escape")
+            << QStringList{QStringLiteral("/Servers/a%5cb.c")} << QStringLiteral("a%5Cb%2Ec_<TS>.log\n");
+    }
+    void macro()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("VarName"), QStringLiteral("Jo Doe")}))
+                     .exitCode,
+                 0);
+        const Run r = vxf(QStringList{QStringLiteral("macro"), m_tree} + args);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(r.err, QByteArray());
+
+        QString pattern = QRegularExpression::escape(expected);
+        pattern.replace(QRegularExpression::escape(QStringLiteral("<LOGS>")),
+                        QRegularExpression::escape(dataHome() + QStringLiteral("/Vantor/Logs/")));
+        pattern.replace(QRegularExpression::escape(QStringLiteral("<HOST>")),
+                        QRegularExpression::escape(QSysInfo::machineHostName()));
+        const QString ts = QRegularExpression::escape(QStringLiteral("<TS>"));
+        const qsizetype first = pattern.indexOf(ts);
+        if (first >= 0) {
+            pattern.replace(first, ts.size(), QStringLiteral("(\\d{14})"));
+            pattern.replace(ts, QStringLiteral("\\1"));
+        }
+        const QString out = QString::fromUtf8(r.out);
+        QVERIFY2(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(out).hasMatch(),
+                 qPrintable(out));
+    }
+
+    void macroErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("error");
+        const QByteArray hidden = " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
+        QTest::addRow("unknown node") << QStringList{QStringLiteral("\\Servers\\Web 9")} << 1
+                                      << "vxf: t.vxf: no node \\Servers\\Web 9" + hidden;
+        QTest::addRow("hidden node") << QStringList{QStringLiteral("\\Servers\\Hidden"), QStringLiteral("--branch")}
+                                     << 1 << "vxf: t.vxf: no node \\Servers\\Hidden" + hidden;
+        QTest::addRow("under a hidden node") << QStringList{QStringLiteral("/Servers/Hidden/Under")} << 1
+                                             << "vxf: t.vxf: no node \\Servers\\Hidden\\Under" + hidden;
+        QTest::addRow("hidden by $HIDE$") << QStringList{QStringLiteral("\\Secret")} << 1
+                                          << "vxf: t.vxf: no node \\Secret" + hidden;
+        QTest::addRow("relative path") << QStringList{QStringLiteral("Servers")} << 2
+                                       << QByteArray("vxf: the node path must start with \\ or /, as in "
+                                                     "\\Servers\\Web 1\n");
+        QTest::addRow("no node path") << QStringList{} << 2 << QByteArray("usage: vxf macro FILE NODEPATH");
+    }
+    void macroErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, error);
+        const Run r = vxf(QStringList{QStringLiteral("macro"), m_tree} + args);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.startsWith(error), r.err.constData());
+    }
+
+    void badTreeFile_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addRow("macro") << QStringList{QStringLiteral("macro"), QStringLiteral("FILE"), QStringLiteral("\\Servers")};
+        QTest::addRow("due") << QStringList{QStringLiteral("due"), QStringLiteral("FILE"), QStringLiteral("--at"),
+                                            QStringLiteral("2026-06-01 09:00")};
+    }
+    void badTreeFile()
+    {
+        QFETCH(QStringList, command);
+        QByteArray bytes = slurp(m_tree);
+        bytes.chop(1);
+        const QString cut = m_dir.filePath(QStringLiteral("cut.vxf"));
+        QFile f(cut);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        Run r = vxf(QStringList(command).replaceInStrings(QStringLiteral("FILE"), cut));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.startsWith("vxf: cut.vxf: field-cut at offset "), r.err.constData());
+        QVERIFY(r.err.endsWith("; the tray launcher loads no node from this file\n"));
+
+        r = vxf(QStringList(command).replaceInStrings(QStringLiteral("FILE"), m_dir.filePath(QStringLiteral("none.vxf"))));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QByteArray("vxf: none.vxf: no such file\n"));
+    }
+
+    // 2026-12-14 is a Monday, 2026-12-19 a Saturday, 2026-06-01 a Monday.
+    void due_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("weekday 08:30") << QStringLiteral("2026-12-14 08:30") << QByteArray("\\Servers\\Web 1\n");
+        QTest::addRow("next minute") << QStringLiteral("2026-12-14 08:31") << QByteArray();
+        QTest::addRow("Saturday 08:30") << QStringLiteral("2026-12-19 08:30") << QByteArray();
+        // Hidden and Empty carry the same schedule with the flag; only the
+        // legacy "=" schedule (no flag) of a visible node starts.
+        QTest::addRow("legacy schedule") << QStringLiteral("2026-06-01 09:00") << QByteArray("\\Legacy\n");
+        QTest::addRow("legacy, other day") << QStringLiteral("2026-06-02 09:00") << QByteArray();
+    }
+    void due()
+    {
+        QFETCH(QString, at);
+        QFETCH(QByteArray, expected);
+        const Run r = vxf({QStringLiteral("due"), m_tree, QStringLiteral("--at"), at});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, expected);
+    }
+
+    void dueBadTime_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addRow("no such day") << QStringLiteral("2026-02-30 08:30");
+        QTest::addRow("one-digit hour") << QStringLiteral("2026-12-14 8:30");
+        QTest::addRow("hour 24") << QStringLiteral("2026-12-14 24:00");
+        QTest::addRow("seconds") << QStringLiteral("2026-12-14 08:30:00");
+    }
+    void dueBadTime()
+    {
+        QFETCH(QString, at);
+        const Run r = vxf({QStringLiteral("due"), m_tree, QStringLiteral("--at"), at});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "vxf: \"" + at.toUtf8() + "\" is not a date and time of the form \"YYYY-MM-DD HH:MM\"\n");
+    }
+
+    // set, then the line in the file, get and list agree.
+    void settingsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("fileLine");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addRow("string") << QStringLiteral("VarName") << QStringLiteral("Jo Do\u00e9 \u20ac")
+                                << QByteArray("\"VarName\"=\"Jo Do\xC3\xA9 \xE2\x82\xAC\"")
+                                << QByteArray("Jo Do\xC3\xA9 \xE2\x82\xAC");
+        QTest::addRow("integer, name in any case") << QStringLiteral("proxyport") << QStringLiteral("3128")
+                                                   << QByteArray("\"ProxyPort\"=dword:00000c38") << QByteArray("3128");
+        QTest::addRow("boolean") << QStringLiteral("NoPopups") << QStringLiteral("true")
+                                 << QByteArray("\"NoPopups\"=dword:00000001") << QByteArray("true");
+        QTest::addRow("decimal string") << QStringLiteral("StartupDelay") << QStringLiteral("5")
+                                        << QByteArray("\"StartupDelay\"=\"5\"") << QByteArray("5");
+        QTest::addRow("system colour") << QStringLiteral("EditorBgColor") << QStringLiteral("0xFF000005")
+                                       << QByteArray("\"EditorBgColor\"=dword:ff000005") << QByteArray("-16777211");
+    }
+    void settingsRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, fileLine);
+        QFETCH(QByteArray, shown);
+        const SettingDef *def = FindSetting(name.toStdString());
+        QVERIFY(def);
+
+        Run r = vxf(settingsArgs({QStringLiteral("get"), name}));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, "vxf: \"" + QByteArray(def->name) + "\" is not set; the programs use its default: "
+                            + QByteArray::fromStdString(SettingDefaultText(*def)) + '\n');
+
+        r = vxf(settingsArgs({QStringLiteral("set"), name, value}));
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        const QByteArray file = slurp(registryFile());
+        QVERIFY2(file.contains("[HKEY_CURRENT_USER\\Software\\Vantor]"), file.constData());
+        QVERIFY2(file.contains(fileLine + "\r\n"), file.constData());
+
+        r = vxf(settingsArgs({QStringLiteral("get"), name}));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, shown + '\n');
+
+        r = vxf(settingsArgs({QStringLiteral("list")}));
+        QCOMPARE(r.exitCode, 0);
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines.size(), qsizetype(SettingsTable().size()) + 1); // the last line ends too
+        QVERIFY(lines.contains(QByteArray(def->name) + "\tstored\t" + shown));
+        QVERIFY(lines.contains(QByteArray("VarEmail\tdefault\tempty")));
+        QVERIFY(lines.contains(QByteArray("ProxyPwd\tdefault\t(not set)")));
+    }
+
+    void listShowsOneLinePerValue()
+    {
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("MRU"), QStringLiteral("/a.vxf\r\n/b.vxf")}))
+                     .exitCode,
+                 0);
+        const Run r = vxf(settingsArgs({QStringLiteral("list")}));
+        QVERIFY(r.out.split('\n').contains(QByteArray("MRU\tstored\t/a.vxf\\x0D\\x0A/b.vxf")));
+        // get gives the value itself.
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("MRU")})).out,
+                 QByteArray("/a.vxf\r\n/b.vxf\n"));
+    }
+
+    // A value stored with the wrong type (a hand-edited file) counts as
+    // unreadable: the programs take the default.
+    void wrongType()
+    {
+        QVERIFY(QDir().mkpath(configHome() + QStringLiteral("/vantor")));
+        QFile f(registryFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n"
+                "\"ProxyPort\"=\"3128\"\r\n");
+        f.close();
+        Run r = vxf(settingsArgs({QStringLiteral("list")}));
+        QVERIFY(r.out.split('\n').contains(QByteArray("ProxyPort\tunreadable\t8080")));
+        r = vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("ProxyPort")}));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, QByteArray("vxf: \"ProxyPort\" is stored with another type than integer; the programs use "
+                                   "its default: 8080\n"));
+    }
+
+    void settingsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("error");
+        const auto set = [](const QString &name, const QString &value) {
+            return QStringList{QStringLiteral("set"), name, value};
+        };
+        QTest::addRow("out of range") << set(QStringLiteral("ProxyPort"), QStringLiteral("70000")) << 1
+                                      << QByteArray("vxf: \"ProxyPort\" must be from 1 to 65535; \"70000\" is not. "
+                                                    "Nothing was changed.\n");
+        QTest::addRow("not a number") << set(QStringLiteral("ProxyPort"), QStringLiteral("80a")) << 1
+                                      << QByteArray("vxf: \"ProxyPort\" takes a whole number, not \"80a\". "
+                                                    "Nothing was changed.\n");
+        QTest::addRow("not a boolean") << set(QStringLiteral("NoPopups"), QStringLiteral("yes")) << 1
+                                       << QByteArray("vxf: \"NoPopups\" is a boolean: 0, 1, false or true, not "
+                                                     "\"yes\". Nothing was changed.\n");
+        QTest::addRow("no such Tera Term")
+            << set(QStringLiteral("Path2TeraTerm"), QStringLiteral("/nowhere/ttermpro.exe")) << 1
+            << QByteArray("vxf: \"Path2TeraTerm\" must name an existing file called ttermpro.exe; "
+                          "\"/nowhere/ttermpro.exe\" does not. Nothing was changed.\n");
+        QTest::addRow("font not installed")
+            << set(QStringLiteral("Font2Name"), QStringLiteral("No Such Font 4711")) << 1
+            << QByteArray("vxf: \"Font2Name\" must name an installed font; \"No Such Font 4711\" is not one. "
+                          "Nothing was changed.\n");
+        QTest::addRow("unknown name") << set(QStringLiteral("VarNames"), QStringLiteral("x")) << 1
+                                      << QByteArray("vxf: unknown setting \"VarNames\"; nothing was changed\n");
+        QTest::addRow("not Windows-1252") << set(QStringLiteral("VarName"), QStringLiteral("\u2713")) << 1
+                                          << QByteArray("vxf: the value of \"VarName\" holds a character that "
+                                                        "Windows-1252 cannot store; nothing was changed\n");
+        QTest::addRow("password on the command line") << set(QStringLiteral("ProxyPwd"), QStringLiteral("s3cret"))
+                                                      << 2
+                                                      << QByteArray("vxf: \"ProxyPwd\" is read from standard input, "
+                                                                    "never from the command line; nothing was changed\n");
+        QTest::addRow("no value") << QStringList{QStringLiteral("set"), QStringLiteral("VarName")} << 2
+                                  << QByteArray("usage: vxf settings list\n");
+        QTest::addRow("get unknown") << QStringList{QStringLiteral("get"), QStringLiteral("Nope")} << 1
+                                     << QByteArray("vxf: unknown setting \"Nope\"\n");
+    }
+    void settingsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, error);
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("ProxyPort"), QStringLiteral("3128")}))
+                     .exitCode,
+                 0);
+        const QByteArray before = slurp(registryFile());
+        const Run r = vxf(settingsArgs(args));
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.startsWith(error), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(slurp(registryFile()), before);
+    }
+
+    void proxyPassword()
+    {
+        const QByteArray password = "s3cret pass";
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("ProxyPwd")})).out, QByteArray("(not set)\n"));
+
+        Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("ProxyPwd")}), password + "\n");
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+
+        const QByteArray file = slurp(registryFile());
+        QVERIFY(!file.contains(password));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\"ProxyPwd\"=\"([0-9A-F]*)\"\r\n")).match(QString::fromLatin1(file));
+        QVERIFY2(m.hasMatch(), file.constData());
+        const QString stored = m.captured(1);
+        QCOMPARE(stored.size(), 1024);
+        const ProxyCrypto crypto(configHome() + QStringLiteral("/vantor/proxy.key"));
+        QCOMPARE(QByteArray::fromStdString(crypto.DecryptProxyPassword(stored.toStdString())), password);
+
+        r = vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("ProxyPwd")}));
+        QCOMPARE(r.out, QByteArray("(set)\n"));
+        r = vxf(settingsArgs({QStringLiteral("list")}));
+        QVERIFY(r.out.split('\n').contains(QByteArray("ProxyPwd\tstored\t(set)")));
+        QVERIFY(!r.out.contains(stored.toLatin1()));
+        QVERIFY(!r.out.contains(password));
+    }
+
+    void proxyPasswordRefused_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addRow("nothing on standard input")
+            << QByteArray() << QByteArray("vxf: no password on standard input; nothing was changed\n");
+        QTest::addRow("512 characters") << QByteArray(512, 'p') + '\n'
+                                        << QByteArray("vxf: the password must be shorter than 512 characters; "
+                                                      "nothing was changed\n");
+        QTest::addRow("not Windows-1252") << QByteArray("p\xE2\x9C\x93\n")
+                                          << QByteArray("vxf: the password holds a character that Windows-1252 "
+                                                        "cannot store; nothing was changed\n");
+    }
+    void proxyPasswordRefused()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, error);
+        QCOMPARE(vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("VarName"), QStringLiteral("keep")})).exitCode,
+                 0);
+        const QByteArray before = slurp(registryFile());
+        const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("ProxyPwd")}), input);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, error);
+        QCOMPARE(slurp(registryFile()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVxfCommands)
+#include "tst_vxf_commands.moc"

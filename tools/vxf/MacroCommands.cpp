@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MacroCommands.h"
+
+#include "AtomicFile.h"
+#include "DataFolder.h"
+#include "FileRegistryStore.h"
+#include "LocalTime.h"
+#include "MacroAssembly.h"
+#include "NodePath.h"
+#include "NodeText.h"
+#include "RegistrySettingsKey.h"
+#include "Scheduler.h"
+#include "Settings.h"
+#include "SettingsCommands.h"
+#include "SuiteEnvironment.h"
+#include "SystemInfo.h"
+#include "TextRegistryStore.h"
+#include "TreeFile.h"
+#include "VxfCommand.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstring>
+#include <optional>
+#include <ostream>
+
+namespace vantor::vxf {
+namespace {
+
+constexpr const char *kMacroUsage =
+    "usage: vxf macro FILE NODEPATH [--branch]\n"
+    "  Prints the node's macro as the tray launcher would run it: variables filled in\n"
+    "  from the settings and this system, no prompts ($[1]$ ... stay). Without --branch\n"
+    "  the node's own macro alone (\"Run\" in the configuration utility); with --branch\n"
+    "  its ancestors' macros first, as every run from the tray menu.\n"
+    "  NODEPATH is the node path: \\Servers\\Web 1 (quote it for the shell; a \\ in a\n"
+    "  name is written %5C, ' and \" may be %27 and %22). /Servers/Web 1 is read the same\n"
+    "  way when the path starts with /; a name holding / then needs the \\ form. Hidden\n"
+    "  nodes and their subtrees are not found, as in the tray menu.\n"
+    "  Lines end with LF and texts are shown as UTF-8; the macro file itself gets\n"
+    "  CR LF and Windows-1252.\n";
+
+constexpr const char *kDueUsage =
+    "usage: vxf due FILE [--at \"YYYY-MM-DD HH:MM\"]\n"
+    "  Prints the node paths of the nodes the tray launcher's scheduler starts in that\n"
+    "  local minute (default: the current one), one a line, in file order.\n";
+
+
+// "YYYY-MM-DD HH:MM" of a real date and time.
+std::optional<LocalTime> parseMinute(const std::string &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = pattern.match(QString::fromLocal8Bit(text.c_str()));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const int hour = m.captured(4).toInt();
+    const int minute = m.captured(5).toInt();
+    if (!date.isValid() || hour > 23 || minute > 59)
+        return std::nullopt;
+    LocalTime at;
+    at.year = date.year();
+    at.month = date.month();
+    at.day = date.day();
+    at.hour = hour;
+    at.minute = minute;
+    at.second = 0;
+    at.dayOfWeek = date.dayOfWeek();
+    return at;
+}
+
+// The tray launcher's flat array of the file.
+bool loadTree(const std::string &path, VTData &data, std::ostream &err)
+{
+    const std::string name = DisplayName(path);
+    const FileReadResult file = ReadFileBytes(path);
+    switch (file.outcome) {
+    case FileReadOutcome::Ok:
+        break;
+    case FileReadOutcome::Missing:
+        err << "vxf: " << name << ": no such file\n";
+        return false;
+    case FileReadOutcome::CannotOpen:
+        err << "vxf: " << name << ": cannot open: " << std::strerror(file.error) << '\n';
+        return false;
+    case FileReadOutcome::CannotRead:
+        err << "vxf: " << name << ": cannot read: " << std::strerror(file.error) << '\n';
+        return false;
+    }
+    const TreeReadResult read = LoadNodeArray(file.bytes, data);
+    if (!read.ok()) {
+        err << "vxf: " << name << ": " << TreeReadStatusName(read.status) << " at offset " << read.offset
+            << "; the tray launcher loads no node from this file\n";
+        return false;
+    }
+    return true;
+}
+
+// The node path as NodePath writes it: "\" before each escaped name. Each
+// name of the input is unescaped and escaped again, so "It's" and "It%27s"
+// both find the node named It's.
+std::optional<std::string> canonicalPath(const std::string &input)
+{
+    if (input.empty() || (input[0] != '\\' && input[0] != '/'))
+        return std::nullopt;
+    const char separator = input[0];
+    std::string path;
+    std::size_t start = 1;
+    for (;;) {
+        const std::size_t end = input.find(separator, start);
+        const std::string_view name =
+            std::string_view(input).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        path += '\\';
+        path += EscapeName(UnescapeName(name));
+        if (end == std::string::npos)
+            return path;
+        start = end + 1;
+    }
+}
+
+// The first node of the array with that path; -1 when there is none.
+int findNode(const VTData &data, const std::string &path)
+{
+    for (int i = 0; i < static_cast<int>(data.size()); ++i) {
+        if (NodePath(data, i) == path)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    bool branch = false;
+    std::vector<std::string> positional;
+    for (const std::string &a : args) {
+        if (a == "--help" || a == "-h") {
+            out << kMacroUsage;
+            return ExitOk;
+        }
+        if (a == "--branch")
+            branch = true;
+        else
+            positional.push_back(a);
+    }
+    if (positional.size() != 2) {
+        err << kMacroUsage;
+        return ExitUsage;
+    }
+    const std::string &file = positional[0];
+    std::string ansiPath;
+    const bool representable = ArgumentToAnsi(positional[1], ansiPath);
+    const std::optional<std::string> path = canonicalPath(ansiPath);
+    if (!path) {
+        err << "vxf: the node path must start with \\ or /, as in \\Servers\\Web 1\n";
+        return ExitUsage;
+    }
+
+    VTData data;
+    if (!loadTree(file, data, err))
+        return ExitFailed;
+    const int index = representable ? findNode(data, *path) : -1;
+    if (index < 0) {
+        err << "vxf: " << DisplayName(file) << ": no node " << TerminalText(*path, true)
+            << " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
+        return ExitFailed;
+    }
+
+    const LinuxSystemInfo system;
+    FileRegistryStore registry;
+    RegistrySettingsKey settingsKey(registry);
+    const TraySettings settings = LoadTraySettings(settingsKey, SystemSettingsEnvironment(system));
+    const DataFolderResult logs = DataFolder(system, QStringLiteral("Logs"));
+    if (logs.path.isEmpty()) {
+        err << "vxf: " << logs.message.toStdString() << '\n';
+        return ExitFailed;
+    }
+    const QString treeFile = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).absoluteFilePath();
+    const MacroEnvironment env =
+        MakeMacroEnvironment(system, settings.values, logs.path, treeFile, CurrentLocalTime());
+
+    const FlatLineage lineage(data, index);
+    const MacroRun run = BuildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
+    std::string text = MacroFileContent(run.text);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        lines += text[i];
+    }
+    out << TerminalText(lines, false);
+    return ExitOk;
+}
+
+int RunDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    std::optional<std::string> at;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out << kDueUsage;
+            return ExitOk;
+        }
+        if (args[i] == "--at" && i + 1 < args.size())
+            at = args[++i];
+        else
+            positional.push_back(args[i]);
+    }
+    if (positional.size() != 1) {
+        err << kDueUsage;
+        return ExitUsage;
+    }
+    LocalTime now = CurrentLocalTime();
+    if (at) {
+        const std::optional<LocalTime> parsed = parseMinute(*at);
+        if (!parsed) {
+            err << "vxf: \"" << *at << "\" is not a date and time of the form \"YYYY-MM-DD HH:MM\"\n";
+            return ExitUsage;
+        }
+        now = *parsed;
+    }
+    VTData data;
+    if (!loadTree(positional[0], data, err))
+        return ExitFailed;
+    for (int index : DueNodes(data, now))
+        out << TerminalText(NodePath(data, index), true) << '\n';
+    return ExitOk;
+}
+
+} // namespace vantor::vxf

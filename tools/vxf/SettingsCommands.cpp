@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SettingsCommands.h"
+
+#include "FileRegistryStore.h"
+#include "ProxyCrypto.h"
+#include "RegistrySettingsKey.h"
+#include "SuiteEnvironment.h"
+#include "SystemInfo.h"
+#include "TextRegistryStore.h"
+#include "VxfCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <iostream>
+#include <optional>
+#include <ostream>
+
+#include <termios.h>
+#include <unistd.h>
+
+// The settings key on Linux has no registry editor: this is the user's
+// editor. Every read and write goes through FileRegistryStore and the
+// settings table, exactly as the programs do, so a value set here passes the
+// same checks as the settings window's and is read back the same way.
+
+namespace vantor::vxf {
+namespace {
+
+constexpr const char *kUsage =
+    "usage: vxf settings list\n"
+    "       vxf settings get NAME\n"
+    "       vxf settings set NAME VALUE\n"
+    "       vxf settings set ProxyPwd    (the password is read from standard input)\n";
+
+constexpr const char *kProxyPwd = "ProxyPwd";
+// Longer passwords take 2048 digits, which the settings window does not
+// read back (and would then overwrite with an empty one).
+constexpr std::size_t kMaxProxyPassword = 511;
+
+bool isProxyPwd(const SettingDef &def) { return std::string_view(def.name) == kProxyPwd; }
+
+void wipe(std::string &secret)
+{
+    volatile char *p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+void wipe(QString &secret)
+{
+    secret.fill(QChar(0));
+    secret.clear();
+}
+
+std::string storePath(const FileRegistryStore &store)
+{
+    return store.filePath().toStdString();
+}
+
+// The value as list and get show it; the proxy password never shows.
+std::string shownValue(const SettingDef &def, const StoredValue &value, bool escapeControls)
+{
+    if (isProxyPwd(def)) {
+        const auto text = std::get_if<std::string>(&value);
+        return text && !text->empty() ? "(set)" : "(not set)";
+    }
+    return TerminalText(SettingValueText(def, value), escapeControls);
+}
+
+int list(std::ostream &out)
+{
+    FileRegistryStore file;
+    RegistrySettingsKey key(file);
+    const bool keyFound = key.keyExists();
+    for (const SettingDef &def : SettingsTable()) {
+        SettingRead read;
+        if (keyFound)
+            read = ReadSettingValue(key, def);
+        out << def.name << '\t';
+        if (read.status == SettingsStore::ReadStatus::Ok)
+            out << "stored\t" << shownValue(def, read.value, true);
+        else if (isProxyPwd(def))
+            out << "default\t(not set)";
+        else
+            out << (keyFound && read.status == SettingsStore::ReadStatus::Failed ? "unreadable\t" : "default\t")
+                << TerminalText(SettingDefaultText(def), true);
+        out << '\n';
+    }
+    return ExitOk;
+}
+
+int get(const std::string &name, std::ostream &out, std::ostream &err)
+{
+    const SettingDef *def = FindSetting(name);
+    std::string ansiName;
+    if (!def) {
+        ArgumentToAnsi(name, ansiName);
+        err << "vxf: unknown setting \"" << TerminalText(ansiName, true) << "\"\n";
+        return ExitFailed;
+    }
+    FileRegistryStore file;
+    RegistrySettingsKey key(file);
+    const bool keyFound = key.keyExists();
+    const SettingRead read = keyFound ? ReadSettingValue(key, *def) : SettingRead{};
+    if (isProxyPwd(*def)) {
+        out << shownValue(*def, read.value, false) << '\n';
+        return ExitOk;
+    }
+    if (read.status == SettingsStore::ReadStatus::Ok) {
+        out << shownValue(*def, read.value, false) << '\n';
+        return ExitOk;
+    }
+    const std::string defaultText = TerminalText(SettingDefaultText(*def), true);
+    if (!keyFound || read.status == SettingsStore::ReadStatus::Missing)
+        err << "vxf: \"" << def->name << "\" is not set; the programs use its default: " << defaultText << '\n';
+    else
+        err << "vxf: \"" << def->name << "\" is stored with another type than " << SettingTypeName(def->type)
+            << "; the programs use its default: " << defaultText << '\n';
+    return ExitFailed;
+}
+
+// One line from standard input, without its line end; on a terminal the
+// typing is not echoed.
+bool readPasswordLine(std::string &line, std::ostream &err)
+{
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    termios saved {};
+    bool echoOff = false;
+    if (terminal) {
+        err << "Proxy password: " << std::flush;
+        if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
+            termios quiet = saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        }
+    }
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (echoOff)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (terminal)
+        err << '\n';
+    if (got && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    return got;
+}
+
+int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
+{
+    std::string line;
+    if (!readPasswordLine(line, err)) {
+        err << "vxf: no password on standard input; nothing was changed\n";
+        return ExitFailed;
+    }
+    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    wipe(line);
+    std::string password = TextRegistryStore::toWindows1252(text);
+    const bool representable = TextRegistryStore::fromWindows1252(password) == text;
+    wipe(text);
+    std::string problem;
+    if (!representable)
+        problem = "the password holds a character that Windows-1252 cannot store";
+    else if (password.find('\0') != std::string::npos)
+        problem = "the password cannot hold a NUL byte";
+    else if (password.size() > kMaxProxyPassword)
+        problem = "the password must be shorter than 512 characters";
+    if (!problem.empty()) {
+        wipe(password);
+        err << "vxf: " << problem << "; nothing was changed\n";
+        return ExitFailed;
+    }
+
+    const ProxyCrypto crypto;
+    std::optional<std::string> stored = crypto.EncryptProxyPassword(password);
+    wipe(password);
+    if (!stored) {
+        err << "vxf: the key file " << crypto.defaultKeyFilePath().toStdString()
+            << " cannot be made or read; nothing was changed\n";
+        return ExitFailed;
+    }
+    const SettingCheck check = CheckSettingValue(kProxyPwd, *stored, env);
+    FileRegistryStore file;
+    RegistrySettingsKey key(file);
+    if (!check.ok() || !WriteSettingValue(key, *check.def, check.value)) {
+        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath(file) << '\n';
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+int set(const std::vector<std::string> &args, std::ostream &err)
+{
+    const SettingDef *def = FindSetting(args[1]);
+    std::string name;
+    if (!ArgumentToAnsi(args[1], name) || !def) {
+        err << "vxf: unknown setting \"" << TerminalText(name, true) << "\"; nothing was changed\n";
+        return ExitFailed;
+    }
+    if (isProxyPwd(*def)) {
+        if (args.size() != 2) {
+            // A password on the command line would show in the process list
+            // and the shell's history.
+            err << "vxf: \"ProxyPwd\" is read from standard input, never from the command line; "
+                   "nothing was changed\n";
+            return ExitUsage;
+        }
+        const LinuxSystemInfo system;
+        return setProxyPassword(SystemSettingsEnvironment(system), err);
+    }
+    if (args.size() != 3) {
+        err << kUsage;
+        return ExitUsage;
+    }
+    std::string value;
+    if (!ArgumentToAnsi(args[2], value)) {
+        err << "vxf: the value of \"" << def->name
+            << "\" holds a character that Windows-1252 cannot store; nothing was changed\n";
+        return ExitFailed;
+    }
+
+    // Font names are checked against the fonts the settings window offers,
+    // which only a GUI application can list; no window is ever shown.
+    std::optional<QGuiApplication> fonts;
+    static int argc = 3;
+    static char arg0[] = "vxf", arg1[] = "-platform", arg2[] = "offscreen";
+    static char *argv[] = {arg0, arg1, arg2, nullptr};
+    if (def->rule == SettingRule::InstalledFont && !QGuiApplication::instance())
+        fonts.emplace(argc, argv);
+
+    const LinuxSystemInfo system;
+    const SettingCheck check = CheckSettingValue(def->name, value, SystemSettingsEnvironment(system));
+    if (!check.ok()) {
+        err << "vxf: " << TerminalText(check.error, true) << " Nothing was changed.\n";
+        return ExitFailed;
+    }
+    FileRegistryStore file;
+    RegistrySettingsKey key(file);
+    if (!WriteSettingValue(key, *check.def, check.value)) {
+        err << "vxf: cannot write \"" << def->name << "\" to " << storePath(file) << '\n';
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+
+std::string TerminalText(std::string_view ansi, bool escapeControls)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QString text = TextRegistryStore::fromWindows1252(std::string(ansi));
+    if (!escapeControls) {
+        const QByteArray utf8 = text.toUtf8();
+        return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    }
+    std::string out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            const auto byte = static_cast<unsigned char>(ansi[static_cast<std::size_t>(i)]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            const QByteArray utf8 = QString(QChar(c)).toUtf8();
+            out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        }
+    }
+    return out;
+}
+
+bool ArgumentToAnsi(const std::string &argument, std::string &ansi)
+{
+    const QString text = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+    ansi = TextRegistryStore::toWindows1252(text);
+    return TextRegistryStore::fromWindows1252(ansi) == text;
+}
+
+int RunSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    const std::string verb = args.empty() ? std::string() : args[0];
+    if (verb == "--help" || verb == "-h") {
+        out << kUsage;
+        return ExitOk;
+    }
+    if (verb == "list" && args.size() == 1)
+        return list(out);
+    if (verb == "get" && args.size() == 2)
+        return get(args[1], out, err);
+    if (verb == "set" && (args.size() == 2 || args.size() == 3))
+        return set(args, err);
+    err << kUsage;
+    return ExitUsage;
+}
+
+} // namespace vantor::vxf

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vantor::vxf {
+
+// Exit status of every subcommand.
+enum Exit : int {
+    ExitOk = 0,
+    ExitFailed = 1, // the file or input is bad, or an operation failed
+    ExitUsage = 2,  // wrong arguments
+};
+
+// One subcommand of vxf. A new one is a function of this shape plus a row in
+// the table in main.cpp.
+struct VxfCommand {
+    const char *name;
+    const char *usage;   // the arguments after the name
+    const char *summary; // one line for the help text
+    int (*run)(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+};
+
+// The name messages use for a file: its base name.
+std::string DisplayName(const std::string &path);
+
+} // namespace vantor::vxf

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vxf: command-line tool over tree files and the suite's other formats.
+#include "MacroCommands.h"
+#include "SettingsCommands.h"
+#include "TreeCommands.h"
+#include "VxfCommand.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace vantor::vxf {
+
+std::string DisplayName(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+namespace {
+
+// Every subcommand; add a row for a new one.
+const VxfCommand kCommands[] = {
+    {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &RunDump},
+    {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &RunCheck},
+    {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &RunBuild},
+    {"macro", "FILE NODEPATH [--branch]",
+     "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
+     "      ancestors' macros. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)",
+     &RunMacro},
+    {"due", "FILE [--at \"YYYY-MM-DD HH:MM\"]", "paths of the nodes the scheduler starts in that minute (default: now)",
+     &RunDue},
+    {"settings", "list | get NAME | set NAME [VALUE]",
+     "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &RunSettings},
+};
+
+void help(std::ostream &out)
+{
+    out << "usage: vxf COMMAND [ARGS]\n\n";
+    for (const VxfCommand &c : kCommands)
+        out << "  vxf " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+    out << "\nTree file JSON: {\"signature\": \"VXF21\", \"nodes\": [{\"Level\", \"ImageIndex\", \"Flags\",\n"
+           "\"Name\", \"Macro\", \"Popup\", \"Schedule\", \"Updated\", \"Colors\"}, ...]} with the texts as\n"
+           "stored (Name escaped, Macro and Popup encoded). Texts are bytes: byte b is the\n"
+           "character U+00b. build also takes PlainName, PlainMacro, PlainPopup (plain text,\n"
+           "escaped or encoded on the way in).\n\n"
+           "Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.\n";
+}
+
+} // namespace
+} // namespace vantor::vxf
+
+int main(int argc, char **argv)
+{
+    using namespace vantor::vxf;
+    if (argc < 2) {
+        help(std::cerr);
+        return ExitUsage;
+    }
+    const std::string name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") {
+        help(std::cout);
+        return ExitOk;
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const VxfCommand &c : kCommands) {
+        if (name == c.name)
+            return c.run(args, std::cout, std::cerr);
+    }
+    std::cerr << "vxf: unknown command \"" << name << "\"\n";
+    help(std::cerr);
+    return ExitUsage;
+}
