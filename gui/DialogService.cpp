@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogService.h"
+
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+bool has(const std::vector<DialogButton> &buttons, DialogButton button)
+{
+    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+} // namespace
+
+std::string StandardCaption(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return "Error";
+    case MessageIcon::Warning:
+        return "Warning";
+    case MessageIcon::Information:
+        return "Information";
+    case MessageIcon::Confirmation:
+        return "Confirm";
+    }
+    return {};
+}
+
+DialogButton DefaultButtonOf(const std::vector<DialogButton> &buttons)
+{
+    for (DialogButton b : {DialogButton::OK, DialogButton::Yes, DialogButton::Retry}) {
+        if (has(buttons, b))
+            return b;
+    }
+    return buttons.empty() ? DialogButton::None : buttons.front();
+}
+
+DialogButton EscapeButtonOf(const std::vector<DialogButton> &buttons)
+{
+    for (DialogButton b : {DialogButton::Cancel, DialogButton::No, DialogButton::OK}) {
+        if (has(buttons, b))
+            return b;
+    }
+    return buttons.size() == 1 ? buttons.front() : DialogButton::None;
+}
+
+DialogButton DialogService::message(MessageIcon icon, const std::string &text,
+                                    const std::vector<DialogButton> &buttons)
+{
+    MessageRequest request;
+    request.icon = icon;
+    request.caption = StandardCaption(icon);
+    request.text = text;
+    request.buttons = buttons;
+    return showMessage(request);
+}
+
+} // namespace vantor

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DialogService.h"
+#include "LocalTime.h"
+#include "MacroAssembly.h"
+#include "NodeData.h"
+#include "NodeTree.h"
+#include "Settings.h"
+#include "SuiteEnvironment.h"
+#include "TeraTermConfig.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantor {
+
+class ProgramLauncher;
+class SettingsStore;
+class SystemInfo;
+
+// The configuration utility's macro editor font, written to Tera Term's
+// configuration when "UseAsTTFont" is on.
+struct EditorFont {
+    std::string name; // Windows-1252
+    int sizePoints = 0;
+    int charSet = 0;
+};
+
+// One run of the configuration utility.
+struct ConfigRunOptions {
+    bool withAncestors = false;
+    // Editor text (whole macro with unapplied edits, or lines to the caret)
+    // and the "Log session" box while the node has unapplied edits.
+    OwnTextSource source;
+    // The focused node has unapplied edits: the copy then carries the node's
+    // stored colours, since edits on the Colors page count only after Apply.
+    bool unappliedEdits = false;
+    // Export macro: the assembled macro goes to this file and nothing else
+    // happens (no configuration copy, no Tera Term, no run number used).
+    std::optional<QString> targetFile;
+    EditorFont editorFont;
+};
+
+enum class RunResult {
+    Started,          // Tera Term was started (whether it came up is not checked)
+    Exported,         // the macro was written to the target file
+    Cancelled,        // the user cancelled the popup question
+    Failed,           // an error was shown; the run stopped
+    ConfigUnreadable, // Tera Term's configuration file could not be read (error shown); ends a batch
+};
+
+// Runs nodes in Tera Term: assembles the macro, writes the numbered temporary
+// macro file and a copy of Tera Term's configuration carrying the node's
+// colours into the data folder's "Temp_TTL", and starts ttermpro.exe on the
+// two. One runner per program, created with its main window: it holds the
+// run counter and, in the configuration utility, the state of a batch.
+//
+// Temporary files are created private (mode 0600, macros may hold
+// passwords): written under a fresh name and renamed over the numbered name,
+// so an old file or link of that name is replaced and never written through.
+class NodeRunner
+{
+public:
+    using Clock = std::function<LocalTime()>;
+    // Waits ms milliseconds while the program keeps processing its events.
+    using Pause = std::function<void(int ms)>;
+
+    // settingsStore receives the tray launcher's "RunVXFfn"; may be null.
+    NodeRunner(RunnerProgram program, const SystemInfo &system, DialogService &dialogs,
+               ProgramLauncher &launcher, Clock clock, SettingsStore *settingsStore = nullptr);
+
+    RunnerProgram program() const { return m_program; }
+
+    // Default: process pending events, then sleep.
+    void setPause(Pause pause) { m_pause = std::move(pause); }
+    // The screen's vertical resolution for the font height (Windows'
+    // LOGPIXELSY). Default: the primary screen's logical DPI, else 96.
+    void setLogPixelsY(std::function<int()> logPixelsY) { m_logPixelsY = std::move(logPixelsY); }
+
+    // The configuration utility's run of node (a node of its tree, not the top node).
+    RunResult RunNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
+                      const QString &treeFile);
+    // The tray launcher's run of data[index]. askFirst: show the node's popup
+    // text first (menu clicks and the double-click action unless "NoPopups";
+    // not for the scheduler).
+    RunResult RunNode(const VTData &data, int index, bool askFirst, const Settings &settings,
+                      const QString &treeFile);
+
+    // "Run all selected" of the configuration utility: between these calls
+    // Tera Term's configuration file is read once and reused, every macro file
+    // name is listed, and "DoNotPrompt" switches "ConfirmDisconnect" off.
+    // endBatch drops the configuration text; the list of macro files stays
+    // until the next beginBatch, for the tiling that follows a batch.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return m_batch; }
+    // Bare names of the batch's macro files ("~macroC7.ttl"), in run order.
+    const std::vector<std::string> &batchMacroFiles() const { return m_batchMacroFiles; }
+
+    // The number the next run will use before the wrap-around rule.
+    int nextRunNumber() const { return m_counter.next(); }
+
+    // Deletes the program's temporary files in "Temp_TTL" (the tray
+    // launcher's patterns cover the configuration utility's files too).
+    // Files that cannot be deleted are skipped.
+    void CleanTempFiles();
+
+    // Whether Tera Term's configuration (beside teraTermPath, Windows-1252)
+    // names in "CygwinDirectory" a folder with a "bin" folder in it. A Windows
+    // drive path ("C:\cygwin") is looked up in Wine's drive folders
+    // ($WINEPREFIX, else ~/.wine).
+    static bool CygwinInstalled(const std::string &teraTermPath);
+
+private:
+    struct Request;
+    RunResult run(const Request &request, const Settings &settings, const QString &treeFile);
+    bool readTeraTermConfig(const QString &path, std::string &text);
+    bool waitForFiles(const QString &configFile, bool configWritten, const QString &macroFile,
+                      bool macroWritten);
+    void showError(const std::string &text);
+    void showError(const QString &text);
+
+    RunnerProgram m_program;
+    const SystemInfo &m_system;
+    DialogService &m_dialogs;
+    ProgramLauncher &m_launcher;
+    Clock m_clock;
+    SettingsStore *m_settingsStore;
+    Pause m_pause;
+    std::function<int()> m_logPixelsY;
+    RunCounter m_counter;
+
+    bool m_batch = false;
+    std::optional<std::string> m_batchConfigText;
+    std::vector<std::string> m_batchMacroFiles;
+};
+
+} // namespace vantor

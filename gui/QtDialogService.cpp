@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QtDialogService.h"
+
+#include <QFileDialog>
+#include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
+
+namespace vantor {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes the
+// code page leaves undefined map to the control characters of the same
+// number, as Windows maps them.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QChar decodeByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHighControls[byte - 0x80]);
+    return QChar(byte);
+}
+
+char encodeChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+QString decode(const std::string &bytes)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char b : bytes)
+        text.append(decodeByte(static_cast<unsigned char>(b)));
+    return text;
+}
+
+QString captionOf(const std::string &caption, MessageIcon icon)
+{
+    return DisplayText(caption.empty() ? StandardCaption(icon) : caption);
+}
+
+QMessageBox::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton standardButtonOf(DialogButton button)
+{
+    switch (button) {
+    case DialogButton::OK:
+        return QMessageBox::Ok;
+    case DialogButton::Cancel:
+        return QMessageBox::Cancel;
+    case DialogButton::Yes:
+        return QMessageBox::Yes;
+    case DialogButton::No:
+        return QMessageBox::No;
+    case DialogButton::Abort:
+        return QMessageBox::Abort;
+    case DialogButton::Retry:
+        return QMessageBox::Retry;
+    case DialogButton::Ignore:
+        return QMessageBox::Ignore;
+    case DialogButton::NoToAll:
+        return QMessageBox::NoToAll;
+    case DialogButton::YesToAll:
+        return QMessageBox::YesToAll;
+    case DialogButton::Close:
+        return QMessageBox::Close;
+    case DialogButton::All:
+    case DialogButton::None:
+        break;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+QString DisplayText(const std::string &bytes)
+{
+    QString text = decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+std::string Windows1252Bytes(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // One character outside the basic plane is one unknown character.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        bytes.push_back(encodeChar(c));
+    }
+    return bytes;
+}
+
+QStringList NameFilters(const std::string &filter)
+{
+    const QStringList parts = decode(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        // Qt reads the patterns from the parentheses at the end of the text;
+        // a description that ends with them already is kept as it is.
+        if (description.endsWith(shown, Qt::CaseInsensitive))
+            filters.append(description);
+        else
+            filters.append(description + QLatin1Char(' ') + shown);
+    }
+    return filters;
+}
+
+QtDialogService::QtDialogService(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+DialogButton QtDialogService::showMessage(const MessageRequest &request)
+{
+    QMessageBox box(m_parent);
+    box.setIcon(iconOf(request.icon));
+    box.setWindowTitle(captionOf(request.caption, request.icon));
+    // Texts carry file and node names: never let them turn into markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(request.text));
+
+    QHash<QAbstractButton *, DialogButton> buttons;
+    const DialogButton defaultButton = request.defaultButton != DialogButton::None
+        ? request.defaultButton
+        : DefaultButtonOf(request.buttons);
+    const DialogButton escapeButton = EscapeButtonOf(request.buttons);
+    for (DialogButton b : request.buttons) {
+        QAbstractButton *button = nullptr;
+        const QMessageBox::StandardButton standard = standardButtonOf(b);
+        if (b == DialogButton::All)
+            button = box.addButton(QMessageBox::tr("&All"), QMessageBox::YesRole);
+        else if (standard != QMessageBox::NoButton)
+            button = box.addButton(standard);
+        if (!button)
+            continue;
+        buttons.insert(button, b);
+        auto *push = qobject_cast<QPushButton *>(button);
+        if (b == defaultButton && push)
+            box.setDefaultButton(push);
+        if (b == escapeButton)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    return buttons.value(box.clickedButton(), escapeButton);
+}
+
+std::optional<std::string> QtDialogService::inputBox(const InputRequest &request)
+{
+    QInputDialog dialog(m_parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(DisplayText(request.caption));
+    dialog.setLabelText(DisplayText(request.prompt));
+    dialog.setTextValue(DisplayText(request.defaultText));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Windows1252Bytes(dialog.textValue());
+}
+
+std::optional<QString> QtDialogService::openFile(const FileRequest &request)
+{
+    return runFileDialog(request, false);
+}
+
+std::optional<QString> QtDialogService::saveFile(const FileRequest &request)
+{
+    return runFileDialog(request, true);
+}
+
+std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request, bool save)
+{
+    QFileDialog dialog(m_parent, DisplayText(request.caption), request.initialFolder);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+    }
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(DisplayText(request.defaultExtension));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace vantor

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DialogService.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace vantor {
+
+// The dialogs on screen: QMessageBox, QInputDialog and QFileDialog, modal to
+// the parent window when there is one.
+class QtDialogService : public DialogService
+{
+public:
+    explicit QtDialogService(QWidget *parent = nullptr);
+
+    // The window the dialogs belong to (may change once the main window exists).
+    void setParentWindow(QWidget *parent) { m_parent = parent; }
+
+    DialogButton showMessage(const MessageRequest &request) override;
+    std::optional<std::string> inputBox(const InputRequest &request) override;
+    std::optional<QString> openFile(const FileRequest &request) override;
+    std::optional<QString> saveFile(const FileRequest &request) override;
+
+private:
+    std::optional<QString> runFileDialog(const FileRequest &request, bool save);
+
+    QPointer<QWidget> m_parent;
+};
+
+// Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
+QString DisplayText(const std::string &bytes);
+// Text typed by the user as Windows-1252 bytes; characters the code page
+// lacks become "?".
+std::string Windows1252Bytes(const QString &text);
+// A "description|patterns|..." filter as Qt name filters
+// ("description (patterns)"), patterns separated by blanks.
+QStringList NameFilters(const std::string &filter);
+
+} // namespace vantor

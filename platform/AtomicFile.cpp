@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AtomicFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantor {
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string baseOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save really replaces: the target of a symbolic link, so that the
+// link itself stays.
+std::string resolveTarget(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
+
+// A new, exclusively created file beside target. Returns the descriptor, or
+// -1 with errno set.
+int createTemporary(const std::string &target, unsigned mode, std::string &tempPath)
+{
+    const std::string stem = folderOf(target) + "/." + baseOf(target) + ".";
+    std::random_device rng;
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = stem;
+        for (int i = 0; i < 8; ++i)
+            name += kChars[rng() % (sizeof kChars - 1)];
+        name += ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              static_cast<mode_t>(mode));
+        if (fd >= 0) {
+            tempPath = std::move(name);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes, const FileWriteStep &step)
+{
+    const char *p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const long n = step ? step(fd, p, left) : static_cast<long>(::write(fd, p, left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            // A device that takes nothing and reports no error would loop
+            // forever: count it as full.
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncFolder(const std::string &folder)
+{
+    // The rename is only durable once the folder is on disk. A failure here
+    // changes nothing for the caller: the new file is already in place.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+FileReadResult ReadFileBytes(const std::string &path)
+{
+    FileReadResult result;
+    // O_NONBLOCK: opening a FIFO must not hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.error = errno;
+        result.outcome = (errno == ENOENT || errno == ENOTDIR) ? FileReadOutcome::Missing
+                                                                : FileReadOutcome::CannotOpen;
+        return result;
+    }
+    struct stat st {};
+    const bool statOk = ::fstat(fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        result.error = !statOk ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        result.outcome = FileReadOutcome::CannotOpen;
+        ::close(fd);
+        return result;
+    }
+    // The size is a hint only: the file may change while it is read.
+    if (st.st_size > 0)
+        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = errno;
+            result.outcome = FileReadOutcome::CannotRead;
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return result;
+}
+
+AtomicWriteResult WriteFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options)
+{
+    AtomicWriteResult result;
+    const std::string target = resolveTarget(path);
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        result.error = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return result;
+    }
+    const unsigned mode = exists ? (old.st_mode & 07777) : options.newFileMode;
+
+    std::string tempPath;
+    const int fd = createTemporary(target, mode, tempPath);
+    if (fd < 0) {
+        result.error = errno;
+        return result;
+    }
+    auto fail = [&](int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(tempPath.c_str());
+        result.error = error;
+        return result;
+    };
+    // The umask may have taken bits away that the old file had.
+    if (exists && ::fchmod(fd, static_cast<mode_t>(mode)) != 0)
+        return fail(errno, true);
+    if (!writeAll(fd, bytes, options.write))
+        return fail(errno, true);
+    if (::fsync(fd) != 0)
+        return fail(errno, true);
+    if (::close(fd) != 0)
+        return fail(errno, false);
+    if (::rename(tempPath.c_str(), target.c_str()) != 0)
+        return fail(errno, false);
+    syncFolder(folderOf(target));
+    result.ok = true;
+    return result;
+}
+
+} // namespace vantor

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+// Whole-file reads and atomic whole-file replacement. A reader never sees a
+// half-written file and a failed save leaves the old file as it was.
+
+enum class FileReadOutcome {
+    Ok,
+    Missing,     // no such file (or a folder on the way is missing)
+    CannotOpen,  // exists but cannot be opened, or is not a regular file
+    CannotRead,  // opened, but reading failed
+};
+
+struct FileReadResult {
+    FileReadOutcome outcome = FileReadOutcome::Ok;
+    std::string bytes;
+    int error = 0; // errno of the failed step
+};
+
+FileReadResult ReadFileBytes(const std::string &path);
+
+// One write of the save: like ::write(2), it may store fewer bytes than asked
+// and returns -1 with errno set on failure. Tests put a failing one in.
+using FileWriteStep = std::function<long(int fd, const char *data, std::size_t size)>;
+
+struct AtomicWriteOptions {
+    // Mode of a new file (the umask applies); an existing file keeps its own.
+    unsigned newFileMode = 0644;
+    // Default: ::write.
+    FileWriteStep write;
+};
+
+struct AtomicWriteResult {
+    bool ok = false;
+    int error = 0; // errno of the failed step
+};
+
+// Writes bytes to a new temporary file in the target's folder, flushes it to
+// disk and only then renames it over path (a symbolic link is followed, so the
+// file it points to is replaced). On any failure the temporary file is
+// removed and the old file is untouched.
+AtomicWriteResult WriteFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options = {});
+
+} // namespace vantor

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataFolder.h"
+
+#include "SystemInfo.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace vantor {
+
+namespace {
+
+bool isDirectory(const QByteArray &path)
+{
+    struct stat st {};
+    return stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates `folder` and any missing parents with mode 0700; true when it is a
+// folder afterwards.
+bool makeFolder(const QString &folder)
+{
+    QByteArray path = QFile::encodeName(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    if (path.isEmpty() || isDirectory(path))
+        return !path.isEmpty();
+    qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0 && !makeFolder(QFile::decodeName(path.left(slash))))
+        return false;
+    if (mkdir(path.constData(), 0700) == 0)
+        return true;
+    // Another program may have created it in the meantime.
+    return errno == EEXIST && isDirectory(path);
+}
+
+} // namespace
+
+DataFolderResult DataFolder(const SystemInfo &system, const QString &subFolder)
+{
+    QString base;
+    QString local = system.localDataFolder();
+    if (!local.isEmpty()) {
+        QString folder = local + QStringLiteral("Vantor");
+        if (!makeFolder(folder))
+            return {QString(), QStringLiteral("Cannot create directory") + folder};
+        base = folder + QLatin1Char('/');
+    } else {
+        base = system.programFolder();
+    }
+    if (base.isEmpty())
+        return {QString(), QStringLiteral("Cannot create directory") + subFolder};
+
+    QString name = subFolder;
+    while (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
+        name.chop(1);
+    if (name.isEmpty())
+        return {base, QString()};
+    QString path = base + name + QLatin1Char('/');
+    if (!makeFolder(path))
+        return {QString(), QStringLiteral("Cannot create directory") + path};
+    return {path, QString()};
+}
+
+} // namespace vantor

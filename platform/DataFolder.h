@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace vantor {
+
+class SystemInfo;
+
+struct DataFolderResult {
+    // The folder, ending with "/"; empty when it could not be created.
+    QString path;
+    // "Cannot create directory" immediately followed by the folder that
+    // failed; empty on success. The caller shows it in an error box.
+    QString message;
+};
+
+// The per-user data folder "Vantor/" in the local data folder, or the
+// program's folder when the system has no local data folder, followed by
+// `subFolder` ("Logs", "Temp_TTL"; a trailing "/" or "\" is allowed). Missing
+// folders are created with mode 0700, since temporary macros may hold
+// passwords.
+DataFolderResult DataFolder(const SystemInfo &system, const QString &subFolder);
+
+} // namespace vantor

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeMessageBus.h"
+
+#include <QMetaObject>
+
+namespace vantor {
+
+void FakeMessageHub::attach(FakeMessageBus *bus)
+{
+    m_buses.append(bus);
+}
+
+void FakeMessageHub::detach(FakeMessageBus *bus)
+{
+    m_buses.removeAll(bus);
+}
+
+void FakeMessageHub::post(const Sent &message)
+{
+    m_sent.append(message);
+    for (const QPointer<FakeMessageBus> &bus : std::as_const(m_buses)) {
+        if (!bus)
+            continue;
+        QMetaObject::invokeMethod(
+            bus.data(),
+            [target = bus, message] {
+                if (target)
+                    target->hear(message.name, message.wParam, message.lParam);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+FakeMessageBus::FakeMessageBus(FakeMessageHub &hub, const QString &userName, qint64 handle,
+                               QObject *parent)
+    : MessageBus(userName, parent)
+    , m_hub(hub)
+    , m_handle(handle)
+{
+    m_hub.attach(this);
+}
+
+FakeMessageBus::~FakeMessageBus()
+{
+    m_hub.detach(this);
+}
+
+void FakeMessageBus::broadcast(const QString &name, qint64 wParam, qint64 lParam)
+{
+    if (!m_connected)
+        return;
+    m_hub.post({name, wParam, lParam, m_handle});
+}
+
+void FakeMessageBus::hear(const QString &name, qint64 wParam, qint64 lParam)
+{
+    if (m_connected)
+        deliver(name, wParam, lParam);
+}
+
+} // namespace vantor

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileRegistryStore.h"
+
+#include "SafeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vantor {
+
+namespace {
+
+QString describe(const RegistryFile::ParseError &error)
+{
+    return QStringLiteral("line %1, byte %2: %3").arg(error.line).arg(error.offset).arg(error.message);
+}
+
+} // namespace
+
+FileRegistryStore::FileRegistryStore(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
+
+QString FileRegistryStore::defaultFilePath()
+{
+    return safefile::configHome() + QStringLiteral("/vantor/HKCU.reg");
+}
+
+int FileRegistryStore::lock() const
+{
+    const QByteArray name = QFile::encodeName(m_filePath + QStringLiteral(".lock"));
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+bool FileRegistryStore::setAside(const QString &reason) const
+{
+    const QString moved = safefile::moveAside(m_filePath, QStringLiteral("unreadable"));
+    if (moved.isEmpty()) {
+        qWarning("The settings file %s is not a registry file (%s) and could not be moved aside.",
+                 qPrintable(m_filePath), qPrintable(reason));
+        return false;
+    }
+    qWarning("The settings file %s is not a registry file (%s); it was renamed to %s and the "
+             "settings start from their defaults.",
+             qPrintable(m_filePath), qPrintable(reason), qPrintable(moved));
+    return true;
+}
+
+// With the lock held: reads the file and sets an unusable one aside.
+FileRegistryStore::Loaded FileRegistryStore::loadLocked(RegistryFile &file, QByteArray &bytes) const
+{
+    switch (safefile::readFile(m_filePath, bytes)) {
+    case safefile::ReadResult::Missing:
+        file = RegistryFile();
+        return Loaded::Missing;
+    case safefile::ReadResult::Failed:
+        return Loaded::Failed;
+    case safefile::ReadResult::Ok:
+        break;
+    }
+    RegistryFile::ParseError error;
+    if (file.parse(bytes, &error))
+        return Loaded::Ok;
+    if (!setAside(describe(error)))
+        return Loaded::Failed;
+    file = RegistryFile();
+    return Loaded::Unusable;
+}
+
+RegStatus FileRegistryStore::load(RegistryFile &file) const
+{
+    QByteArray bytes;
+    switch (safefile::readFile(m_filePath, bytes)) {
+    case safefile::ReadResult::Missing:
+        file = RegistryFile();
+        return RegStatus::Ok;
+    case safefile::ReadResult::Failed:
+        return RegStatus::Failed;
+    case safefile::ReadResult::Ok:
+        break;
+    }
+    if (file.parse(bytes))
+        return RegStatus::Ok;
+
+    // Writers replace the file atomically, so this is not a half-written
+    // file; look again under the lock before setting it aside.
+    const int fd = lock();
+    if (fd < 0)
+        return RegStatus::Failed;
+    const Loaded loaded = loadLocked(file, bytes);
+    ::close(fd);
+    return loaded == Loaded::Failed ? RegStatus::Failed : RegStatus::Ok;
+}
+
+RegStatus FileRegistryStore::update(const Change &change)
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!safefile::makePrivateFolder(folder))
+        return RegStatus::Failed;
+    const int fd = lock();
+    if (fd < 0)
+        return RegStatus::Failed;
+
+    RegistryFile file;
+    QByteArray bytes;
+    const Loaded loaded = loadLocked(file, bytes);
+    if (loaded == Loaded::Failed) {
+        ::close(fd);
+        return RegStatus::Failed;
+    }
+    // A change that changes nothing does not rewrite (or create) the file.
+    RegStatus status = change(file);
+    if (status == RegStatus::Ok && file.changed() && !safefile::writeAtomically(m_filePath, file.serialize(), 0600))
+        status = RegStatus::Failed;
+    ::close(fd);
+    return status;
+}
+
+} // namespace vantor

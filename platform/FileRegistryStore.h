@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TextRegistryStore.h"
+
+#include <QString>
+
+namespace vantor {
+
+// The user's registry on Linux: one registry export file per user,
+// $XDG_CONFIG_HOME/vantor/HKCU.reg, which may also be an export of
+// HKEY_CURRENT_USER\Software\Vantor made on Windows.
+//
+// Every operation opens, reads and closes the file. A change takes an
+// exclusive lock (on "HKCU.reg.lock" beside the file, since the file itself is
+// replaced), rereads the file, changes only its own value and replaces the
+// file atomically, so that concurrent writers never lose each other's values
+// and readers, which take no lock, never see a torn file.
+//
+// A file that is not a registry export is never overwritten: it is renamed
+// to "HKCU.reg.unreadable-<date>-<time>" with a warning on standard error,
+// and the registry starts empty, so every setting takes its default.
+class FileRegistryStore : public TextRegistryStore
+{
+public:
+    explicit FileRegistryStore(QString filePath = defaultFilePath());
+
+    // $XDG_CONFIG_HOME/vantor/HKCU.reg ($HOME/.config without the variable).
+    static QString defaultFilePath();
+    QString filePath() const { return m_filePath; }
+
+protected:
+    RegStatus load(RegistryFile &file) const override;
+    RegStatus update(const Change &change) override;
+
+private:
+    enum class Loaded { Ok, Missing, Unusable, Failed };
+    Loaded loadLocked(RegistryFile &file, QByteArray &bytes) const;
+    bool setAside(const QString &reason) const;
+    int lock() const;
+
+    QString m_filePath;
+};
+
+} // namespace vantor

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vantor {
+
+// The four numbers of a program file's version: 0.0.0.0 when the file is
+// missing or carries no version.
+struct FileVersion {
+    std::uint16_t Major = 0;
+    std::uint16_t Minor = 0;
+    std::uint16_t Release = 0;
+    std::uint16_t Build = 0;
+
+    bool operator==(const FileVersion &) const = default;
+};
+
+// Owner name and type of the ELF note in which our own programs carry their
+// version: four 32-bit words major, minor, release, build in the file's byte
+// order. cmake/VersionNote.cmake writes it.
+inline constexpr const char *kVersionNoteName = "Vantor";
+inline constexpr std::uint32_t kVersionNoteType = 1;
+
+// The version of a program file of either kind: a Windows executable's
+// fixed file information (its version resource), or the version note of one
+// of our ELF programs. Sizes and offsets in the file are never trusted: a
+// damaged or hostile file reads as 0.0.0.0.
+FileVersion ReadFileVersion(const QString &path);
+// The same over bytes already in memory.
+FileVersion FileVersionFromBytes(const std::uint8_t *data, std::size_t size);
+
+// Reads program versions; a seam for tests of what shows them.
+class FileVersionReader
+{
+public:
+    virtual ~FileVersionReader() = default;
+    virtual FileVersion read(const QString &path) const = 0;
+};
+
+// Reads the files themselves with ReadFileVersion.
+class BinaryFileVersionReader : public FileVersionReader
+{
+public:
+    FileVersion read(const QString &path) const override { return ReadFileVersion(path); }
+};
+
+} // namespace vantor

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// Small helpers for the per-user files of the suite: the XDG folders, private
+// folders, whole-file reads and atomic replacement (AtomicFile.h for Qt
+// paths), and setting aside a file that cannot be used.
+namespace vantor::safefile {
+
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config.
+QString configHome();
+// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
+QString dataHome();
+
+// Creates `folder` and its missing parents with mode 0700; true when it is a
+// folder afterwards.
+bool makePrivateFolder(const QString &folder);
+
+enum class ReadResult { Ok, Missing, Failed };
+// Reads the whole regular file at `path` into `bytes`.
+ReadResult readFile(const QString &path, QByteArray &bytes);
+
+// Replaces `path` with `bytes` atomically (see WriteFileAtomically); a new
+// file gets `mode`. The folder must exist.
+bool writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode);
+
+// Renames `path` to `path` + "." + `tag` + "-" + a time stamp (and a counter
+// when that name is taken), never replacing an existing file. Returns the new
+// name, or an empty string when the file could not be moved.
+QString moveAside(const QString &path, const QString &tag);
+
+} // namespace vantor::safefile

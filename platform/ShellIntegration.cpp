@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ShellIntegration.h"
+
+#include "RegistryStore.h"
+#include "SafeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace vantor {
+
+namespace {
+
+const QString kDesktopFileName = QStringLiteral("vantor-vxf.desktop");
+constexpr int kToolTimeoutMs = 30000;
+
+// One argument of an Exec line as the Desktop Entry rules ask: "%" doubled
+// so that it is not taken for a field code, and enclosed in double quotes
+// when it holds a blank or another character the rules reserve. (Quoting
+// only then also keeps xdg-open's own Exec reading, which takes quotes as
+// part of the name, working for ordinary paths.)
+QString execArgument(QString argument)
+{
+    argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    if (std::none_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); }))
+        return argument;
+    QString out = QStringLiteral("\"");
+    for (QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// The escapes of a desktop entry's string values.
+QString escapeValue(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString unescapeValue(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\') || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        switch (text[++i].unicode()) {
+        case 's': out += QLatin1Char(' '); break;
+        case 'n': out += QLatin1Char('\n'); break;
+        case 't': out += QLatin1Char('\t'); break;
+        case 'r': out += QLatin1Char('\r'); break;
+        case '\\': out += QLatin1Char('\\'); break;
+        default: out += QLatin1Char('\\'); out += text[i];
+        }
+    }
+    return out;
+}
+
+// The value of `key` in `group` of a desktop entry style file, unescaped;
+// null when absent.
+QString entryValue(const QByteArray &file, const QString &key,
+                   QLatin1String group = QLatin1String("[Desktop Entry]"))
+{
+    bool inGroup = false;
+    for (const QByteArray &raw : file.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == group;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (inGroup && eq > 0 && line.left(eq).trimmed() == key)
+            return unescapeValue(line.mid(eq + 1).trimmed());
+    }
+    return QString();
+}
+
+bool removeFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    return safefile::makePrivateFolder(QFileInfo(path).absolutePath())
+        && safefile::writeAtomically(path, bytes, 0644);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QByteArray bytes;
+    safefile::readFile(path, bytes);
+    return bytes;
+}
+
+} // namespace
+
+XdgShellIntegration::XdgShellIntegration(QString launcherPath, RegistryStore &registry, QStringList toolFolders)
+    : m_launcherPath(std::move(launcherPath))
+    , m_registry(registry)
+    , m_toolFolders(std::move(toolFolders))
+{
+}
+
+QString XdgShellIntegration::autostartFilePath()
+{
+    return safefile::configHome() + QStringLiteral("/autostart/vantor.desktop");
+}
+
+QString XdgShellIntegration::mimePackagePath()
+{
+    return safefile::dataHome() + QStringLiteral("/mime/packages/vantor-vxf.xml");
+}
+
+QString XdgShellIntegration::desktopEntryPath()
+{
+    return safefile::dataHome() + QStringLiteral("/applications/") + kDesktopFileName;
+}
+
+QString XdgShellIntegration::mimeType()
+{
+    return QStringLiteral("application/x-vantor-vxf");
+}
+
+QString XdgShellIntegration::execCommand(const QString &switches) const
+{
+    return escapeValue(execArgument(m_launcherPath) + QLatin1Char(' ') + switches);
+}
+
+QByteArray XdgShellIntegration::autostartEntry() const
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Vantor\n"
+                          "Exec=%1\n"
+                          "Terminal=false\n")
+        .arg(execCommand(QStringLiteral("-startup")))
+        .toUtf8();
+}
+
+QByteArray XdgShellIntegration::mimePackage() const
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                          "  <mime-type type=\"%1\">\n"
+                          "    <comment>Vantor tree file</comment>\n"
+                          "    <glob pattern=\"*.vxf\"/>\n"
+                          "  </mime-type>\n"
+                          "</mime-info>\n")
+        .arg(mimeType())
+        .toUtf8();
+}
+
+QByteArray XdgShellIntegration::desktopEntry() const
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Vantor\n"
+                          "Exec=%1\n"
+                          "MimeType=%3;\n"
+                          "NoDisplay=true\n"
+                          "Terminal=false\n"
+                          "Actions=open;edit;\n"
+                          "\n"
+                          "[Desktop Action open]\n"
+                          "Name=Open\n"
+                          "Exec=%1\n"
+                          "\n"
+                          "[Desktop Action edit]\n"
+                          "Name=Edit\n"
+                          "Exec=%2\n")
+        .arg(execCommand(QStringLiteral("-open %f")), execCommand(QStringLiteral("-edit %f")), mimeType())
+        .toUtf8();
+}
+
+XdgShellIntegration::Tool XdgShellIntegration::runTool(const QString &name, const QStringList &arguments) const
+{
+    const QString program = m_toolFolders.isEmpty() ? QStandardPaths::findExecutable(name)
+                                                    : QStandardPaths::findExecutable(name, m_toolFolders);
+    if (program.isEmpty())
+        return Tool::Missing;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForFinished(kToolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return Tool::Failed;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? Tool::Ok : Tool::Failed;
+}
+
+bool XdgShellIntegration::GetAutostart()
+{
+    const QByteArray file = readFile(autostartFilePath());
+    if (file.isEmpty())
+        return false;
+    if (entryValue(file, QStringLiteral("Hidden")) == QLatin1String("true")
+        || entryValue(file, QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
+        return false;
+    const QString exec = entryValue(file, QStringLiteral("Exec"));
+    const bool on = !m_launcherPath.isEmpty()
+        && (exec.contains(m_launcherPath) || exec.contains(execArgument(m_launcherPath)));
+    if (on && !exec.endsWith(QLatin1String(" -startup")))
+        SetAutostart(true);
+    return on;
+}
+
+bool XdgShellIntegration::SetAutostart(bool on)
+{
+    if (!on)
+        return removeFile(autostartFilePath());
+    return writeFile(autostartFilePath(), autostartEntry());
+}
+
+bool XdgShellIntegration::IsAssociated()
+{
+    if (readFile(mimePackagePath()) != mimePackage() || readFile(desktopEntryPath()) != desktopEntry())
+        return false;
+    // The user's choice of default application, where xdg-mime and the
+    // desktops keep it: another application there means not associated.
+    const QString defaults = entryValue(readFile(safefile::configHome() + QStringLiteral("/mimeapps.list")),
+                                        mimeType(), QLatin1String("[Default Applications]"));
+    const QStringList chosen = defaults.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return chosen.isEmpty() || chosen.first().trimmed() == kDesktopFileName;
+}
+
+bool XdgShellIntegration::Associate()
+{
+    if (!writeFile(mimePackagePath(), mimePackage()) || !writeFile(desktopEntryPath(), desktopEntry()))
+        return false;
+    const QString data = safefile::dataHome();
+    bool ok = runTool(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")}) != Tool::Failed;
+    ok = runTool(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")}) != Tool::Failed
+        && ok;
+    ok = runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), kDesktopFileName, mimeType()}) != Tool::Failed
+        && ok;
+    return ok;
+}
+
+bool XdgShellIntegration::RemoveAssociation()
+{
+    bool ok = removeFile(mimePackagePath());
+    ok = removeFile(desktopEntryPath()) && ok;
+    const QString data = safefile::dataHome();
+    runTool(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    runTool(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
+    m_registry.deleteKey("Vantorc");
+    return ok;
+}
+
+} // namespace vantor

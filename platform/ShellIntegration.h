@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vantor {
+
+class RegistryStore;
+
+// The two shell registrations of the configuration utility: starting the
+// tray launcher at log on, and opening tree files (".vxf") with it. Failures
+// are reported as false; the designed callers ignore them.
+class ShellIntegration
+{
+public:
+    virtual ~ShellIntegration() = default;
+
+    // Whether the autostart entry starts the tray launcher. An entry that does
+    // but has lost its " -startup" is written anew.
+    virtual bool GetAutostart() = 0;
+    // Writes (on) or removes (off) the autostart entry.
+    virtual bool SetAutostart(bool on) = 0;
+
+    // True only when everything `Associate` writes is there unchanged.
+    virtual bool IsAssociated() = 0;
+    // Registers ".vxf" files to open with the tray launcher: "-open" as the
+    // default action, "-edit" as a second one.
+    virtual bool Associate() = 0;
+    virtual bool RemoveAssociation() = 0;
+};
+
+// Freedesktop implementation.
+//
+// Autostart: the entry $XDG_CONFIG_HOME/autostart/vantor.desktop whose Exec is
+// the launcher path followed by " -startup"; the path is quoted when it holds
+// a blank or another character the Desktop Entry rules reserve. An entry
+// marked Hidden (or disabled by the desktop's own setting) counts as off.
+//
+// Association: the shared-mime-info package
+// $XDG_DATA_HOME/mime/packages/vantor-vxf.xml (type "application/x-vantor-vxf",
+// pattern "*.vxf") and the application entry
+// $XDG_DATA_HOME/applications/vantor-vxf.desktop ("-open %f", with the actions
+// "open" and "edit"), made the type's default with xdg-mime; another default
+// in $XDG_CONFIG_HOME/mimeapps.list means not associated. The databases are
+// refreshed with update-mime-database and update-desktop-database. Each of the
+// three tools is used when it is installed; a missing one is no failure.
+// Removing the association also deletes the old "Vantorc" key directly under
+// HKEY_CURRENT_USER.
+//
+// All paths are worked out for each call from the XDG variables.
+class XdgShellIntegration : public ShellIntegration
+{
+public:
+    // `launcherPath`: full path of the tray launcher beside the configuration
+    // utility. `toolFolders`: where to look for the tools; empty = PATH.
+    XdgShellIntegration(QString launcherPath, RegistryStore &registry, QStringList toolFolders = {});
+
+    bool GetAutostart() override;
+    bool SetAutostart(bool on) override;
+    bool IsAssociated() override;
+    bool Associate() override;
+    bool RemoveAssociation() override;
+
+    static QString autostartFilePath();
+    static QString mimePackagePath();
+    static QString desktopEntryPath();
+    static QString mimeType();
+
+    // The files' contents as written.
+    QByteArray autostartEntry() const;
+    QByteArray mimePackage() const;
+    QByteArray desktopEntry() const;
+
+private:
+    enum class Tool { Missing, Ok, Failed };
+    Tool runTool(const QString &name, const QStringList &arguments) const;
+    QString execCommand(const QString &switches) const;
+
+    QString m_launcherPath;
+    RegistryStore &m_registry;
+    QStringList m_toolFolders;
+};
+
+} // namespace vantor

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SuiteEnvironment.h"
+
+#include "SystemInfo.h"
+#include "TextRegistryStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace vantor {
+namespace {
+
+std::string ansi(const QString &text) { return TextRegistryStore::toWindows1252(text); }
+
+} // namespace
+
+LocalTime LocalTimeOf(const QDateTime &t)
+{
+    LocalTime now;
+    now.year = t.date().year();
+    now.month = t.date().month();
+    now.day = t.date().day();
+    now.hour = t.time().hour();
+    now.minute = t.time().minute();
+    now.second = t.time().second();
+    now.dayOfWeek = t.date().dayOfWeek(); // ISO, as the schedule fields count
+    return now;
+}
+
+LocalTime CurrentLocalTime()
+{
+    return LocalTimeOf(QDateTime::currentDateTime());
+}
+
+MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &settings,
+                                      const QString &logsFolder, const QString &treeFile,
+                                      const LocalTime &now)
+{
+    MacroEnvironment env;
+    env.separator = '/';
+    env.userName = ansi(system.userName());
+    env.computerName = ansi(system.computerName());
+    env.windowsFolder = ansi(system.windowsFolder());
+    env.programFolder = ansi(system.programFolder());
+    env.logsFolder = ansi(logsFolder);
+    env.teraTermPath = settings.Path2TeraTerm;
+    env.treeFile = ansi(treeFile);
+    env.varName = settings.VarName;
+    env.varEmail = settings.VarEmail;
+    env.varPhone = settings.VarPhone;
+    env.varMobile = settings.VarMobile;
+    env.varPager = settings.VarPager;
+    env.now = now;
+    return env;
+}
+
+SettingsEnvironment SystemSettingsEnvironment(const SystemInfo &system)
+{
+    const QString home = QDir::homePath();
+    const QString programFolder = system.programFolder();
+    SettingsEnvironment env;
+    env.fileExists = [](const std::string &ansiPath) {
+        return !ansiPath.empty() && QFileInfo(TextRegistryStore::fromWindows1252(ansiPath)).isFile();
+    };
+    env.fontInstalled = [](const std::string &name) {
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return false;
+        return QFontDatabase::families().contains(TextRegistryStore::fromWindows1252(name));
+    };
+    // Windows programs live in Wine's drive C.
+    for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
+        env.teraTermCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
+                                              + QLatin1String(kTeraTermExe)));
+        env.penwrightCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
+                                               + QLatin1String(kPenwrightExe)));
+    }
+    env.teraTermCandidates.push_back(ansi(programFolder + QLatin1String(kTeraTermExe)));
+    env.penwrightCandidates.push_back(ansi(programFolder + QLatin1String(kPenwrightExe)));
+    env.templateCandidate = ansi(programFolder + QStringLiteral("ttmacro.tpl"));
+    env.userName = ansi(system.userName());
+    env.ntFamily = true;
+    return env;
+}
+
+} // namespace vantor

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BringToFront.h"
+#include "QtDialogService.h"
+#include "ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vantor;
+
+Q_DECLARE_METATYPE(vantor::DialogButton)
+Q_DECLARE_METATYPE(std::vector<vantor::DialogButton>)
+
+namespace {
+
+using B = DialogButton;
+
+QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+// Acts on the next modal window as soon as it is up (it is shown by exec(),
+// which blocks the test until the window closes).
+void whenModal(std::function<void(QWidget *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+QAbstractButton *buttonFor(QMessageBox *box, DialogButton button)
+{
+    const QHash<DialogButton, QMessageBox::StandardButton> standard{
+        {B::OK, QMessageBox::Ok}, {B::Cancel, QMessageBox::Cancel}, {B::Yes, QMessageBox::Yes},
+        {B::No, QMessageBox::No}, {B::Retry, QMessageBox::Retry}, {B::Abort, QMessageBox::Abort},
+        {B::Ignore, QMessageBox::Ignore}};
+    if (standard.contains(button))
+        return box->button(standard.value(button));
+    for (QAbstractButton *b : box->buttons()) {
+        if (button == B::All && b->text() == QLatin1String("&All"))
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestDialogService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void displayText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("single CR breaks a line") << QByteArray("a\rb") << QStringLiteral("a\nb");
+        QTest::addRow("two CRs, an empty line")
+            << QByteArray("corrupted.\r\rClick OK") << QStringLiteral("corrupted.\n\nClick OK");
+        QTest::addRow("CR LF is one break") << QByteArray("a\r\nb\n") << QStringLiteral("a\nb\n");
+        QTest::addRow("Latin letters") << QByteArray("caf\xE9 \xFC") << QStringLiteral("caf\u00E9 \u00FC");
+        QTest::addRow("0x80..0x9F") << QByteArray("\x80\x85\x99\x9F")
+                                    << QStringLiteral("\u20AC\u2026\u2122\u0178");
+        QTest::addRow("undefined byte keeps its number") << QByteArray("\x81") << QStringLiteral("\u0081");
+        QTest::addRow("NUL kept") << QByteArray("a\0b", 3) << QString(QStringLiteral("a%1b")).arg(QChar(0));
+    }
+    void displayText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(DisplayText(sb(bytes)), shown);
+    }
+
+    void windows1252Bytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("ASCII") << QStringLiteral("host 22") << QByteArray("host 22");
+        QTest::addRow("Latin-1 and 0x80..0x9F")
+            << QStringLiteral("caf\u00E9 \u20AC \u0178") << QByteArray("caf\xE9 \x80 \x9F");
+        QTest::addRow("outside the code page") << QStringLiteral("\u65E5\u672C") << QByteArray("??");
+        QTest::addRow("outside the basic plane is one character")
+            << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+    }
+    void windows1252Bytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(qb(Windows1252Bytes(text)), bytes);
+    }
+
+    void nameFilters_data()
+    {
+        QTest::addColumn<QByteArray>("filter");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addRow("descriptions that show their patterns")
+            << QByteArray("Vantor file (*.VXF)|*.VXF|All files (*.*)|*.*")
+            << QStringList{"Vantor file (*.VXF)", "All files (*.*)"};
+        QTest::addRow("patterns added")
+            << QByteArray("Logs|*.log;*.txt") << QStringList{"Logs (*.log *.txt)"};
+        QTest::addRow("description shows other patterns")
+            << QByteArray("Macros (*.ttl)|*.TTL;*.mac") << QStringList{"Macros (*.ttl) (*.TTL *.mac)"};
+        QTest::addRow("empty") << QByteArray() << QStringList{};
+    }
+    void nameFilters()
+    {
+        QFETCH(QByteArray, filter);
+        QFETCH(QStringList, filters);
+        QCOMPARE(NameFilters(sb(filter)), filters);
+    }
+
+    void defaultAndEscapeButtons_data()
+    {
+        QTest::addColumn<std::vector<DialogButton>>("buttons");
+        QTest::addColumn<DialogButton>("enter");
+        QTest::addColumn<DialogButton>("escape");
+        QTest::addRow("OK Cancel") << std::vector{B::OK, B::Cancel} << B::OK << B::Cancel;
+        QTest::addRow("Yes No Cancel") << std::vector{B::Yes, B::No, B::Cancel} << B::Yes << B::Cancel;
+        QTest::addRow("Yes No") << std::vector{B::Yes, B::No} << B::Yes << B::No;
+        QTest::addRow("OK alone") << std::vector{B::OK} << B::OK << B::OK;
+        QTest::addRow("Abort Retry Ignore") << std::vector{B::Abort, B::Retry, B::Ignore} << B::Retry << B::None;
+        QTest::addRow("none") << std::vector<DialogButton>{} << B::None << B::None;
+    }
+    void defaultAndEscapeButtons()
+    {
+        QFETCH(std::vector<DialogButton>, buttons);
+        QFETCH(DialogButton, enter);
+        QFETCH(DialogButton, escape);
+        QCOMPARE(DefaultButtonOf(buttons), enter);
+        QCOMPARE(EscapeButtonOf(buttons), escape);
+    }
+
+    // The real box: what it shows and what a click or Escape answers.
+    void messageBox_data()
+    {
+        QTest::addColumn<std::vector<DialogButton>>("buttons");
+        QTest::addColumn<DialogButton>("click"); // None: press Escape
+        QTest::addColumn<DialogButton>("answer");
+        QTest::addRow("click Cancel") << std::vector{B::OK, B::Cancel} << B::Cancel << B::Cancel;
+        QTest::addRow("click OK") << std::vector{B::OK, B::Cancel} << B::OK << B::OK;
+        QTest::addRow("Escape answers Cancel")
+            << std::vector{B::Yes, B::No, B::Cancel} << B::None << B::Cancel;
+        QTest::addRow("Escape answers No") << std::vector{B::Yes, B::No} << B::None << B::No;
+        QTest::addRow("click All") << std::vector{B::Yes, B::No, B::All} << B::All << B::All;
+    }
+    void messageBox()
+    {
+        QFETCH(std::vector<DialogButton>, buttons);
+        QFETCH(DialogButton, click);
+        QFETCH(DialogButton, answer);
+
+        QString title;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        qsizetype buttonCount = 0;
+        bool enterIsDefault = false;
+        bool clicked = false;
+        whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return modal->close();
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            icon = box->icon();
+            buttonCount = box->buttons().size();
+            enterIsDefault = box->defaultButton() != nullptr
+                && box->defaultButton() == buttonFor(box, DefaultButtonOf(buttons));
+            if (click == B::None) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                clicked = true;
+            } else if (QAbstractButton *b = buttonFor(box, click)) {
+                b->click();
+                clicked = true;
+            } else {
+                box->close();
+            }
+            return true;
+        });
+
+        QtDialogService service;
+        const DialogButton result = service.message(
+            MessageIcon::Error, "ERROR: <b>caf\xE9</b> is corrupted.\r\rClick OK", buttons);
+        QVERIFY(clicked);
+        QCOMPARE(result, answer);
+        QCOMPARE(title, QStringLiteral("Error"));
+        QCOMPARE(text, QStringLiteral("ERROR: <b>caf\u00E9</b> is corrupted.\n\nClick OK"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttonCount, qsizetype(buttons.size()));
+        QVERIFY(enterIsDefault);
+    }
+
+    void inputBox_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<std::string>>("answer");
+        QTest::addRow("typed text as bytes") << true << QStringLiteral("caf\u00E9 \u20AC")
+                                             << std::optional<std::string>("caf\xE9 \x80");
+        QTest::addRow("cancelled") << false << QStringLiteral("x") << std::optional<std::string>();
+    }
+    void inputBox()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QString, typed);
+        QFETCH(std::optional<std::string>, answer);
+
+        QString title;
+        QString label;
+        QString shownDefault;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            title = dialog->windowTitle();
+            label = dialog->labelText();
+            shownDefault = dialog->textValue();
+            dialog->setTextValue(typed);
+            accept ? dialog->accept() : dialog->reject();
+        });
+
+        QtDialogService service;
+        const auto result = service.inputBox({"Value of $[1] required", "Enter the value of variable $[1]", "d\xE9"});
+        QCOMPARE(result, answer);
+        QCOMPARE(title, QStringLiteral("Value of $[1] required"));
+        QCOMPARE(label, QStringLiteral("Enter the value of variable $[1]"));
+        QCOMPARE(shownDefault, QStringLiteral("d\u00E9"));
+    }
+
+    void saveDialogAddsDefaultExtension()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString title;
+        QStringList filters;
+        QString selectedFilter;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            dialog->selectFile(dir.filePath("backup"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+
+        QtDialogService service;
+        FileRequest request;
+        request.caption = "Export selected connections to file";
+        request.filter = "Vantor file (*.VXF)|*.VXF|All files (*.*)|*.*";
+        request.filterIndex = 2;
+        request.defaultExtension = "vxf";
+        request.initialFolder = dir.path();
+        request.overwritePrompt = true;
+        const auto chosen = service.saveFile(request);
+        QCOMPARE(chosen, std::optional<QString>(dir.filePath("backup.vxf")));
+        QCOMPARE(title, QStringLiteral("Export selected connections to file"));
+        QCOMPARE(filters, (QStringList{"Vantor file (*.VXF)", "All files (*.*)"}));
+        QCOMPARE(selectedFilter, QStringLiteral("All files (*.*)"));
+    }
+
+    void openDialogCancelled()
+    {
+        whenModal([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        QtDialogService service;
+        FileRequest request;
+        request.caption = "Open Vantor file";
+        QCOMPARE(service.openFile(request), std::optional<QString>());
+    }
+
+    void scriptedServiceAnswersInOrderAndRecords()
+    {
+        ScriptedDialogService dialogs;
+        dialogs.answerMessage(B::No);
+        dialogs.answerInput(std::string("10.0.0.1"));
+        dialogs.answerFile(QStringLiteral("/tmp/a.vxf"));
+
+        QCOMPARE(dialogs.message(MessageIcon::Confirmation, "Save changes?", {B::Yes, B::No, B::Cancel}), B::No);
+        // Nothing queued: answered as closed, and counted.
+        QCOMPARE(dialogs.message(MessageIcon::Warning, "second", {B::OK, B::Cancel}), B::Cancel);
+        QCOMPARE(dialogs.inputBox({"c", "p", ""}), std::optional<std::string>("10.0.0.1"));
+        QCOMPARE(dialogs.saveFile({}), std::optional<QString>("/tmp/a.vxf"));
+        QCOMPARE(dialogs.openFile({}), std::optional<QString>());
+
+        QCOMPARE(dialogs.unscripted(), 2);
+        QCOMPARE(dialogs.pendingAnswers(), std::size_t(0));
+        QCOMPARE(dialogs.shown().size(), 5);
+        QCOMPARE(dialogs.shown().at(3).kind, ScriptedDialogService::Kind::SaveFile);
+        const QList<MessageRequest> messages = dialogs.messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0).caption, std::string("Confirm"));
+        QCOMPARE(messages.at(0).text, std::string("Save changes?"));
+        QCOMPARE(messages.at(1).icon, MessageIcon::Warning);
+        QCOMPARE(messages.at(1).buttons, (std::vector{B::OK, B::Cancel}));
+    }
+
+    void bringToFront_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<Qt::WindowStates>("after");
+        QTest::addRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << true
+                                   << Qt::WindowStates(Qt::WindowNoState);
+        QTest::addRow("minimised from maximised")
+            << (Qt::WindowMinimized | Qt::WindowMaximized) << true << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::addRow("hidden") << Qt::WindowStates(Qt::WindowNoState) << false
+                                << Qt::WindowStates(Qt::WindowNoState);
+    }
+    void bringToFront()
+    {
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(bool, visible);
+        QFETCH(Qt::WindowStates, after);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QWidget window;
+        window.setWindowState(before);
+        window.setVisible(visible);
+
+        BringToFront(&window);
+
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowState() & ~Qt::WindowActive, after);
+        QCOMPARE(window.windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowFlags());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Qt's file dialog keeps its state in the user's settings: keep it away
+    // from the real profile.
+    QTemporaryDir profile;
+    if (!profile.isValid())
+        return 1;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, profile.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestDialogService test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dialogservice.moc"

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AtomicFile.h"
+
+#include <QtTest>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using namespace vantor;
+
+namespace {
+
+std::string str(const QString &s) { return s.toStdString(); }
+
+QByteArray slurp(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes, unsigned mode = 0644)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0xFFFF;
+    return st.st_mode & 07777;
+}
+
+// Everything in the folder, hidden files included: a failed save must leave
+// no temporary file behind.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A device that takes at most `limit` bytes in all, `chunk` per call, then
+// fails as a full disk does.
+FileWriteStep failingAfter(qint64 limit, std::size_t chunk, qint64 *written)
+{
+    return [limit, chunk, written](int fd, const char *data, std::size_t size) -> long {
+        const qint64 room = limit - *written;
+        if (room <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t n = std::min<std::size_t>({size, chunk, static_cast<std::size_t>(room)});
+        const ssize_t w = ::write(fd, data, n);
+        if (w > 0)
+            *written += w;
+        return static_cast<long>(w);
+    };
+}
+
+} // namespace
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ::umask(022); }
+
+    void createsNewFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        const QByteArray bytes("VXF21\0\0\0\0", 9);
+        const AtomicWriteResult r = WriteFileAtomically(str(path), std::string_view(bytes.constData(), 9));
+        QVERIFY(r.ok);
+        QCOMPARE(slurp(path), bytes);
+        QCOMPARE(modeOf(path), 0644u);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("tree.vxf")});
+    }
+
+    void newFileModeHonoursUmask()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("secret"));
+        AtomicWriteOptions options;
+        options.newFileMode = 0666;
+        ::umask(077);
+        const AtomicWriteResult r = WriteFileAtomically(str(path), "x", options);
+        ::umask(022);
+        QVERIFY(r.ok);
+        QCOMPARE(modeOf(path), 0600u);
+    }
+
+    void replaceKeepsMode_data()
+    {
+        QTest::addColumn<unsigned>("mode");
+        QTest::addRow("private") << 0600u;
+        QTest::addRow("group writable, beyond the umask") << 0664u;
+        QTest::addRow("read-only for all") << 0444u;
+    }
+    void replaceKeepsMode()
+    {
+        QFETCH(unsigned, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        put(path, "old contents", mode);
+        QVERIFY(WriteFileAtomically(str(path), "new").ok);
+        QCOMPARE(slurp(path), QByteArray("new"));
+        QCOMPARE(modeOf(path), mode);
+        QCOMPARE(entries(dir.path()).size(), 1);
+    }
+
+    // The device fails after N bytes: the old file survives whole and no
+    // temporary file is left.
+    void failingDeviceKeepsOldFile_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("chunk");
+        QTest::addRow("nothing written") << qint64(0) << 4096;
+        QTest::addRow("one byte") << qint64(1) << 4096;
+        QTest::addRow("half, in small writes") << qint64(50000) << 7;
+        QTest::addRow("all but the last byte") << qint64(99999) << 4096;
+    }
+    void failingDeviceKeepsOldFile()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, chunk);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        const QByteArray old("the user's old tree");
+        put(path, old, 0640);
+        const std::string bytes(100000, 'n');
+        qint64 written = 0;
+        AtomicWriteOptions options;
+        options.write = failingAfter(limit, std::size_t(chunk), &written);
+        const AtomicWriteResult r = WriteFileAtomically(str(path), bytes, options);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, ENOSPC);
+        QCOMPARE(written, limit);
+        QCOMPARE(slurp(path), old);
+        QCOMPARE(modeOf(path), 0640u);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("tree.vxf")});
+    }
+
+    void shortAndInterruptedWrites()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        put(path, "old");
+        std::string bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes += static_cast<char>(i % 251);
+        int calls = 0;
+        AtomicWriteOptions options;
+        options.write = [&calls](int fd, const char *data, std::size_t size) -> long {
+            if (++calls % 3 == 0) {
+                errno = EINTR;
+                return -1;
+            }
+            return static_cast<long>(::write(fd, data, std::min<std::size_t>(size, 13)));
+        };
+        QVERIFY(WriteFileAtomically(str(path), bytes, options).ok);
+        QCOMPARE(slurp(path), QByteArray::fromStdString(bytes));
+    }
+
+    void deviceThatTakesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        put(path, "old");
+        AtomicWriteOptions options;
+        options.write = [](int, const char *, std::size_t) -> long { return 0; };
+        const AtomicWriteResult r = WriteFileAtomically(str(path), "new", options);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, ENOSPC);
+        QCOMPARE(slurp(path), QByteArray("old"));
+        QCOMPARE(entries(dir.path()).size(), 1);
+    }
+
+    void missingFolderFails()
+    {
+        QTemporaryDir dir;
+        const AtomicWriteResult r = WriteFileAtomically(str(dir.filePath(QStringLiteral("no/such/tree.vxf"))), "x");
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, ENOENT);
+    }
+
+    void folderAsTargetFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const AtomicWriteResult r = WriteFileAtomically(str(dir.filePath(QStringLiteral("sub"))), "x");
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, EISDIR);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("sub")});
+    }
+
+    void symlinkIsFollowed()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("real.vxf"));
+        const QString link = dir.filePath(QStringLiteral("link.vxf"));
+        put(real, "old", 0600);
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(WriteFileAtomically(str(link), "new").ok);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(slurp(real), QByteArray("new"));
+        QCOMPARE(modeOf(real), 0600u);
+        QCOMPARE(entries(dir.path()).size(), 2);
+    }
+
+    void readOutcomes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("file") << QStringLiteral("file") << int(FileReadOutcome::Ok) << QByteArray("VXF21\0\0\0\0", 9);
+        QTest::addRow("empty file") << QStringLiteral("empty") << int(FileReadOutcome::Ok) << QByteArray();
+        QTest::addRow("large file") << QStringLiteral("large") << int(FileReadOutcome::Ok)
+                                    << QByteArray(300000, 'z');
+        QTest::addRow("missing") << QStringLiteral("missing") << int(FileReadOutcome::Missing) << QByteArray();
+        QTest::addRow("a file on the way") << QStringLiteral("notdir") << int(FileReadOutcome::Missing) << QByteArray();
+        QTest::addRow("folder") << QStringLiteral("folder") << int(FileReadOutcome::CannotOpen) << QByteArray();
+        QTest::addRow("fifo does not block") << QStringLiteral("fifo") << int(FileReadOutcome::CannotOpen)
+                                             << QByteArray();
+        QTest::addRow("no permission") << QStringLiteral("noperm") << int(FileReadOutcome::CannotOpen) << QByteArray();
+    }
+    void readOutcomes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("t.vxf"));
+        if (kind == QLatin1String("file") || kind == QLatin1String("empty") || kind == QLatin1String("large")) {
+            put(path, bytes);
+        } else if (kind == QLatin1String("notdir")) {
+            put(path, "x");
+            path += QStringLiteral("/inner.vxf");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("t.vxf")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("noperm")) {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            put(path, "x", 0);
+        }
+        const FileReadResult r = ReadFileBytes(str(path));
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(QByteArray::fromStdString(r.bytes), bytes);
+        if (r.outcome != FileReadOutcome::Ok)
+            QVERIFY(r.error != 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataFolder.h"
+#include "EnvGuard.h"
+#include "FakeSystemInfo.h"
+#include "FileDisplayName.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace vantor;
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+bool makeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void createsFoldersPrivately_data()
+    {
+        QTest::addColumn<QString>("sub");
+        QTest::addRow("bare") << QStringLiteral("Logs");
+        QTest::addRow("slash") << QStringLiteral("Logs/");
+        QTest::addRow("backslash") << QStringLiteral("Logs\\");
+    }
+    void createsFoldersPrivately()
+    {
+        QFETCH(QString, sub);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        // The data home itself may be missing on a fresh account.
+        const QString dataHome = temp.path() + QStringLiteral("/new home/share/");
+        FakeSystemInfo system;
+        system.setLocalDataFolder(dataHome);
+
+        const DataFolderResult result = DataFolder(system, sub);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(result.path, dataHome + QStringLiteral("Vantor/Logs/"));
+        QVERIFY(QFileInfo(result.path).isDir());
+        QCOMPARE(modeOf(dataHome + QStringLiteral("Vantor")), 0700);
+        QCOMPARE(modeOf(result.path), 0700);
+
+        // Existing folders are simply returned.
+        const DataFolderResult again = DataFolder(system, sub);
+        QCOMPARE(again.path, result.path);
+        QCOMPARE(again.message, QString());
+    }
+
+    void emptyNameGivesTheDataFolder()
+    {
+        QTemporaryDir temp;
+        FakeSystemInfo system;
+        system.setLocalDataFolder(temp.path() + QLatin1Char('/'));
+        QCOMPARE(DataFolder(system, QString()).path, temp.path() + QStringLiteral("/Vantor/"));
+    }
+
+    void withoutLocalDataFolderUsesProgramFolder()
+    {
+        QTemporaryDir temp;
+        FakeSystemInfo system;
+        system.setLocalDataFolder(QString());
+        system.setProgramFolder(temp.path() + QLatin1Char('/'));
+        const DataFolderResult result = DataFolder(system, QStringLiteral("Temp_TTL/"));
+        QCOMPARE(result.path, temp.path() + QStringLiteral("/Temp_TTL/"));
+        QVERIFY(QFileInfo(result.path).isDir());
+        QVERIFY(!QFileInfo::exists(temp.path() + QStringLiteral("/Vantor")));
+    }
+
+    void failureNamesTheFolder_data()
+    {
+        QTest::addColumn<QString>("blocker"); // a file where a folder must go
+        QTest::addColumn<QString>("failed");  // the folder named in the message
+        QTest::addRow("data folder") << QStringLiteral("Vantor") << QStringLiteral("Vantor");
+        QTest::addRow("sub-folder") << QStringLiteral("Vantor/Logs") << QStringLiteral("Vantor/Logs/");
+    }
+    void failureNamesTheFolder()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, failed);
+        QTemporaryDir temp;
+        const QString base = temp.path() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(QFileInfo(base + blocker).path()));
+        QVERIFY(makeFile(base + blocker));
+        FakeSystemInfo system;
+        system.setLocalDataFolder(base);
+
+        const DataFolderResult result = DataFolder(system, QStringLiteral("Logs"));
+        QCOMPARE(result.path, QString());
+        QCOMPARE(result.message, QStringLiteral("Cannot create directory") + base + failed);
+        QVERIFY(QFileInfo(base + blocker).isFile());
+    }
+
+    void realSystemUsesXdgDataHome()
+    {
+        QTemporaryDir temp;
+        EnvGuard env;
+        env.set("XDG_DATA_HOME", QFile::encodeName(temp.path()));
+        const DataFolderResult result = DataFolder(LinuxSystemInfo(), QStringLiteral("Temp_TTL"));
+        QCOMPARE(result.path, temp.path() + QStringLiteral("/Vantor/Temp_TTL/"));
+        QVERIFY(QFileInfo(result.path).isDir());
+    }
+
+    void displayName_data()
+    {
+        QTest::addColumn<QString>("relative"); // under a temporary folder; "" = none
+        QTest::addColumn<QString>("expected"); // "<path>": the path given
+        QTest::addRow("file") << QStringLiteral("dir/My Tree.vxf") << QStringLiteral("My Tree.vxf");
+        QTest::addRow("folder") << QStringLiteral("dir") << QStringLiteral("dir");
+        QTest::addRow("folder with slash") << QStringLiteral("dir/") << QStringLiteral("dir");
+        QTest::addRow("missing file") << QStringLiteral("dir/gone.vxf") << QStringLiteral("<path>");
+        QTest::addRow("dot") << QStringLiteral("dir/.") << QStringLiteral("<path>");
+    }
+    void displayName()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, expected);
+        QTemporaryDir temp;
+        QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("dir")));
+        QVERIFY(makeFile(temp.path() + QStringLiteral("/dir/My Tree.vxf")));
+        const QString path = temp.path() + QLatin1Char('/') + relative;
+        QCOMPARE(FileDisplayName(path), expected == QLatin1String("<path>") ? path : expected);
+    }
+
+    void displayNameWithoutName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addRow("root") << QStringLiteral("/");
+        QTest::addRow("empty") << QString();
+    }
+    void displayNameWithoutName()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(FileDisplayName(path), path);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"

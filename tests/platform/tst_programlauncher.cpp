@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EnvGuard.h"
+#include "ProgramLauncher.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+const QString kStandin = QStringLiteral(VANTOR_STANDIN);
+
+bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return permissions == QFile::Permissions() || file.setPermissions(permissions);
+}
+
+QList<QJsonObject> readRecords(const QString &path)
+{
+    QList<QJsonObject> records;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            records << QJsonDocument::fromJson(line).object();
+    }
+    return records;
+}
+
+} // namespace
+
+class TestProgramLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitWindowsParameters_data()
+    {
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("empty") << "" << QStringList{};
+        QTest::addRow("blanks and tabs only") << " \t  " << QStringList{};
+        QTest::addRow("blanks and tabs separate") << "a  b\tc " << QStringList{"a", "b", "c"};
+        QTest::addRow("Tera Term run line")
+            << R"( /F="/tmp/my data/~TTini0.ini"  /M="/tmp/my data/~macro0.ttl")"
+            << QStringList{"/F=/tmp/my data/~TTini0.ini", "/M=/tmp/my data/~macro0.ttl"};
+        QTest::addRow("log path without quotes")
+            << R"( /F="/t/c.ini"  /M="/t/m.ttl" /L=/t/Logs/host20240101120000.log)"
+            << QStringList{"/F=/t/c.ini", "/M=/t/m.ttl", "/L=/t/Logs/host20240101120000.log"};
+        QTest::addRow("quotes around the whole argument")
+            << R"("/F=C:\a b\x.ini")" << QStringList{R"(/F=C:\a b\x.ini)"};
+        QTest::addRow("backslashes not before a quote stay")
+            << R"(C:\dir\\file\)" << QStringList{R"(C:\dir\\file\)"};
+        QTest::addRow("2n backslashes before a quote")
+            << R"(a\\\\"b c")" << QStringList{R"(a\\b c)"};
+        QTest::addRow("2n+1 backslashes before a quote")
+            << R"(a\\\"b c)" << QStringList{R"(a\"b)", "c"};
+        QTest::addRow("escaped quotes") << R"(\"x\")" << QStringList{R"("x")"};
+        QTest::addRow("folder ending in backslash, quoted")
+            << R"("C:\dir\\" next)" << QStringList{R"(C:\dir\)", "next"};
+        QTest::addRow("doubled quote inside quotes")
+            << R"(/W="""Tera Term""")" << QStringList{R"(/W="Tera Term")"};
+        QTest::addRow("empty quoted argument") << R"(a "" b)" << QStringList{"a", "", "b"};
+        QTest::addRow("quote closes mid-word") << R"(a"b c"d e)" << QStringList{"ab cd", "e"};
+        QTest::addRow("unterminated quote runs to the end") << "\"a b" << QStringList{"a b"};
+        QTest::addRow("semicolon is plain text") << "a;b c" << QStringList{"a;b", "c"};
+    }
+    void splitWindowsParameters()
+    {
+        QFETCH(QString, parameters);
+        QFETCH(QStringList, arguments);
+        QCOMPARE(SplitWindowsParameters(parameters), arguments);
+    }
+
+    void wineArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("mapped");
+        QTest::addRow("three file switches")
+            << QStringList{"/F=/home/u/a b/c.ini", "/M=/tmp/m.ttl", "/L=/tmp/x.log"}
+            << QStringList{R"(/F=Z:\home\u\a b\c.ini)", R"(/M=Z:\tmp\m.ttl)", R"(/L=Z:\tmp\x.log)"};
+        QTest::addRow("switch letters in any case keep their case")
+            << QStringList{"/f=/a.ini", "/m=/b.ttl", "/l=/c.log"}
+            << QStringList{R"(/f=Z:\a.ini)", R"(/m=Z:\b.ttl)", R"(/l=Z:\c.log)"};
+        QTest::addRow("Windows and relative paths unchanged")
+            << QStringList{R"(/F=C:\tt\teraterm.ini)", "/M=macro.ttl", "/L="}
+            << QStringList{R"(/F=C:\tt\teraterm.ini)", "/M=macro.ttl", "/L="};
+        QTest::addRow("other arguments unchanged")
+            << QStringList{"host.example", "/X=/tmp/a", "/tmp/b", "/FD=/tmp/c"}
+            << QStringList{"host.example", "/X=/tmp/a", "/tmp/b", "/FD=/tmp/c"};
+    }
+    void wineArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, mapped);
+        QCOMPARE(WineArguments(arguments), mapped);
+    }
+
+    void urlForTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QUrl>("url");
+        QTest::addRow("web address") << "https://example.org/freeware/Vantor.php"
+                                     << QUrl("https://example.org/freeware/Vantor.php");
+        QTest::addRow("mail address") << "mailto:someone@example.org" << QUrl("mailto:someone@example.org");
+        QTest::addRow("absolute path with blank")
+            << "/opt/tt/teraterm help.chm" << QUrl::fromLocalFile("/opt/tt/teraterm help.chm");
+        QTest::addRow("relative path made absolute")
+            << "docs/index.html" << QUrl::fromLocalFile(QDir::current().absoluteFilePath("docs/index.html"));
+        QTest::addRow("empty") << "" << QUrl();
+    }
+    void urlForTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(QUrl, url);
+        QCOMPARE(UrlForTarget(target), url);
+    }
+
+    void commandFor()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString native = dir.filePath("tool");
+        const QString windows = dir.filePath("ttermpro.exe");
+        const QString wine = dir.filePath("bin/wine");
+        QVERIFY(writeFile(native, "\x7f" "ELF"));
+        QVERIFY(writeFile(windows, QByteArray("MZ\x90\0", 4)));
+        QVERIFY(QDir(dir.path()).mkdir("bin"));
+        QVERIFY(writeFile(wine, "#!/bin/true\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString parameters = QStringLiteral(R"( /F="/t/a b.ini"  /M="/t/m.ttl")");
+        SystemProgramLauncher launcher;
+
+        QCOMPARE(launcher.commandFor(native, parameters),
+                 (QStringList{native, "/F=/t/a b.ini", "/M=/t/m.ttl"}));
+        QCOMPARE(launcher.commandFor('"' + native + '"', ""), QStringList{native});
+        QCOMPARE(launcher.commandFor("", parameters), QStringList{});
+        {
+            EnvGuard env;
+            env.set("PATH", dir.filePath("bin").toLocal8Bit());
+            QCOMPARE(launcher.commandFor('"' + windows + '"', parameters),
+                     (QStringList{wine, windows, R"(/F=Z:\t\a b.ini)", R"(/M=Z:\t\m.ttl)"}));
+        }
+        {
+            EnvGuard env;
+            env.set("PATH", dir.filePath("nothing-here").toLocal8Bit());
+            QCOMPARE(launcher.commandFor(windows, parameters), QStringList{});
+            QVERIFY(!launcher.startProgram(windows, parameters));
+        }
+    }
+
+    // The whole road: parameter string -> split -> detached process.
+    void startsARealProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath("Temp TTL");
+        QVERIFY(QDir().mkpath(folder));
+        const QString config = folder + "/~TTini0.ini";
+        const QString macro = folder + "/~macro0.ttl";
+        QVERIFY(writeFile(config, "[Tera Term]\r\nVTColor=1,2,3,4,5,6\r\n"));
+        QVERIFY(writeFile(macro, "connect 'host'\r\n"));
+        const QString record = dir.filePath("record.jsonl");
+        EnvGuard env;
+        env.set("VANTOR_STANDIN_RECORD", record.toLocal8Bit());
+
+        SystemProgramLauncher launcher;
+        QVERIFY(launcher.startProgram('"' + kStandin + '"',
+                                      " /F=\"" + config + "\"  /M=\"" + macro + "\""));
+
+        QTRY_COMPARE_WITH_TIMEOUT(readRecords(record).size(), 1, 60000);
+        const QJsonObject run = readRecords(record).first();
+        QCOMPARE(run["argv"].toArray().toVariantList(),
+                 (QVariantList{kStandin, "/F=" + config, "/M=" + macro}));
+        QCOMPARE(run["config"]["exists"].toBool(), true);
+        QCOMPARE(run["macro"]["text"].toString(), QStringLiteral("connect 'host'\r\n"));
+    }
+
+    // A Windows build of Tera Term goes through wine with Wine's paths; here
+    // "wine" is the stand-in, which records what it was given.
+    void startsAWindowsProgramThroughWine()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString exe = dir.filePath("tt/ttermpro.exe");
+        QVERIFY(QDir(dir.path()).mkpath("tt"));
+        QVERIFY(QDir(dir.path()).mkpath("bin"));
+        QVERIFY(writeFile(exe, QByteArray("MZ\x90\0", 4)));
+        QVERIFY(QFile::link(kStandin, dir.filePath("bin/wine")));
+        const QString record = dir.filePath("record.jsonl");
+        EnvGuard env;
+        env.set("VANTOR_STANDIN_RECORD", record.toLocal8Bit());
+        env.set("PATH", dir.filePath("bin").toLocal8Bit());
+
+        SystemProgramLauncher launcher;
+        QVERIFY(launcher.startProgram(exe, R"( /F="/data/a b.ini"  /M="/data/m.ttl" /L=/logs/x.log)"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(readRecords(record).size(), 1, 60000);
+        QCOMPARE(readRecords(record).first()["argv"].toArray().toVariantList(),
+                 (QVariantList{dir.filePath("bin/wine"), exe, R"(/F=Z:\data\a b.ini)",
+                               R"(/M=Z:\data\m.ttl)", R"(/L=Z:\logs\x.log)"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramLauncher)
+#include "tst_programlauncher.moc"

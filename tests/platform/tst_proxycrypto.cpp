@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProxyCrypto.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace vantor;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int mode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+}
+
+QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+const char kPassword[] = "proxy pass phrase 25 byte";
+
+} // namespace
+
+class TestProxyCrypto : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_keyFile;
+
+    QString folder() const { return m_dir.path() + QStringLiteral("/vantor"); }
+
+private slots:
+    void init()
+    {
+        QDir(folder()).removeRecursively();
+        m_keyFile = folder() + QStringLiteral("/proxy.key");
+    }
+
+    void defaultKeyFilePath()
+    {
+        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", "/srv/cfg");
+        const QString path = ProxyCrypto::defaultKeyFilePath();
+        qputenv("XDG_CONFIG_HOME", old);
+        QCOMPARE(path, QStringLiteral("/srv/cfg/vantor/proxy.key"));
+    }
+
+    // Must hold: the empty password is stored as 1,024 hexadecimal digits.
+    void emptyPassword()
+    {
+        ProxyCrypto crypto(m_keyFile);
+        const std::optional<std::string> stored = crypto.EncryptProxyPassword("");
+        QVERIFY(stored);
+        QCOMPARE(stored->size(), std::size_t(1024));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{1024}$")).match(QString::fromStdString(*stored)).hasMatch());
+        QCOMPARE(crypto.DecryptProxyPassword(*stored), std::string());
+    }
+
+    // Must hold: the stored password equals `openssl enc -aes-256-cbc -nopad`
+    // of the padded password with the same key and initialisation vector.
+    void matchesOpenssl_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("digits");
+        QTest::addRow("empty") << QByteArray() << 1024;
+        QTest::addRow("word") << QByteArray("s3cret!") << 1024;
+        QTest::addRow("Windows-1252 bytes") << QByteArray("p\xE4ss\x80\xFF") << 1024;
+        QTest::addRow("511 bytes") << QByteArray(511, 'x') << 1024;
+        QTest::addRow("512 bytes need a second block") << QByteArray(512, 'y') << 2048;
+    }
+    void matchesOpenssl()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(int, digits);
+        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+        if (openssl.isEmpty())
+            QSKIP("the openssl command is not installed");
+        ProxyCrypto crypto(m_keyFile);
+        const std::optional<std::string> stored = crypto.EncryptProxyPassword(sb(password));
+        QVERIFY(stored);
+        QCOMPARE(int(stored->size()), digits);
+
+        const QByteArray keyFile = readAll(m_keyFile);
+        QCOMPARE(keyFile.size(), 48);
+        QByteArray plain = password;
+        plain.append(QByteArray(digits / 2 - password.size(), '\0'));
+        QProcess process;
+        process.start(openssl, {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-nopad"),
+                                QStringLiteral("-K"), QString::fromLatin1(keyFile.left(32).toHex()),
+                                QStringLiteral("-iv"), QString::fromLatin1(keyFile.mid(32).toHex())});
+        QVERIFY(process.waitForStarted());
+        process.write(plain);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(qb(*stored), process.readAllStandardOutput().toHex().toUpper());
+
+        QCOMPARE(qb(crypto.DecryptProxyPassword(*stored)), password);
+    }
+
+    void keyFileMadeOnce()
+    {
+        ProxyCrypto crypto(m_keyFile);
+        QCOMPARE(crypto.DecryptProxyPassword(std::string(1024, 'A')), std::string());
+        QVERIFY(!QFile::exists(m_keyFile)); // decrypting makes no key
+        const std::optional<std::string> first = crypto.EncryptProxyPassword("pw");
+        QVERIFY(first);
+        QCOMPARE(mode(folder()), 0700);
+        QCOMPARE(mode(m_keyFile), 0600);
+        const QByteArray key = readAll(m_keyFile);
+        QCOMPARE(key.size(), 48);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("proxy.key")});
+
+        // Another program of the suite reads the same key.
+        ProxyCrypto other(m_keyFile);
+        QCOMPARE(other.EncryptProxyPassword("pw"), first);
+        QCOMPARE(other.DecryptProxyPassword(*first), std::string("pw"));
+        QCOMPARE(readAll(m_keyFile), key);
+
+        // Another user's key is made afresh from the random source.
+        ProxyCrypto stranger(m_dir.path() + QStringLiteral("/other/proxy.key"));
+        QVERIFY(stranger.EncryptProxyPassword("pw") != first);
+        QVERIFY(stranger.DecryptProxyPassword(*first) != "pw");
+    }
+
+    void wrongSizeKeyReplaced()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        QFile broken(m_keyFile);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(47, 'k'));
+        broken.close();
+        ProxyCrypto crypto(m_keyFile);
+        QCOMPARE(crypto.DecryptProxyPassword(std::string(1024, '0')), std::string());
+        const std::optional<std::string> stored = crypto.EncryptProxyPassword("pw");
+        QVERIFY(stored);
+        QCOMPARE(readAll(m_keyFile).size(), 48);
+        const QStringList aside = QDir(folder()).entryList({QStringLiteral("proxy.key.unreadable-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[0]), QByteArray(47, 'k'));
+        QCOMPARE(crypto.DecryptProxyPassword(*stored), std::string("pw"));
+    }
+
+    void keyCannotBeMade()
+    {
+        QFile blocker(m_dir.path() + QStringLiteral("/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ProxyCrypto crypto(blocker.fileName() + QStringLiteral("/vantor/proxy.key"));
+        QVERIFY(!crypto.EncryptProxyPassword("pw"));
+    }
+
+    // Reading is lenient: pairs from the start, odd and partial tails ignored,
+    // lower-case digits taken, other characters count as 0.
+    void decryptLenient_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("as stored") << "none" << QByteArray(kPassword);
+        QTest::addRow("lower-case digits") << "lower" << QByteArray(kPassword);
+        QTest::addRow("odd last digit") << "odd" << QByteArray(kPassword);
+        QTest::addRow("partial block") << "partial" << QByteArray(kPassword);
+        QTest::addRow("0 written as another character") << "zero" << QByteArray(kPassword);
+        QTest::addRow("first block only") << "first block" << QByteArray();
+        QTest::addRow("empty") << "empty" << QByteArray();
+    }
+    void decryptLenient()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, expected);
+        ProxyCrypto crypto(m_keyFile);
+        const std::optional<std::string> stored = crypto.EncryptProxyPassword(kPassword);
+        QVERIFY(stored);
+        QVERIFY(stored->find('0') != std::string::npos); // 1,024 random digits
+        std::string text = *stored;
+        if (change == QLatin1String("lower"))
+            text = QString::fromStdString(text).toLower().toStdString();
+        else if (change == QLatin1String("odd"))
+            text += "F";
+        else if (change == QLatin1String("partial"))
+            text += "ABCDEF";
+        else if (change == QLatin1String("zero"))
+            text[text.find('0')] = 'x';
+        else if (change == QLatin1String("first block"))
+            text = text.substr(0, 32); // the first 16 bytes hold no NUL
+        else if (change == QLatin1String("empty"))
+            text.clear();
+        QCOMPARE(qb(crypto.DecryptProxyPassword(text)), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProxyCrypto)
+#include "tst_proxycrypto.moc"

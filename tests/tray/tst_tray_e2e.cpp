@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real tray launcher as a process on a private session bus, in a
+// throw-away profile: reread on request, a second start handing over a file,
+// a second start replacing the running copy, a scheduled node starting the
+// Tera Term stand-in, and the end with its shutdown broadcast.
+//
+// A node is chosen here by its schedule ("* * * * *"), which needs no display
+// and no clicks: the scheduler first aligns to the start of a minute and then
+// checks the next one, so that part takes one to two minutes.
+#include "../platform/PrivateSessionBus.h"
+
+#include "DBusMessageBus.h"
+#include "FileRegistryStore.h"
+#include "InstanceLock.h"
+#include "NodeText.h"
+#include "RegistrySettingsKey.h"
+#include "Settings.h"
+#include "ShutdownListener.h"
+#include "SystemInfo.h"
+#include "TreeFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+// One running vantor; its trace lines collected as they come.
+class Launcher
+{
+public:
+    explicit Launcher(const QString &program) { m_process.setProgram(program); }
+    ~Launcher()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    void start(const QStringList &arguments = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(env);
+        m_process.setArguments(arguments);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            m_trace += QString::fromLocal8Bit(m_process.readAllStandardError());
+        });
+        m_process.start();
+    }
+    bool hasLine(const QString &line) const { return m_trace.contains(QStringLiteral("vantor: ") + line + u'\n'); }
+    int count(const QString &line) const { return m_trace.count(QStringLiteral("vantor: ") + line + u'\n'); }
+    const QString &trace() const { return m_trace; }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_trace;
+};
+
+QString loadedLine(int nodes, const QString &file)
+{
+    return QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return !executable ||
+           f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+}
+
+QByteArray tree(const std::vector<std::tuple<const char *, const char *, std::uint8_t, const char *>> &nodes)
+{
+    VTData data;
+    for (const auto &[name, macro, flags, schedule] : nodes) {
+        rVTNodeData d;
+        d.Level = 1;
+        d.Name = EscapeName(name);
+        d.Macro = EncodeField(macro);
+        d.Flags = flags;
+        d.Schedule = schedule;
+        data.push_back(d);
+    }
+    std::string out;
+    WriteNodeArray(data, out);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QList<QJsonObject> recordedRuns(const QString &path)
+{
+    QList<QJsonObject> runs;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return runs;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            runs << QJsonDocument::fromJson(line).object();
+    }
+    return runs;
+}
+
+} // namespace
+
+class TestTrayE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_dir.isValid(), "temporary folder");
+        // The profile of this test and of every process it starts.
+        for (const char *name : {"home", "config", "data", "runtime", "inst", "tt"})
+            QVERIFY(QDir().mkpath(m_dir.filePath(QLatin1String(name))));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
+        qputenv("VANTOR_STANDIN_RECORD", QFile::encodeName(runsFile()));
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus");
+
+        // An installation: the launcher and stand-ins for its three siblings,
+        // which the installation check looks for beside it.
+        m_vantor = m_dir.filePath(QStringLiteral("inst/vantor"));
+        QVERIFY(QFile::copy(QStringLiteral(VANTOR_TRAY), m_vantor));
+        QVERIFY(QFile::setPermissions(m_vantor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        for (const char *sibling : {"vantorc", "vantori", "vantorv"})
+            QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
+                              true));
+        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/ttermpro.exe"));
+        QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
+        QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/teraterm.ini")),
+                          "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\nBGEnable=on\r\n"));
+        QVERIFY(set("Path2TeraTerm", teraTerm));
+        QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
+    }
+
+    void lifecycle()
+    {
+        const QString user = LinuxSystemInfo().userName();
+        DBusMessageBus bus(user);
+        ShutdownListener shutdown(bus);
+        QSignalSpy shutdowns(&shutdown, &ShutdownListener::shutdownRequested);
+
+        // A first start without a tree.
+        Launcher first(m_vantor);
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasLine(QStringLiteral("tray icon shown")), 30000);
+        QVERIFY(first.hasLine(loadedLine(0, QString())));
+
+        // Another program stores a tree file and asks for a reread.
+        const QString lab = m_dir.filePath(QStringLiteral("Lab.vxf"));
+        QVERIFY(writeFile(lab, tree({{"web01", "connect 'web01'", 0, ""}, {"db01", "connect 'db01'", 0, ""}})));
+        QVERIFY(set("LastVXFFile", lab));
+        bus.broadcast(user + QStringLiteral("VantorRereadConfigMessage"), 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasLine(loadedLine(2, lab)), 30000);
+
+        // "-open" while it runs, with the policy of switching to it: the
+        // second start hands the file over and ends.
+        QVERIFY(setDword("Kill2ndInstance", 0));
+        const QString jobs = m_dir.filePath(QStringLiteral("Jobs with blanks.vxf"));
+        QVERIFY(writeFile(jobs, tree({{"uptime every minute", "sendln 'uptime'", nfSchedule, "* * * * *"},
+                                      {"db01", "connect 'db01'", 0, ""},
+                                      {"hidden", "x", nfHide, "* * * * *"}})));
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(m_vantor, {QStringLiteral("-open"), jobs});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(get("LastVXFFile"), jobs);
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasLine(loadedLine(2, jobs)), 30000);
+        QCOMPARE(first.process().state(), QProcess::Running);
+
+        // With the default policy a new start replaces the running copy,
+        // which ends without telling the others to close.
+        QVERIFY(setDword("Kill2ndInstance", 1));
+        Launcher replacement(m_vantor);
+        replacement.start();
+        QVERIFY(first.process().waitForFinished(30000));
+        QCOMPARE(first.process().exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(replacement.hasLine(QStringLiteral("tray icon shown")), 30000);
+        QVERIFY(replacement.hasLine(loadedLine(2, jobs)));
+        // It takes the instance lock over once the old copy has gone.
+        LinuxInstanceLock probe(user, QStringLiteral("VantorSemaphore"));
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldByOther(probe), 30000);
+        QCOMPARE(shutdowns.count(), 0);
+
+        // The scheduled node starts Tera Term with the assembled macro.
+        QTRY_VERIFY_WITH_TIMEOUT(!recordedRuns(runsFile()).isEmpty(), 150000);
+        const QJsonObject run = recordedRuns(runsFile()).first();
+        const QJsonObject macro = run.value(QStringLiteral("macro")).toObject();
+        QVERIFY(macro.value(QStringLiteral("exists")).toBool());
+        QVERIFY2(macro.value(QStringLiteral("text")).toString().contains(QStringLiteral("sendln 'uptime'")),
+                 qPrintable(macro.value(QStringLiteral("text")).toString()));
+        QVERIFY(run.value(QStringLiteral("config")).toObject().value(QStringLiteral("exists")).toBool());
+        QVERIFY(!macro.value(QStringLiteral("text")).toString().contains(QStringLiteral("connect 'db01'")));
+
+        // The end: the per-user shutdown broadcast tells the suite to close.
+        bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY(replacement.process().waitForFinished(30000));
+        QCOMPARE(replacement.process().exitCode(), 0);
+        QTRY_VERIFY(shutdowns.count() >= 2); // the plain one sent here, then the launcher's
+        QVERIFY(!lockHeldByOther(probe));
+        probe.release();
+    }
+
+private:
+    QString runsFile() const { return m_dir.filePath(QStringLiteral("runs.jsonl")); }
+
+    static bool lockHeldByOther(LinuxInstanceLock &probe)
+    {
+        if (probe.tryAcquire() == InstanceLock::State::HeldByOther)
+            return true;
+        probe.release();
+        return false;
+    }
+
+    // The settings key as the programs see it.
+    bool set(const char *name, const QString &value)
+    {
+        FileRegistryStore store;
+        RegistrySettingsKey key(store);
+        return WriteSettingString(key, name, value.toStdString());
+    }
+    bool setDword(const char *name, std::uint32_t value)
+    {
+        FileRegistryStore store;
+        RegistrySettingsKey key(store);
+        return key.writeDword(name, value);
+    }
+    QString get(const char *name)
+    {
+        FileRegistryStore store;
+        RegistrySettingsKey key(store);
+        return QString::fromStdString(ReadSettingString(key, name));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_vantor;
+};
+
+int main(int argc, char **argv)
+{
+    vantor::test::ReexecOnPrivateSessionBus(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestTrayE2E test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tray_e2e.moc"

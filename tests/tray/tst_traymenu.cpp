@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SuiteIcons.h"
+#include "TrayMenu.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+rVTNodeData node(const char *name, int level, const char *macro = "", std::uint8_t flags = 0,
+                 const char *schedule = "")
+{
+    rVTNodeData d;
+    d.Name = name;
+    d.Level = level;
+    d.Macro = macro;
+    d.Flags = flags;
+    d.Schedule = schedule;
+    return d;
+}
+
+TrayMenuOptions options(bool teraTermExists = true)
+{
+    TrayMenuOptions o;
+    o.teraTermExists = teraTermExists;
+    o.font = QFont(QStringLiteral("DejaVu Sans"), 10);
+    o.dblClickAction = 0;
+    return o;
+}
+
+QImage pictureImage(const QIcon &icon) { return icon.pixmap(20, 20).toImage(); }
+
+// The items of a menu as text: object names, "|" for separators.
+QString names(const QMenu *menu, int from = 0)
+{
+    QStringList out;
+    const QList<QAction *> actions = menu->actions();
+    for (qsizetype i = from; i < actions.size(); ++i)
+        out << (actions[i]->isSeparator() ? QStringLiteral("|") + actions[i]->objectName() : actions[i]->objectName());
+    return out.join(QLatin1Char(' '));
+}
+
+constexpr int kFixed = 10;
+
+} // namespace
+
+class TestTrayMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fixedItems_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("visible");
+        QTest::addRow("Exit") << 0 << "pmnExit" << "Exit" << "Exit Vantor" << 0 << true;
+        QTest::addRow("Configure") << 1 << "pmnConfigure" << "Configure ..." << "Open Vantor Configuration Utility" << 1
+                                   << true;
+        QTest::addRow("Upgrade") << 2 << "pmnUpgrade" << "New Version Details ..." << "" << 2 << false;
+        QTest::addRow("Tera Term") << 4 << "pmnTeraTerm" << "Tera Term" << "Start Tera Term" << 3 << true;
+        QTest::addRow("CygWin") << 6 << "pmnCygWin" << "CygWin" << "Start CygWin in Tera Term" << 4 << false;
+        QTest::addRow("IP Addresses") << 8 << "pmnIPaddress" << "IP Addresses" << "" << -1 << false;
+    }
+    void fixedItems()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(int, picture);
+        QFETCH(bool, visible);
+        TrayMenu tm;
+        QAction *a = tm.item(name);
+        QVERIFY(a);
+        QCOMPARE(tm.menu()->actions().value(position), a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->statusTip(), hint);
+        if (!hint.isEmpty())
+            QCOMPARE(a->toolTip(), hint);
+        QCOMPARE(a->isVisible(), visible);
+        if (picture < 0)
+            QVERIFY(a->icon().isNull());
+        else
+            QCOMPARE(pictureImage(a->icon()), pictureImage(SuiteIcons::menuPicture(picture)));
+        QVERIFY(tm.menu()->toolTipsVisible());
+    }
+
+    void fixedLayoutAndSignals()
+    {
+        TrayMenu tm;
+        QCOMPARE(names(tm.menu()),
+                 QStringLiteral("pmnExit pmnConfigure pmnUpgrade | pmnTeraTerm | pmnCygWin | pmnIPaddress |"));
+        QVERIFY(tm.item(QStringLiteral("pmnIPaddress"))->menu());
+        QVERIFY(tm.item(QStringLiteral("pmnIPaddress"))->menu()->actions().isEmpty());
+
+        QStringList fired;
+        connect(&tm, &TrayMenu::exitTriggered, [&] { fired << "exit"; });
+        connect(&tm, &TrayMenu::configureTriggered, [&] { fired << "configure"; });
+        connect(&tm, &TrayMenu::upgradeTriggered, [&] { fired << "upgrade"; });
+        connect(&tm, &TrayMenu::teraTermTriggered, [&] { fired << "teraterm"; });
+        connect(&tm, &TrayMenu::cygWinTriggered, [&] { fired << "cygwin"; });
+        tm.build(VTData{}, options());
+        for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin"})
+            tm.item(QLatin1String(n))->trigger();
+        QCOMPARE(fired, QStringList({"exit", "configure", "upgrade", "teraterm", "cygwin"}));
+
+        tm.setUpgradeVisible(true);
+        QVERIFY(tm.item(QStringLiteral("pmnUpgrade"))->isVisible());
+        tm.setTeraTermEnabled(false);
+        QVERIFY(!tm.item(QStringLiteral("pmnTeraTerm"))->isEnabled());
+
+        QSignalSpy popup(&tm, &TrayMenu::aboutToShow);
+        emit tm.menu()->aboutToShow();
+        QCOMPARE(popup.count(), 1);
+    }
+
+    // A tree that failed to load arrives empty: only the fixed items remain,
+    // also after a build that had tree items.
+    void emptyTreeKeepsOnlyFixedItems()
+    {
+        TrayMenu tm;
+        tm.build(VTData{node("A", 1, "m"), node("B", 1, "m")}, options());
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_1"));
+        tm.build(VTData{}, options());
+        QCOMPARE(tm.menu()->actions().size(), kFixed);
+        QVERIFY(!tm.item(QStringLiteral("M_0")));
+    }
+
+    void treeItemAppearance_data()
+    {
+        QTest::addColumn<QByteArray>("macro");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<bool>("teraTerm");
+        QTest::addColumn<bool>("hideIcons");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("enabled");
+        QTest::addRow("macro") << QByteArray("connect") << 0 << QByteArray() << true << false << 18 << true;
+        QTest::addRow("scheduled macro") << QByteArray("connect") << 0 << QByteArray("=1 * * * *") << true << false
+                                         << 19 << true;
+        QTest::addRow("orphan flag") << QByteArray("x") << int(nfOrphan) << QByteArray() << true << false << 20
+                                     << true;
+        QTest::addRow("scheduled orphan") << QByteArray("$orphan$") << int(nfSchedule) << QByteArray() << true
+                                          << false << 21 << true;
+        QTest::addRow("snippet lower case") << QByteArray("a $snippet$ b") << 0 << QByteArray() << true << false
+                                            << 17 << false;
+        QTest::addRow("no macro") << QByteArray(" \t ") << 0 << QByteArray() << true << false << -1 << false;
+        QTest::addRow("no Tera Term") << QByteArray("connect") << 0 << QByteArray() << false << false << 18
+                                      << false;
+        QTest::addRow("hide icons") << QByteArray("connect") << 0 << QByteArray() << true << true << -1 << true;
+    }
+    void treeItemAppearance()
+    {
+        QFETCH(QByteArray, macro);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, schedule);
+        QFETCH(bool, teraTerm);
+        QFETCH(bool, hideIcons);
+        QFETCH(int, picture);
+        QFETCH(bool, enabled);
+        TrayMenu tm;
+        TrayMenuOptions o = options(teraTerm);
+        o.hideIcons = hideIcons;
+        tm.build(VTData{node("Router & Co", 1, macro.constData(), static_cast<std::uint8_t>(flags),
+                             schedule.constData())},
+                 o);
+        QAction *a = tm.item(QStringLiteral("M_0"));
+        QVERIFY(a);
+        QCOMPARE(tm.menu()->actions().value(kFixed), a);
+        QCOMPARE(a->text(), QStringLiteral("Router && Co"));
+        QCOMPARE(a->font(), o.font);
+        QCOMPARE(a->isEnabled(), enabled);
+        if (picture < 0)
+            QVERIFY(a->icon().isNull());
+        else
+            QCOMPARE(pictureImage(a->icon()), pictureImage(SuiteIcons::menuPicture(picture)));
+        // The fixed items keep their pictures whatever "HideIcons" says.
+        QVERIFY(!tm.item(QStringLiteral("pmnExit"))->icon().isNull());
+
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+        a->trigger();
+        QCOMPARE(runs.count(), enabled ? 1 : 0);
+        if (enabled)
+            QCOMPARE(runs.at(0).at(0).toInt(), 0);
+    }
+
+    void separatorBetweenConnections()
+    {
+        TrayMenu tm;
+        tm.build(VTData{node("A", 1, "m"), node("-----", 1), node("B", 1, "m")}, options());
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 |M_1 M_2"));
+    }
+
+    void pureSubmenuIsFilledWhenItOpens()
+    {
+        TrayMenu tm;
+        tm.build(VTData{node("Folder", 1), node("A", 2, "m"), node("B", 2, "m"), node("C", 1, "m")}, options());
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_3"));
+        QAction *folder = tm.menu()->actions().value(kFixed);
+        QVERIFY(folder->menu());
+        QVERIFY(folder->icon().isNull());
+        QVERIFY(folder->isEnabled());
+        QVERIFY(folder->menu()->actions().isEmpty());
+        emit folder->menu()->aboutToShow();
+        QCOMPARE(names(folder->menu()), QStringLiteral("M_1 M_2"));
+        emit folder->menu()->aboutToShow(); // a second opening adds nothing
+        QCOMPARE(names(folder->menu()), QStringLiteral("M_1 M_2"));
+
+        // Not clickable: choosing its text opens the children only.
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+        folder->trigger();
+        QCOMPARE(runs.count(), 0);
+    }
+
+    // A large tree: only the first level exists until a submenu opens.
+    void largeTreeCreatesOnlyTheFirstLevel()
+    {
+        VTData data;
+        for (int i = 0; i < 100; ++i) {
+            data.push_back(node("Folder", 1));
+            for (int j = 0; j < 999; ++j)
+                data.push_back(node("Host", 2, "connect"));
+        }
+        TrayMenu tm;
+        tm.build(data, options());
+        QCOMPARE(tm.menu()->actions().size(), kFixed + 100);
+        QVERIFY(tm.menu()->findChildren<QAction *>().size() < 300);
+        QAction *deep = tm.item(QStringLiteral("M_99999"));
+        QVERIFY(deep);
+        QCOMPARE(tm.menu()->actions().value(kFixed + 99)->menu()->actions().size(), 999);
+        QCOMPARE(tm.menu()->actions().value(kFixed + 98)->menu()->actions().size(), 0);
+    }
+
+    void itemLookup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::addRow("nested two levels") << "M_2" << true;
+        QTest::addRow("top level") << "M_3" << true;
+        QTest::addRow("beyond the array") << "M_4" << false;
+        QTest::addRow("not a number") << "M_x" << false;
+        QTest::addRow("sign") << "M_+1" << false;
+        QTest::addRow("no number") << "M_" << false;
+        QTest::addRow("unknown fixed name") << "pmnIP0" << false;
+    }
+    void itemLookup()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        TrayMenu tm;
+        tm.build(VTData{node("A", 1), node("B", 2), node("C", 3, "m"), node("D", 1, "m")}, options());
+        QAction *a = tm.item(name);
+        QCOMPARE(a != nullptr, found);
+        if (a)
+            QCOMPARE(a->objectName(), name);
+    }
+
+    void splitSubmenuRunsItsNodeOnClick()
+    {
+        TrayMenu tm;
+        tm.build(VTData{node("Other", 1, "m"), node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        QAction *site = tm.item(QStringLiteral("M_1"));
+        QVERIFY(site && site->menu());
+        QCOMPARE(pictureImage(site->icon()), pictureImage(SuiteIcons::menuPicture(18)));
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+
+        QMenu *menu = tm.menu();
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect r = menu->actionGeometry(site);
+        QVERIFY(r.width() > 3 * r.height());
+
+        // The release that ends the right click opening the menu runs nothing.
+        QTest::mouseRelease(menu, Qt::RightButton, {}, QPoint(r.left() + 8, r.center().y()));
+        QCOMPARE(runs.count(), 0);
+        // The arrow opens the children.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(r.right() - 3, r.center().y()));
+        QCOMPARE(runs.count(), 0);
+        QVERIFY(menu->isVisible());
+        // The text runs the node and closes the menus.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
+        QCOMPARE(runs.count(), 1);
+        QCOMPARE(runs.at(0).at(0).toInt(), 1);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!site->menu()->isVisible());
+    }
+
+    void splitSubmenuRunsItsNodeOnReturn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("runs");
+        QTest::addRow("Return") << int(Qt::Key_Return) << 1;
+        QTest::addRow("Enter") << int(Qt::Key_Enter) << 1;
+        QTest::addRow("Right opens the children") << int(Qt::Key_Right) << 0;
+    }
+    void splitSubmenuRunsItsNodeOnReturn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, runs);
+        TrayMenu tm;
+        tm.build(VTData{node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        QAction *site = tm.item(QStringLiteral("M_0"));
+        QSignalSpy spy(&tm, &TrayMenu::nodeTriggered);
+        QMenu *menu = tm.menu();
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(site);
+        QTest::keyClick(menu, Qt::Key(key));
+        QCOMPARE(spy.count(), runs);
+        QCOMPARE(menu->isVisible(), runs == 0);
+        menu->hide();
+    }
+
+    void splitSubmenuStaysClickableWithoutTeraTerm()
+    {
+        TrayMenu tm;
+        tm.build(VTData{node("Site", 1, "connect"), node("Host", 2, "m")}, options(false));
+        QVERIFY(tm.item(QStringLiteral("M_0"))->isEnabled());
+        QVERIFY(!tm.item(QStringLiteral("M_1"))->isEnabled());
+        QVERIFY(!tm.item(QStringLiteral("pmnTeraTerm"))->isEnabled());
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+        tm.item(QStringLiteral("M_0"))->trigger();
+        QCOMPARE(runs.count(), 1);
+    }
+
+    void defaultItem_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("marked");
+        QTest::addRow("configuration") << 0 << false << "pmnConfigure";
+        QTest::addRow("configuration, bold font") << 0 << true << "pmnConfigure";
+        QTest::addRow("Tera Term") << 1 << false << "pmnTeraTerm";
+        QTest::addRow("last macro") << 2 << false << "";
+        QTest::addRow("show desktop") << 3 << false << "";
+        QTest::addRow("show desktop, bold font") << 3 << true << "";
+        QTest::addRow("screen saver") << 4 << false << "";
+        QTest::addRow("lock") << 5 << false << "";
+        QTest::addRow("CygWin") << 6 << true << "pmnCygWin";
+    }
+    void defaultItem()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, bold);
+        QFETCH(QString, marked);
+        TrayMenu tm;
+        // A default chosen before must not linger.
+        tm.build(VTData{}, options());
+        TrayMenuOptions o = options();
+        o.font.setBold(bold);
+        o.font.setItalic(true);
+        o.dblClickAction = action;
+        tm.build(VTData{node("A", 1, "m")}, o);
+        QAction *def = tm.menu()->defaultAction();
+        QCOMPARE(def ? def->objectName() : QString(), marked);
+        for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin", "pmnIPaddress"}) {
+            QAction *a = tm.item(QLatin1String(n));
+            QFont expected = o.font;
+            if (a == def)
+                expected.setBold(!bold);
+            QCOMPARE(a->font(), expected);
+        }
+        QCOMPARE(tm.item(QStringLiteral("M_0"))->font(), o.font);
+    }
+
+    // A rebuild asked for while an item's own handler runs (a reload) must
+    // leave the menu in one piece.
+    void rebuildFromAnItemsHandler()
+    {
+        TrayMenu tm;
+        const VTData data{node("A", 1, "m"), node("B", 1, "m")};
+        tm.build(data, options());
+        connect(&tm, &TrayMenu::nodeTriggered, &tm, [&] { tm.build(VTData{node("C", 1, "m")}, options()); });
+        QPointer<QAction> old = tm.item(QStringLiteral("M_1"));
+        old->trigger();
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0"));
+        QCOMPARE(tm.item(QStringLiteral("M_0"))->text(), QStringLiteral("C"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+    }
+};
+
+QTEST_MAIN(TestTrayMenu)
+#include "tst_traymenu.moc"

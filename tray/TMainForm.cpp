@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TMainForm.h"
+
+#include "DesktopActions.h"
+#include "DialogService.h"
+#include "FileDisplayName.h"
+#include "FileVersion.h"
+#include "GlobalHotkey.h"
+#include "InstanceLock.h"
+#include "MessageBus.h"
+#include "NodeRunner.h"
+#include "ProgramLauncher.h"
+#include "SettingsStore.h"
+#include "SuiteCoordinator.h"
+#include "SuitePrograms.h"
+#include "SystemInfo.h"
+#include "TextRegistryStore.h"
+#include "TrayMenu.h"
+#include "TreeFile.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace vantor {
+
+namespace {
+
+// Timer intervals of the update checks and reminders.
+constexpr int kNewVerCheckInterval = 180000;
+constexpr int kHttpGetRetryInterval = 600000;
+constexpr int kDelay72HoursInterval = 259200000;
+constexpr int kUpgradeMsgInterval = 900000;
+// How often a copy that replaced a running one tries to take over its lock.
+constexpr int kLockRetryInterval = 250;
+
+const char *const kWelcomeText = "Welcome to Vantor !\r\rRight-click this icon to access Vantor Popup menu.";
+const char *const kAlreadyRunningText =
+    "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.";
+
+QString fromAnsi(const std::string &bytes)
+{
+    return TextRegistryStore::fromWindows1252(bytes);
+}
+
+std::string toAnsi(const QString &text)
+{
+    return TextRegistryStore::toWindows1252(text);
+}
+
+// Balloon texts use CR as line break, as message boxes do.
+QString balloonText(const std::string &bytes)
+{
+    QString text = fromAnsi(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const TrayServices &services, const TrayStartupResult &startup, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_menu(std::make_unique<TrayMenu>())
+    , m_data(std::make_shared<const VTData>())
+    , m_products(NewProducts())
+    , m_startedAtLogon(startup.startedAtLogon)
+    , m_openConfigurationAfterStart(startup.openConfigurationAfterStart)
+    , m_announceNextLoad(startup.announceNextLoad)
+    , m_lockPending(startup.lockPending)
+{
+    m_startupDelayTimer = newTimer("StartupDelayTimer", 0);
+    m_schedulerTimer = newTimer("SchedulerTimer", Scheduler::kAlignmentInterval);
+    m_vxfReloadDelayTimer = newTimer("VXFReloadDelayTimer", kReloadDelay);
+    m_hintTimer = newTimer("HintTimer", kHintTime);
+    m_newVerCheckTimer = newTimer("NewVerCheckTimer", kNewVerCheckInterval);
+    m_httpGet10MinRetryTimer = newTimer("HTTPGet10MinRetryTimer", kHttpGetRetryInterval);
+    m_delay72HoursTimer = newTimer("Delay72HoursTimer", kDelay72HoursInterval);
+    m_upgradeMsgTimer = newTimer("UpgradeMsgTimer", kUpgradeMsgInterval);
+    connect(m_startupDelayTimer, &QTimer::timeout, this, &TMainForm::StartupDelayTimerTimer);
+    connect(m_schedulerTimer, &QTimer::timeout, this, &TMainForm::SchedulerTimerTimer);
+    connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TMainForm::VXFReloadDelayTimerTimer);
+    connect(m_hintTimer, &QTimer::timeout, this, &TMainForm::HintTimerTimer);
+}
+
+void TMainForm::FormCreate()
+{
+    // Enabled from the start, as designed; the update checks themselves are
+    // not wired to them yet.
+    m_delay72HoursTimer->start();
+
+    // 1. The start-up delay holds back the scheduler and the update checks.
+    if (m_startedAtLogon) {
+        const int index = ReadStartupDelayIndex(m_services.settings);
+        m_startupDelayTimer->setInterval(kStartupDelays[static_cast<std::size_t>(index)]);
+        if (m_startupDelayTimer->interval() != 0)
+            m_startupDelayTimer->start();
+    } else {
+        m_schedulerTimer->start();
+        m_httpGet10MinRetryTimer->start();
+    }
+
+    // 2. The window's messages; the start-up code registered its own.
+    MessageBus &bus = m_services.bus;
+    m_msgVantor = bus.userName() + QLatin1String(kVantorMessage);
+    m_msgKill = bus.userName() + QLatin1String(kKillMessage);
+    m_msgShutdownPlain = bus.registerMessage(QLatin1String(kShutdownMessage));
+    m_msgShutdown = bus.registerUserMessage(QLatin1String(kShutdownMessage));
+    m_msgReread = bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
+    m_msgCheck4Updates = bus.registerUserMessage(QLatin1String(kCheck4UpdatesMessage));
+    bus.registerUserMessage(QLatin1String(kIPMessage));
+    bus.registerUserMessage(QLatin1String(kVerMessage));
+    connect(&bus, &MessageBus::received, this, &TMainForm::onMessage);
+
+    // 3. A fresh run counter, and no temporary files of earlier runs.
+    m_runner = std::make_unique<NodeRunner>(RunnerProgram::TrayLauncher, m_services.system, m_services.dialogs,
+                                            m_services.launcher, m_services.clock, &m_services.settings);
+    m_runner->CleanTempFiles();
+
+    // 4. and 5. No user-requested update check, no CygWin yet; the menu font
+    // starts as the icon-title font, whose size is the base for theme changes.
+    m_userRequestedCheck = false;
+    m_cygWinBinFolder.clear();
+    m_menuFont = m_services.titleFont();
+    m_menuFont.setBold(false);
+    m_menuFont.setItalic(false);
+    m_menuFontBaseSize = m_menuFont.pointSizeF();
+    m_menuFontPercent = 100;
+
+    // 7. and 8. Settings, then the installed versions.
+    loadSettings();
+    auto versionText = [this](const std::string &path) {
+        if (path.empty())
+            return InstalledVersionText(0, 0, 0, 0);
+        const FileVersion v = m_services.versions.read(fromAnsi(path));
+        return InstalledVersionText(v.Major, v.Minor, v.Release, v.Build);
+    };
+    const FileVersion own = m_services.versions.read(m_services.system.programPath());
+    SetInstalledVersions(m_products, versionText(m_tray.values.Path2TeraTerm),
+                         InstalledVersionText(own.Major, own.Minor, own.Release, own.Build),
+                         versionText(m_tray.values.Path2Penwright));
+
+    // 10. The tree and the menu.
+    connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TMainForm::MMPopup);
+    connect(m_menu.get(), &TrayMenu::exitTriggered, this, &TMainForm::pmnExitClick);
+    connect(m_menu.get(), &TrayMenu::configureTriggered, this, &TMainForm::pmnConfigureClick);
+    connect(m_menu.get(), &TrayMenu::upgradeTriggered, this, &TMainForm::pmnUpgradeClick);
+    connect(m_menu.get(), &TrayMenu::teraTermTriggered, this, &TMainForm::pmnTeraTermClick);
+    connect(m_menu.get(), &TrayMenu::cygWinTriggered, this, &TMainForm::pmnCygWinClick);
+    connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TMainForm::TreeItemClick);
+    loadTree();
+    BuildTrayMenu();
+
+    // 11. Nothing run yet.
+    m_lastExecuted = -1;
+    m_selectedNode = 0;
+    if (m_tray.values.SelectLast) {
+        WriteSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+        WriteSettingInteger(m_services.settings, "Counter", m_tray.values.Counter);
+    }
+
+    // 12. The icon shows from here on, also during a start-up delay.
+    TrayIconView &icon = m_services.trayIcon;
+    icon.setToolTip(QStringLiteral("Vantor"));
+    icon.setContextMenu(m_menu->menu());
+    connect(&icon, &TrayIconView::activated, this, &TMainForm::onTrayActivated);
+    connect(&icon, &TrayIconView::messageClicked, this, &TMainForm::CTIBalloonClick);
+    connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TMainForm::HotKeyManagerHotKeyPressed);
+    icon.show();
+
+    // 13. to 15.
+    if (m_tray.values.ShowWelcomeBalloon != "no") {
+        ShowTrayBalloon(kWelcomeText, false);
+        WriteSettingString(m_services.settings, "ShowWelcomeBalloon", "no");
+    }
+    if (m_openConfigurationAfterStart)
+        m_services.coordinator.OpenConfigurationUtility();
+    WriteSettingString(m_services.settings, "InstallPath", toAnsi(m_services.system.programPath()));
+
+    // The copy this one replaced holds the instance lock until it has ended.
+    if (m_lockPending) {
+        m_lockRetryTimer = newTimer("LockRetryTimer", kLockRetryInterval);
+        connect(m_lockRetryTimer, &QTimer::timeout, this, &TMainForm::takeLockWhenFree);
+        m_lockRetryTimer->start();
+    }
+}
+
+TMainForm::~TMainForm()
+{
+    // The icon may outlive the window; it must not keep the menu.
+    m_services.trayIcon.setContextMenu(nullptr);
+}
+
+QTimer *TMainForm::newTimer(const char *name, int interval, bool singleShot)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+void TMainForm::enableTimer(QTimer *timer)
+{
+    // Enabling a running timer leaves it running as it is.
+    if (!timer->isActive())
+        timer->start();
+}
+
+void TMainForm::takeLockWhenFree()
+{
+    if (m_services.lock.tryAcquire() == InstanceLock::State::HeldByOther)
+        return;
+    m_lockPending = false;
+    m_lockRetryTimer->stop();
+}
+
+// ---- messages ----------------------------------------------------------------
+
+void TMainForm::onMessage(const QString &name, qint64 /*wParam*/, qint64 lParam)
+{
+    // The bus has already dropped this program's own broadcasts.
+    if (m_closed)
+        return;
+    if (name == m_msgKill) {
+        // A newer copy takes over: the suite's other programs stay.
+        m_shutdownBroadcast = false;
+        Close();
+    } else if (name == m_msgVantor) {
+        showIconAndScheduler();
+        if (lParam == kVantorMessageLoadFile) {
+            m_announceNextLoad = true;
+            requestReload();
+        } else if (lParam == kVantorMessageEditFile) {
+            requestReload();
+            m_services.coordinator.OpenConfigurationUtility();
+        } else {
+            ShowTrayBalloon(kAlreadyRunningText, false);
+        }
+    } else if (name == m_msgReread) {
+        requestReload();
+    } else if (name == m_msgShutdown || name == m_msgShutdownPlain) {
+        Close();
+    }
+    // m_msgCheck4Updates: the user-requested update check is not built yet.
+}
+
+void TMainForm::showIconAndScheduler()
+{
+    m_services.trayIcon.show();
+    enableTimer(m_schedulerTimer);
+}
+
+void TMainForm::requestReload()
+{
+    // Requests within the delay end in one reload.
+    enableTimer(m_vxfReloadDelayTimer);
+}
+
+// ---- timers ------------------------------------------------------------------
+
+void TMainForm::StartupDelayTimerTimer()
+{
+    m_startupDelayTimer->stop();
+    m_services.trayIcon.show();
+    enableTimer(m_schedulerTimer);
+    enableTimer(m_httpGet10MinRetryTimer);
+}
+
+void TMainForm::SchedulerTimerTimer()
+{
+    const Scheduler::Tick tick = m_scheduler.tick(*m_data, m_services.clock());
+    if (tick.restartInterval != 0)
+        m_schedulerTimer->start(tick.restartInterval);
+    // A run may show an error box, during which a reload can replace the tree.
+    const std::shared_ptr<const VTData> data = m_data;
+    const QString file = currentFilePath();
+    for (int index : tick.runs)
+        m_runner->RunNode(*data, index, false, m_tray.values, file);
+}
+
+void TMainForm::VXFReloadDelayTimerTimer()
+{
+    m_vxfReloadDelayTimer->stop();
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
+    loadSettings();
+    loadTree();
+    BuildTrayMenu();
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+}
+
+void TMainForm::HintTimerTimer()
+{
+    m_hintTimer->stop();
+    m_services.trayIcon.hideMessage();
+}
+
+// ---- loading -----------------------------------------------------------------
+
+void TMainForm::loadSettings()
+{
+    m_tray = LoadTraySettings(m_services.settings, m_services.settingsEnvironment);
+    m_menuFontPercent = m_tray.values.Font2Size100;
+    RegisterTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
+}
+
+QString TMainForm::currentFilePath() const
+{
+    return fromAnsi(m_tray.values.LastVXFFile);
+}
+
+void TMainForm::forgetCurrentFile()
+{
+    // Only this copy forgets it; the stored setting stays for the next start.
+    m_tray.values.LastVXFFile.clear();
+}
+
+void TMainForm::treeFileMessage(const TreeFileMessage &message)
+{
+    switch (message.kind) {
+    case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
+    case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
+    case TreeFileMessageKind::Balloon: ShowTrayBalloon(message.text, false); break;
+    }
+}
+
+bool TMainForm::loadTree()
+{
+    // A reload ends what "start last executed macro" refers to.
+    m_lastExecuted = -1;
+    auto data = std::make_shared<VTData>();
+    const QString path = currentFilePath();
+    bool loaded = false;
+    if (!path.isEmpty()) {
+        const std::string name = toAnsi(FileDisplayName(path));
+        QFile file(path);
+        if (!QFileInfo(path).isFile()) {
+            forgetCurrentFile();
+            treeFileMessage(TrayFileMissingMessage(name));
+        } else if (!file.open(QIODevice::ReadOnly)) {
+            forgetCurrentFile();
+            treeFileMessage(TrayCannotOpenMessage(name));
+        } else {
+            m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
+            const QByteArray bytes = file.readAll();
+            const bool readOk = file.error() == QFileDevice::NoError;
+            file.close();
+            const TreeReadResult result =
+                readOk ? LoadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       *data)
+                       : TreeReadResult{};
+            m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+            if (!readOk) {
+                forgetCurrentFile();
+                treeFileMessage(TrayCannotOpenMessage(name));
+            } else if (!result.ok()) {
+                data->clear();
+                forgetCurrentFile();
+                treeFileMessage(TrayReadFailedMessage(result.status, name));
+            } else {
+                loaded = true;
+                if (m_announceNextLoad) {
+                    m_announceNextLoad = false;
+                    ShowTrayBalloon(TrayLoadedMessage(name).text, false);
+                }
+            }
+        }
+    }
+    m_data = std::move(data);
+    emit treeLoaded(static_cast<int>(m_data->size()), loaded ? path : QString());
+    return loaded;
+}
+
+// ---- menu --------------------------------------------------------------------
+
+void TMainForm::BuildTrayMenu()
+{
+    const Settings &s = m_tray.values;
+    m_cygWinBinFolder = CygWinBinFolder(s.Path2TeraTerm);
+
+    QFont font = m_menuFont;
+    if (!s.Font2Name.empty())
+        font.setFamily(fromAnsi(s.Font2Name));
+    if (m_menuFontBaseSize > 0)
+        font.setPointSizeF(m_menuFontBaseSize * m_menuFontPercent / 100.0);
+    font.setBold(s.Font2Bold);
+    font.setItalic(s.Font2Italic);
+
+    TrayMenuOptions options;
+    options.hideIcons = s.HideIcons;
+    options.teraTermExists = !s.Path2TeraTerm.empty() && m_services.settingsEnvironment.fileExists &&
+                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
+    options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
+    options.font = font;
+    options.dblClickAction = m_tray.DblClickAction;
+    m_menu->build(m_data, options);
+    emit menuBuilt();
+}
+
+void TMainForm::ThemeChanged()
+{
+    const double size = m_services.titleFont().pointSizeF();
+    if (m_menuFontBaseSize <= 0 || size <= 0)
+        return;
+    m_menuFontPercent = static_cast<int>(std::lround(size * 100.0 / m_menuFontBaseSize));
+    BuildTrayMenu();
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The application hears the change once; its widgets hear it again.
+    if (event->type() == QEvent::ApplicationFontChange && qobject_cast<QGuiApplication *>(watched))
+        ThemeChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+void TMainForm::MMPopup()
+{
+    const std::string &teraTerm = m_tray.values.Path2TeraTerm;
+    m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
+                               m_services.settingsEnvironment.fileExists(teraTerm));
+}
+
+void TMainForm::TreeItemClick(int index)
+{
+    // The tree as it was when the item was chosen, even if the popup question
+    // lets a reload replace it.
+    const std::shared_ptr<const VTData> data = m_data;
+    if (index < 0 || index >= static_cast<int>(data->size()))
+        return;
+    Settings &s = m_tray.values;
+    m_runner->RunNode(*data, index, !s.NoPopups, s, currentFilePath());
+    if (data == m_data)
+        m_lastExecuted = index;
+    // Counted even when the run was cancelled or failed.
+    m_selectedNode = (*data)[static_cast<std::size_t>(index)].ImageIndex + 1;
+    if (s.Counter != std::numeric_limits<std::int32_t>::max())
+        ++s.Counter;
+    WriteSettingInteger(m_services.settings, "Counter", s.Counter);
+    if (s.SelectLast)
+        WriteSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+}
+
+void TMainForm::pmnExitClick()
+{
+    Close();
+}
+
+void TMainForm::pmnConfigureClick()
+{
+    m_services.coordinator.OpenConfigurationUtility();
+}
+
+void TMainForm::pmnUpgradeClick()
+{
+    m_services.coordinator.OpenVersionDetails(m_userRequestedCheck);
+}
+
+void TMainForm::pmnTeraTermClick()
+{
+    startTeraTerm();
+}
+
+void TMainForm::pmnCygWinClick()
+{
+    startCygWin();
+}
+
+// ---- tray icon ---------------------------------------------------------------
+
+void TMainForm::onTrayActivated(TrayIconView::Activation reason)
+{
+    if (reason == TrayIconView::Activation::DoubleClick)
+        CTIDblClick();
+}
+
+void TMainForm::CTIDblClick()
+{
+    RunDblClickAction(m_tray.DblClickAction, *this);
+}
+
+void TMainForm::CTIBalloonClick()
+{
+    if (m_balloonOpensVersionDetails)
+        m_services.coordinator.OpenVersionDetails(m_userRequestedCheck);
+}
+
+void TMainForm::HotKeyManagerHotKeyPressed()
+{
+    m_menu->menu()->popup(m_services.cursorPosition());
+}
+
+void TMainForm::ShowTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
+{
+    m_balloonOpensVersionDetails = clickOpensVersionDetails;
+    if (text.empty())
+        return;
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromAnsi(ownVersion()), balloonText("\r" + text),
+                                    kBalloonTime);
+    m_hintTimer->start();
+}
+
+// ---- double-click actions ----------------------------------------------------
+
+void TMainForm::openConfigurationUtility()
+{
+    m_services.coordinator.OpenConfigurationUtility();
+}
+
+void TMainForm::startTeraTerm()
+{
+    m_services.launcher.startProgram(fromAnsi(m_tray.values.Path2TeraTerm), QString());
+}
+
+void TMainForm::runLastExecutedNode()
+{
+    if (m_lastExecuted < 0 || m_lastExecuted >= static_cast<int>(m_data->size()))
+        return;
+    const std::shared_ptr<const VTData> data = m_data;
+    m_runner->RunNode(*data, m_lastExecuted, !m_tray.values.NoPopups, m_tray.values, currentFilePath());
+}
+
+void TMainForm::showDesktop()
+{
+    m_services.desktop.showDesktop();
+}
+
+void TMainForm::startScreenSaver()
+{
+    m_services.desktop.startScreenSaver();
+}
+
+void TMainForm::lockScreen()
+{
+    m_services.desktop.lockScreen();
+}
+
+void TMainForm::startCygWin()
+{
+    RunCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+}
+
+// ---- end ---------------------------------------------------------------------
+
+void TMainForm::Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    m_menu->menu()->hide();
+    if (m_runner)
+        m_runner->CleanTempFiles();
+    m_services.hotkey.clear();
+    m_services.trayIcon.hide();
+    // This closes the configuration utility and the other windows of this
+    // user; not when a newer copy replaced this one.
+    if (m_shutdownBroadcast)
+        m_services.bus.broadcast(m_msgShutdown, m_services.bus.ownHandle(), 0);
+    m_services.lock.release();
+    emit closed();
+}
+
+} // namespace vantor

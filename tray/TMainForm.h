@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "LocalTime.h"
+#include "NodeData.h"
+#include "Scheduler.h"
+#include "Settings.h"
+#include "TrayActions.h"
+#include "TrayIconView.h"
+#include "TrayStartup.h"
+#include "UpdateProtocol.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace vantor {
+
+class DesktopActions;
+class DialogService;
+class FileVersionReader;
+class GlobalHotkey;
+class InstanceLock;
+class MessageBus;
+class NodeRunner;
+class ProgramLauncher;
+class SettingsStore;
+class SuiteCoordinator;
+class SystemInfo;
+class TrayMenu;
+struct TreeFileMessage;
+
+// Everything the tray launcher's main window uses from outside.
+struct TrayServices {
+    SettingsStore &settings;
+    // What LoadTraySettings needs (file checks, default executables, fonts).
+    SettingsEnvironment settingsEnvironment;
+    MessageBus &bus;
+    DialogService &dialogs;
+    TrayIconView &trayIcon;
+    // Held for the whole run; released when the window goes.
+    InstanceLock &lock;
+    SystemInfo &system;
+    ProgramLauncher &launcher;
+    FileVersionReader &versions;
+    GlobalHotkey &hotkey;
+    SuiteCoordinator &coordinator;
+    DesktopActions &desktop;
+    std::function<LocalTime()> clock;
+    // The system's icon-title font, read afresh on each call.
+    std::function<QFont()> titleFont;
+    // Where the mouse is, for the hotkey's menu.
+    std::function<QPoint()> cursorPosition;
+};
+
+// The tray launcher's main window: never shown itself, it owns the tray icon
+// and its menu, the timers, the loaded tree and the answers to the suite's
+// messages. Its event handlers carry the names of the events they handle.
+class TMainForm : public QObject, private TrayActionTarget
+{
+    Q_OBJECT
+public:
+    // Start-up delays selected by "StartupDelay" (0..13), in milliseconds.
+    // The first is 1, not 0, so that the delay timer always fires.
+    static constexpr std::array<int, 14> kStartupDelays = {1,     5000,   10000,  15000,  20000,  30000,  45000,
+                                                           60000, 90000, 120000, 150000, 180000, 240000, 300000};
+    static constexpr int kReloadDelay = 500;
+    static constexpr int kHintTime = 15000;
+    static constexpr int kBalloonTime = 10000;
+
+    // Makes the timers and the menu; nothing runs before FormCreate().
+    TMainForm(const TrayServices &services, const TrayStartupResult &startup, QObject *parent = nullptr);
+    ~TMainForm() override;
+
+    // Sets the window up, once: timers, messages, settings, tree, menu,
+    // icon, welcome balloon, "InstallPath".
+    void FormCreate();
+
+    // A balloon at the tray icon titled "Vantor " + the own version text,
+    // body CR + text; clickOpensVersionDetails decides what a click on it
+    // does. An empty text shows nothing but still sets the click.
+    void ShowTrayBalloon(const std::string &text, bool clickOpensVersionDetails);
+
+    // Rebuilds the tree items of the menu from the loaded tree.
+    void BuildTrayMenu();
+
+    // Closes the window: temporary files, the shutdown broadcast to this
+    // user's programs (unless a newer copy took over) and the instance lock.
+    // Emits closed() once.
+    void Close();
+
+    TrayMenu &menu() const { return *m_menu; }
+    const VTData &nodes() const { return *m_data; }
+    // The tree file loaded (empty when none or when the load failed).
+    const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
+    const TraySettings &traySettings() const { return m_tray; }
+    const std::string &ownVersion() const { return m_products[piVantor].InstalledVersion; }
+    int menuFontPercent() const { return m_menuFontPercent; }
+    bool isClosed() const { return m_closed; }
+
+public slots:
+    // Timer and tray icon events.
+    void StartupDelayTimerTimer();
+    void SchedulerTimerTimer();
+    void VXFReloadDelayTimerTimer();
+    void HintTimerTimer();
+    void CTIDblClick();
+    void CTIBalloonClick();
+    void HotKeyManagerHotKeyPressed();
+    // The system's fonts changed (the theme did). Also reached through an
+    // event filter on the application object (its font-change event).
+    void ThemeChanged();
+    // Menu commands.
+    void pmnExitClick();
+    void pmnConfigureClick();
+    void pmnUpgradeClick();
+    void pmnTeraTermClick();
+    void pmnCygWinClick();
+    void MMPopup();
+    void TreeItemClick(int index);
+
+signals:
+    // After every load of the tree file: nodes in the array, the file (empty
+    // when none or when the load failed).
+    void treeLoaded(int nodes, const QString &file);
+    // The menu was rebuilt.
+    void menuBuilt();
+    // The window is gone; the program ends.
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onMessage(const QString &name, qint64 wParam, qint64 lParam);
+    void onTrayActivated(TrayIconView::Activation reason);
+    QTimer *newTimer(const char *name, int interval, bool singleShot = false);
+    void enableTimer(QTimer *timer);
+    void requestReload();
+    void showIconAndScheduler();
+    void loadSettings();
+    bool loadTree();
+    void forgetCurrentFile();
+    void treeFileMessage(const TreeFileMessage &message);
+    QString currentFilePath() const;
+    void takeLockWhenFree();
+
+    // TrayActionTarget: the double-click actions.
+    void openConfigurationUtility() override;
+    void startTeraTerm() override;
+    void runLastExecutedNode() override;
+    void showDesktop() override;
+    void startScreenSaver() override;
+    void lockScreen() override;
+    void startCygWin() override;
+
+    TrayServices m_services;
+    std::unique_ptr<NodeRunner> m_runner;
+    std::unique_ptr<TrayMenu> m_menu;
+
+    QTimer *m_startupDelayTimer = nullptr;
+    QTimer *m_schedulerTimer = nullptr;
+    QTimer *m_vxfReloadDelayTimer = nullptr;
+    QTimer *m_hintTimer = nullptr;
+    QTimer *m_newVerCheckTimer = nullptr;
+    QTimer *m_httpGet10MinRetryTimer = nullptr;
+    QTimer *m_delay72HoursTimer = nullptr;
+    QTimer *m_upgradeMsgTimer = nullptr;
+    QTimer *m_lockRetryTimer = nullptr;
+
+    // Message names as registered.
+    QString m_msgVantor;
+    QString m_msgKill;
+    QString m_msgShutdownPlain;
+    QString m_msgShutdown;
+    QString m_msgReread;
+    QString m_msgCheck4Updates;
+
+    TraySettings m_tray;
+    std::shared_ptr<const VTData> m_data;
+    Scheduler m_scheduler;
+    Products m_products;
+
+    bool m_startedAtLogon = false;
+    bool m_openConfigurationAfterStart = false;
+    bool m_announceNextLoad = false;
+    bool m_shutdownBroadcast = true;
+    bool m_lockPending = false;
+    bool m_userRequestedCheck = false;
+    bool m_balloonOpensVersionDetails = false;
+    bool m_closed = false;
+
+    int m_lastExecuted = -1; // node index of the last run from the menu, -1: none
+    std::int32_t m_selectedNode = 0;
+    QString m_cygWinBinFolder;
+    QFont m_menuFont;
+    double m_menuFontBaseSize = 0;
+    int m_menuFontPercent = 100;
+};
+
+} // namespace vantor

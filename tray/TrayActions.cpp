@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrayActions.h"
+
+#include "GlobalHotkey.h"
+#include "IniText.h"
+#include "ProgramLauncher.h"
+#include "TeraTermConfig.h"
+#include "TextRegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantor {
+namespace {
+
+QString fromAnsi(const std::string &bytes) { return TextRegistryStore::fromWindows1252(bytes); }
+
+// teraterm.ini is small; anything beyond this is not a configuration file.
+constexpr qint64 kMaxIniSize = 4 * 1024 * 1024;
+
+} // namespace
+
+void RunDblClickAction(int action, TrayActionTarget &target)
+{
+    switch (action) {
+    case daStartTeraTerm: target.startTeraTerm(); break;
+    case daStartLastMacro: target.runLastExecutedNode(); break;
+    case daShowDesktop: target.showDesktop(); break;
+    case daStartScreenSaver: target.startScreenSaver(); break;
+    case daLockScreen: target.lockScreen(); break;
+    case daStartCygWin: target.startCygWin(); break;
+    case daOpenConfiguration:
+    default: target.openConfigurationUtility(); break;
+    }
+}
+
+QString DefaultMenuItemName(int action)
+{
+    switch (action) {
+    case daOpenConfiguration: return QStringLiteral("pmnConfigure");
+    case daStartTeraTerm: return QStringLiteral("pmnTeraTerm");
+    case daStartCygWin: return QStringLiteral("pmnCygWin");
+    default: return {};
+    }
+}
+
+QString CygTermProgram(const std::string &path2TeraTerm)
+{
+    const std::string folder = TeraTermFolder(path2TeraTerm);
+    if (folder.empty())
+        return {};
+    return fromAnsi(folder) + QStringLiteral("cygterm.exe");
+}
+
+QString CygWinBinFolder(const std::string &path2TeraTerm)
+{
+    const QString cygterm = CygTermProgram(path2TeraTerm);
+    if (cygterm.isEmpty() || !QFileInfo(cygterm).isFile())
+        return {};
+    QFile ini(fromAnsi(TeraTermConfigFile(path2TeraTerm)));
+    if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniSize)
+        return {};
+    const QByteArray text = ini.read(kMaxIniSize);
+    const std::string value = GetIniValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                          "Tera Term", "CygwinDirectory");
+    QString folder = fromAnsi(value);
+    // Only an absolute folder of this system is usable: a relative value
+    // (or a Windows drive path, which reads as one here) would depend on the
+    // current folder of whoever looks it up.
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return {};
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    folder += QStringLiteral("bin");
+    if (!QFileInfo(folder).isDir())
+        return {};
+    return folder;
+}
+
+QString SearchPathWithCygWin(const QString &searchPath, const QString &binFolder)
+{
+    if (binFolder.isEmpty() || searchPath.toUpper().contains(binFolder.toUpper()))
+        return searchPath;
+    if (searchPath.isEmpty())
+        return binFolder;
+    return searchPath + QLatin1Char(':') + binFolder;
+}
+
+bool RunCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder, ProgramLauncher &launcher)
+{
+    if (binFolder.isEmpty())
+        return false;
+    const QString path = qEnvironmentVariable("PATH");
+    const QString extended = SearchPathWithCygWin(path, binFolder);
+    if (extended != path)
+        qputenv("PATH", QFile::encodeName(extended));
+    const QString program = CygTermProgram(path2TeraTerm);
+    if (program.isEmpty())
+        return false;
+    return launcher.startProgram(program, QString());
+}
+
+bool RegisterTrayHotkey(GlobalHotkey &hotkey, std::int32_t hotKeyValue)
+{
+    hotkey.clear();
+    if (hotKeyValue == 0)
+        return false;
+    if (!hotkey.setHotkey(static_cast<std::uint32_t>(hotKeyValue))) {
+        hotkey.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vantor

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrayStartup.h"
+
+#include "InstanceLock.h"
+#include "MessageBus.h"
+#include "ProcessFinder.h"
+#include "Settings.h"
+#include "SuitePrograms.h"
+#include "TextRegistryStore.h"
+
+namespace vantor {
+
+namespace {
+const QString kOpenSwitch = QStringLiteral("-open");
+const QString kEditSwitch = QStringLiteral("-edit");
+const QString kStartupSwitch = QStringLiteral("-startup");
+} // namespace
+
+TrayStartup::TrayStartup(SettingsStore &settings, MessageBus &bus, ProcessFinder &processes, InstanceLock &lock,
+                         FileExists fileExists)
+    : m_settings(settings)
+    , m_bus(bus)
+    , m_processes(processes)
+    , m_lock(lock)
+    , m_fileExists(std::move(fileExists))
+{
+}
+
+QString TrayStartup::fileSwitch(const QStringList &arguments, const FileExists &fileExists)
+{
+    // Switches compare with letter case; arguments after the file are ignored.
+    if (arguments.size() < 2 || (arguments[0] != kOpenSwitch && arguments[0] != kEditSwitch))
+        return {};
+    return fileExists(arguments[1]) ? arguments[1] : QString();
+}
+
+bool TrayStartup::configurationUtilityRuns() const
+{
+    return m_processes.IsProcessRunning(QString::fromLatin1(SuiteProgramOf(SuiteProgramId::Vantorc).executable),
+                                        m_bus.userName(), NameMatch::Exact, OwnerMatch::GivenUser);
+}
+
+void TrayStartup::send(const char *message, std::int64_t lParam)
+{
+    m_bus.broadcast(m_bus.userName() + QString::fromLatin1(message), m_bus.ownHandle(), lParam);
+}
+
+void TrayStartup::writePath(const char *name, const QString &path)
+{
+    // A failed write is not reported: the running copy then simply keeps its file.
+    WriteSettingString(m_settings, name, TextRegistryStore::toWindows1252(path));
+}
+
+TrayStartupResult TrayStartup::run(const QStringList &arguments)
+{
+    TrayStartupResult result;
+    const bool kill2ndInstance = ReadKill2ndInstance(m_settings);
+
+    for (const char *name : {kVantorMessage, kKillMessage, kConfigMessage})
+        m_bus.registerUserMessage(QString::fromLatin1(name));
+
+    // A lock that cannot be had at all counts as a first start, as a
+    // semaphore that cannot be created does.
+    result.secondStart = m_lock.tryAcquire() == InstanceLock::State::HeldByOther;
+    const QString file = fileSwitch(arguments, m_fileExists);
+    const bool editing = !file.isEmpty() && arguments[0] == kEditSwitch;
+
+    if (result.secondStart && !kill2ndInstance) {
+        // Hand everything to the running copy and end.
+        if (arguments.size() >= 2 && m_fileExists(arguments[1])) {
+            if (!file.isEmpty()) {
+                if (configurationUtilityRuns()) {
+                    writePath("VXFFile2Edit", file);
+                    send(kConfigMessage, kConfigMessageOpenFile);
+                } else {
+                    writePath("LastVXFFile", file);
+                    send(kVantorMessage, editing ? kVantorMessageEditFile : kVantorMessageLoadFile);
+                }
+            }
+            // Any other switch with a file: nothing to hand over.
+        } else {
+            send(kVantorMessage, kVantorMessageAlreadyRunning);
+        }
+        return result;
+    }
+
+    result.run = true;
+    if (result.secondStart) {
+        // Replace the running copy; it ends without closing the suite.
+        send(kKillMessage, 0);
+        result.lockPending = true;
+        if (!file.isEmpty()) {
+            if (configurationUtilityRuns()) {
+                writePath("VXFFile2Edit", file);
+                send(kConfigMessage, kConfigMessageOpenFile);
+            } else {
+                writePath("LastVXFFile", file);
+                result.announceNextLoad = !editing;
+                result.openConfigurationAfterStart = editing;
+            }
+        }
+        return result;
+    }
+
+    if (arguments.size() == 1 && arguments[0] == kStartupSwitch) {
+        result.startedAtLogon = true;
+    } else if (arguments.size() == 2 && !file.isEmpty()) {
+        writePath("LastVXFFile", file);
+        result.announceNextLoad = !editing;
+        result.openConfigurationAfterStart = editing;
+    }
+    return result;
+}
+
+} // namespace vantor
