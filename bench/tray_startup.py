@@ -19,6 +19,7 @@ session bus of its own, from a folder that holds stand-ins for its siblings.
 import argparse
 import os
 import selectors
+import shutil
 import signal
 import statistics
 import struct
@@ -85,16 +86,20 @@ def run_once(command, env, marks, timeout=60.0):
     return seen, rss
 
 
-def series(command, env, marks, runs):
-    times = {m: [] for m in marks}
-    rss = []
-    run_once(command, env, marks)  # warm the caches
+def series(commands, env, marks, runs):
+    """Median times per mark (ms) and median peak RSS (MiB) of each command.
+    The commands take turns, so that the machine's drift hits all alike."""
+    times = [{m: [] for m in marks} for _ in commands]
+    rss = [[] for _ in commands]
+    for command in commands:
+        run_once(command, env, marks)  # warm the caches
     for _ in range(runs):
-        seen, peak = run_once(command, env, marks)
-        for m in marks:
-            times[m].append(seen[m] * 1000)
-        rss.append(peak / 1024)
-    return {m: statistics.median(v) for m, v in times.items()}, statistics.median(rss)
+        for i, command in enumerate(commands):
+            seen, peak = run_once(command, env, marks)
+            for m in marks:
+                times[i][m].append(seen[m] * 1000)
+            rss[i].append(peak / 1024)
+    return [({m: statistics.median(v) for m, v in t.items()}, statistics.median(r)) for t, r in zip(times, rss)]
 
 
 def start_background(command, env):
@@ -159,19 +164,19 @@ def main():
         rows = []
         for label, platform_env in (('xcb + trayer', x_env), ('offscreen', off_env)):
             settings('LastVXFFile', '')
-            base_t, base_rss = series([minimal], platform_env, shown, args.runs)
-            t, rss = series([vantor], platform_env, shown, args.runs)
+            (base_t, base_rss), (t, rss) = series([[minimal], [vantor]], platform_env, shown, args.runs)
             rows.append((label, base_t[shown[0]], t[shown[0]], base_rss, rss))
         settings('LastVXFFile', big)
-        big_t, big_rss = series([vantor], x_env, ['menu ready', 'tray icon shown'], args.runs)
+        (big_t, big_rss), = series([[vantor]], x_env, ['menu ready', 'tray icon shown'], args.runs)
     finally:
         for helper in reversed(helpers):
             helper.terminate()
             helper.wait()
         if 'bus_pid' in locals():
             os.kill(bus_pid, signal.SIGTERM)
+        shutil.rmtree(work, ignore_errors=True)
 
-    print('Medians of %d runs each.\n' % args.runs)
+    print('Medians of %d runs each, the two programs taking turns.\n' % args.runs)
     print('| platform | minimal tray: time | vantor: time | ratio | minimal tray: peak RSS | vantor: peak RSS | ratio |')
     print('|---|---|---|---|---|---|---|')
     for label, bt, t, br, r in rows:

@@ -81,6 +81,8 @@ SettingsEnvironment SystemSettingsEnvironment(const SystemInfo &system)
     env.penwrightCandidates.push_back(ansi(programFolder + QLatin1String(kPenwrightExe)));
     env.templateCandidate = ansi(programFolder + QStringLiteral("ttmacro.tpl"));
     env.userName = ansi(system.userName());
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        env.menuFontName = ansi(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
     env.ntFamily = true;
     return env;
 }

@@ -30,7 +30,8 @@ MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &
 // What the settings loaders ask the system: whether files exist, which fonts
 // are installed (only with a QGuiApplication; false otherwise), where Tera
 // Term and Penwright are looked for (Wine's drive C, then beside the
-// program), the template file and the user name.
+// program), the template file, the user name and, with a QGuiApplication,
+// the system's title font as the menu font.
 SettingsEnvironment SystemSettingsEnvironment(const SystemInfo &system);
 
 } // namespace vantor

@@ -96,7 +96,7 @@ void TMainForm::FormCreate()
     // not wired to them yet.
     m_delay72HoursTimer->start();
 
-    // 1. The start-up delay holds back the scheduler and the update checks.
+    // After a start at logon the delay holds back the scheduler and the update checks.
     if (m_startedAtLogon) {
         const int index = ReadStartupDelayIndex(m_services.settings);
         m_startupDelayTimer->setInterval(kStartupDelays[static_cast<std::size_t>(index)]);
@@ -107,7 +107,7 @@ void TMainForm::FormCreate()
         m_httpGet10MinRetryTimer->start();
     }
 
-    // 2. The window's messages; the start-up code registered its own.
+    // The window's messages; the start-up code registered its own.
     MessageBus &bus = m_services.bus;
     m_msgVantor = bus.userName() + QLatin1String(kVantorMessage);
     m_msgKill = bus.userName() + QLatin1String(kKillMessage);
@@ -119,13 +119,13 @@ void TMainForm::FormCreate()
     bus.registerUserMessage(QLatin1String(kVerMessage));
     connect(&bus, &MessageBus::received, this, &TMainForm::onMessage);
 
-    // 3. A fresh run counter, and no temporary files of earlier runs.
+    // A fresh run counter, and no temporary files of earlier runs.
     m_runner = std::make_unique<NodeRunner>(RunnerProgram::TrayLauncher, m_services.system, m_services.dialogs,
                                             m_services.launcher, m_services.clock, &m_services.settings);
     m_runner->CleanTempFiles();
 
-    // 4. and 5. No user-requested update check, no CygWin yet; the menu font
-    // starts as the icon-title font, whose size is the base for theme changes.
+    // No user-requested update check, no CygWin yet; the menu font starts as
+    // the icon-title font, whose size is the base for theme changes.
     m_userRequestedCheck = false;
     m_cygWinBinFolder.clear();
     m_menuFont = m_services.titleFont();
@@ -134,7 +134,7 @@ void TMainForm::FormCreate()
     m_menuFontBaseSize = m_menuFont.pointSizeF();
     m_menuFontPercent = 100;
 
-    // 7. and 8. Settings, then the installed versions.
+    // Settings, then the installed versions.
     loadSettings();
     auto versionText = [this](const std::string &path) {
         if (path.empty())
@@ -147,7 +147,7 @@ void TMainForm::FormCreate()
                          InstalledVersionText(own.Major, own.Minor, own.Release, own.Build),
                          versionText(m_tray.values.Path2Penwright));
 
-    // 10. The tree and the menu.
+    // The tree and the menu.
     connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TMainForm::MMPopup);
     connect(m_menu.get(), &TrayMenu::exitTriggered, this, &TMainForm::pmnExitClick);
     connect(m_menu.get(), &TrayMenu::configureTriggered, this, &TMainForm::pmnConfigureClick);
@@ -158,7 +158,7 @@ void TMainForm::FormCreate()
     loadTree();
     BuildTrayMenu();
 
-    // 11. Nothing run yet.
+    // Nothing run yet.
     m_lastExecuted = -1;
     m_selectedNode = 0;
     if (m_tray.values.SelectLast) {
@@ -166,7 +166,7 @@ void TMainForm::FormCreate()
         WriteSettingInteger(m_services.settings, "Counter", m_tray.values.Counter);
     }
 
-    // 12. The icon shows from here on, also during a start-up delay.
+    // The icon shows from here on, also during a start-up delay.
     TrayIconView &icon = m_services.trayIcon;
     icon.setToolTip(QStringLiteral("Vantor"));
     icon.setContextMenu(m_menu->menu());
@@ -175,7 +175,6 @@ void TMainForm::FormCreate()
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TMainForm::HotKeyManagerHotKeyPressed);
     icon.show();
 
-    // 13. to 15.
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         ShowTrayBalloon(kWelcomeText, false);
         WriteSettingString(m_services.settings, "ShowWelcomeBalloon", "no");

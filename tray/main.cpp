@@ -11,6 +11,7 @@
 #include "QtDialogService.h"
 #include "RegistrySettingsKey.h"
 #include "SuiteCoordinator.h"
+#include "SuiteEnvironment.h"
 #include "SuitePrograms.h"
 #include "SystemInfo.h"
 #include "TMainForm.h"
@@ -32,43 +33,9 @@ using namespace vantor;
 
 namespace {
 
-LocalTime currentLocalTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
-}
-
 bool isFile(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-SettingsEnvironment settingsEnvironment(const SystemInfo &system)
-{
-    const auto ansi = [](const QString &text) { return TextRegistryStore::toWindows1252(text); };
-    const QString home = QDir::homePath();
-    const QString programFolder = system.programFolder();
-    SettingsEnvironment env;
-    env.fileExists = [](const std::string &path) { return isFile(TextRegistryStore::fromWindows1252(path)); };
-    env.fontInstalled = [](const std::string &name) {
-        return QFontDatabase::families().contains(TextRegistryStore::fromWindows1252(name));
-    };
-    // Windows programs live in Wine's drive C.
-    for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
-        env.teraTermCandidates.push_back(
-            ansi(home + QLatin1String(programFiles) + QStringLiteral("teraterm/") + QLatin1String(kTeraTermExe)));
-        env.penwrightCandidates.push_back(
-            ansi(home + QLatin1String(programFiles) + QStringLiteral("Penwright/") + QLatin1String(kPenwrightExe)));
-    }
-    env.teraTermCandidates.push_back(ansi(programFolder + QLatin1String(kTeraTermExe)));
-    env.penwrightCandidates.push_back(ansi(programFolder + QLatin1String(kPenwrightExe)));
-    env.templateCandidate = ansi(programFolder + QStringLiteral("ttmacro.tpl"));
-    env.userName = ansi(system.userName());
-    env.menuFontName = ansi(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
-    env.ntFamily = true;
-    return env;
 }
 
 // VANTOR_TRACE=1 prints one line per load, menu build and the moment the
@@ -119,7 +86,7 @@ int main(int argc, char *argv[])
     SystemDesktopActions desktop;
     const TrayServices services{
         settings,
-        settingsEnvironment(system),
+        SystemSettingsEnvironment(system),
         bus,
         dialogs,
         trayIcon,
@@ -130,7 +97,7 @@ int main(int argc, char *argv[])
         *hotkey,
         coordinator,
         desktop,
-        currentLocalTime,
+        CurrentLocalTime,
         [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
         [] { return QCursor::pos(); },
     };

@@ -217,6 +217,36 @@ private slots:
         QVERIFY(rig.dialogs.shown().isEmpty());
     }
 
+    // "-open" and "-edit" of the command line, after the window is there.
+    void commandLineFile_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::addColumn<bool>("edit");
+        QTest::addRow("-open") << true << false;
+        QTest::addRow("-edit") << false << true;
+    }
+    void commandLineFile()
+    {
+        QFETCH(bool, announce);
+        QFETCH(bool, edit);
+        Rig rig;
+        const QString file = rig.writeTree("Lab.vxf", treeBytes({{1, "web01", "x"}}));
+        rig.useTree(file);
+        TrayStartupResult r = startup();
+        r.announceNextLoad = announce;
+        r.openConfigurationAfterStart = edit;
+        rig.create(r);
+        QCOMPARE(rig.balloonTexts(),
+                 announce ? QStringList{QStringLiteral("\nSuccessfully loaded file Lab.vxf")} : QStringList());
+        QList<RecordingProgramLauncher::Start> expected;
+        if (edit)
+            expected << RecordingProgramLauncher::Start{rig.path("inst/vantorc"), QStringLiteral("-open ") + file};
+        QCOMPARE(rig.launcher.starts(), expected);
+        // Announced once only.
+        rig.form->VXFReloadDelayTimerTimer();
+        QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
+    }
+
     void welcomeBalloonOnce()
     {
         Rig rig;
