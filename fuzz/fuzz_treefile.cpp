@@ -20,6 +20,30 @@ using namespace vantor;
 
 namespace {
 
+// The decoding rules written out byte by byte, as a reference for the
+// block-wise decoder.
+std::string referenceDecode(std::string_view text)
+{
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 inline void require(bool condition)
 {
     if (!condition)
@@ -83,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const rVTNodeData &stored = wizard[static_cast<std::size_t>(d.ImageIndex)];
             require(d.Level == stored.Level && d.Flags == stored.Flags);
             require(d.Name == UnescapeName(stored.Name));
-            require(d.Macro == DecodeField(stored.Macro));
-            require(d.Popup == DecodeField(stored.Popup));
+            require(d.Macro == referenceDecode(stored.Macro));
+            require(d.Popup == referenceDecode(stored.Popup));
             require(d.Schedule == stored.Schedule && d.Updated == stored.Updated && d.Colors == stored.Colors);
         }
     } else {

@@ -15,6 +15,30 @@ using namespace vantor;
 // Records the largest single allocation while tracking is on, so that tests
 // can prove that a hostile count or length never turns into a big request.
 namespace {
+
+// The decoding rules written out byte by byte, as a reference for the
+// block-wise decoder.
+std::string referenceDecode(std::string_view text)
+{
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 std::atomic<bool> g_tracking{false};
 std::atomic<std::size_t> g_largest{0};
 } // namespace
@@ -582,8 +606,8 @@ private slots:
         QCOMPARE(int(d.Flags), int(nfOrphan));
     }
 
-    // The tray launcher decodes with the same rules as DecodeField, wherever
-    // the escapes fall relative to its 16-byte steps.
+    // The tray launcher decodes by the field rules wherever the escapes fall
+    // relative to the decoder's 16-byte steps.
     void trayDecodingMatchesDecodeField()
     {
         QByteArrayList texts = {"%", "%4", "%41", "%%41", "%4%41", "+%2B+", "%zz%", "%0d%0A%0d%0a", "a%"};
@@ -611,7 +635,7 @@ private slots:
         QVERIFY(LoadNodeArray(sv(fileOf(records)), data).ok());
         QCOMPARE(data.size(), std::size_t(texts.size()));
         for (int i = 0; i < texts.size(); ++i) {
-            const QByteArray expected = qb(DecodeField(sv(texts[i])));
+            const QByteArray expected = qb(referenceDecode(sv(texts[i])));
             QCOMPARE(qb(data[std::size_t(i)].Macro), expected);
             QCOMPARE(qb(data[std::size_t(i)].Popup), expected);
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EnvGuard.h"
 #include "FakeSystemInfo.h"
 #include "MemorySettingsStore.h"
 #include "NodeRunner.h"
@@ -80,42 +81,6 @@ QByteArray lineOf(const QByteArray &text, const QByteArray &key)
 }
 
 QString quoteIfSpace(const QString &s) { return s.contains(u' ') ? u'"' + s + u'"' : s; }
-
-class EnvGuard
-{
-public:
-    void set(const char *name, const QByteArray &value)
-    {
-        remember(name);
-        qputenv(name, value);
-    }
-    void unset(const char *name)
-    {
-        remember(name);
-        qunsetenv(name);
-    }
-    ~EnvGuard()
-    {
-        for (const Saved &saved : m_saved) {
-            if (saved.wasSet)
-                qputenv(saved.name.constData(), saved.value);
-            else
-                qunsetenv(saved.name.constData());
-        }
-    }
-
-private:
-    struct Saved {
-        QByteArray name;
-        bool wasSet;
-        QByteArray value;
-    };
-    void remember(const char *name)
-    {
-        m_saved.prepend({QByteArray(name), qEnvironmentVariableIsSet(name), qgetenv(name)});
-    }
-    QList<Saved> m_saved;
-};
 
 // Starts programs for real and keeps what it was asked, so that a test can
 // compare the exact parameter string as well as what the program received.

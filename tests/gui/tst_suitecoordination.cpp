@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../platform/PrivateSessionBus.h"
+#include "PrivateSessionBus.h"
 
 #include "DBusMessageBus.h"
 #include "FakeInstanceLock.h"

@@ -7,7 +7,7 @@
 // A node is chosen here by its schedule ("* * * * *"), which needs no display
 // and no clicks: the scheduler first aligns to the start of a minute and then
 // checks the next one, so that part takes one to two minutes.
-#include "../platform/PrivateSessionBus.h"
+#include "PrivateSessionBus.h"
 
 #include "DBusMessageBus.h"
 #include "FileRegistryStore.h"

@@ -4,7 +4,7 @@
 #include "Settings.h"
 #include "TrayActions.h"
 
-#include "../platform/EnvGuard.h"
+#include "EnvGuard.h"
 
 #include <QDir>
 #include <QFile>
