@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace vantor {
 
 namespace {
@@ -76,14 +80,91 @@ bool isBlankText(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
+// Whether the encoded text holds an old marker, "%24SNIPPET%24" or
+// "%24LOGIT%24" in any letter case ("%24" is an encoded "$"). Loading a large
+// tree runs this over every macro, and encoded TTL has a "%" every few
+// bytes, so it looks at 16 or 32 places at once instead of stopping at each.
+bool markerWordAt(const char *p, const char *end, std::string_view word)
+{
+    if (static_cast<std::size_t>(end - p) < word.size() + 6)
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((p[3 + i] & ~0x20) != word[i])
+            return false;
+    }
+    const char *tail = p + 3 + word.size();
+    return tail[0] == '%' && tail[1] == '2' && tail[2] == '4';
+}
+
+// p[0] is "%" and p[2] is "4".
+inline bool legacyMarkerAt(const char *p, const char *end)
+{
+    return p[1] == '2' && (markerWordAt(p, end, "SNIPPET") || markerWordAt(p, end, "LOGIT"));
+}
+
+bool holdsLegacyMarkerScalar(const char *p, const char *end)
+{
+    for (; end - p >= 4; ++p) {
+        if (p[0] == '%' && p[2] == '4' && legacyMarkerAt(p, end))
+            return true;
+    }
+    return false;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) bool holdsLegacyMarkerAvx2(const char *p, const char *end)
+{
+    const __m256i percent = _mm256_set1_epi8('%');
+    const __m256i four = _mm256_set1_epi8('4');
+    while (end - p >= 35) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 2));
+        auto mask = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, percent), _mm256_cmpeq_epi8(c, four))));
+        while (mask) {
+            if (legacyMarkerAt(p + __builtin_ctz(mask), end))
+                return true;
+            mask &= mask - 1;
+        }
+        p += 32;
+    }
+    return holdsLegacyMarkerScalar(p, end);
+}
+#endif
+
+bool holdsLegacyMarker(std::string_view text)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return holdsLegacyMarkerAvx2(p, end);
+#endif
+#if defined(__SSE2__)
+    const __m128i percent = _mm_set1_epi8('%');
+    const __m128i four = _mm_set1_epi8('4');
+    while (end - p >= 19) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, percent), _mm_cmpeq_epi8(c, four))));
+        while (mask) {
+            if (legacyMarkerAt(p + __builtin_ctz(mask), end))
+                return true;
+            mask &= mask - 1;
+        }
+        p += 16;
+    }
+#endif
+    return holdsLegacyMarkerScalar(p, end);
+}
+
 // Removes every occurrence of marker (ASCII, upper case) in any letter case,
 // in one pass from left to right as a replace-all does. True when any was
 // found.
 bool removeMarker(std::string &text, std::string_view marker)
 {
-    // Every marker starts with "%" (an encoded "$"); only those places need a
-    // closer look, and the text is copied only when a marker is there: loading
-    // a large tree runs this over every macro.
     auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     auto matchesAt = [&](std::size_t i) {
         return text.size() - i >= marker.size()
@@ -229,9 +310,11 @@ std::string ValidateNodeName(std::string_view candidate, const TreeNode *node)
 void UpgradeLegacyOptions(rVTNodeData &record)
 {
     // "%24" is the encoded "$": the markers were $SNIPPET$ and $LOGIT$.
-    if (removeMarker(record.Macro, "%24SNIPPET%24"))
+    // One quick look decides whether the exact, slower removal runs at all.
+    const bool markers = holdsLegacyMarker(record.Macro);
+    if (markers && removeMarker(record.Macro, "%24SNIPPET%24"))
         record.Flags |= nfSnippet;
-    if (removeMarker(record.Macro, "%24LOGIT%24"))
+    if (markers && removeMarker(record.Macro, "%24LOGIT%24"))
         record.Flags |= nfLogSession;
     if (!record.Schedule.empty() && record.Schedule.front() == '=') {
         record.Schedule.erase(0, 1);
