@@ -9,6 +9,7 @@
 // matches DecodeField, loaded trees keep Level = depth.
 #include "NodeText.h"
 #include "NodeTree.h"
+#include "ReferenceDecode.h"
 #include "TreeFile.h"
 
 #include <cstddef>
@@ -20,29 +21,6 @@ using namespace vantor;
 
 namespace {
 
-// The decoding rules written out byte by byte, as a reference for the
-// block-wise decoder.
-std::string referenceDecode(std::string_view text)
-{
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
-            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 inline void require(bool condition)
 {
