@@ -1,54 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtDialogService.h"
 
+#include "TextRegistryStore.h"
+
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <array>
 
 namespace vantor {
 
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes the
-// code page leaves undefined map to the control characters of the same
-// number, as Windows maps them.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QChar decodeByte(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHighControls[byte - 0x80]);
-    return QChar(byte);
-}
-
-char encodeChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == u)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
-QString decode(const std::string &bytes)
-{
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char b : bytes)
-        text.append(decodeByte(static_cast<unsigned char>(b)));
-    return text;
-}
 
 QString captionOf(const std::string &caption, MessageIcon icon)
 {
@@ -104,7 +68,7 @@ QMessageBox::StandardButton standardButtonOf(DialogButton button)
 
 QString DisplayText(const std::string &bytes)
 {
-    QString text = decode(bytes);
+    QString text = TextRegistryStore::fromWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -112,21 +76,12 @@ QString DisplayText(const std::string &bytes)
 
 std::string Windows1252Bytes(const QString &text)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // One character outside the basic plane is one unknown character.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        bytes.push_back(encodeChar(c));
-    }
-    return bytes;
+    return TextRegistryStore::toWindows1252(text);
 }
 
 QStringList NameFilters(const std::string &filter)
 {
-    const QStringList parts = decode(filter).split(u'|');
+    const QStringList parts = TextRegistryStore::fromWindows1252(filter).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts.at(i).trimmed();

@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "NodeText.h"
+#include "SettingsCommands.h"
 #include "TreeFile.h"
 #include "VxfCommand.h"
 
@@ -72,38 +73,6 @@ std::string problem(const TreeReadResult &r, std::size_t size)
         return "trailing-bytes at offset " + std::to_string(r.offset) + ", " + std::to_string(size - r.offset)
                + " bytes after the last record";
     return {};
-}
-
-// Windows-1252 to UTF-8 for the terminal; control characters as \xNN.
-std::string toTerminal(std::string_view text)
-{
-    static constexpr char16_t k80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        char32_t u = c;
-        if (c >= 0x80 && c < 0xA0)
-            u = k80[c - 0x80];
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
 }
 
 std::string flagText(std::uint8_t flags)
@@ -305,7 +274,7 @@ int RunDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
                 level.insert(0, 5 - level.size(), ' ');
             const std::int64_t depth = std::clamp<std::int64_t>(std::int64_t(d.Level) - 1, 0, 32);
             out << level << ' ' << flagText(d.Flags) << ' ' << std::string(std::size_t(depth) * 2, ' ')
-                << toTerminal(UnescapeName(d.Name)) << '\n';
+                << TerminalText(UnescapeName(d.Name), true) << '\n';
         }
     }
     const std::string p = problem(read, bytes.size());
