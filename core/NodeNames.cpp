@@ -111,24 +111,84 @@ bool holdsLegacyMarkerScalar(const char *p, const char *end)
     return false;
 }
 
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) bool holdsLegacyMarkerAvx2(const char *p, const char *end)
+// Candidates for a marker: "%" at 0, "4" at 2, and the letters of either
+// word at 4 and 6 ("N"/"P" of SNIPPET, "O"/"I" of LOGIT, any case). Encoded
+// TTL has "%24" all over (every "$" of a variable), so the two letters keep
+// almost every false candidate out of the exact check and its branch.
+//
+// A text is scanned in blocks of 16 or 32 places; the places a block reads
+// reach 6 bytes past it. The last block is laid over the end of the text
+// (it may repeat places already seen), so no byte-wise tail is left: the 6
+// places after it cannot start a marker of 11 bytes.
+template <class Candidates>
+__attribute__((always_inline)) inline bool scanBlocks(const char *p, const char *end, std::ptrdiff_t width, Candidates candidates)
 {
-    const __m256i percent = _mm256_set1_epi8('%');
-    const __m256i four = _mm256_set1_epi8('4');
-    while (end - p >= 35) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
-        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 2));
-        auto mask = static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, percent), _mm256_cmpeq_epi8(c, four))));
+    const std::ptrdiff_t reach = width + 6;
+    if (end - p < reach)
+        return holdsLegacyMarkerScalar(p, end);
+    for (;;) {
+        if (end - p < reach)
+            p = end - reach;
+        auto mask = candidates(p);
         while (mask) {
             if (legacyMarkerAt(p + __builtin_ctz(mask), end))
                 return true;
             mask &= mask - 1;
         }
-        p += 32;
+        if (p == end - reach)
+            return false;
+        p += width;
     }
-    return holdsLegacyMarkerScalar(p, end);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i load32(const char *at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+}
+
+__attribute__((target("avx2"))) inline unsigned candidates32(const char *p)
+{
+    const __m256i lower = _mm256_set1_epi8(0x20);
+    const __m256i c4 = _mm256_or_si256(load32(p + 4), lower);
+    const __m256i c6 = _mm256_or_si256(load32(p + 6), lower);
+    const __m256i hit = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi8(load32(p), _mm256_set1_epi8('%')),
+                         _mm256_cmpeq_epi8(load32(p + 2), _mm256_set1_epi8('4'))),
+        _mm256_and_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(c4, _mm256_set1_epi8('n')), _mm256_cmpeq_epi8(c4, _mm256_set1_epi8('o'))),
+            _mm256_or_si256(_mm256_cmpeq_epi8(c6, _mm256_set1_epi8('p')), _mm256_cmpeq_epi8(c6, _mm256_set1_epi8('i')))));
+    return static_cast<unsigned>(_mm256_movemask_epi8(hit));
+}
+
+__attribute__((target("avx2"))) bool holdsLegacyMarkerAvx2(const char *p, const char *end)
+{
+    const bool found = scanBlocks(p, end, 32, [](const char *at) __attribute__((target("avx2"))) { return candidates32(at); });
+    // Clear the upper halves of the vector registers before going back to
+    // code without AVX. GCC leaves them dirty when it turns a call at the end
+    // into a jump, and dirty they slow every later SSE instruction of the
+    // process (the tray decoder ran three times slower).
+    _mm256_zeroupper();
+    return found;
+}
+#endif
+
+#if defined(__SSE2__)
+inline __m128i load16(const char *at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+inline unsigned candidates16(const char *p)
+{
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const __m128i c4 = _mm_or_si128(load16(p + 4), lower);
+    const __m128i c6 = _mm_or_si128(load16(p + 6), lower);
+    const __m128i hit = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(load16(p), _mm_set1_epi8('%')), _mm_cmpeq_epi8(load16(p + 2), _mm_set1_epi8('4'))),
+        _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(c4, _mm_set1_epi8('n')), _mm_cmpeq_epi8(c4, _mm_set1_epi8('o'))),
+                      _mm_or_si128(_mm_cmpeq_epi8(c6, _mm_set1_epi8('p')), _mm_cmpeq_epi8(c6, _mm_set1_epi8('i')))));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
 }
 #endif
 
@@ -142,22 +202,10 @@ bool holdsLegacyMarker(std::string_view text)
         return holdsLegacyMarkerAvx2(p, end);
 #endif
 #if defined(__SSE2__)
-    const __m128i percent = _mm_set1_epi8('%');
-    const __m128i four = _mm_set1_epi8('4');
-    while (end - p >= 19) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2));
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, percent), _mm_cmpeq_epi8(c, four))));
-        while (mask) {
-            if (legacyMarkerAt(p + __builtin_ctz(mask), end))
-                return true;
-            mask &= mask - 1;
-        }
-        p += 16;
-    }
-#endif
+    return scanBlocks(p, end, 16, [](const char *at) { return candidates16(at); });
+#else
     return holdsLegacyMarkerScalar(p, end);
+#endif
 }
 
 // Removes every occurrence of marker (ASCII, upper case) in any letter case,

@@ -144,10 +144,13 @@ constexpr CompactTable makeCompactTable()
 constexpr CompactTable kCompact = makeCompactTable();
 
 // Decodes 16-byte blocks while at least 18 bytes are left (an escape at the
-// end of a block reads two bytes past it); src and dst are advanced. dst
-// trails src, and each block stores at most 16 bytes in two 8-byte halves,
-// so the stores stay inside the output.
-__attribute__((target("ssse3"))) char *decodeBlocksSsse3(const char *&src, const char *end, char *dst)
+// end of a block reads two bytes past it); src and dst are advanced. Every
+// block starts 16 bytes after the previous one, so the loads never wait for
+// the previous block's result: the digits that an escape at 14 or 15 takes
+// from the next block are carried over as bytes to drop there. dst trails
+// src, and each block stores at most 16 bytes, so the stores stay inside
+// the output.
+__attribute__((target("ssse3,popcnt"))) char *decodeBlocksSsse3(const char *&src, const char *end, char *dst)
 {
     const __m128i plus = _mm_set1_epi8('+');
     const __m128i space = _mm_set1_epi8(' ');
@@ -168,8 +171,18 @@ __attribute__((target("ssse3"))) char *decodeBlocksSsse3(const char *&src, const
         valid = _mm_or_si128(isDigit, isLetter);
         return _mm_or_si128(_mm_and_si128(isDigit, d), _mm_and_si128(isLetter, _mm_add_epi8(l, ten)));
     };
+    unsigned carry = 0; // bytes at the start of this block that belong to an escape before it
     while (end - src >= 18) {
         const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+        const __m128i isPlus = _mm_cmpeq_epi8(v0, plus);
+        __m128i out = _mm_or_si128(_mm_andnot_si128(isPlus, v0), _mm_and_si128(isPlus, space));
+        const auto percentMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v0, percent)));
+        if ((percentMask | carry) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), out);
+            src += 16;
+            dst += 16;
+            continue;
+        }
         const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + 1));
         const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + 2));
         __m128i valid1;
@@ -178,32 +191,24 @@ __attribute__((target("ssse3"))) char *decodeBlocksSsse3(const char *&src, const
         const __m128i lo = nibbles(v2, valid2);
         const __m128i esc = _mm_and_si128(_mm_cmpeq_epi8(v0, percent), _mm_and_si128(valid1, valid2));
         const auto escMask = static_cast<unsigned>(_mm_movemask_epi8(esc));
-        const __m128i isPlus = _mm_cmpeq_epi8(v0, plus);
-        __m128i out = _mm_or_si128(_mm_andnot_si128(isPlus, v0), _mm_and_si128(isPlus, space));
-        if (escMask == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), out);
-            src += 16;
-            dst += 16;
-            continue;
-        }
         // hi < 16, so shifting 16-bit lanes by 4 moves nothing across bytes.
         const __m128i value = _mm_or_si128(_mm_slli_epi16(hi, 4), lo);
         out = _mm_or_si128(_mm_andnot_si128(esc, out), _mm_and_si128(esc, value));
         // Drop the two digits after each escape.
-        const __m128i dropped = _mm_or_si128(_mm_slli_si128(esc, 1), _mm_slli_si128(esc, 2));
-        const unsigned keep = ~static_cast<unsigned>(_mm_movemask_epi8(dropped)) & 0xFFFFu;
+        const unsigned keep = ~((escMask << 1) | (escMask << 2) | carry) & 0xFFFFu;
+        carry = ((escMask >> 14) | (escMask >> 15) | ((escMask >> 14) & 2)) & 3u;
         const unsigned keepLo = keep & 0xFFu;
         const unsigned keepHi = keep >> 8;
         const __m128i shuffleLo = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(kCompact.index[keepLo].data()));
         const __m128i shuffleHi = _mm_add_epi8(
             _mm_loadl_epi64(reinterpret_cast<const __m128i *>(kCompact.index[keepHi].data())), eight);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(out, shuffleLo));
-        dst += kCompact.count[keepLo];
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(out, shuffleHi));
-        dst += kCompact.count[keepHi];
-        // An escape at 14 or 15 also swallowed the first bytes of the next block.
-        src += 16 + ((escMask & 0x4000u) ? 1 : 0) + ((escMask & 0x8000u) ? 2 : 0);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst + kCompact.count[keepLo]), _mm_shuffle_epi8(out, shuffleHi));
+        dst += __builtin_popcount(keep);
+        src += 16;
     }
+    // The scalar rest starts after the digits the last block's escape took.
+    src += carry == 3 ? 2 : carry;
     return dst;
 }
 #endif
@@ -218,7 +223,7 @@ void DecodeFieldInto(std::string_view text, std::string &out)
     const char *src = text.data();
     const char *const end = src + text.size();
 #if defined(VANTOR_DECODE_SSSE3)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    static const bool ssse3 = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
     if (ssse3)
         dst = decodeBlocksSsse3(src, end, dst);
 #endif

@@ -20,14 +20,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 5 + 4;
 constexpr auto kMaxLength = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
-inline std::int32_t loadInt32(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    const std::uint32_t v = std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8) | (std::uint32_t(u[2]) << 16)
-                            | (std::uint32_t(u[3]) << 24);
-    return static_cast<std::int32_t>(v);
-}
-
 inline void appendInt32(std::string &out, std::int32_t value)
 {
     const auto v = static_cast<std::uint32_t>(value);
@@ -150,6 +142,13 @@ bool containsHideMarker(std::string_view text)
     return false;
 }
 
+// Text i of a record (0 Name .. 5 Colors) into its field, as stored.
+inline void copyText(rVTNodeData &d, int i, std::string_view text)
+{
+    std::string *const fields[] = {&d.Name, &d.Macro, &d.Popup, &d.Schedule, &d.Updated, &d.Colors};
+    *fields[i] = std::string(text);
+}
+
 std::size_t reserveFor(const TreeFileReader &reader)
 {
     // Never trust the count: at most as many records as the rest could hold.
@@ -190,50 +189,6 @@ TreeReadStatus TreeFileReader::readHeader()
         return TreeReadStatus::NegativeCount;
     }
     m_count = count;
-    return TreeReadStatus::Ok;
-}
-
-bool TreeFileReader::readInt(std::int32_t &value)
-{
-    if (m_file.size() - m_pos < 4)
-        return false;
-    value = loadInt32(m_file.data() + m_pos);
-    m_pos += 4;
-    return true;
-}
-
-TreeReadStatus TreeFileReader::readText(std::string_view &text)
-{
-    std::int32_t length = 0;
-    if (!readInt(length))
-        return TreeReadStatus::FieldCut;
-    if (length < 0) {
-        m_pos -= 4;
-        return TreeReadStatus::NegativeLength;
-    }
-    if (static_cast<std::size_t>(length) > m_file.size() - m_pos) {
-        m_pos -= 4;
-        return TreeReadStatus::TextCut;
-    }
-    text = m_file.substr(m_pos, static_cast<std::size_t>(length));
-    m_pos += static_cast<std::size_t>(length);
-    return TreeReadStatus::Ok;
-}
-
-TreeReadStatus TreeFileReader::readRecord(TreeRecordView &record)
-{
-    if (!readInt(record.Level) || !readInt(record.ImageIndex))
-        return TreeReadStatus::FieldCut;
-    if (m_pos >= m_file.size())
-        return TreeReadStatus::FieldCut;
-    record.Flags = static_cast<std::uint8_t>(m_file[m_pos++]);
-    std::string_view *texts[] = {&record.Name, &record.Macro, &record.Popup,
-                                 &record.Schedule, &record.Updated, &record.Colors};
-    for (std::string_view *text : texts) {
-        const TreeReadStatus s = readText(*text);
-        if (s != TreeReadStatus::Ok)
-            return s;
-    }
     return TreeReadStatus::Ok;
 }
 
@@ -288,18 +243,11 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
     for (std::int32_t r = 1; r <= reader.count(); ++r) {
         if (options.progress)
             options.progress(r, reader.count());
-        read.status = reader.readRecord(view);
+        rVTNodeData data;
+        read.status = reader.readRecord(view, [&](int i, std::string_view text) { copyText(data, i, text); });
         if (!read.ok())
             break;
         ++read.records;
-
-        rVTNodeData data;
-        data.Name.assign(view.Name);
-        data.Macro.assign(view.Macro);
-        data.Popup.assign(view.Popup);
-        data.Schedule.assign(view.Schedule);
-        data.Updated.assign(view.Updated);
-        data.Colors.assign(view.Colors);
         data.Flags = view.Flags;
         UpgradeLegacyOptions(data);
         if (data.Name.empty())
@@ -348,34 +296,54 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
         bool hidden = false;
         std::int32_t hiddenLevel = 0;
         TreeRecordView view;
+        std::string scratch;
         for (std::int32_t r = 0; r < reader.count(); ++r) {
-            result.status = reader.readRecord(view);
+            // Texts are taken as they are read. A record inside a hidden
+            // subtree is dropped whatever it holds, so it is not decoded at
+            // all; a record that hides itself stops being copied as soon as
+            // its macro shows it.
+            rVTNodeData *d = nullptr;
+            result.status = reader.readRecord(view, [&](int i, std::string_view text) {
+                if (i == 0) {
+                    if (hidden && view.Level <= hiddenLevel)
+                        hidden = false;
+                    if (hidden)
+                        return;
+                    d = &data.emplace_back();
+                    d->Name = UnescapeName(text);
+                    return;
+                }
+                if (!d)
+                    return;
+                switch (i) {
+                case 1:
+                    scratch.clear();
+                    DecodeFieldInto(text, scratch);
+                    if ((view.Flags & nfHide) || containsHideMarker(scratch)) {
+                        hidden = true;
+                        hiddenLevel = view.Level;
+                        data.pop_back();
+                        d = nullptr;
+                        return;
+                    }
+                    d->Macro.assign(scratch);
+                    break;
+                case 2:
+                    scratch.clear();
+                    DecodeFieldInto(text, scratch);
+                    d->Popup.assign(scratch);
+                    break;
+                default: copyText(*d, i, text); break;
+                }
+            });
             if (!result.ok())
                 break;
             ++result.records;
-            if (hidden && view.Level <= hiddenLevel)
-                hidden = false;
-            // A record inside a hidden subtree is dropped whatever it holds,
-            // so it is not decoded at all.
-            if (hidden)
-                continue;
-
-            rVTNodeData &d = data.emplace_back();
-            d.Level = view.Level;
-            d.ImageIndex = r;
-            d.Flags = view.Flags;
-            d.Name = UnescapeName(view.Name);
-            DecodeFieldInto(view.Macro, d.Macro);
-            if ((view.Flags & nfHide) || containsHideMarker(d.Macro)) {
-                hidden = true;
-                hiddenLevel = view.Level;
-                data.pop_back();
-                continue;
+            if (d) {
+                d->Level = view.Level;
+                d->ImageIndex = r;
+                d->Flags = view.Flags;
             }
-            DecodeFieldInto(view.Popup, d.Popup);
-            d.Schedule.assign(view.Schedule);
-            d.Updated.assign(view.Updated);
-            d.Colors.assign(view.Colors);
         }
     }
     if (!result.ok())
@@ -397,20 +365,14 @@ TreeReadResult ReadNodeArray(std::string_view file, VTData &data)
         data.reserve(reserveFor(reader));
         TreeRecordView view;
         for (std::int32_t r = 0; r < reader.count(); ++r) {
-            result.status = reader.readRecord(view);
+            rVTNodeData &d = data.emplace_back();
+            result.status = reader.readRecord(view, [&](int i, std::string_view text) { copyText(d, i, text); });
             if (!result.ok())
                 break;
             ++result.records;
-            rVTNodeData &d = data.emplace_back();
             d.Level = view.Level;
             d.ImageIndex = view.ImageIndex;
             d.Flags = view.Flags;
-            d.Name.assign(view.Name);
-            d.Macro.assign(view.Macro);
-            d.Popup.assign(view.Popup);
-            d.Schedule.assign(view.Schedule);
-            d.Updated.assign(view.Updated);
-            d.Colors.assign(view.Colors);
         }
     }
     if (!result.ok())

@@ -77,7 +77,33 @@ public:
 
     // The next record. On failure offset() is where the bad item starts and
     // the record is left partly filled.
-    TreeReadStatus readRecord(TreeRecordView &record);
+    TreeReadStatus readRecord(TreeRecordView &record)
+    {
+        return readRecord(record, [](int, std::string_view) {});
+    }
+
+    // The same, handing each text to onText(i, text) as soon as it is read
+    // (i from 0 for Name to 5 for Colors). A caller that copies the texts
+    // this way walks the file once from front to back, instead of jumping
+    // over a macro to read the next length and then coming back for it.
+    template <class OnText>
+    TreeReadStatus readRecord(TreeRecordView &record, OnText &&onText)
+    {
+        if (!readInt(record.Level) || !readInt(record.ImageIndex))
+            return TreeReadStatus::FieldCut;
+        if (m_pos >= m_file.size())
+            return TreeReadStatus::FieldCut;
+        record.Flags = static_cast<std::uint8_t>(m_file[m_pos++]);
+        std::string_view *const texts[] = {&record.Name, &record.Macro, &record.Popup,
+                                           &record.Schedule, &record.Updated, &record.Colors};
+        for (int i = 0; i < 6; ++i) {
+            const TreeReadStatus s = readText(*texts[i]);
+            if (s != TreeReadStatus::Ok)
+                return s;
+            onText(i, *texts[i]);
+        }
+        return TreeReadStatus::Ok;
+    }
 
     std::size_t offset() const { return m_pos; }
     std::size_t remaining() const { return m_file.size() - m_pos; }
@@ -87,8 +113,34 @@ public:
     static constexpr std::size_t kMinRecordSize = 4 + 4 + 1 + 6 * 4;
 
 private:
-    bool readInt(std::int32_t &value);
-    TreeReadStatus readText(std::string_view &text);
+    bool readInt(std::int32_t &value)
+    {
+        if (m_file.size() - m_pos < 4)
+            return false;
+        const auto *u = reinterpret_cast<const unsigned char *>(m_file.data() + m_pos);
+        value = static_cast<std::int32_t>(std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8)
+                                          | (std::uint32_t(u[2]) << 16) | (std::uint32_t(u[3]) << 24));
+        m_pos += 4;
+        return true;
+    }
+
+    TreeReadStatus readText(std::string_view &text)
+    {
+        std::int32_t length = 0;
+        if (!readInt(length))
+            return TreeReadStatus::FieldCut;
+        if (length < 0) {
+            m_pos -= 4;
+            return TreeReadStatus::NegativeLength;
+        }
+        if (static_cast<std::size_t>(length) > m_file.size() - m_pos) {
+            m_pos -= 4;
+            return TreeReadStatus::TextCut;
+        }
+        text = m_file.substr(m_pos, static_cast<std::size_t>(length));
+        m_pos += static_cast<std::size_t>(length);
+        return TreeReadStatus::Ok;
+    }
 
     std::string_view m_file;
     std::size_t m_pos = 0;

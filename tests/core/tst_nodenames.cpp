@@ -327,6 +327,32 @@ private slots:
         QCOMPARE(int(d.Flags), newFlags);
     }
 
+    // The markers are found wherever they fall in a long macro, between
+    // near misses: before, across and at the very end of the scan's blocks.
+    void legacyMarkerAnywhere()
+    {
+        // None of them can end in a marker when a marker is put right after.
+        const QByteArray misses = "%24LOGIX%24%24SNIPPE%24%24logfilename%24%24LOGI%24%25LOGIT%24+%24";
+        const QByteArray filler = misses + misses + misses;
+        for (const QByteArray marker : {QByteArray("%24LoGiT%24"), QByteArray("%24sNiPpEt%24")}) {
+            const int flag = marker.contains("LoGiT") ? int(nfLogSession) : int(nfSnippet);
+            for (int length = 0; length <= 100; ++length) {
+                const QByteArray plain = filler.left(length);
+                rVTNodeData none;
+                none.Macro = sb(plain);
+                UpgradeLegacyOptions(none);
+                QCOMPARE(int(none.Flags), 0);
+                for (int pos = 0; pos <= length; ++pos) {
+                    rVTNodeData d;
+                    d.Macro = sb(plain.left(pos) + marker + plain.mid(pos));
+                    UpgradeLegacyOptions(d);
+                    QCOMPARE(int(d.Flags), flag);
+                    QCOMPARE(qb(d.Macro), plain);
+                }
+            }
+        }
+    }
+
     void imageIndex_data()
     {
         QTest::addColumn<QByteArray>("name");
