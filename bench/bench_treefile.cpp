@@ -6,7 +6,9 @@
 // A generated tree of 100,000 nodes: names of 10-40 bytes, macros of 100-4,000
 // bytes of TTL text (before field encoding), depth up to 8. Every policy reads
 // the same file; the floors copy the file's bytes into memory that is already
-// there (the strict floor) and into memory allocated for the copy.
+// there (the strict floor) and into memory allocated for the copy. Each
+// operation also copies the file once per iteration, untimed, and reports its
+// time over that copy's as "x_floor": the ratio that the limits are about.
 //
 // The first touch of fresh memory is very slow on the virtual machines we
 // measure on (the host backs guest pages lazily) and would swamp the code
@@ -18,6 +20,8 @@
 #include "TreeFile.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstring>
 #include <malloc.h>
@@ -120,10 +124,59 @@ void setBytes(benchmark::State &state)
     state.counters["file_MB"] = static_cast<double>(treeFile().size()) / 1e6;
 }
 
+// Where the floors copy to: one buffer for the whole run, touched before
+// any timing (a fresh one per benchmark could make the heap grow into
+// untouched memory in the middle of a measurement).
+std::string &floorBuffer()
+{
+    static std::string buffer(treeFile().size(), '\0');
+    return buffer;
+}
+
+// The floor measured beside the operation, iteration by iteration: this
+// machine's speed drifts by tens of percent within a minute, so a ratio of
+// two benchmarks run one after the other scatters. Each iteration copies the
+// file's bytes once (timing paused) and then runs the operation; the
+// "x_floor" counter is the operation's time over the copy's.
+class FloorBeside
+{
+public:
+    explicit FloorBeside(benchmark::State &state) : m_state(state), m_copy(floorBuffer()) {}
+
+    // Runs at the start of an iteration, with the timing running.
+    void copyFloor()
+    {
+        m_state.PauseTiming();
+        const auto start = Clock::now();
+        std::memcpy(m_copy.data(), treeFile().data(), treeFile().size());
+        benchmark::DoNotOptimize(m_copy.data());
+        benchmark::ClobberMemory();
+        m_floor += Clock::now() - start;
+        m_state.ResumeTiming();
+        m_started = Clock::now();
+    }
+    // Ends the operation's part of the iteration.
+    void opDone() { m_op += Clock::now() - m_started; }
+
+    ~FloorBeside()
+    {
+        if (m_floor.count() > 0)
+            m_state.counters["x_floor"] = std::chrono::duration<double>(m_op) / m_floor;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    benchmark::State &m_state;
+    std::string &m_copy;
+    Clock::duration m_floor{};
+    Clock::duration m_op{};
+    Clock::time_point m_started;
+};
+
 void BM_Floor_CopyIntoExistingMemory(benchmark::State &state)
 {
     const std::string &file = treeFile();
-    std::string copy(file.size(), '\0');
+    std::string &copy = floorBuffer();
     for (auto _ : state) {
         std::memcpy(copy.data(), file.data(), file.size());
         benchmark::DoNotOptimize(copy.data());
@@ -148,9 +201,12 @@ BENCHMARK(BM_Floor_CopyIntoNewMemory)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_Read_Configurator_LoadTreeFile(benchmark::State &state)
 {
     const std::string &file = treeFile();
+    FloorBeside floor(state);
     for (auto _ : state) {
+        floor.copyFloor();
         NodeTree tree;
         const TreeLoadResult r = LoadTreeFile(file, tree);
+        floor.opDone();
         if (!r.read.ok() || r.added != kNodes)
             state.SkipWithError("load failed");
         state.PauseTiming(); // tearing the tree down is not part of reading
@@ -164,9 +220,13 @@ BENCHMARK(BM_Read_Configurator_LoadTreeFile)->Unit(benchmark::kMillisecond)->Use
 void BM_Read_Tray_LoadNodeArray(benchmark::State &state)
 {
     const std::string &file = treeFile();
+    FloorBeside floor(state);
     for (auto _ : state) {
+        floor.copyFloor();
         VTData data;
-        if (!LoadNodeArray(file, data).ok())
+        const bool ok = LoadNodeArray(file, data).ok();
+        floor.opDone();
+        if (!ok)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(data.data());
         state.PauseTiming();
@@ -180,9 +240,13 @@ BENCHMARK(BM_Read_Tray_LoadNodeArray)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_Read_Wizard_ReadNodeArray(benchmark::State &state)
 {
     const std::string &file = treeFile();
+    FloorBeside floor(state);
     for (auto _ : state) {
+        floor.copyFloor();
         VTData data;
-        if (!ReadNodeArray(file, data).ok() || data.size() != kNodes)
+        const bool ok = ReadNodeArray(file, data).ok();
+        floor.opDone();
+        if (!ok || data.size() != kNodes)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(data.data());
         state.PauseTiming();
@@ -197,11 +261,15 @@ void BM_Write_Configurator_WriteTreeFile(benchmark::State &state)
 {
     NodeTree tree;
     LoadTreeFile(treeFile(), tree);
+    FloorBeside floor(state);
     for (auto _ : state) {
+        floor.copyFloor();
         std::string out;
-        if (!WriteTreeFile(tree, out))
-            state.SkipWithError("write failed");
+        const bool ok = WriteTreeFile(tree, out);
         benchmark::DoNotOptimize(out.data());
+        floor.opDone();
+        if (!ok)
+            state.SkipWithError("write failed");
     }
     setBytes(state);
 }
@@ -214,11 +282,15 @@ void BM_Write_Wizard_WriteNodeArray(benchmark::State &state)
     std::string check;
     if (!WriteNodeArray(data, check) || check != treeFile())
         state.SkipWithError("the written file differs");
+    FloorBeside floor(state);
     for (auto _ : state) {
+        floor.copyFloor();
         std::string out;
-        if (!WriteNodeArray(data, out))
-            state.SkipWithError("write failed");
+        const bool ok = WriteNodeArray(data, out);
         benchmark::DoNotOptimize(out.data());
+        floor.opDone();
+        if (!ok)
+            state.SkipWithError("write failed");
     }
     setBytes(state);
 }
@@ -227,6 +299,7 @@ BENCHMARK(BM_Write_Wizard_WriteNodeArray)->Unit(benchmark::kMillisecond)->UseRea
 void warmUp()
 {
     const std::string &file = treeFile();
+    std::memcpy(floorBuffer().data(), file.data(), file.size());
     std::string copy(file);
     NodeTree tree;
     LoadTreeFile(file, tree);
@@ -244,7 +317,7 @@ void warmUp()
 
 int main(int argc, char **argv)
 {
-    mallopt(M_MMAP_MAX, 0);       // large blocks from the heap too ...
+    mallopt(M_MMAP_MAX, 0);      // large blocks from the heap too ...
     mallopt(M_TRIM_THRESHOLD, -1); // ... which is never trimmed
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

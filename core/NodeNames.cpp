@@ -4,6 +4,7 @@
 #include "NodeText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -116,7 +117,7 @@ bool holdsLegacyMarkerScalar(const char *p, const char *end)
 // TTL has "%24" all over (every "$" of a variable), so the two letters keep
 // almost every false candidate out of the exact check and its branch.
 //
-// A text is scanned in blocks of 16 or 32 places; the places a block reads
+// A text is scanned in blocks of 16, 32 or 64 places; the places a block reads
 // reach 6 bytes past it. The last block is laid over the end of the text
 // (it may repeat places already seen), so no byte-wise tail is left: the 6
 // places after it cannot start a marker of 11 bytes.
@@ -131,7 +132,7 @@ __attribute__((always_inline)) inline bool scanBlocks(const char *p, const char 
             p = end - reach;
         auto mask = candidates(p);
         while (mask) {
-            if (legacyMarkerAt(p + __builtin_ctz(mask), end))
+            if (legacyMarkerAt(p + std::countr_zero(mask), end))
                 return true;
             mask &= mask - 1;
         }
@@ -171,6 +172,35 @@ __attribute__((target("avx2"))) bool holdsLegacyMarkerAvx2(const char *p, const 
     _mm256_zeroupper();
     return found;
 }
+
+__attribute__((target("avx512bw"))) inline __m512i load64(const char *at)
+{
+    return _mm512_loadu_si512(at);
+}
+
+__attribute__((target("avx512bw"))) inline std::uint64_t candidates64(const char *p)
+{
+    const __m512i lower = _mm512_set1_epi8(0x20);
+    const __m512i c4 = _mm512_or_si512(load64(p + 4), lower);
+    const __m512i c6 = _mm512_or_si512(load64(p + 6), lower);
+    const __mmask64 lead = _mm512_cmpeq_epi8_mask(load64(p), _mm512_set1_epi8('%'))
+                           & _mm512_cmpeq_epi8_mask(load64(p + 2), _mm512_set1_epi8('4'));
+    const __mmask64 word4 = _mm512_cmpeq_epi8_mask(c4, _mm512_set1_epi8('n')) | _mm512_cmpeq_epi8_mask(c4, _mm512_set1_epi8('o'));
+    const __mmask64 word6 = _mm512_cmpeq_epi8_mask(c6, _mm512_set1_epi8('p')) | _mm512_cmpeq_epi8_mask(c6, _mm512_set1_epi8('i'));
+    return lead & word4 & word6;
+}
+
+// Twice the places per step where the processor has 64-byte registers; a
+// text too short for one such block takes the 32-byte scan.
+__attribute__((target("avx512bw"))) bool holdsLegacyMarkerAvx512(const char *p, const char *end)
+{
+    if (end - p < 64 + 6)
+        return holdsLegacyMarkerAvx2(p, end);
+    const bool found =
+        scanBlocks(p, end, 64, [](const char *at) __attribute__((target("avx512bw"))) { return candidates64(at); });
+    _mm256_zeroupper(); // as above
+    return found;
+}
 #endif
 
 #if defined(__SSE2__)
@@ -197,7 +227,10 @@ bool holdsLegacyMarker(std::string_view text)
     const char *p = text.data();
     const char *const end = p + text.size();
 #if defined(__x86_64__)
+    static const bool avx512 = __builtin_cpu_supports("avx512bw");
     static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx512)
+        return holdsLegacyMarkerAvx512(p, end);
     if (avx2)
         return holdsLegacyMarkerAvx2(p, end);
 #endif

@@ -20,19 +20,70 @@ namespace {
 constexpr std::size_t kHeaderSize = 5 + 4;
 constexpr auto kMaxLength = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
-inline void appendInt32(std::string &out, std::int32_t value)
+// Builds the file in a string. Numbers and short texts are gathered in a
+// small buffer and appended together; long texts (macros, mostly) go to the
+// string directly. A record then costs two or three appends instead of a
+// dozen.
+class FileBuilder
 {
-    const auto v = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-    out.append(bytes, 4);
-}
+public:
+    explicit FileBuilder(std::string &out) : m_out(out) {}
+    FileBuilder(const FileBuilder &) = delete;
+    FileBuilder &operator=(const FileBuilder &) = delete;
+    ~FileBuilder() { flush(); }
 
-inline void appendText(std::string &out, std::string_view text)
-{
-    appendInt32(out, static_cast<std::int32_t>(text.size()));
-    out.append(text);
-}
+    void int32(std::int32_t value)
+    {
+        if (kStage - m_used < 4)
+            flush();
+        const auto v = static_cast<std::uint32_t>(value);
+        char *p = m_stage + m_used;
+        p[0] = static_cast<char>(v & 0xFF);
+        p[1] = static_cast<char>((v >> 8) & 0xFF);
+        p[2] = static_cast<char>((v >> 16) & 0xFF);
+        p[3] = static_cast<char>((v >> 24) & 0xFF);
+        m_used += 4;
+    }
+
+    void byte(std::uint8_t value)
+    {
+        if (m_used == kStage)
+            flush();
+        m_stage[m_used++] = static_cast<char>(value);
+    }
+
+    void bytes(std::string_view text)
+    {
+        if (text.size() > kDirect) {
+            flush();
+            m_out.append(text);
+            return;
+        }
+        if (kStage - m_used < text.size())
+            flush();
+        std::memcpy(m_stage + m_used, text.data(), text.size());
+        m_used += text.size();
+    }
+
+    void text(std::string_view text)
+    {
+        int32(static_cast<std::int32_t>(text.size()));
+        bytes(text);
+    }
+
+    void flush()
+    {
+        m_out.append(m_stage, m_used);
+        m_used = 0;
+    }
+
+private:
+    static constexpr std::size_t kStage = 2048;
+    static constexpr std::size_t kDirect = 256;
+    std::string &m_out;
+    std::size_t m_used = 0;
+    char m_stage[kStage];
+};
 
 inline std::size_t escapedSize(std::string_view name)
 {
@@ -44,10 +95,10 @@ inline std::size_t escapedSize(std::string_view name)
     return n;
 }
 
-// Appends the escaped name with its length, without a temporary string.
-void appendEscapedName(std::string &out, std::string_view name)
+// The escaped name with its length, without a temporary string.
+void writeEscapedName(FileBuilder &out, std::string_view name)
 {
-    appendInt32(out, static_cast<std::int32_t>(escapedSize(name)));
+    out.int32(static_cast<std::int32_t>(escapedSize(name)));
     std::size_t start = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char *code = nullptr;
@@ -57,36 +108,33 @@ void appendEscapedName(std::string &out, std::string_view name)
         case '"': code = "%22"; break;
         default: continue;
         }
-        out.append(name.substr(start, i - start));
-        out.append(code, 3);
+        out.bytes(name.substr(start, i - start));
+        out.bytes(std::string_view(code, 3));
         start = i + 1;
     }
-    out.append(name.substr(start));
+    out.bytes(name.substr(start));
 }
 
-void appendHeader(std::string &out, std::size_t count)
+void writeHeader(FileBuilder &out, std::size_t count)
 {
-    out.append(kTreeFileSignature);
-    appendInt32(out, static_cast<std::int32_t>(count));
+    out.bytes(kTreeFileSignature);
+    out.int32(static_cast<std::int32_t>(count));
 }
 
-void appendFixed(std::string &out, const rVTNodeData &d)
+void writeFixed(FileBuilder &out, const rVTNodeData &d)
 {
-    appendInt32(out, d.Level);
-    appendInt32(out, d.ImageIndex);
-    out.push_back(static_cast<char>(d.Flags));
+    out.int32(d.Level);
+    out.int32(d.ImageIndex);
+    out.byte(d.Flags);
 }
 
-// Tree-form record: the name is plain in memory and escaped in the file.
-void appendTreeRecord(std::string &out, const rVTNodeData &d)
+void writeTexts(FileBuilder &out, const rVTNodeData &d)
 {
-    appendFixed(out, d);
-    appendEscapedName(out, d.Name);
-    appendText(out, d.Macro);
-    appendText(out, d.Popup);
-    appendText(out, d.Schedule);
-    appendText(out, d.Updated);
-    appendText(out, d.Colors);
+    out.text(d.Macro);
+    out.text(d.Popup);
+    out.text(d.Schedule);
+    out.text(d.Updated);
+    out.text(d.Colors);
 }
 
 // Size of a record, or 0 when one of its texts is too long for the format.
@@ -244,7 +292,12 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
         if (options.progress)
             options.progress(r, reader.count());
         rVTNodeData data;
-        read.status = reader.readRecord(view, [&](int i, std::string_view text) { copyText(data, i, text); });
+        read.status = reader.readRecord(view, [&](int i, std::string_view text) {
+            if (i == 0)
+                data.Name = UnescapeName(text);
+            else
+                copyText(data, i, text);
+        });
         if (!read.ok())
             break;
         ++read.records;
@@ -268,8 +321,6 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
             currentLevel = level;
         }
 
-        if (data.Name.find('%') != std::string::npos)
-            data.Name = UnescapeName(data.Name);
         if (IsSeparatorName(data.Name))
             data.Schedule.clear();
         TreeNode *node = tree.addChild(parent, std::move(data));
@@ -427,17 +478,24 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
     if (!fits || nodes.size() > kMaxLength)
         return false;
     out.reserve(total);
-    appendHeader(out, nodes.size());
+    FileBuilder file(out);
+    writeHeader(file, nodes.size());
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i + 2 * kAhead < nodes.size())
-            __builtin_prefetch(nodes[i + 2 * kAhead]);
+        if (i + 2 * kAhead < nodes.size()) {
+            const char *later = reinterpret_cast<const char *>(nodes[i + 2 * kAhead]);
+            for (std::size_t line = 0; line < sizeof(rVTNodeData); line += 64)
+                __builtin_prefetch(later + line);
+        }
         if (i + kAhead < nodes.size()) {
             const rVTNodeData &next = *nodes[i + kAhead];
             for (const std::string *text : {&next.Name, &next.Macro, &next.Popup, &next.Updated, &next.Colors})
                 __builtin_prefetch(text->data());
         }
-        appendTreeRecord(out, *nodes[i]);
+        const rVTNodeData &d = *nodes[i];
+        writeFixed(file, d);
+        writeEscapedName(file, d.Name);
+        writeTexts(file, d);
     }
     return true;
 }
@@ -455,7 +513,8 @@ bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const Tre
     if (!isSelected) {
         // No selection at all: an empty export.
         out.clear();
-        appendHeader(out, 0);
+        FileBuilder file(out);
+        writeHeader(file, 0);
         return true;
     }
     return writeTreeNodes(tree, isSelected, out);
@@ -474,15 +533,12 @@ bool WriteNodeArray(const VTData &data, std::string &out)
         total += size;
     }
     out.reserve(total);
-    appendHeader(out, data.size());
+    FileBuilder file(out);
+    writeHeader(file, data.size());
     for (const rVTNodeData &d : data) {
-        appendFixed(out, d);
-        appendText(out, d.Name);
-        appendText(out, d.Macro);
-        appendText(out, d.Popup);
-        appendText(out, d.Schedule);
-        appendText(out, d.Updated);
-        appendText(out, d.Colors);
+        writeFixed(file, d);
+        file.text(d.Name);
+        writeTexts(file, d);
     }
     return true;
 }
