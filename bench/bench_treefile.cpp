@@ -23,10 +23,19 @@
 
 #include <chrono>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <random>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 using namespace vantor;
 
@@ -313,12 +322,169 @@ void warmUp()
     WriteNodeArray(data, out);
 }
 
+// --- One operation in a process of its own ----------------------------------
+//
+// The benchmarks above measure the steady state of loading and dropping a
+// tree again and again in one process, where the allocator's free lists are
+// fragmented. A program that reads the tree at start-up works on a fresh
+// heap instead. "--fresh-process[=N]" measures that: for every operation it
+// starts N processes of this program, each of which reads the file from a
+// temporary file, touches the heap it will need (untimed: first touches are
+// what this machine is slow at), copies the file once (the floor) and runs
+// the operation once.
+
+constexpr const char *kChildFlag = "--fresh-child=";
+
+const char *const kFreshOps[] = {"LoadTreeFile", "LoadNodeArray", "ReadNodeArray", "WriteTreeFile",
+                                 "WriteNodeArray"};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int runFreshChild(const std::string &op, const char *path)
+{
+    std::string file;
+    if (FILE *f = std::fopen(path, "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        file.resize(static_cast<std::size_t>(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        const std::size_t got = std::fread(file.data(), 1, file.size(), f);
+        std::fclose(f);
+        if (got != file.size())
+            return 2;
+    } else {
+        return 2;
+    }
+    std::string copy(file.size(), '\0');
+    // Touch the heap the operation will use, then hand it back unused.
+    {
+        const std::size_t size = file.size() * 4;
+        char *block = static_cast<char *>(std::malloc(size));
+        if (!block)
+            return 2;
+        std::memset(block, 1, size);
+        benchmark::DoNotOptimize(block);
+        std::free(block);
+    }
+    NodeTree tree;
+    VTData data;
+    if (op == "WriteTreeFile")
+        LoadTreeFile(file, tree);
+    if (op == "WriteNodeArray")
+        ReadNodeArray(file, data);
+
+    auto start = std::chrono::steady_clock::now();
+    std::memcpy(copy.data(), file.data(), file.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+    const double floor = secondsSince(start);
+
+    std::string out;
+    bool ok = false;
+    start = std::chrono::steady_clock::now();
+    if (op == "LoadTreeFile")
+        ok = LoadTreeFile(file, tree).read.ok();
+    else if (op == "LoadNodeArray")
+        ok = LoadNodeArray(file, data).ok();
+    else if (op == "ReadNodeArray")
+        ok = ReadNodeArray(file, data).ok();
+    else if (op == "WriteTreeFile")
+        ok = WriteTreeFile(tree, out);
+    else if (op == "WriteNodeArray")
+        ok = WriteNodeArray(data, out);
+    benchmark::DoNotOptimize(out.data());
+    const double time = secondsSince(start);
+    if (!ok)
+        return 3;
+    std::printf("%.6f %.6f\n", floor, time);
+    return 0;
+}
+
+// Runs this program as a child for op; false when it failed.
+bool runChild(const std::string &op, const std::string &path, double &floor, double &time)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string flag = kChildFlag + op;
+    char *const argv[] = {const_cast<char *>("bench_treefile"), const_cast<char *>(flag.c_str()),
+                          const_cast<char *>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    return std::sscanf(output.c_str(), "%lf %lf", &floor, &time) == 2;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int runFreshProcesses(int runs)
+{
+    char path[] = "/tmp/bench_treefile-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return 1;
+    const std::string &file = treeFile();
+    const bool written = write(fd, file.data(), file.size()) == static_cast<ssize_t>(file.size());
+    close(fd);
+    int failures = written ? 0 : 1;
+    std::printf("Each operation once in %d fresh processes; medians (file %.1f MB)\n", runs,
+                static_cast<double>(file.size()) / 1e6);
+    std::printf("%-16s %10s %10s %9s %12s\n", "operation", "floor ms", "op ms", "x_floor", "file GB/s");
+    for (const char *op : kFreshOps) {
+        if (!written)
+            break;
+        std::vector<double> floors, times, ratios;
+        for (int i = 0; i < runs; ++i) {
+            double floor = 0;
+            double time = 0;
+            if (!runChild(op, path, floor, time)) {
+                ++failures;
+                continue;
+            }
+            floors.push_back(floor);
+            times.push_back(time);
+            ratios.push_back(time / floor);
+        }
+        if (ratios.empty())
+            continue;
+        std::printf("%-16s %10.1f %10.1f %9.2f %12.2f\n", op, median(floors) * 1e3, median(times) * 1e3,
+                    median(ratios), static_cast<double>(file.size()) / median(times) / 1e9);
+    }
+    unlink(path);
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     mallopt(M_MMAP_MAX, 0);      // large blocks from the heap too ...
     mallopt(M_TRIM_THRESHOLD, -1); // ... which is never trimmed
+    if (argc == 3 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
+        return runFreshChild(argv[1] + std::strlen(kChildFlag), argv[2]);
+    if (argc == 2 && std::strncmp(argv[1], "--fresh-process", 15) == 0) {
+        const int runs = argv[1][15] == '=' ? std::atoi(argv[1] + 16) : 5;
+        return runFreshProcesses(std::max(runs, 1));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
