@@ -334,7 +334,7 @@ private slots:
         // None of them can end in a marker when a marker is put right after.
         const QByteArray misses = "%24LOGIX%24%24SNIPPE%24%24logfilename%24%24LOGI%24%25LOGIT%24+%24";
         const QByteArray filler = misses + misses + misses;
-        for (const QByteArray marker : {QByteArray("%24LoGiT%24"), QByteArray("%24sNiPpEt%24")}) {
+        for (const QByteArray &marker : {QByteArray("%24LoGiT%24"), QByteArray("%24sNiPpEt%24")}) {
             const int flag = marker.contains("LoGiT") ? int(nfLogSession) : int(nfSnippet);
             for (int length = 0; length <= 100; ++length) {
                 const QByteArray plain = filler.left(length);
