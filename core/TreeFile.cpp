@@ -333,9 +333,14 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
     return result;
 }
 
-// --- Tray launcher ------------------------------------------------------------
+// --- The array readers --------------------------------------------------------
 
-TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
+namespace {
+
+// What both array readers share: data is emptied, readOne(reader, r) reads
+// record r and returns its status, and on any failure data is left empty.
+template <class ReadOne>
+TreeReadResult readIntoArray(std::string_view file, VTData &data, ReadOne readOne)
 {
     data.clear();
     TreeFileReader reader(file);
@@ -344,57 +349,11 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
     result.count = reader.count();
     if (result.ok()) {
         data.reserve(reserveFor(reader));
-        bool hidden = false;
-        std::int32_t hiddenLevel = 0;
-        TreeRecordView view;
-        std::string scratch;
         for (std::int32_t r = 0; r < reader.count(); ++r) {
-            // Texts are taken as they are read. A record inside a hidden
-            // subtree is dropped whatever it holds, so it is not decoded at
-            // all; a record that hides itself stops being copied as soon as
-            // its macro shows it.
-            rVTNodeData *d = nullptr;
-            result.status = reader.readRecord(view, [&](int i, std::string_view text) {
-                if (i == 0) {
-                    if (hidden && view.Level <= hiddenLevel)
-                        hidden = false;
-                    if (hidden)
-                        return;
-                    d = &data.emplace_back();
-                    d->Name = UnescapeName(text);
-                    return;
-                }
-                if (!d)
-                    return;
-                switch (i) {
-                case 1:
-                    scratch.clear();
-                    DecodeFieldInto(text, scratch);
-                    if ((view.Flags & nfHide) || containsHideMarker(scratch)) {
-                        hidden = true;
-                        hiddenLevel = view.Level;
-                        data.pop_back();
-                        d = nullptr;
-                        return;
-                    }
-                    d->Macro.assign(scratch);
-                    break;
-                case 2:
-                    scratch.clear();
-                    DecodeFieldInto(text, scratch);
-                    d->Popup.assign(scratch);
-                    break;
-                default: copyText(*d, i, text); break;
-                }
-            });
+            result.status = readOne(reader, r);
             if (!result.ok())
                 break;
             ++result.records;
-            if (d) {
-                d->Level = view.Level;
-                d->ImageIndex = r;
-                d->Flags = view.Flags;
-            }
         }
     }
     if (!result.ok())
@@ -403,33 +362,77 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
     return result;
 }
 
+} // namespace
+
+// --- Tray launcher ------------------------------------------------------------
+
+TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
+{
+    bool hidden = false;
+    std::int32_t hiddenLevel = 0;
+    TreeRecordView view;
+    std::string scratch;
+    return readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t r) {
+        // Texts are taken as they are read. A record inside a hidden subtree
+        // is dropped whatever it holds, so it is not decoded at all; a record
+        // that hides itself stops being copied as soon as its macro shows it.
+        rVTNodeData *d = nullptr;
+        const TreeReadStatus status = reader.readRecord(view, [&](int i, std::string_view text) {
+            if (i == 0) {
+                if (hidden && view.Level <= hiddenLevel)
+                    hidden = false;
+                if (hidden)
+                    return;
+                d = &data.emplace_back();
+                d->Name = UnescapeName(text);
+                return;
+            }
+            if (!d)
+                return;
+            switch (i) {
+            case 1:
+                scratch.clear();
+                DecodeFieldInto(text, scratch);
+                if ((view.Flags & nfHide) || containsHideMarker(scratch)) {
+                    hidden = true;
+                    hiddenLevel = view.Level;
+                    data.pop_back();
+                    d = nullptr;
+                    return;
+                }
+                d->Macro.assign(scratch);
+                break;
+            case 2:
+                scratch.clear();
+                DecodeFieldInto(text, scratch);
+                d->Popup.assign(scratch);
+                break;
+            default: copyText(*d, i, text); break;
+            }
+        });
+        if (status == TreeReadStatus::Ok && d) {
+            d->Level = view.Level;
+            d->ImageIndex = r;
+            d->Flags = view.Flags;
+        }
+        return status;
+    });
+}
+
 // --- Wizard -------------------------------------------------------------------
 
 TreeReadResult ReadNodeArray(std::string_view file, VTData &data)
 {
-    data.clear();
-    TreeFileReader reader(file);
-    TreeReadResult result;
-    result.status = reader.readHeader();
-    result.count = reader.count();
-    if (result.ok()) {
-        data.reserve(reserveFor(reader));
-        TreeRecordView view;
-        for (std::int32_t r = 0; r < reader.count(); ++r) {
-            rVTNodeData &d = data.emplace_back();
-            result.status = reader.readRecord(view, [&](int i, std::string_view text) { copyText(d, i, text); });
-            if (!result.ok())
-                break;
-            ++result.records;
-            d.Level = view.Level;
-            d.ImageIndex = view.ImageIndex;
-            d.Flags = view.Flags;
-        }
-    }
-    if (!result.ok())
-        data.clear();
-    result.offset = reader.offset();
-    return result;
+    TreeRecordView view;
+    return readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t) {
+        rVTNodeData &d = data.emplace_back();
+        const TreeReadStatus status =
+            reader.readRecord(view, [&](int i, std::string_view text) { copyText(d, i, text); });
+        d.Level = view.Level;
+        d.ImageIndex = view.ImageIndex;
+        d.Flags = view.Flags;
+        return status;
+    });
 }
 
 WizardReadOutcome WizardOutcome(TreeReadStatus status)
