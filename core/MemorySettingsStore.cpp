@@ -37,32 +37,33 @@ bool MemorySettingsStore::writeAllowed()
     return m_writeCount != m_failAt;
 }
 
-SettingsStore::ReadStatus MemorySettingsStore::readString(std::string_view name, std::string &value)
+SettingsStore::ReadStatus MemorySettingsStore::lookup(std::string_view name, Kind kind, const Value *&value)
 {
     m_readLog.emplace_back(name);
     if (!m_exists)
         return ReadStatus::Failed;
-    const Value *v = find(name);
-    if (!v)
+    value = find(name);
+    if (!value)
         return ReadStatus::Missing;
-    if (v->kind != Kind::String)
-        return ReadStatus::Failed;
-    value = v->text;
-    return ReadStatus::Ok;
+    return value->kind == kind ? ReadStatus::Ok : ReadStatus::Failed;
+}
+
+SettingsStore::ReadStatus MemorySettingsStore::readString(std::string_view name, std::string &value)
+{
+    const Value *v = nullptr;
+    const ReadStatus status = lookup(name, Kind::String, v);
+    if (status == ReadStatus::Ok)
+        value = v->text;
+    return status;
 }
 
 SettingsStore::ReadStatus MemorySettingsStore::readDword(std::string_view name, std::uint32_t &value)
 {
-    m_readLog.emplace_back(name);
-    if (!m_exists)
-        return ReadStatus::Failed;
-    const Value *v = find(name);
-    if (!v)
-        return ReadStatus::Missing;
-    if (v->kind != Kind::Dword)
-        return ReadStatus::Failed;
-    value = v->number;
-    return ReadStatus::Ok;
+    const Value *v = nullptr;
+    const ReadStatus status = lookup(name, Kind::Dword, v);
+    if (status == ReadStatus::Ok)
+        value = v->number;
+    return status;
 }
 
 bool MemorySettingsStore::writeString(std::string_view name, std::string_view value)

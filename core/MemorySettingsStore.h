@@ -66,6 +66,8 @@ private:
         std::uint32_t number = 0;
     };
     const Value *find(std::string_view name) const;
+    // A read of name as kind, logged: Ok with value set, Missing or Failed.
+    ReadStatus lookup(std::string_view name, Kind kind, const Value *&value);
     void put(std::string_view name, Kind kind, std::string_view text, std::uint32_t number);
     bool writeAllowed();
 

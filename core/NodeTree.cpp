@@ -128,15 +128,6 @@ const TreeNode *NodeTree::next(const TreeNode *node)
     return next(const_cast<TreeNode *>(node));
 }
 
-namespace {
-inline void prefetchNode(const TreeNode *node)
-{
-    const char *p = reinterpret_cast<const char *>(node);
-    for (std::size_t line = 0; line < sizeof(TreeNode); line += 64)
-        __builtin_prefetch(p + line);
-}
-} // namespace
-
 void NodeTree::forEach(const std::function<bool(TreeNode *)> &visit)
 {
     // Iterative, with an explicit stack of (node, next child) so that deep
@@ -150,11 +141,6 @@ void NodeTree::forEach(const std::function<bool(TreeNode *)> &visit)
             continue;
         }
         TreeNode *c = node->m_children[i++].get();
-        // The next sibling is visited after this node's subtree; fetching
-        // it now hides most of the wait for a node that lies elsewhere in
-        // memory (whole-tree walks such as saving are bound by these waits).
-        if (i < node->m_children.size())
-            prefetchNode(node->m_children[i].get());
         if (!visit(c))
             return;
         stack.emplace_back(c, 0);

@@ -40,6 +40,15 @@ bool TrayStartup::configurationUtilityRuns() const
                                         m_bus.userName(), NameMatch::Exact, OwnerMatch::GivenUser);
 }
 
+bool TrayStartup::handToConfigurationUtility(const QString &file)
+{
+    if (!configurationUtilityRuns())
+        return false;
+    writePath("VXFFile2Edit", file);
+    send(kConfigMessage, kConfigMessageOpenFile);
+    return true;
+}
+
 void TrayStartup::send(const char *message, std::int64_t lParam)
 {
     m_bus.broadcast(m_bus.userName() + QString::fromLatin1(message), m_bus.ownHandle(), lParam);
@@ -68,14 +77,9 @@ TrayStartupResult TrayStartup::run(const QStringList &arguments)
     if (result.secondStart && !kill2ndInstance) {
         // Hand everything to the running copy and end.
         if (arguments.size() >= 2 && m_fileExists(arguments[1])) {
-            if (!file.isEmpty()) {
-                if (configurationUtilityRuns()) {
-                    writePath("VXFFile2Edit", file);
-                    send(kConfigMessage, kConfigMessageOpenFile);
-                } else {
-                    writePath("LastVXFFile", file);
-                    send(kVantorMessage, editing ? kVantorMessageEditFile : kVantorMessageLoadFile);
-                }
+            if (!file.isEmpty() && !handToConfigurationUtility(file)) {
+                writePath("LastVXFFile", file);
+                send(kVantorMessage, editing ? kVantorMessageEditFile : kVantorMessageLoadFile);
             }
             // Any other switch with a file: nothing to hand over.
         } else {
@@ -89,15 +93,10 @@ TrayStartupResult TrayStartup::run(const QStringList &arguments)
         // Replace the running copy; it ends without closing the suite.
         send(kKillMessage, 0);
         result.lockPending = true;
-        if (!file.isEmpty()) {
-            if (configurationUtilityRuns()) {
-                writePath("VXFFile2Edit", file);
-                send(kConfigMessage, kConfigMessageOpenFile);
-            } else {
-                writePath("LastVXFFile", file);
-                result.announceNextLoad = !editing;
-                result.openConfigurationAfterStart = editing;
-            }
+        if (!file.isEmpty() && !handToConfigurationUtility(file)) {
+            writePath("LastVXFFile", file);
+            result.announceNextLoad = !editing;
+            result.openConfigurationAfterStart = editing;
         }
         return result;
     }

@@ -58,6 +58,8 @@ private:
     // "-open" or "-edit" with an existing file, else empty.
     static QString fileSwitch(const QStringList &arguments, const FileExists &fileExists);
     bool configurationUtilityRuns() const;
+    // A running configuration utility is told to open file; false when none runs.
+    bool handToConfigurationUtility(const QString &file);
     void send(const char *message, std::int64_t lParam);
     void writePath(const char *name, const QString &path);
 

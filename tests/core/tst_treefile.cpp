@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileBytes.h"
 #include "NodeText.h"
 #include "NodeTree.h"
 #include "ReferenceDecode.h"
@@ -39,15 +40,6 @@ namespace {
 
 QByteArray qb(std::string_view s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 std::string_view sv(const QByteArray &b) { return std::string_view(b.constData(), static_cast<std::size_t>(b.size())); }
-
-QByteArray le32(qint32 v)
-{
-    const auto u = static_cast<quint32>(v);
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return b;
-}
 
 // A record as stored; built here byte by byte, independent of the writers.
 struct Rec {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AtomicFile.h"
+#include "FileBytes.h"
 
 #include <QtTest>
 
@@ -14,14 +15,6 @@ using namespace vantor;
 namespace {
 
 std::string str(const QString &s) { return s.toStdString(); }
-
-QByteArray slurp(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
 
 void put(const QString &path, const QByteArray &bytes, unsigned mode = 0644)
 {

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf run as a real process on real files.
+#include "FileBytes.h"
+
 #include <QtTest>
 
 namespace {
-
-QByteArray le32(qint32 v)
-{
-    const auto u = static_cast<quint32>(v);
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return b;
-}
 
 QByteArray record(qint32 level, qint32 image, quint8 flags, const QByteArrayList &texts)
 {
@@ -55,12 +48,6 @@ void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray slurp(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf macro, due and settings run as real processes in a throw-away profile.
+#include "FileBytes.h"
 #include "NodeData.h"
 #include "NodeText.h"
 #include "ProxyCrypto.h"
@@ -49,12 +50,6 @@ const VTData &tree()
         node(1, "Legacy", "legacy", 0, "=0 9 1 * *"),
     };
     return data;
-}
-
-QByteArray slurp(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
