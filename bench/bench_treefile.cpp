@@ -15,9 +15,9 @@
 // under test. So the heap never gives memory back (mallopt below) and every
 // operation runs once before timing: all benchmarks, floors included, then
 // measure the steady state on memory that has been touched before.
-#include "NodeText.h"
-#include "NodeTree.h"
-#include "TreeFile.h"
+#include "core/NodeText.h"
+#include "core/NodeTree.h"
+#include "core/TreeFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,25 +92,25 @@ const std::string &treeFile()
         std::mt19937 rng(20261214);
         std::uniform_int_distribution<int> step(0, 9);
         std::uniform_int_distribution<int> percent(0, 99);
-        VTData data;
+        NodeList data;
         data.reserve(kNodes);
         int level = 1;
         for (int i = 0; i < kNodes; ++i) {
-            rVTNodeData d;
-            d.Level = level;
-            d.ImageIndex = 6;
-            d.Name = EscapeName(randomName(rng));
-            d.Macro = EncodeField(randomMacro(rng));
+            NodeRecord d;
+            d.level = level;
+            d.imageIndex = 6;
+            d.name = escapeName(randomName(rng));
+            d.macro = encodeField(randomMacro(rng));
             if (percent(rng) < 20)
-                d.Popup = EncodeField("Run " + randomName(rng) + " now?");
+                d.popup = encodeField("Run " + randomName(rng) + " now?");
             if (percent(rng) < 10) {
-                d.Schedule = "0 8 * * 1-5";
-                d.Flags |= nfSchedule;
+                d.schedule = "0 8 * * 1-5";
+                d.flags |= flagBit(NodeFlag::Schedule);
             }
             if (percent(rng) < 2)
-                d.Flags |= nfHide;
-            d.Updated = "Monday, 14-Dec-2026 10:41:33";
-            d.Colors = "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216";
+                d.flags |= flagBit(NodeFlag::Hide);
+            d.updated = "Monday, 14-Dec-2026 10:41:33";
+            d.colors = "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216";
             data.push_back(std::move(d));
             // Next level: deeper, the same or back up, never beyond 8.
             const int s = step(rng);
@@ -120,7 +120,7 @@ const std::string &treeFile()
                 level = std::uniform_int_distribution<int>(1, level - 1)(rng);
         }
         std::string out;
-        WriteNodeArray(data, out);
+        writeNodeArray(data, out);
         return out;
     }();
     return file;
@@ -214,7 +214,7 @@ void BM_Read_Configurator_LoadTreeFile(benchmark::State &state)
     for (auto _ : state) {
         floor.copyFloor();
         NodeTree tree;
-        const TreeLoadResult r = LoadTreeFile(file, tree);
+        const TreeLoadResult r = loadTreeFile(file, tree);
         floor.opDone();
         if (!r.read.ok() || r.added != kNodes)
             state.SkipWithError("load failed");
@@ -232,14 +232,14 @@ void BM_Read_Tray_LoadNodeArray(benchmark::State &state)
     FloorBeside floor(state);
     for (auto _ : state) {
         floor.copyFloor();
-        VTData data;
-        const bool ok = LoadNodeArray(file, data).ok();
+        NodeList data;
+        const bool ok = loadNodeArray(file, data).ok();
         floor.opDone();
         if (!ok)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(data.data());
         state.PauseTiming();
-        VTData().swap(data);
+        NodeList().swap(data);
         state.ResumeTiming();
     }
     setBytes(state);
@@ -252,14 +252,14 @@ void BM_Read_Wizard_ReadNodeArray(benchmark::State &state)
     FloorBeside floor(state);
     for (auto _ : state) {
         floor.copyFloor();
-        VTData data;
-        const bool ok = ReadNodeArray(file, data).ok();
+        NodeList data;
+        const bool ok = readNodeArray(file, data).ok();
         floor.opDone();
         if (!ok || data.size() != kNodes)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(data.data());
         state.PauseTiming();
-        VTData().swap(data);
+        NodeList().swap(data);
         state.ResumeTiming();
     }
     setBytes(state);
@@ -269,12 +269,12 @@ BENCHMARK(BM_Read_Wizard_ReadNodeArray)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_Write_Configurator_WriteTreeFile(benchmark::State &state)
 {
     NodeTree tree;
-    LoadTreeFile(treeFile(), tree);
+    loadTreeFile(treeFile(), tree);
     FloorBeside floor(state);
     for (auto _ : state) {
         floor.copyFloor();
         std::string out;
-        const bool ok = WriteTreeFile(tree, out);
+        const bool ok = writeTreeFile(tree, out);
         benchmark::DoNotOptimize(out.data());
         floor.opDone();
         if (!ok)
@@ -286,16 +286,16 @@ BENCHMARK(BM_Write_Configurator_WriteTreeFile)->Unit(benchmark::kMillisecond)->U
 
 void BM_Write_Wizard_WriteNodeArray(benchmark::State &state)
 {
-    VTData data;
-    ReadNodeArray(treeFile(), data);
+    NodeList data;
+    readNodeArray(treeFile(), data);
     std::string check;
-    if (!WriteNodeArray(data, check) || check != treeFile())
+    if (!writeNodeArray(data, check) || check != treeFile())
         state.SkipWithError("the written file differs");
     FloorBeside floor(state);
     for (auto _ : state) {
         floor.copyFloor();
         std::string out;
-        const bool ok = WriteNodeArray(data, out);
+        const bool ok = writeNodeArray(data, out);
         benchmark::DoNotOptimize(out.data());
         floor.opDone();
         if (!ok)
@@ -311,15 +311,15 @@ void warmUp()
     std::memcpy(floorBuffer().data(), file.data(), file.size());
     std::string copy(file);
     NodeTree tree;
-    LoadTreeFile(file, tree);
+    loadTreeFile(file, tree);
     std::string out;
-    WriteTreeFile(tree, out);
+    writeTreeFile(tree, out);
     tree.clear();
-    VTData data;
-    LoadNodeArray(file, data);
-    VTData().swap(data);
-    ReadNodeArray(file, data);
-    WriteNodeArray(data, out);
+    NodeList data;
+    loadNodeArray(file, data);
+    NodeList().swap(data);
+    readNodeArray(file, data);
+    writeNodeArray(data, out);
 }
 
 // --- One operation in a process of its own ----------------------------------
@@ -369,11 +369,11 @@ int runFreshChild(const std::string &op, const char *path)
         std::free(block);
     }
     NodeTree tree;
-    VTData data;
+    NodeList data;
     if (op == "WriteTreeFile")
-        LoadTreeFile(file, tree);
+        loadTreeFile(file, tree);
     if (op == "WriteNodeArray")
-        ReadNodeArray(file, data);
+        readNodeArray(file, data);
 
     auto start = std::chrono::steady_clock::now();
     std::memcpy(copy.data(), file.data(), file.size());
@@ -385,15 +385,15 @@ int runFreshChild(const std::string &op, const char *path)
     bool ok = false;
     start = std::chrono::steady_clock::now();
     if (op == "LoadTreeFile")
-        ok = LoadTreeFile(file, tree).read.ok();
+        ok = loadTreeFile(file, tree).read.ok();
     else if (op == "LoadNodeArray")
-        ok = LoadNodeArray(file, data).ok();
+        ok = loadNodeArray(file, data).ok();
     else if (op == "ReadNodeArray")
-        ok = ReadNodeArray(file, data).ok();
+        ok = readNodeArray(file, data).ok();
     else if (op == "WriteTreeFile")
-        ok = WriteTreeFile(tree, out);
+        ok = writeTreeFile(tree, out);
     else if (op == "WriteNodeArray")
-        ok = WriteNodeArray(data, out);
+        ok = writeNodeArray(data, out);
     benchmark::DoNotOptimize(out.data());
     const double time = secondsSince(start);
     if (!ok)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ColorSet.h"
+#include "core/ColorSet.h"
 
-#include "IniText.h"
+#include "core/IniText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,7 +31,7 @@ std::optional<std::uint8_t> colorValue(std::string_view piece)
 
 } // namespace
 
-bool ParseColorString(std::string_view text, ColorSet &set)
+bool parseColorString(std::string_view text, ColorSet &set)
 {
     // 47 characters: the shortest 24-number string.
     if (text.size() < 47)
@@ -65,7 +65,7 @@ bool ParseColorString(std::string_view text, ColorSet &set)
     return ok;
 }
 
-std::string FormatColorString(const ColorSet &set)
+std::string formatColorString(const ColorSet &set)
 {
     std::string text;
     text.reserve(set.size() * 4);
@@ -77,7 +77,7 @@ std::string FormatColorString(const ColorSet &set)
     return text;
 }
 
-std::string DefaultColorString(std::optional<std::string_view> teratermIni)
+std::string defaultColorString(std::optional<std::string_view> teratermIni)
 {
     if (!teratermIni)
         return kFallbackColorString;
@@ -86,7 +86,7 @@ std::string DefaultColorString(std::optional<std::string_view> teratermIni)
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         if (i)
             joined += ',';
-        joined += GetIniValue(*teratermIni, "Tera Term", keys[i]);
+        joined += getIniValue(*teratermIni, "Tera Term", keys[i]);
     }
     const auto commas = std::count(joined.begin(), joined.end(), ',');
     if (commas != 23 && commas != 29)
@@ -95,21 +95,21 @@ std::string DefaultColorString(std::optional<std::string_view> teratermIni)
     return joined;
 }
 
-std::string EffectiveColorString(const rVTNodeData *node, std::string_view defaultColorString)
+std::string effectiveColorString(const NodeRecord *node, std::string_view defaultColorString)
 {
     if (node) {
-        const auto colons = std::count(node->Colors.begin(), node->Colors.end(), ':');
+        const auto colons = std::count(node->colors.begin(), node->colors.end(), ':');
         if (colons == 23 || colons == 29)
-            return node->Colors;
+            return node->colors;
     }
     return std::string(defaultColorString);
 }
 
-ColorSet ResolveColorSet(std::string_view colors, std::string_view defaultColorString)
+ColorSet resolveColorSet(std::string_view colors, std::string_view defaultColorString)
 {
     ColorSet set{};
-    if (!ParseColorString(colors, set) && !ParseColorString(defaultColorString, set))
-        ParseColorString(kFallbackColorString, set);
+    if (!parseColorString(colors, set) && !parseColorString(defaultColorString, set))
+        parseColorString(kFallbackColorString, set);
     return set;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
+#include "core/NodeRecord.h"
 
 #include <array>
 #include <cstddef>
@@ -18,13 +18,13 @@ namespace vantor {
 // background.
 using ColorSet = std::array<std::uint8_t, 30>;
 
-enum ColorAttribute : int { caNormal = 0, caBold, caBlink, caReverse, caURL };
+enum ColorAttribute : int { NormalAttribute = 0, BoldAttribute, BlinkAttribute, ReverseAttribute, UrlAttribute };
 inline constexpr int kColorAttributeCount = 5;
 // Captions of the attributes on the Colors page, in attribute order.
 inline constexpr std::array<const char *, kColorAttributeCount> kColorAttributeNames = {
     "Normal", "Bold", "Blink", "Reverse", "URL"};
-inline constexpr std::size_t TextColorOffset(int attribute) { return 6 * static_cast<std::size_t>(attribute); }
-inline constexpr std::size_t BackgroundColorOffset(int attribute) { return TextColorOffset(attribute) + 3; }
+inline constexpr std::size_t textColorOffset(int attribute) { return 6 * static_cast<std::size_t>(attribute); }
+inline constexpr std::size_t backgroundColorOffset(int attribute) { return textColorOffset(attribute) + 3; }
 
 struct ColorScheme {
     const char *name;
@@ -56,23 +56,23 @@ inline constexpr const char *kFallbackColorString = kColorSchemes[0].colors;
 // exchanged. False for a text shorter than 47 characters (set unchanged), a
 // piece that is not a number from 0 to 255, more than 30 pieces, or too few
 // pieces to fill every byte; the good pieces are stored all the same.
-bool ParseColorString(std::string_view text, ColorSet &set);
+bool parseColorString(std::string_view text, ColorSet &set);
 
 // The 30 bytes in decimal joined by ":".
-std::string FormatColorString(const ColorSet &set);
+std::string formatColorString(const ColorSet &set);
 
 // The colours of Tera Term's configuration: the five colour keys of section
 // "Tera Term" of teratermIni joined into one colour string, or scheme 1 when
 // they do not give 24 or 30 numbers. Pass nothing when the file is missing or
 // cannot be read.
-std::string DefaultColorString(std::optional<std::string_view> teratermIni = std::nullopt);
+std::string defaultColorString(std::optional<std::string_view> teratermIni = std::nullopt);
 
 // The colour string to use for node: its Colors when they hold 24 or 30
 // numbers' worth of ":", else defaultColorString (what DefaultColorString
 // gave). No node: defaultColorString.
-std::string EffectiveColorString(const rVTNodeData *node, std::string_view defaultColorString);
+std::string effectiveColorString(const NodeRecord *node, std::string_view defaultColorString);
 
 // The callers' fallback chain: colors, else defaultColorString, else scheme 1.
-ColorSet ResolveColorSet(std::string_view colors, std::string_view defaultColorString);
+ColorSet resolveColorSet(std::string_view colors, std::string_view defaultColorString);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IniText.h"
+#include "core/IniText.h"
 
 namespace vantor {
 
@@ -36,7 +36,7 @@ void forEachLine(std::string_view text, Visit visit)
 
 } // namespace
 
-std::vector<std::string> SplitIniLines(std::string_view text)
+std::vector<std::string> splitIniLines(std::string_view text)
 {
     std::vector<std::string> lines;
     forEachLine(text, [&lines](std::string_view line) {
@@ -46,7 +46,7 @@ std::vector<std::string> SplitIniLines(std::string_view text)
     return lines;
 }
 
-std::string JoinIniLines(const std::vector<std::string> &lines)
+std::string joinIniLines(const std::vector<std::string> &lines)
 {
     std::size_t size = 0;
     for (const auto &l : lines)
@@ -60,7 +60,7 @@ std::string JoinIniLines(const std::vector<std::string> &lines)
     return text;
 }
 
-bool IniNamesEqual(std::string_view a, std::string_view b)
+bool iniNamesEqual(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -71,7 +71,7 @@ bool IniNamesEqual(std::string_view a, std::string_view b)
     return true;
 }
 
-std::optional<std::string_view> IniSectionOf(std::string_view line)
+std::optional<std::string_view> iniSectionOf(std::string_view line)
 {
     line = trimBlanks(line);
     if (line.empty() || line.front() != '[')
@@ -82,15 +82,15 @@ std::optional<std::string_view> IniSectionOf(std::string_view line)
     return line.substr(1, close - 1);
 }
 
-std::optional<std::string_view> IniKeyOf(std::string_view line)
+std::optional<std::string_view> iniKeyOf(std::string_view line)
 {
     line = trimBlanks(line);
-    if (line.empty() || line.front() == ';' || IniSectionOf(line))
+    if (line.empty() || line.front() == ';' || iniSectionOf(line))
         return std::nullopt;
     return trimBlanks(line.substr(0, line.find('=')));
 }
 
-std::string IniValueOf(std::string_view line)
+std::string iniValueOf(std::string_view line)
 {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
@@ -101,7 +101,7 @@ std::string IniValueOf(std::string_view line)
     return std::string(value);
 }
 
-std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+std::optional<std::string> findIniValue(std::string_view text, std::string_view section,
                                         std::string_view key)
 {
     // A UTF-8 byte order mark would hide the first section header.
@@ -111,16 +111,16 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
     bool inside = false;
     std::optional<std::string> found;
     forEachLine(text, [&](std::string_view line) {
-        if (const auto name = IniSectionOf(line)) {
+        if (const auto name = iniSectionOf(line)) {
             if (inside)
                 return false;
-            inside = IniNamesEqual(*name, section);
+            inside = iniNamesEqual(*name, section);
             return true;
         }
         if (inside) {
-            const auto k = IniKeyOf(line);
-            if (k && IniNamesEqual(*k, key)) {
-                found = IniValueOf(line);
+            const auto k = iniKeyOf(line);
+            if (k && iniNamesEqual(*k, key)) {
+                found = iniValueOf(line);
                 return false;
             }
         }
@@ -129,9 +129,9 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
     return found;
 }
 
-std::string GetIniValue(std::string_view text, std::string_view section, std::string_view key)
+std::string getIniValue(std::string_view text, std::string_view section, std::string_view key)
 {
-    return FindIniValue(text, section, key).value_or(std::string());
+    return findIniValue(text, section, key).value_or(std::string());
 }
 
 } // namespace vantor

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MacroAssembly.h"
+#include "core/MacroAssembly.h"
 
-#include "NodePath.h"
-#include "NodeText.h"
+#include "core/NodePath.h"
+#include "core/NodeText.h"
 
 namespace vantor {
 namespace {
@@ -162,18 +162,18 @@ std::string logsFolder(const MacroEnvironment &env) { return withSeparator(env.l
 // $connection$, $parent$ and $branch$ of the node at position up.
 void replaceNodeTokens(std::string &text, const MacroLineage &node, int up, RunnerProgram program)
 {
-    ReplaceNameVariable(text, node.name(up), "$connection$", "$CONNECTION$");
+    replaceNameVariable(text, node.name(up), "$connection$", "$CONNECTION$");
     if (containsNoCase(text, "$PARENT$")) {
         if (up + 1 < node.count())
-            ReplaceNameVariable(text, node.name(up + 1), "$parent$", "$PARENT$");
+            replaceNameVariable(text, node.name(up + 1), "$parent$", "$PARENT$");
         else if (program == RunnerProgram::Configurator)
-            ReplaceNameVariable(text, "", "$parent$", "$PARENT$");
+            replaceNameVariable(text, "", "$parent$", "$PARENT$");
         // The tray launcher leaves the token of a first-level node in place.
     }
     if (containsNoCase(text, "$BRANCH$")) {
         const std::string path = node.path(up);
-        ReplaceVariable(text, "$branch$", QuoteIfSpace(pathFolder(path)), false);
-        ReplaceVariable(text, "$BRANCH$", QuoteIfSpace(path), false);
+        replaceVariable(text, "$branch$", quoteIfSpace(pathFolder(path)), false);
+        replaceVariable(text, "$BRANCH$", quoteIfSpace(path), false);
     }
 }
 
@@ -187,30 +187,30 @@ TreeLineage::TreeLineage(const TreeNode *node)
         m_nodes.push_back(n);
 }
 
-const std::string &TreeLineage::name(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.Name; }
-std::string TreeLineage::macro(int up) const { return DecodeField(m_nodes[static_cast<std::size_t>(up)]->data.Macro); }
-std::uint8_t TreeLineage::flags(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.Flags; }
-std::string TreeLineage::path(int up) const { return NodePath(m_nodes[static_cast<std::size_t>(up)]); }
+const std::string &TreeLineage::name(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.name; }
+std::string TreeLineage::macro(int up) const { return decodeField(m_nodes[static_cast<std::size_t>(up)]->data.macro); }
+std::uint8_t TreeLineage::flags(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.flags; }
+std::string TreeLineage::path(int up) const { return nodePath(m_nodes[static_cast<std::size_t>(up)]); }
 
-FlatLineage::FlatLineage(const VTData &data, int index)
+FlatLineage::FlatLineage(const NodeList &data, int index)
     : m_data(data)
 {
-    for (int i = index; i >= 0 && i < static_cast<int>(data.size()); i = FlatParent(data, i))
+    for (int i = index; i >= 0 && i < static_cast<int>(data.size()); i = flatParent(data, i))
         m_indices.push_back(i);
 }
 
-const rVTNodeData &FlatLineage::at(int up) const
+const NodeRecord &FlatLineage::at(int up) const
 {
     return m_data[static_cast<std::size_t>(m_indices[static_cast<std::size_t>(up)])];
 }
-const std::string &FlatLineage::name(int up) const { return at(up).Name; }
-std::string FlatLineage::macro(int up) const { return at(up).Macro; }
-std::uint8_t FlatLineage::flags(int up) const { return at(up).Flags; }
-std::string FlatLineage::path(int up) const { return NodePath(m_data, m_indices[static_cast<std::size_t>(up)]); }
+const std::string &FlatLineage::name(int up) const { return at(up).name; }
+std::string FlatLineage::macro(int up) const { return at(up).macro; }
+std::uint8_t FlatLineage::flags(int up) const { return at(up).flags; }
+std::string FlatLineage::path(int up) const { return nodePath(m_data, m_indices[static_cast<std::size_t>(up)]); }
 
 // ---- replacement --------------------------------------------------------------
 
-void ReplaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase)
+void replaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase)
 {
     if (token.empty() || token.size() > text.size())
         return;
@@ -237,21 +237,21 @@ void ReplaceVariable(std::string &text, std::string_view token, std::string_view
     text = std::move(out);
 }
 
-void ReplaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
+void replaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
                          std::string_view upperToken)
 {
     const std::size_t space = name.find(' ');
     if (space == std::string_view::npos) {
-        ReplaceVariable(text, lowerToken, name, true);
+        replaceVariable(text, lowerToken, name, true);
         return;
     }
-    ReplaceVariable(text, lowerToken, name.substr(0, space), false);
-    ReplaceVariable(text, upperToken, name, false);
+    replaceVariable(text, lowerToken, name.substr(0, space), false);
+    replaceVariable(text, upperToken, name, false);
 }
 
 // ---- assembly -----------------------------------------------------------------
 
-AssembledMacro AssembleMacro(const MacroLineage &node, bool withAncestors, RunnerProgram program,
+AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, RunnerProgram program,
                              const std::optional<std::string> &ownText)
 {
     AssembledMacro result;
@@ -261,7 +261,7 @@ AssembledMacro AssembleMacro(const MacroLineage &node, bool withAncestors, Runne
     result.rawStem = node.name(0) + "_";
     replaceNodeTokens(result.text, node, 0, program);
 
-    const bool walk = withAncestors && !containsNoCase(result.text, "$ORPHAN$") && !(node.flags(0) & nfOrphan);
+    const bool walk = withAncestors && !containsNoCase(result.text, "$ORPHAN$") && !(node.flags(0) & NodeFlag::Orphan);
     bool stoppedAtOrphan = false;
     if (walk) {
         for (int up = 1; up < node.count(); ++up) {
@@ -271,18 +271,18 @@ AssembledMacro AssembleMacro(const MacroLineage &node, bool withAncestors, Runne
             // The node's own tokens are gone by now: these reach only what came
             // in with this ancestor's macro.
             replaceNodeTokens(result.text, node, up, program);
-            if (containsNoCase(result.text, "$ORPHAN$") || (node.flags(up) & nfOrphan)) {
+            if (containsNoCase(result.text, "$ORPHAN$") || (node.flags(up) & NodeFlag::Orphan)) {
                 stoppedAtOrphan = true;
                 break;
             }
         }
     }
     if (!walk || stoppedAtOrphan)
-        ReplaceVariable(result.text, "$orphan$", "", true);
+        replaceVariable(result.text, "$orphan$", "", true);
     return result;
 }
 
-std::string EncodeStem(std::string_view rawStem)
+std::string encodeStem(std::string_view rawStem)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string stem;
@@ -302,7 +302,7 @@ std::string EncodeStem(std::string_view rawStem)
     return stem;
 }
 
-std::string ReducePhoneNumber(std::string_view text)
+std::string reducePhoneNumber(std::string_view text)
 {
     std::string reduced;
     for (char c : text) {
@@ -312,54 +312,54 @@ std::string ReducePhoneNumber(std::string_view text)
     return reduced;
 }
 
-MacroRun SubstituteVariables(const AssembledMacro &assembled, bool nodeLogSession,
+MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSession,
                              const MacroEnvironment &env, RunnerProgram program,
                              const VariablePrompt &prompt)
 {
     MacroRun run;
     run.text = assembled.text;
-    run.stem = EncodeStem(assembled.rawStem);
+    run.stem = encodeStem(assembled.rawStem);
     std::string &text = run.text;
 
-    ReplaceVariable(text, "$USER$", upperCase(env.userName), false);
-    ReplaceVariable(text, "$user$", lowerCase(env.userName), false);
-    ReplaceVariable(text, "$User$", env.userName, false);
+    replaceVariable(text, "$USER$", upperCase(env.userName), false);
+    replaceVariable(text, "$user$", lowerCase(env.userName), false);
+    replaceVariable(text, "$User$", env.userName, false);
 
     if (!isBlankText(env.varName))
-        ReplaceVariable(text, "$NAME$", env.varName, true);
+        replaceVariable(text, "$NAME$", env.varName, true);
     if (!isBlankText(env.varEmail))
-        ReplaceVariable(text, "$EMAIL$", env.varEmail, true);
+        replaceVariable(text, "$EMAIL$", env.varEmail, true);
     const struct {
         const char *token;
         const std::string &setting;
     } phones[] = {{"$PHONE$", env.varPhone}, {"$MOBILE$", env.varMobile}, {"$PAGER$", env.varPager}};
     for (const auto &phone : phones) {
-        const std::string reduced = ReducePhoneNumber(phone.setting);
+        const std::string reduced = reducePhoneNumber(phone.setting);
         if (!reduced.empty())
-            ReplaceVariable(text, phone.token, reduced, true);
+            replaceVariable(text, phone.token, reduced, true);
     }
 
     const std::string logs = logsFolder(env);
-    ReplaceVariable(text, "$LOGDIR$", withoutQuotes(logs), true);
-    ReplaceVariable(text, "$TTDIR$", TeraTermFolder(env.teraTermPath), true);
+    replaceVariable(text, "$LOGDIR$", withoutQuotes(logs), true);
+    replaceVariable(text, "$TTDIR$", teraTermFolder(env.teraTermPath), true);
     const std::string windowsFolder = withSeparator(env.windowsFolder, env.separator);
     const std::string programFolder = withSeparator(env.programFolder, env.separator);
     if (program == RunnerProgram::Configurator) {
-        ReplaceVariable(text, "$WINDIR$", windowsFolder, true);
-        ReplaceVariable(text, "$VANTORDIR$", programFolder, true);
+        replaceVariable(text, "$WINDIR$", windowsFolder, true);
+        replaceVariable(text, "$VANTORDIR$", programFolder, true);
     } else {
-        ReplaceVariable(text, "$VANTORDIR$", programFolder, true);
-        ReplaceVariable(text, "$WINDIR$", windowsFolder, true);
+        replaceVariable(text, "$VANTORDIR$", programFolder, true);
+        replaceVariable(text, "$WINDIR$", windowsFolder, true);
     }
 
-    const std::string logName = LogFileName(run.stem, env.now);
+    const std::string logName = logFileName(run.stem, env.now);
     run.logFile = logs + logName;
-    ReplaceVariable(text, "$logfilename$", QuoteIfSpace(logName), false);
-    ReplaceVariable(text, "$LOGFILENAME$", QuoteIfSpace(run.logFile), false);
-    ReplaceVariable(text, "$vxffilename$", QuoteIfSpace(fileNamePart(env)), false);
-    ReplaceVariable(text, "$VXFFILENAME$", QuoteIfSpace(treeFilePath(env)), false);
-    ReplaceVariable(text, "$SNIPPET$", "", true);
-    ReplaceVariable(text, "$COMPUTERNAME$", env.computerName, true);
+    replaceVariable(text, "$logfilename$", quoteIfSpace(logName), false);
+    replaceVariable(text, "$LOGFILENAME$", quoteIfSpace(run.logFile), false);
+    replaceVariable(text, "$vxffilename$", quoteIfSpace(fileNamePart(env)), false);
+    replaceVariable(text, "$VXFFILENAME$", quoteIfSpace(treeFilePath(env)), false);
+    replaceVariable(text, "$SNIPPET$", "", true);
+    replaceVariable(text, "$COMPUTERNAME$", env.computerName, true);
 
     if (program == RunnerProgram::Configurator && prompt) {
         for (char n = '1'; n <= '9'; ++n) {
@@ -367,12 +367,12 @@ MacroRun SubstituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
             if (text.find(mark) == std::string::npos)
                 continue;
             const std::string answer = prompt("Value of " + mark + " required", "Enter the value of variable " + mark);
-            ReplaceVariable(text, mark + "$", answer, true);
+            replaceVariable(text, mark + "$", answer, true);
         }
     }
 
     if (containsNoCase(text, "$LOGIT$")) {
-        ReplaceVariable(text, "$LOGIT$", "", true);
+        replaceVariable(text, "$LOGIT$", "", true);
         run.logRequest = true;
     }
     if (nodeLogSession)
@@ -380,15 +380,15 @@ MacroRun SubstituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
     return run;
 }
 
-MacroRun BuildRunMacro(const MacroLineage &node, bool withAncestors, const OwnTextSource &source,
+MacroRun buildRunMacro(const MacroLineage &node, bool withAncestors, const OwnTextSource &source,
                        const MacroEnvironment &env, RunnerProgram program, const VariablePrompt &prompt)
 {
-    const AssembledMacro assembled = AssembleMacro(node, withAncestors, program, source.text);
-    const bool nodeLogSession = source.logSession.value_or(node.count() > 0 && (node.flags(0) & nfLogSession));
-    return SubstituteVariables(assembled, nodeLogSession, env, program, prompt);
+    const AssembledMacro assembled = assembleMacro(node, withAncestors, program, source.text);
+    const bool nodeLogSession = source.logSession.value_or(node.count() > 0 && (node.flags(0) & NodeFlag::LogSession));
+    return substituteVariables(assembled, nodeLogSession, env, program, prompt);
 }
 
-std::string EditorTextToCursor(std::string_view editorText, int caretLine)
+std::string editorTextToCursor(std::string_view editorText, int caretLine)
 {
     const std::vector<std::string_view> lines = editorLines(editorText);
     std::string result;
@@ -399,7 +399,7 @@ std::string EditorTextToCursor(std::string_view editorText, int caretLine)
     return result;
 }
 
-std::string MacroFileContent(std::string_view text)
+std::string macroFileContent(std::string_view text)
 {
     std::vector<std::string_view> lines = editorLines(text);
     // A final line break ends the last line rather than starting an empty one.
@@ -414,7 +414,7 @@ std::string MacroFileContent(std::string_view text)
     return out;
 }
 
-std::string VariablePreview(std::string_view token, const MacroLineage *focused, const MacroEnvironment &env)
+std::string variablePreview(std::string_view token, const MacroLineage *focused, const MacroEnvironment &env)
 {
     if (focused && focused->count() > 0) {
         const MacroLineage &node = *focused;
@@ -423,9 +423,9 @@ std::string VariablePreview(std::string_view token, const MacroLineage *focused,
         if (token == "$CONNECTION$")
             return node.name(0);
         if (token == "$branch$")
-            return QuoteIfSpace(pathFolder(node.path(0)));
+            return quoteIfSpace(pathFolder(node.path(0)));
         if (token == "$BRANCH$")
-            return QuoteIfSpace(node.path(0));
+            return quoteIfSpace(node.path(0));
         if (equalsNoCase(token, "$logfilename$")) {
             // The whole line of ancestors, whatever orphans a run would meet.
             std::string rawStem = node.name(0) + "_";
@@ -433,8 +433,8 @@ std::string VariablePreview(std::string_view token, const MacroLineage *focused,
                 if (!node.name(up).empty())
                     rawStem = node.name(up) + "_" + rawStem;
             }
-            const std::string name = LogFileName(EncodeStem(rawStem), env.now);
-            return QuoteIfSpace(token == "$LOGFILENAME$" ? logsFolder(env) + name : name);
+            const std::string name = logFileName(encodeStem(rawStem), env.now);
+            return quoteIfSpace(token == "$LOGFILENAME$" ? logsFolder(env) + name : name);
         }
         if (equalsNoCase(token, "$parent$") && node.count() > 1)
             return token == "$parent$" ? firstWord(node.name(1)) : node.name(1);
@@ -450,23 +450,23 @@ std::string VariablePreview(std::string_view token, const MacroLineage *focused,
     if (equalsNoCase(token, "$email$"))
         return env.varEmail;
     if (equalsNoCase(token, "$phone$"))
-        return ReducePhoneNumber(env.varPhone);
+        return reducePhoneNumber(env.varPhone);
     if (equalsNoCase(token, "$mobile$"))
-        return ReducePhoneNumber(env.varMobile);
+        return reducePhoneNumber(env.varMobile);
     if (equalsNoCase(token, "$pager$"))
-        return ReducePhoneNumber(env.varPager);
+        return reducePhoneNumber(env.varPager);
     if (equalsNoCase(token, "$logdir$"))
         return withoutQuotes(logsFolder(env));
     if (equalsNoCase(token, "$ttdir$"))
-        return TeraTermFolder(env.teraTermPath);
+        return teraTermFolder(env.teraTermPath);
     if (equalsNoCase(token, "$windir$"))
         return withSeparator(env.windowsFolder, env.separator);
     if (equalsNoCase(token, "$vantordir$"))
         return withSeparator(env.programFolder, env.separator);
     if (token == "$vxffilename$")
-        return QuoteIfSpace(fileNamePart(env));
+        return quoteIfSpace(fileNamePart(env));
     if (token == "$VXFFILENAME$")
-        return QuoteIfSpace(env.treeFile);
+        return quoteIfSpace(env.treeFile);
     if (equalsNoCase(token, "$computername$"))
         return env.computerName;
     return kNotSet;

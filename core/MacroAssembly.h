@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "NodeTree.h"
-#include "TeraTermConfig.h"
+#include "core/NodeRecord.h"
+#include "core/NodeTree.h"
+#include "core/TeraTermConfig.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +52,7 @@ private:
 class FlatLineage final : public MacroLineage
 {
 public:
-    FlatLineage(const VTData &data, int index);
+    FlatLineage(const NodeList &data, int index);
     int count() const override { return static_cast<int>(m_indices.size()); }
     const std::string &name(int up) const override;
     std::string macro(int up) const override;
@@ -60,8 +60,8 @@ public:
     std::string path(int up) const override;
 
 private:
-    const rVTNodeData &at(int up) const;
-    const VTData &m_data;
+    const NodeRecord &at(int up) const;
+    const NodeList &m_data;
     std::vector<int> m_indices;
 };
 
@@ -88,12 +88,12 @@ struct MacroEnvironment {
 // Replaces every occurrence of token in text by value, left to right; the
 // inserted values are not searched again. anyCase: every letter-case
 // spelling of token, else only the exact one.
-void ReplaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase);
+void replaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase);
 
 // A name without a space replaces every spelling of lowerToken; otherwise
 // lowerToken (exact) gets the first word and upperToken (exact) the whole
 // name.
-void ReplaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
+void replaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
                          std::string_view upperToken);
 
 struct AssembledMacro {
@@ -104,15 +104,15 @@ struct AssembledMacro {
 // The node's own text (ownText when the caller has one: editor text, lines to
 // the caret) with its node-level tokens replaced and, when asked and no orphan
 // stops it, its ancestors' macros in front.
-AssembledMacro AssembleMacro(const MacroLineage &node, bool withAncestors, RunnerProgram program,
+AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, RunnerProgram program,
                              const std::optional<std::string> &ownText = std::nullopt);
 
 // Log-name stem: every byte other than space, "(", ")", "-", digits, letters
 // and "_" becomes "%" and two upper-case hexadecimal digits.
-std::string EncodeStem(std::string_view rawStem);
+std::string encodeStem(std::string_view rawStem);
 
 // A phone-like setting reduced to "#", "*", "+", ",", digits, "P" and "p".
-std::string ReducePhoneNumber(std::string_view text);
+std::string reducePhoneNumber(std::string_view text);
 
 // Asks the user for the value of a prompted variable; Cancel answers "".
 using VariablePrompt = std::function<std::string(const std::string &caption, const std::string &prompt)>;
@@ -127,7 +127,7 @@ struct MacroRun {
 // The variables, the prompted variables (configuration utility only, when a
 // prompt is given) and the log request. nodeLogSession is the run node's own
 // log choice.
-MacroRun SubstituteVariables(const AssembledMacro &assembled, bool nodeLogSession,
+MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSession,
                              const MacroEnvironment &env, RunnerProgram program,
                              const VariablePrompt &prompt = {});
 
@@ -139,23 +139,23 @@ struct OwnTextSource {
 };
 
 // AssembleMacro followed by SubstituteVariables: the whole macro of one run.
-MacroRun BuildRunMacro(const MacroLineage &node, bool withAncestors, const OwnTextSource &source,
+MacroRun buildRunMacro(const MacroLineage &node, bool withAncestors, const OwnTextSource &source,
                        const MacroEnvironment &env, RunnerProgram program,
                        const VariablePrompt &prompt = {});
 
 // Editor lines from the first down to caretLine (counted from 0), each
 // followed by CR LF. Lines break at CR LF, LF or CR.
-std::string EditorTextToCursor(std::string_view editorText, int caretLine);
+std::string editorTextToCursor(std::string_view editorText, int caretLine);
 
 // The macro file's bytes: every line of text followed by CR LF (a final line
 // break does not start another line).
-std::string MacroFileContent(std::string_view text);
+std::string macroFileContent(std::string_view text);
 
 inline constexpr const char *kNotSet = "[Not set]";
 
 // Value shown for one token on Ctrl+click in the configuration utility's
 // editor; focused may be null (or empty) when no node is focused.
-std::string VariablePreview(std::string_view token, const MacroLineage *focused,
+std::string variablePreview(std::string_view token, const MacroLineage *focused,
                             const MacroEnvironment &env);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MemorySettingsStore.h"
+#include "core/MemorySettingsStore.h"
 
 namespace vantor {
 

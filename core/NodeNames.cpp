@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeNames.h"
+#include "core/NodeNames.h"
 
-#include "NodeText.h"
+#include "core/NodeText.h"
 
 #include <algorithm>
 #include <bit>
@@ -276,55 +276,55 @@ bool removeMarker(std::string &text, std::string_view marker)
     return true;
 }
 
-int imageIndex(const rVTNodeData &node, bool isTopNode, bool equalsMarksSchedule)
+int imageIndex(const NodeRecord &node, bool isTopNode, bool equalsMarksSchedule)
 {
     if (isTopNode)
-        return niTopNode;
-    if (IsSeparatorName(node.Name))
-        return niSeparator;
-    if (node.Flags & nfHide)
-        return niHidden;
-    if (isBlankText(DecodeField(node.Macro)))
-        return niEmptyMacro;
-    const bool orphan = node.Flags & nfOrphan;
-    if (node.Flags & nfSnippet)
-        return orphan ? niOrphanSnippet : niSnippet;
+        return TopNodeImage;
+    if (isSeparatorName(node.name))
+        return SeparatorImage;
+    if (node.flags & NodeFlag::Hide)
+        return HiddenImage;
+    if (isBlankText(decodeField(node.macro)))
+        return EmptyMacroImage;
+    const bool orphan = node.flags & NodeFlag::Orphan;
+    if (node.flags & NodeFlag::Snippet)
+        return orphan ? OrphanSnippetImage : SnippetImage;
     const bool scheduled =
-        (node.Flags & nfSchedule) || (equalsMarksSchedule && !node.Schedule.empty() && node.Schedule.front() == '=');
-    return (orphan ? niOrphanConnection : niConnection) + (scheduled ? 2 : 0);
+        (node.flags & NodeFlag::Schedule) || (equalsMarksSchedule && !node.schedule.empty() && node.schedule.front() == '=');
+    return (orphan ? OrphanConnectionImage : ConnectionImage) + (scheduled ? 2 : 0);
 }
 
 } // namespace
 
-std::string MakeNewNodeName(const NodeTree &tree)
+std::string makeNewNodeName(const NodeTree &tree)
 {
     std::string joined;
     tree.forEach([&joined](const TreeNode *n) {
-        joined += n->data.Name;
+        joined += n->data.name;
         return true;
     });
     return firstFreeNewName(joined);
 }
 
-std::string MakeNewNodeName(const VTData &data)
+std::string makeNewNodeName(const NodeList &data)
 {
     std::string joined;
     for (const auto &d : data)
-        joined += d.Name;
+        joined += d.name;
     return firstFreeNewName(joined);
 }
 
-std::string MakeCopyName(const TreeNode *node)
+std::string makeCopyName(const TreeNode *node)
 {
     if (!node)
         return {};
-    const std::string &name = node->data.Name;
-    if (IsSeparatorName(name) || !node->parent())
+    const std::string &name = node->data.name;
+    if (isSeparatorName(name) || !node->parent())
         return name;
     NameCounts others;
     for (const auto &sibling : node->parent()->children()) {
         if (sibling.get() != node)
-            ++others[sibling->data.Name];
+            ++others[sibling->data.name];
     }
     int n = 0;
     while (isTaken(others, copyCandidate(name, n)))
@@ -332,7 +332,7 @@ std::string MakeCopyName(const TreeNode *node)
     return copyCandidate(name, n);
 }
 
-int MakeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed)
+int makeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed)
 {
     if (!parent)
         return 0;
@@ -346,16 +346,16 @@ int MakeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &ren
         pending.pop_back();
         NameCounts counts;
         for (const auto &c : p->children())
-            ++counts[c->data.Name];
+            ++counts[c->data.name];
         // Copy names once taken stay taken within the group (a child gives up
         // its name only when another keeps it), so the search for a name's
         // next copy number can resume where the last one ended.
         std::unordered_map<std::string, int> nextCopy;
         for (std::size_t i = p->childCount(); i-- > 0;) {
             TreeNode *child = p->child(i);
-            std::string &name = child->data.Name;
+            std::string &name = child->data.name;
             --counts[name];
-            if (!IsSeparatorName(name) && isTaken(counts, name)) {
+            if (!isSeparatorName(name) && isTaken(counts, name)) {
                 int &n = nextCopy[name];
                 n = std::max(n, 1);
                 while (isTaken(counts, copyCandidate(name, n)))
@@ -375,64 +375,64 @@ int MakeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &ren
     return count;
 }
 
-std::string ValidateNodeName(std::string_view candidate, const TreeNode *node)
+std::string validateNodeName(std::string_view candidate, const TreeNode *node)
 {
     if (candidate.find('&') != std::string_view::npos)
         return kNameHasAmpersandMessage;
     if (node && node->parent()) {
         for (const auto &sibling : node->parent()->children()) {
-            if (sibling.get() != node && sibling->data.Name == candidate)
+            if (sibling.get() != node && sibling->data.name == candidate)
                 return kNameNotUniqueMessage;
         }
     }
     return {};
 }
 
-void UpgradeLegacyOptions(rVTNodeData &record)
+void upgradeLegacyOptions(NodeRecord &record)
 {
     // "%24" is the encoded "$": the markers were $SNIPPET$ and $LOGIT$.
     // One quick look decides whether the exact, slower removal runs at all.
-    const bool markers = holdsLegacyMarker(record.Macro);
-    if (markers && removeMarker(record.Macro, "%24SNIPPET%24"))
-        record.Flags |= nfSnippet;
-    if (markers && removeMarker(record.Macro, "%24LOGIT%24"))
-        record.Flags |= nfLogSession;
-    if (!record.Schedule.empty() && record.Schedule.front() == '=') {
-        record.Schedule.erase(0, 1);
-        record.Flags |= nfSchedule;
+    const bool markers = holdsLegacyMarker(record.macro);
+    if (markers && removeMarker(record.macro, "%24SNIPPET%24"))
+        record.flags |= NodeFlag::Snippet;
+    if (markers && removeMarker(record.macro, "%24LOGIT%24"))
+        record.flags |= NodeFlag::LogSession;
+    if (!record.schedule.empty() && record.schedule.front() == '=') {
+        record.schedule.erase(0, 1);
+        record.flags |= NodeFlag::Schedule;
     }
-    if (record.Flags & nfSnippet)
-        record.Flags &= static_cast<std::uint8_t>(~(nfLogSession | nfSchedule));
+    if (record.flags & NodeFlag::Snippet)
+        record.flags &= static_cast<std::uint8_t>(~(NodeFlag::LogSession | NodeFlag::Schedule));
 }
 
-int NodeImageIndex(const rVTNodeData &node, bool isTopNode)
+int nodeImageIndex(const NodeRecord &node, bool isTopNode)
 {
     return imageIndex(node, isTopNode, false);
 }
 
-int LiveNodeImageIndex(const rVTNodeData &node, bool isTopNode)
+int liveNodeImageIndex(const NodeRecord &node, bool isTopNode)
 {
     return imageIndex(node, isTopNode, true);
 }
 
-rVTNodeData NewConnectionData(std::string name, const rVTNodeData *parent, std::string_view defaultColorString)
+NodeRecord newConnectionData(std::string name, const NodeRecord *parent, std::string_view defaultColorString)
 {
-    rVTNodeData d;
-    d.Name = std::move(name);
+    NodeRecord d;
+    d.name = std::move(name);
     if (parent) {
-        d.Colors = parent->Colors;
-        d.Flags = parent->Flags & nfLogSession;
+        d.colors = parent->colors;
+        d.flags = parent->flags & NodeFlag::LogSession;
     } else {
-        d.Colors = std::string(defaultColorString);
+        d.colors = std::string(defaultColorString);
     }
     return d;
 }
 
-rVTNodeData NewSeparatorData(std::string_view defaultColorString)
+NodeRecord newSeparatorData(std::string_view defaultColorString)
 {
-    rVTNodeData d;
-    d.Name = kSeparatorName;
-    d.Colors = std::string(defaultColorString);
+    NodeRecord d;
+    d.name = kSeparatorName;
+    d.colors = std::string(defaultColorString);
     return d;
 }
 

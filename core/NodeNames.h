@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "NodeTree.h"
+#include "core/NodeRecord.h"
+#include "core/NodeTree.h"
 
 #include <functional>
 #include <string>
@@ -18,19 +18,19 @@ inline constexpr const char *kNewNodeNamePrefix = "Unnamed connection #";
 // A name for a new connection: "Unnamed connection #" + the first n from 1 on
 // whose name occurs nowhere in the names of all nodes joined together (so #1
 // is taken while a node named "Unnamed connection #12" exists).
-std::string MakeNewNodeName(const NodeTree &tree);
-std::string MakeNewNodeName(const VTData &data);
+std::string makeNewNodeName(const NodeTree &tree);
+std::string makeNewNodeName(const NodeList &data);
 
 // A name for node that no sibling has: the name itself, else "Copy of " +
 // name, else "Copy (2) of " + name, "Copy (3) of " ... Separators keep their
 // name. Comparison is exact and case-sensitive.
-std::string MakeCopyName(const TreeNode *node);
+std::string makeCopyName(const TreeNode *node);
 
 // Renames clashing children of parent and, below them, of every node: within
 // one parent the children are visited from the last to the first, so of two
 // clashing siblings the later one is renamed. renamed (if given) is called
 // after each rename. Returns the number of renamed nodes.
-int MakeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
+int makeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
 
 inline constexpr const char *kNameHasAmpersandMessage = "Connection name cannot contain '&' character.";
 inline constexpr const char *kNameNotUniqueMessage = "Connection name has to be unique among its sibling connections.";
@@ -39,42 +39,42 @@ inline constexpr const char *kNameEmptyMessage = "Connection name cannot be empt
 
 // Checks candidate as the new name of node: the warning to show (one of the
 // texts above), or an empty text when the name may be used.
-std::string ValidateNodeName(std::string_view candidate, const TreeNode *node);
+std::string validateNodeName(std::string_view candidate, const TreeNode *node);
 
 // Older files kept the options as markers inside the texts: "$SNIPPET$" and
 // "$LOGIT$" in the (still encoded) macro, a "=" before the schedule. Moves
 // them into Flags; a snippet is neither logged nor scheduled.
-void UpgradeLegacyOptions(rVTNodeData &record);
+void upgradeLegacyOptions(NodeRecord &record);
 
 // Icon numbers of nodes (also the pictures of the tree's image list).
 enum NodeImage : int {
-    niTopNode = 0,
-    niEmptyMacro = 1,
-    niSnippet = 2,
-    niSeparator = 3,
-    niHidden = 4,
-    niOrphanSnippet = 5,
-    niConnection = 6,
-    niOrphanConnection = 7,
-    niScheduledConnection = 8,
-    niScheduledOrphanConnection = 9,
+    TopNodeImage = 0,
+    EmptyMacroImage = 1,
+    SnippetImage = 2,
+    SeparatorImage = 3,
+    HiddenImage = 4,
+    OrphanSnippetImage = 5,
+    ConnectionImage = 6,
+    OrphanConnectionImage = 7,
+    ScheduledConnectionImage = 8,
+    ScheduledOrphanConnectionImage = 9,
 };
 
 // The icon number of node, whose Macro is field-encoded (the form the tree
 // keeps); an empty macro is one that is empty after trimming the decoded text.
-// Scheduled means nfSchedule.
-int NodeImageIndex(const rVTNodeData &node, bool isTopNode);
+// Scheduled means NodeFlag::Schedule.
+int nodeImageIndex(const NodeRecord &node, bool isTopNode);
 // The same as the tree shows it live, where a Schedule beginning with "="
 // (the old marker) counts as scheduled too.
-int LiveNodeImageIndex(const rVTNodeData &node, bool isTopNode);
+int liveNodeImageIndex(const NodeRecord &node, bool isTopNode);
 
 // A new connection named name. parent is the record of the node it goes
 // under, or nullptr under the top node. Under the top node it gets
 // defaultColorString and no flags; under another node the parent's Colors and
-// the parent's nfLogSession bit. Level is left to the tree that takes the
+// the parent's NodeFlag::LogSession bit. Level is left to the tree that takes the
 // node (NodeTree::addChild sets it).
-rVTNodeData NewConnectionData(std::string name, const rVTNodeData *parent, std::string_view defaultColorString);
+NodeRecord newConnectionData(std::string name, const NodeRecord *parent, std::string_view defaultColorString);
 // A new separator line.
-rVTNodeData NewSeparatorData(std::string_view defaultColorString);
+NodeRecord newSeparatorData(std::string_view defaultColorString);
 
 } // namespace vantor

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodePath.h"
+#include "core/NodePath.h"
 
-#include "NodeText.h"
+#include "core/NodeText.h"
 
 #include <vector>
 
@@ -13,26 +13,26 @@ std::string join(const std::vector<const std::string *> &namesBottomUp)
     std::string path;
     for (auto it = namesBottomUp.rbegin(); it != namesBottomUp.rend(); ++it) {
         path += '\\';
-        path += EscapeName(**it);
+        path += escapeName(**it);
     }
     return path;
 }
 
 } // namespace
 
-std::string NodePath(const TreeNode *node)
+std::string nodePath(const TreeNode *node)
 {
     std::vector<const std::string *> names;
     for (const TreeNode *n = node; n && !n->isTop(); n = n->parent())
-        names.push_back(&n->data.Name);
+        names.push_back(&n->data.name);
     return join(names);
 }
 
-std::string NodePath(const VTData &data, int index)
+std::string nodePath(const NodeList &data, int index)
 {
     std::vector<const std::string *> names;
-    for (int i = index; i >= 0 && i < static_cast<int>(data.size()); i = FlatParent(data, i))
-        names.push_back(&data[static_cast<std::size_t>(i)].Name);
+    for (int i = index; i >= 0 && i < static_cast<int>(data.size()); i = flatParent(data, i))
+        names.push_back(&data[static_cast<std::size_t>(i)].name);
     return join(names);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "NodeTree.h"
+#include "core/NodeRecord.h"
+#include "core/NodeTree.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@ namespace vantor {
 
 // "\" + the escaped names from the first-level ancestor down to the node,
 // joined by "\". The top node (and anything not in a tree) has an empty path.
-std::string NodePath(const TreeNode *node);
+std::string nodePath(const TreeNode *node);
 // The same for the flat form; ancestors are found with FlatParent.
-std::string NodePath(const VTData &data, int index);
+std::string nodePath(const NodeList &data, int index);
 
 } // namespace vantor

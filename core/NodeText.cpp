@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeText.h"
+#include "core/NodeText.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ inline bool isAlnum(unsigned char c)
 
 } // namespace
 
-std::string EscapeName(std::string_view name)
+std::string escapeName(std::string_view name)
 {
     std::string out;
     out.reserve(name.size());
@@ -36,7 +36,7 @@ std::string EscapeName(std::string_view name)
     return out;
 }
 
-std::string UnescapeName(std::string_view name)
+std::string unescapeName(std::string_view name)
 {
     // The three codes do not overlap, so one pass gives the same result as
     // replacing them one after the other.
@@ -57,7 +57,7 @@ std::string UnescapeName(std::string_view name)
     return out;
 }
 
-std::string EncodeField(std::string_view text)
+std::string encodeField(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
@@ -215,7 +215,7 @@ __attribute__((target("ssse3,popcnt"))) char *decodeBlocksSsse3(const char *&src
 
 } // namespace
 
-void DecodeFieldInto(std::string_view text, std::string &out)
+void decodeFieldInto(std::string_view text, std::string &out)
 {
     const std::size_t start = out.size();
     out.resize(start + text.size());
@@ -232,10 +232,10 @@ void DecodeFieldInto(std::string_view text, std::string &out)
 }
 
 
-std::string DecodeField(std::string_view text)
+std::string decodeField(std::string_view text)
 {
     std::string out;
-    DecodeFieldInto(text, out);
+    decodeFieldInto(text, out);
     return out;
 }
 

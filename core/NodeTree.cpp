@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeTree.h"
+#include "core/NodeTree.h"
 
 #include <algorithm>
 
@@ -34,16 +34,16 @@ std::size_t TreeNode::row() const
 
 NodeTree::NodeTree()
 {
-    m_top.data.Level = 0;
-    m_top.data.ImageIndex = 0;
+    m_top.data.level = 0;
+    m_top.data.imageIndex = 0;
 }
 
-std::string NodeTree::TopCaption(const std::string &computerName)
+std::string NodeTree::topCaption(const std::string &computerName)
 {
     return "This computer (" + computerName + ")";
 }
 
-TreeNode *NodeTree::addChild(TreeNode *parent, rVTNodeData data, int pos)
+TreeNode *NodeTree::addChild(TreeNode *parent, NodeRecord data, int pos)
 {
     auto node = std::make_unique<TreeNode>();
     node->data = std::move(data);
@@ -71,7 +71,7 @@ TreeNode *NodeTree::insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, 
         return nullptr;
     TreeNode *raw = subtree.get();
     raw->m_parent = parent;
-    setLevels(raw, parent->data.Level + 1);
+    setLevels(raw, parent->data.level + 1);
     auto &siblings = parent->m_children;
     if (pos < 0 || static_cast<std::size_t>(pos) >= siblings.size())
         siblings.push_back(std::move(subtree));
@@ -82,14 +82,14 @@ TreeNode *NodeTree::insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, 
 
 void NodeTree::setLevels(TreeNode *node, std::int32_t level)
 {
-    node->data.Level = level;
+    node->data.level = level;
     if (node->m_children.empty())
         return; // the common case when a loader adds one node after another
     std::vector<std::pair<TreeNode *, std::int32_t>> pending{{node, level}};
     while (!pending.empty()) {
         auto [n, l] = pending.back();
         pending.pop_back();
-        n->data.Level = l;
+        n->data.level = l;
         for (auto &c : n->m_children)
             pending.emplace_back(c.get(), l + 1);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
+#include "core/NodeRecord.h"
 
 #include <cstddef>
 #include <functional>
@@ -23,7 +23,7 @@ public:
     // thousands of levels deep.
     ~TreeNode();
 
-    rVTNodeData data;
+    NodeRecord data;
 
     TreeNode *parent() const { return m_parent; }
     const std::vector<std::unique_ptr<TreeNode>> &children() const { return m_children; }
@@ -53,11 +53,11 @@ public:
     const TreeNode *top() const { return &m_top; }
 
     // Caption of the top node: "This computer (" + computer name + ")".
-    static std::string TopCaption(const std::string &computerName);
+    static std::string topCaption(const std::string &computerName);
 
     // Adds a node under parent at position pos (-1: last). Level is set from
     // the parent (parent's Level + 1).
-    TreeNode *addChild(TreeNode *parent, rVTNodeData data, int pos = -1);
+    TreeNode *addChild(TreeNode *parent, NodeRecord data, int pos = -1);
     // Removes node (and its subtree) from the tree and hands it to the caller.
     std::unique_ptr<TreeNode> take(TreeNode *node);
     // Re-inserts a taken subtree under parent at pos (-1: last); levels of the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Schedule.h"
+#include "core/Schedule.h"
 
-#include "NodeData.h"
+#include "core/NodeRecord.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,16 +59,16 @@ bool ParseNumber(std::string_view piece, int &value)
 
 } // namespace
 
-ScheduleFieldInfo ScheduleFieldLimits(int field)
+ScheduleFieldInfo scheduleFieldLimits(int field)
 {
     if (field < 1 || field > kScheduleFieldCount)
         return {"", 0, 0};
     return kFields[field - 1];
 }
 
-ScheduleFields DefaultScheduleFields() { return {"0", "0", "1", "*", "*"}; }
+ScheduleFields defaultScheduleFields() { return {"0", "0", "1", "*", "*"}; }
 
-NormalizedField NormalizeScheduleField(int field, std::string_view text)
+NormalizedField normalizeScheduleField(int field, std::string_view text)
 {
     if (field < 1 || field > kScheduleFieldCount)
         return {std::string(text), 0};
@@ -122,18 +122,18 @@ NormalizedField NormalizeScheduleField(int field, std::string_view text)
     return result;
 }
 
-int VerifyScheduleFields(ScheduleFields &fields)
+int verifyScheduleFields(ScheduleFields &fields)
 {
     int corrections = 0;
     for (int field = 1; field <= kScheduleFieldCount; ++field) {
-        NormalizedField n = NormalizeScheduleField(field, fields[static_cast<std::size_t>(field - 1)]);
+        NormalizedField n = normalizeScheduleField(field, fields[static_cast<std::size_t>(field - 1)]);
         fields[static_cast<std::size_t>(field - 1)] = std::move(n.text);
         corrections += n.corrections;
     }
     return corrections;
 }
 
-std::string VerifyReportText(int corrections)
+std::string verifyReportText(int corrections)
 {
     if (corrections <= 0)
         return "All fields are entered correctly.";
@@ -142,31 +142,31 @@ std::string VerifyReportText(int corrections)
     return std::to_string(corrections) + " invalid entries corrected.";
 }
 
-ScheduleFields ScheduleFromText(std::string_view schedule)
+ScheduleFields scheduleFromText(std::string_view schedule)
 {
     if (!schedule.empty() && schedule.front() == '=')
         schedule.remove_prefix(1);
     std::string_view rest = Trim(schedule);
     if (rest.empty())
-        return DefaultScheduleFields();
+        return defaultScheduleFields();
 
     ScheduleFields fields;
     for (int i = 0; i < kScheduleFieldCount - 1; ++i) {
         const std::size_t space = rest.find(' ');
         if (space == std::string_view::npos)
-            return DefaultScheduleFields();
+            return defaultScheduleFields();
         fields[static_cast<std::size_t>(i)] = std::string(Trim(rest.substr(0, space)));
         rest = rest.substr(space + 1);
     }
     fields[kScheduleFieldCount - 1] = std::string(Trim(rest));
     for (const std::string &f : fields) {
         if (f.empty())
-            return DefaultScheduleFields();
+            return defaultScheduleFields();
     }
     return fields;
 }
 
-std::string ScheduleToText(const ScheduleFields &fields)
+std::string scheduleToText(const ScheduleFields &fields)
 {
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -177,30 +177,30 @@ std::string ScheduleToText(const ScheduleFields &fields)
     return text;
 }
 
-bool IsScheduleFieldChar(char c) { return c == '\b' || c == '*' || c == ',' || (c >= '0' && c <= '9'); }
+bool isScheduleFieldChar(char c) { return c == '\b' || c == '*' || c == ',' || (c >= '0' && c <= '9'); }
 
-std::string ScheduleFieldAfterEdit(std::string_view text)
+std::string scheduleFieldAfterEdit(std::string_view text)
 {
     if (text.find('*') != std::string_view::npos)
         return "*";
     return std::string(text);
 }
 
-std::string ScheduleFieldOnFocusLeave(std::string_view text)
+std::string scheduleFieldOnFocusLeave(std::string_view text)
 {
     if (text.empty())
         return "*";
     return std::string(text);
 }
 
-bool IsScheduleActive(std::uint8_t flags, std::string_view schedule)
+bool isScheduleActive(std::uint8_t flags, std::string_view schedule)
 {
-    return (flags & nfSchedule) != 0 || (!schedule.empty() && schedule.front() == '=');
+    return (flags & NodeFlag::Schedule) != 0 || (!schedule.empty() && schedule.front() == '=');
 }
 
-bool ScheduleMatches(std::uint8_t flags, std::string_view schedule, const ScheduleTime &now)
+bool scheduleMatches(std::uint8_t flags, std::string_view schedule, const ScheduleTime &now)
 {
-    if (!IsScheduleActive(flags, schedule))
+    if (!isScheduleActive(flags, schedule))
         return false;
     if (!schedule.empty() && schedule.front() == '=')
         schedule.remove_prefix(1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LocalTime.h"
+#include "core/LocalTime.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ namespace vantor {
 // minute, hour, day of the month, month, day of the week (1 = Monday ...
 // 7 = Sunday). A field is "*" or a comma list of decimal numbers; there are no
 // ranges and no steps. A text beginning with "=" is the older form of an
-// active schedule (files written before the nfSchedule flag existed).
+// active schedule (files written before the NodeFlag::Schedule flag existed).
 
 inline constexpr int kScheduleFieldCount = 5;
 using ScheduleFields = std::array<std::string, kScheduleFieldCount>;
@@ -27,10 +27,10 @@ struct ScheduleFieldInfo {
 };
 // Field number 1..5; anything else gives a field with an empty label and the
 // range 0..0.
-ScheduleFieldInfo ScheduleFieldLimits(int field);
+ScheduleFieldInfo scheduleFieldLimits(int field);
 
 // What a node without a schedule shows: monthly on the 1st at 00:00.
-ScheduleFields DefaultScheduleFields();
+ScheduleFields defaultScheduleFields();
 
 struct NormalizedField {
     std::string text;
@@ -43,33 +43,33 @@ struct NormalizedField {
 // piece that is not a number counts as 100 (one correction), and is then
 // lowered to the maximum (another). A field number outside 1..5 returns the
 // text unchanged without corrections.
-NormalizedField NormalizeScheduleField(int field, std::string_view text);
+NormalizedField normalizeScheduleField(int field, std::string_view text);
 
 // Normalises the five fields in place; returns the number of corrections.
-int VerifyScheduleFields(ScheduleFields &fields);
+int verifyScheduleFields(ScheduleFields &fields);
 // The report after "Verify values" was clicked.
-std::string VerifyReportText(int corrections);
+std::string verifyReportText(int corrections);
 
 // The five fields for showing a node: a leading "=" dropped, the defaults for
 // an empty text or when any field comes out empty (too few fields, double
 // spaces). The fifth field takes the trimmed rest.
-ScheduleFields ScheduleFromText(std::string_view schedule);
+ScheduleFields scheduleFromText(std::string_view schedule);
 // Stored form: every field trimmed, joined by single spaces.
-std::string ScheduleToText(const ScheduleFields &fields);
+std::string scheduleToText(const ScheduleFields &fields);
 
 // Editing rules of a field's box. Only Backspace (0x08), "*", "," and digits
 // may be typed.
-bool IsScheduleFieldChar(char c);
+bool isScheduleFieldChar(char c);
 // After a user change: a box holding "*" anywhere holds just "*".
-std::string ScheduleFieldAfterEdit(std::string_view text);
+std::string scheduleFieldAfterEdit(std::string_view text);
 // A box left empty gets "*".
-std::string ScheduleFieldOnFocusLeave(std::string_view text);
+std::string scheduleFieldOnFocusLeave(std::string_view text);
 
-// Active when Flags has nfSchedule or the text begins with "=".
-bool IsScheduleActive(std::uint8_t flags, std::string_view schedule);
+// Active when Flags has NodeFlag::Schedule or the text begins with "=".
+bool isScheduleActive(std::uint8_t flags, std::string_view schedule);
 // True when the schedule is active and all five fields match the time.
 // Values are compared as written without leading zeros, so a stored "05"
 // never matches; missing or empty fields never match.
-bool ScheduleMatches(std::uint8_t flags, std::string_view schedule, const ScheduleTime &now);
+bool scheduleMatches(std::uint8_t flags, std::string_view schedule, const ScheduleTime &now);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <string_view>
 
@@ -39,28 +39,28 @@ bool HasSnippetMarker(std::string_view macro)
 
 } // namespace
 
-bool IsScheduleRunnable(const rVTNodeData &node)
+bool isScheduleRunnable(const NodeRecord &node)
 {
-    if (IsBlankText(node.Macro) || IsSeparatorName(node.Name))
+    if (IsBlankText(node.macro) || isSeparatorName(node.name))
         return false;
     // Older files mark snippets in the macro only; the tray launcher reads
     // them without converting, and a snippet's schedule flag is meaningless
     // (the configuration utility clears it).
-    return (node.Flags & nfSnippet) == 0 && !HasSnippetMarker(node.Macro);
+    return (node.flags & NodeFlag::Snippet) == 0 && !HasSnippetMarker(node.macro);
 }
 
-std::vector<int> DueNodes(const VTData &data, const ScheduleTime &now)
+std::vector<int> dueNodes(const NodeList &data, const ScheduleTime &now)
 {
     std::vector<int> due;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const rVTNodeData &node = data[i];
-        if (IsScheduleRunnable(node) && ScheduleMatches(node.Flags, node.Schedule, now))
+        const NodeRecord &node = data[i];
+        if (isScheduleRunnable(node) && scheduleMatches(node.flags, node.schedule, now))
             due.push_back(static_cast<int>(i));
     }
     return due;
 }
 
-Scheduler::Tick Scheduler::tick(const VTData &data, const ScheduleTime &now)
+Scheduler::Tick Scheduler::tick(const NodeList &data, const ScheduleTime &now)
 {
     Tick result;
     if (m_interval != kMinuteInterval) {
@@ -70,7 +70,7 @@ Scheduler::Tick Scheduler::tick(const VTData &data, const ScheduleTime &now)
         }
         return result;
     }
-    result.runs = DueNodes(data, now);
+    result.runs = dueNodes(data, now);
     return result;
 }
 

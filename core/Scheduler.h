@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "Schedule.h"
+#include "core/NodeRecord.h"
+#include "core/Schedule.h"
 
 #include <vector>
 
@@ -10,13 +10,13 @@ namespace vantor {
 
 // Whether a node of the tray launcher's flat array may start by schedule at
 // all: a macro that is not blank, and neither a separator nor a snippet
-// (nfSnippet or the old "$SNIPPET$" marker in any letter case), which the
+// (NodeFlag::Snippet or the old "$SNIPPET$" marker in any letter case), which the
 // tray menu never runs either. Macro is the decoded text, as the tray
 // launcher loads it.
-bool IsScheduleRunnable(const rVTNodeData &node);
+bool isScheduleRunnable(const NodeRecord &node);
 
 // Indexes into data of the nodes that start at now, in array order.
-std::vector<int> DueNodes(const VTData &data, const ScheduleTime &now);
+std::vector<int> dueNodes(const NodeList &data, const ScheduleTime &now);
 
 // The decisions of the tray launcher's scheduler timer, which the caller owns
 // and feeds with the local time of each tick. The timer first ticks every
@@ -42,7 +42,7 @@ public:
     int interval() const { return m_interval; }
     bool isAligned() const { return m_interval == kMinuteInterval; }
 
-    Tick tick(const VTData &data, const ScheduleTime &now);
+    Tick tick(const NodeList &data, const ScheduleTime &now);
 
 private:
     int m_interval = kAlignmentInterval;

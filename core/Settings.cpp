@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,10 +12,10 @@ namespace {
 using Status = SettingsStore::ReadStatus;
 using S = Settings;
 
-constexpr std::uint8_t C = spConfig;
-constexpr std::uint8_t T = spTray;
-constexpr std::uint8_t W = spWizard;
-constexpr std::uint8_t V = spVersion;
+constexpr std::uint8_t C = ReadByConfigurator;
+constexpr std::uint8_t T = ReadByTray;
+constexpr std::uint8_t W = ReadByWizard;
+constexpr std::uint8_t V = ReadByVersionDetails;
 
 constexpr std::int64_t kAnyMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kAnyMax = std::numeric_limits<std::uint32_t>::max(); // colours use all 32 bits
@@ -66,7 +66,7 @@ using D = DefaultSource;
 constexpr SettingDef kTable[] = {
     // Values used by more than one program, or written by a program other than Vantorc.
     text("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, "", R::ClearedWhenGone),
-    unkept("VXFFile2Edit", SettingType::String, C, T, sfOnDemand),
+    unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand),
     text("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, "", R::TeraTermPath, D::DetectedTeraTerm),
     text("Path2Penwright", &S::Path2Penwright, C | T | V, C, "", R::PenwrightPath, D::DetectedPenwright),
     flag("PenwrightNotInstalled", &S::PenwrightNotInstalled, C | T | V, C, false),
@@ -88,7 +88,7 @@ constexpr SettingDef kTable[] = {
     flag("HideIcons", &S::HideIcons, C | T, C, false),
     flag("SelectLast", &S::SelectLast, C | T, C, true),
     number("SelectedNodeIndex", &S::SelectedNodeIndex, C, C | T, 0, 0, kIntMax),
-    text("DblClickActionStr", &S::DblClickActionStr, C | T, C, kDblClickActions[0], R::DblClickAction),
+    text("DblClickActionStr", &S::DblClickActionStr, C | T, C, kDoubleClickActions[0], R::DblClickAction),
     number("HotKeyValue", &S::HotKeyValue, C | T, C, 0, 0, kHotKeyMask, R::HotKey),
     flag("ShowNICs", &S::ShowNICs, C | T, C, true),
     flag("ShowVirtualNICs", &S::ShowVirtualNICs, C | T, C, false),
@@ -150,12 +150,12 @@ constexpr SettingDef kTable[] = {
     number("TBarActionDockRow", &S::TBarActionDockRow, C, C, 1),
     number("TBarActionDockPos", &S::TBarActionDockPos, C, C, 3),
     flag("NT", &S::NT, C, C, true, R::None, D::NtFamily),
-    unkept("IniBackup", SettingType::String, C, C, sfOnDemand),
-    unkept("CygTermBackup", SettingType::String, C, C, sfOnDemand),
+    unkept("IniBackup", SettingType::String, C, C, SettingOnDemand),
+    unkept("CygTermBackup", SettingType::String, C, C, SettingOnDemand),
 
     // Ours. Nothing writes it but the user; a missing or invalid value gives the default.
     text("UpdateServiceAddress", &S::UpdateServiceAddress, C | T | V, 0, kDefaultUpdateServiceAddress,
-         R::ServiceAddress, D::Literal, sfOurs),
+         R::ServiceAddress, D::Literal, SettingAddedBySuite),
 };
 
 // The configuration utility writes its values in this order. "UseSameBackGround"
@@ -433,7 +433,7 @@ void takeValue(SettingsStore &store, const SettingDef &def, TrayTake take, const
     switch (def.rule) {
     case SettingRule::TeraTermPath:
     case SettingRule::PenwrightPath:
-        if (IsAcceptedExecutablePath(got, exeNameOf(def.rule), env.fileExists))
+        if (isAcceptedExecutablePath(got, exeNameOf(def.rule), env.fileExists))
             field = got;
         else if (!field.empty())
             rejected = true; // the detected path stays and is written back
@@ -489,14 +489,14 @@ bool writeValue(SettingsStore &store, std::string_view name, const SettingDef &d
 const SettingDef &settingOf(std::string_view name)
 {
     // Every name in the order lists is in the table (the tests walk them).
-    return *FindSetting(name);
+    return *findSetting(name);
 }
 
 } // namespace
 
-std::span<const SettingDef> SettingsTable() { return kTable; }
+std::span<const SettingDef> settingsTable() { return kTable; }
 
-const SettingDef *FindSetting(std::string_view name)
+const SettingDef *findSetting(std::string_view name)
 {
     for (const SettingDef &def : kTable)
         if (equalNoCase(def.name, name))
@@ -504,7 +504,7 @@ const SettingDef *FindSetting(std::string_view name)
     return nullptr;
 }
 
-const char *SettingTypeName(SettingType type)
+const char *settingTypeName(SettingType type)
 {
     switch (type) {
     case SettingType::Integer:
@@ -518,7 +518,7 @@ const char *SettingTypeName(SettingType type)
     return "string";
 }
 
-std::string SettingDefaultText(const SettingDef &def)
+std::string settingDefaultText(const SettingDef &def)
 {
     switch (def.source) {
     case DefaultSource::DetectedTeraTerm:
@@ -552,7 +552,7 @@ std::string SettingDefaultText(const SettingDef &def)
     return text;
 }
 
-std::string ReadSettingString(SettingsStore &store, std::string_view name)
+std::string readSettingString(SettingsStore &store, std::string_view name)
 {
     std::string value;
     if (store.readString(name, value) != Status::Ok)
@@ -560,22 +560,22 @@ std::string ReadSettingString(SettingsStore &store, std::string_view name)
     return value;
 }
 
-bool WriteSettingString(SettingsStore &store, std::string_view name, std::string_view text)
+bool writeSettingString(SettingsStore &store, std::string_view name, std::string_view text)
 {
     return store.writeString(name, text);
 }
 
-bool WriteSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value)
+bool writeSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value)
 {
     return store.writeDword(name, static_cast<std::uint32_t>(value));
 }
 
-bool WriteSettingBool(SettingsStore &store, std::string_view name, bool value)
+bool writeSettingBool(SettingsStore &store, std::string_view name, bool value)
 {
     return store.writeDword(name, value ? 1u : 0u);
 }
 
-std::string DetectExecutable(const std::vector<std::string> &candidates,
+std::string detectExecutable(const std::vector<std::string> &candidates,
                              const std::function<bool(const std::string &)> &fileExists)
 {
     for (const std::string &path : candidates)
@@ -584,13 +584,13 @@ std::string DetectExecutable(const std::vector<std::string> &candidates,
     return {};
 }
 
-bool IsAcceptedExecutablePath(std::string_view path, std::string_view exeName,
+bool isAcceptedExecutablePath(std::string_view path, std::string_view exeName,
                               const std::function<bool(const std::string &)> &fileExists)
 {
     return endsWithName(path, exeName) && exists(fileExists, std::string(path));
 }
 
-bool IsValidExecutablePath(std::string_view path, std::string_view exeName,
+bool isValidExecutablePath(std::string_view path, std::string_view exeName,
                            const std::function<bool(const std::string &)> &fileExists)
 {
     const std::string lower = lowerAscii(path);
@@ -598,7 +598,7 @@ bool IsValidExecutablePath(std::string_view path, std::string_view exeName,
     return at != std::string::npos && at + exeName.size() == lower.size() && exists(fileExists, std::string(path));
 }
 
-int MenuFontSizeIndex(std::int32_t percent)
+int menuFontSizeIndex(std::int32_t percent)
 {
     const auto at = std::find(kMenuFontPercents.begin(), kMenuFontPercents.end(), percent);
     if (at != kMenuFontPercents.end())
@@ -607,15 +607,15 @@ int MenuFontSizeIndex(std::int32_t percent)
                             kMenuFontPercents.begin());
 }
 
-int DblClickActionIndex(std::string_view text)
+int dblClickActionIndex(std::string_view text)
 {
-    for (std::size_t i = 0; i < kDblClickActions.size(); ++i)
-        if (text == kDblClickActions[i])
+    for (std::size_t i = 0; i < kDoubleClickActions.size(); ++i)
+        if (text == kDoubleClickActions[i])
             return static_cast<int>(i);
     return 0;
 }
 
-bool IsProxyPwdWellFormed(std::string_view stored)
+bool isProxyPwdWellFormed(std::string_view stored)
 {
     return stored.size() == 1024 && std::all_of(stored.begin(), stored.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -648,13 +648,13 @@ bool IsValidServiceAddress(std::string_view address)
     });
 }
 
-std::string ServiceHostName(std::string_view address)
+std::string serviceHostName(std::string_view address)
 {
     const std::size_t at = address.find("://");
     return std::string(at == std::string_view::npos ? address : address.substr(at + 3));
 }
 
-Settings ConfigDefaults(const SettingsEnvironment &env)
+Settings configDefaults(const SettingsEnvironment &env)
 {
     Settings values;
     for (const SettingDef &def : kTable) {
@@ -664,10 +664,10 @@ Settings ConfigDefaults(const SettingsEnvironment &env)
             std::string v = def.defaultText;
             switch (def.source) {
             case DefaultSource::DetectedTeraTerm:
-                v = DetectExecutable(env.teraTermCandidates, env.fileExists);
+                v = detectExecutable(env.teraTermCandidates, env.fileExists);
                 break;
             case DefaultSource::DetectedPenwright:
-                v = DetectExecutable(env.penwrightCandidates, env.fileExists);
+                v = detectExecutable(env.penwrightCandidates, env.fileExists);
                 break;
             case DefaultSource::TemplateCandidate:
                 v = exists(env.fileExists, env.templateCandidate) ? env.templateCandidate : std::string();
@@ -691,16 +691,16 @@ Settings ConfigDefaults(const SettingsEnvironment &env)
     return values;
 }
 
-SettingsLoadResult LoadSettings(SettingsStore &store, const SettingsEnvironment &env)
+SettingsLoadResult loadSettings(SettingsStore &store, const SettingsEnvironment &env)
 {
     SettingsLoadResult result;
-    result.values = ConfigDefaults(env);
+    result.values = configDefaults(env);
     result.keyFound = store.keyExists();
     if (!result.keyFound) {
         result.writeBack = true;
     } else {
         for (const SettingDef &def : kTable) {
-            if (!(def.readers & spConfig) || (def.flags & sfOnDemand) ||
+            if (!(def.readers & ReadByConfigurator) || (def.flags & SettingOnDemand) ||
                 std::holds_alternative<std::monostate>(def.member))
                 continue;
             if (def.rule == SettingRule::SkipWhenDoNotTile && result.values.DoNotTile)
@@ -708,20 +708,20 @@ SettingsLoadResult LoadSettings(SettingsStore &store, const SettingsEnvironment 
             bool rejected = false;
             takeValue(store, def, TrayTake::ByRule, env, result.values, rejected);
             // Only what Vantorc writes can be repaired by writing the set back.
-            if (rejected && (def.writers & spConfig))
+            if (rejected && (def.writers & ReadByConfigurator))
                 result.writeBack = true;
         }
     }
     if (result.writeBack) {
-        SaveSettings(store, result.values);
-        WriteSettingBool(store, "ShowSpecial", result.values.ShowSpecial);
-        WriteSettingBool(store, "WordWrap", result.values.WordWrap);
-        WriteSettingBool(store, "NT", result.values.NT);
+        saveSettings(store, result.values);
+        writeSettingBool(store, "ShowSpecial", result.values.ShowSpecial);
+        writeSettingBool(store, "WordWrap", result.values.WordWrap);
+        writeSettingBool(store, "NT", result.values.NT);
     }
     return result;
 }
 
-bool SaveSettings(SettingsStore &store, const Settings &values)
+bool saveSettings(SettingsStore &store, const Settings &values)
 {
     for (const char *name : kSaveOrder)
         if (!writeValue(store, name, settingOf(name), values))
@@ -729,10 +729,10 @@ bool SaveSettings(SettingsStore &store, const Settings &values)
     return true;
 }
 
-TraySettings TrayDefaults(const SettingsEnvironment &env)
+TraySettings trayDefaults(const SettingsEnvironment &env)
 {
     TraySettings tray;
-    tray.values = ConfigDefaults(env);
+    tray.values = configDefaults(env);
     tray.values.ProxyType = 0;
     tray.values.ProxyUserName.clear();
     tray.values.Font1Name.clear();
@@ -742,9 +742,9 @@ TraySettings TrayDefaults(const SettingsEnvironment &env)
     return tray;
 }
 
-TraySettings LoadTraySettings(SettingsStore &store, const SettingsEnvironment &env)
+TraySettings loadTraySettings(SettingsStore &store, const SettingsEnvironment &env)
 {
-    TraySettings tray = TrayDefaults(env);
+    TraySettings tray = trayDefaults(env);
     if (!store.keyExists())
         return tray;
     for (const TrayStep &step : kTrayOrder) {
@@ -755,11 +755,11 @@ TraySettings LoadTraySettings(SettingsStore &store, const SettingsEnvironment &e
         bool ignored = false;
         takeValue(store, settingOf(step.name), step.take, env, tray.values, ignored);
     }
-    tray.DblClickAction = DblClickActionIndex(tray.values.DblClickActionStr);
+    tray.DblClickAction = dblClickActionIndex(tray.values.DblClickActionStr);
     return tray;
 }
 
-int ReadStartupDelayIndex(SettingsStore &store)
+int readStartupDelayIndex(SettingsStore &store)
 {
     std::string text;
     if (store.readString("StartupDelay", text) != Status::Ok)
@@ -768,7 +768,7 @@ int ReadStartupDelayIndex(SettingsStore &store)
     return n && *n >= 0 && *n <= 13 ? *n : 0;
 }
 
-bool ReadKill2ndInstance(SettingsStore &store)
+bool readKill2ndInstance(SettingsStore &store)
 {
     std::uint32_t v = 0;
     if (store.readDword("Kill2ndInstance", v) != Status::Ok)
@@ -776,7 +776,7 @@ bool ReadKill2ndInstance(SettingsStore &store)
     return v != 0;
 }
 
-VersionWindowSettings LoadVersionWindowSettings(SettingsStore &store, const SettingsEnvironment &env)
+VersionWindowSettings loadVersionWindowSettings(SettingsStore &store, const SettingsEnvironment &env)
 {
     VersionWindowSettings out;
     out.UpdateServiceAddress = kDefaultUpdateServiceAddress;
@@ -785,25 +785,25 @@ VersionWindowSettings LoadVersionWindowSettings(SettingsStore &store, const Sett
     std::uint32_t flagValue = 0;
     out.PenwrightNotInstalled =
         store.readDword("PenwrightNotInstalled", flagValue) == Status::Ok && flagValue != 0;
-    const std::string teraTerm = ReadSettingString(store, "Path2TeraTerm");
-    if (IsValidExecutablePath(teraTerm, kTeraTermExe, env.fileExists))
+    const std::string teraTerm = readSettingString(store, "Path2TeraTerm");
+    if (isValidExecutablePath(teraTerm, kTeraTermExe, env.fileExists))
         out.Path2TeraTerm = teraTerm;
     if (!out.PenwrightNotInstalled) {
-        const std::string penwright = ReadSettingString(store, "Path2Penwright");
-        if (IsValidExecutablePath(penwright, kPenwrightExe, env.fileExists))
+        const std::string penwright = readSettingString(store, "Path2Penwright");
+        if (isValidExecutablePath(penwright, kPenwrightExe, env.fileExists))
             out.Path2Penwright = penwright;
     }
-    out.VersionInfo = ReadSettingString(store, "VersionInfo");
-    const std::string address = ReadSettingString(store, "UpdateServiceAddress");
+    out.VersionInfo = readSettingString(store, "VersionInfo");
+    const std::string address = readSettingString(store, "UpdateServiceAddress");
     if (IsValidServiceAddress(address))
         out.UpdateServiceAddress = address;
     return out;
 }
 
-SettingCheck CheckSettingValue(std::string_view name, std::string_view input, const SettingsEnvironment &env)
+SettingCheck checkSettingValue(std::string_view name, std::string_view input, const SettingsEnvironment &env)
 {
     SettingCheck check;
-    check.def = FindSetting(name);
+    check.def = findSetting(name);
     if (!check.def) {
         check.error = "Unknown setting \"" + std::string(name) + "\".";
         return check;
@@ -867,7 +867,7 @@ SettingCheck CheckSettingValue(std::string_view name, std::string_view input, co
     switch (def.rule) {
     case SettingRule::TeraTermPath:
     case SettingRule::PenwrightPath:
-        if (!IsAcceptedExecutablePath(value, exeNameOf(def.rule), env.fileExists))
+        if (!isAcceptedExecutablePath(value, exeNameOf(def.rule), env.fileExists))
             check.error = quoted + " must name an existing file called " + exeNameOf(def.rule) + "; " + given +
                           " does not.";
         break;
@@ -888,16 +888,16 @@ SettingCheck CheckSettingValue(std::string_view name, std::string_view input, co
             check.error = quoted + " cannot be empty.";
         break;
     case SettingRule::DblClickAction:
-        if (std::find_if(kDblClickActions.begin(), kDblClickActions.end(),
-                         [&](const char *a) { return value == a; }) == kDblClickActions.end()) {
+        if (std::find_if(kDoubleClickActions.begin(), kDoubleClickActions.end(),
+                         [&](const char *a) { return value == a; }) == kDoubleClickActions.end()) {
             std::string list;
-            for (const char *a : kDblClickActions)
+            for (const char *a : kDoubleClickActions)
                 list += (list.empty() ? "\"" : ", \"") + std::string(a) + "\"";
             check.error = quoted + " must be one of " + list + "; " + given + " is not.";
         }
         break;
     case SettingRule::ProxyPassword:
-        if (!value.empty() && !IsProxyPwdWellFormed(value))
+        if (!value.empty() && !isProxyPwdWellFormed(value))
             check.error = quoted + " holds the encrypted password: empty, or 1024 characters 0-9 and A-F.";
         break;
     case SettingRule::ServiceAddress:
@@ -914,7 +914,7 @@ SettingCheck CheckSettingValue(std::string_view name, std::string_view input, co
     return check;
 }
 
-bool WriteSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value)
+bool writeSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value)
 {
     if (def.type == SettingType::String || def.type == SettingType::DecimalString) {
         const auto text = std::get_if<std::string>(&value);
@@ -924,7 +924,7 @@ bool WriteSettingValue(SettingsStore &store, const SettingDef &def, const Stored
     return number && store.writeDword(def.name, *number);
 }
 
-SettingRead ReadSettingValue(SettingsStore &store, const SettingDef &def)
+SettingRead readSettingValue(SettingsStore &store, const SettingDef &def)
 {
     SettingRead read;
     if (def.type == SettingType::String || def.type == SettingType::DecimalString) {
@@ -939,7 +939,7 @@ SettingRead ReadSettingValue(SettingsStore &store, const SettingDef &def)
     return read;
 }
 
-std::string SettingValueText(const SettingDef &def, const StoredValue &value)
+std::string settingValueText(const SettingDef &def, const StoredValue &value)
 {
     if (const auto text = std::get_if<std::string>(&value))
         return *text;

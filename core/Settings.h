@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <array>
 #include <cstdint>
@@ -111,10 +111,10 @@ struct Settings {
 
 // Programs that read or write a value.
 enum SettingProgram : std::uint8_t {
-    spConfig = 0x01,  // Vantorc
-    spTray = 0x02,    // Vantor
-    spWizard = 0x04,  // Scriptsmith
-    spVersion = 0x08, // Vantorv
+    ReadByConfigurator = 0x01,  // Vantorc
+    ReadByTray = 0x02,    // Vantor
+    ReadByWizard = 0x04,  // Scriptsmith
+    ReadByVersionDetails = 0x08, // Vantorv
 };
 
 enum class SettingType : std::uint8_t {
@@ -141,7 +141,7 @@ enum class SettingRule : std::uint8_t {
     MenuFontPercent, // one of kMenuFontPercents, else 100
     SkipWhenDoNotTile, // not read while "DoNotTile" is true
     CharSet,         // 0 to 255; saved as the low 8 bits
-    DblClickAction,  // one of kDblClickActions (checked on input only)
+    DblClickAction,  // one of kDoubleClickActions (checked on input only)
     HotKey,          // virtual-key code plus modifier bits (checked on input only)
     ProxyPassword,   // see IsProxyPwdWellFormed (checked on input only)
     ServiceAddress,  // see IsValidServiceAddress
@@ -161,9 +161,9 @@ enum class DefaultSource : std::uint8_t {
 enum SettingFlag : std::uint8_t {
     // Read or written by an operation of its own, never by the loaders or
     // SaveSettings ("VXFFile2Edit", the Tera Term configuration backups).
-    sfOnDemand = 0x01,
+    SettingOnDemand = 0x01,
     // A value this suite adds; only the user sets it (e.g. with a settings tool).
-    sfOurs = 0x02,
+    SettingAddedBySuite = 0x02,
 };
 
 using SettingMember =
@@ -188,13 +188,13 @@ struct SettingDef {
 
 // Every value of the settings key: those shared by several programs, then
 // the configuration utility's own, then the values this suite adds.
-std::span<const SettingDef> SettingsTable();
+std::span<const SettingDef> settingsTable();
 // By name, without regard to ASCII letter case; nullptr when unknown.
-const SettingDef *FindSetting(std::string_view name);
+const SettingDef *findSetting(std::string_view name);
 // The default as a listing shows it ("8080", "empty", "detected", ...).
-std::string SettingDefaultText(const SettingDef &def);
+std::string settingDefaultText(const SettingDef &def);
 // "string", "integer", "boolean"; a decimal string is a "string".
-const char *SettingTypeName(SettingType type);
+const char *settingTypeName(SettingType type);
 
 // What the loaders need from outside the core.
 struct SettingsEnvironment {
@@ -214,26 +214,26 @@ struct SettingsEnvironment {
 
 // Registry access of single values, each on its own.
 // A missing key, a missing value or any failure yields the empty string.
-std::string ReadSettingString(SettingsStore &store, std::string_view name);
+std::string readSettingString(SettingsStore &store, std::string_view name);
 // These create the key when needed. Callers mostly ignore the result.
-bool WriteSettingString(SettingsStore &store, std::string_view name, std::string_view text);
-bool WriteSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value);
-bool WriteSettingBool(SettingsStore &store, std::string_view name, bool value);
+bool writeSettingString(SettingsStore &store, std::string_view name, std::string_view text);
+bool writeSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value);
+bool writeSettingBool(SettingsStore &store, std::string_view name, bool value);
 
 // Executable detection and path validation.
 inline constexpr const char *kTeraTermExe = "ttermpro.exe";
 inline constexpr const char *kPenwrightExe = "penwright.exe";
 // The first candidate that exists; empty when none does.
-std::string DetectExecutable(const std::vector<std::string> &candidates,
+std::string detectExecutable(const std::vector<std::string> &candidates,
                              const std::function<bool(const std::string &)> &fileExists);
 // The loaders' rule: the file exists and the path, in ASCII lower case, ends
 // with exeName (which is given in lower case).
-bool IsAcceptedExecutablePath(std::string_view path, std::string_view exeName,
+bool isAcceptedExecutablePath(std::string_view path, std::string_view exeName,
                               const std::function<bool(const std::string &)> &fileExists);
 // The version window's and the settings window's stricter rule: the file
 // exists and the first occurrence of exeName in the lower-cased path ends at
 // the path's end.
-bool IsValidExecutablePath(std::string_view path, std::string_view exeName,
+bool isValidExecutablePath(std::string_view path, std::string_view exeName,
                            const std::function<bool(const std::string &)> &fileExists);
 
 // Menu font size: the settings window offers these point sizes; the size at
@@ -242,19 +242,19 @@ inline constexpr std::array<int, 16> kMenuFontPointSizes = {5, 6, 7, 8, 9, 10, 1
 inline constexpr std::array<int, 16> kMenuFontPercents = {56, 67, 78, 89, 100, 111, 122, 133,
                                                           156, 178, 200, 222, 244, 267, 311, 400};
 // Position of percent in kMenuFontPercents; the position of 100 when absent.
-int MenuFontSizeIndex(std::int32_t percent);
+int menuFontSizeIndex(std::int32_t percent);
 
 // Double-click actions of the tray icon, in list order.
-inline constexpr std::array<const char *, 7> kDblClickActions = {
+inline constexpr std::array<const char *, 7> kDoubleClickActions = {
     "open Configuration window", "start Tera Term", "start last executed macro", "show desktop",
     "start screensaver",         "lock the screen", "start CygWin",
 };
 // Exact comparison; a text not in the list gives 0.
-int DblClickActionIndex(std::string_view text);
+int dblClickActionIndex(std::string_view text);
 
 // Whether a stored "ProxyPwd" is worth decrypting for the settings window:
 // exactly 1024 characters, each 0-9 or A-F.
-bool IsProxyPwdWellFormed(std::string_view stored);
+bool isProxyPwdWellFormed(std::string_view stored);
 
 // "UpdateServiceAddress": "http://" or "https://", a host name or IPv4
 // address, an optional ":" port from 1 to 65535, nothing else.
@@ -262,12 +262,12 @@ inline constexpr const char *kDefaultUpdateServiceAddress = "http://www.vantor.e
 bool IsValidServiceAddress(std::string_view address);
 // The address without its scheme ("www.vantor.example", "127.0.0.1:8080"):
 // the host name the messages about the service show.
-std::string ServiceHostName(std::string_view address);
+std::string serviceHostName(std::string_view address);
 
 // The configuration utility (Vantorc).
 // Its defaults: the table's, "ProxyUserName" the user name, the executables
 // detected, the template file when it exists.
-Settings ConfigDefaults(const SettingsEnvironment &env);
+Settings configDefaults(const SettingsEnvironment &env);
 
 struct SettingsLoadResult {
     Settings values;
@@ -279,26 +279,26 @@ struct SettingsLoadResult {
 // Defaults, then every value Vantorc reads, validated; when the key is
 // missing or a value failed or was rejected, SaveSettings followed by
 // "ShowSpecial", "WordWrap" and "NT".
-SettingsLoadResult LoadSettings(SettingsStore &store, const SettingsEnvironment &env);
+SettingsLoadResult loadSettings(SettingsStore &store, const SettingsEnvironment &env);
 // Writes every value Vantorc owns in the fixed order; the first failing write
 // ends the sequence. True when every write succeeded.
-bool SaveSettings(SettingsStore &store, const Settings &values);
+bool saveSettings(SettingsStore &store, const Settings &values);
 
 // The tray launcher (Vantor).
 struct TraySettings {
     Settings values;        // only the values the tray launcher reads are meaningful
-    int DblClickAction = 0; // position in kDblClickActions
+    int DblClickAction = 0; // position in kDoubleClickActions
 };
 // Its defaults differ from Vantorc's: "ProxyType" 0, no proxy user name, and
 // the editor font unset (name empty, size and character set 0), so that the
 // launch keeps Tera Term's own font.
-TraySettings TrayDefaults(const SettingsEnvironment &env);
-TraySettings LoadTraySettings(SettingsStore &store, const SettingsEnvironment &env);
+TraySettings trayDefaults(const SettingsEnvironment &env);
+TraySettings loadTraySettings(SettingsStore &store, const SettingsEnvironment &env);
 // Read at program start, apart from LoadTraySettings. An unreadable, non
 // numeric or out-of-range "StartupDelay" counts as index 0.
-int ReadStartupDelayIndex(SettingsStore &store);
+int readStartupDelayIndex(SettingsStore &store);
 // True when unreadable.
-bool ReadKill2ndInstance(SettingsStore &store);
+bool readKill2ndInstance(SettingsStore &store);
 
 // The version window (Vantorv): paths only when valid, else empty.
 struct VersionWindowSettings {
@@ -308,7 +308,7 @@ struct VersionWindowSettings {
     std::string VersionInfo;
     std::string UpdateServiceAddress;
 };
-VersionWindowSettings LoadVersionWindowSettings(SettingsStore &store, const SettingsEnvironment &env);
+VersionWindowSettings loadVersionWindowSettings(SettingsStore &store, const SettingsEnvironment &env);
 
 // Single values by name, for a command-line settings tool.
 using StoredValue = std::variant<std::string, std::uint32_t>; // REG_SZ or REG_DWORD
@@ -322,17 +322,17 @@ struct SettingCheck {
 // Parses and validates text as the value of name, with the loaders' rules:
 // numbers in decimal (integers also as 0x hexadecimal), booleans as 0, 1,
 // false or true. Unknown names and invalid values are refused with a message.
-SettingCheck CheckSettingValue(std::string_view name, std::string_view text, const SettingsEnvironment &env);
+SettingCheck checkSettingValue(std::string_view name, std::string_view text, const SettingsEnvironment &env);
 // Writes under def's name; false when the value's kind does not fit the type.
-bool WriteSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value);
+bool writeSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value);
 
 struct SettingRead {
     SettingsStore::ReadStatus status = SettingsStore::ReadStatus::Failed;
     StoredValue value;
 };
 // The raw stored value: strings as text, integers and booleans as numbers.
-SettingRead ReadSettingValue(SettingsStore &store, const SettingDef &def);
+SettingRead readSettingValue(SettingsStore &store, const SettingDef &def);
 // Integers as signed decimal, booleans "true"/"false", strings as they are.
-std::string SettingValueText(const SettingDef &def, const StoredValue &value);
+std::string settingValueText(const SettingDef &def, const StoredValue &value);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Stamp.h"
+#include "core/Stamp.h"
 
 namespace vantor {
 
@@ -25,7 +25,7 @@ std::string_view nameAt(const std::array<std::string_view, N> &names, int oneBas
 
 } // namespace
 
-std::string FormatStamp(const StampTime &time, const StampNames &names)
+std::string formatStamp(const StampTime &time, const StampNames &names)
 {
     std::string out;
     out += nameAt(names.longDayNames, time.dayOfWeek);
@@ -44,7 +44,7 @@ std::string FormatStamp(const StampTime &time, const StampNames &names)
     return out;
 }
 
-std::string StampDisplayText(std::string_view stamp)
+std::string stampDisplayText(std::string_view stamp)
 {
     const std::size_t colon = stamp.find(':');
     // Without two characters of hour before the ":" there is nothing to cut.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LocalTime.h"
+#include "core/LocalTime.h"
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,13 +25,13 @@ inline constexpr StampNames kEnglishStampNames = {
 
 // The stamp for time. A day of the week or month out of range gives an empty
 // name rather than touching memory it should not.
-std::string FormatStamp(const StampTime &time, const StampNames &names = kEnglishStampNames);
+std::string formatStamp(const StampTime &time, const StampNames &names = kEnglishStampNames);
 
 // The form the status bar shows: "Monday, 14-Dec-2026 10:41:33" becomes
 // "Monday, 14-Dec-2026 at 10:41:33" ("at " goes in front of the hour, found as
 // the two characters before the first ":"). A text without a ":" after two
 // characters (such as the empty stamp of a node never applied) comes back
 // unchanged.
-std::string StampDisplayText(std::string_view stamp);
+std::string stampDisplayText(std::string_view stamp);
 
 } // namespace vantor

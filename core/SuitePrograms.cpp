@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuitePrograms.h"
+#include "core/SuitePrograms.h"
 
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <array>
 #include <charconv>
@@ -53,24 +53,24 @@ constexpr std::array<SuiteProgram, 5> kPrograms = {{
 
 } // namespace
 
-std::string UserPrefixed(std::string_view userName, std::string_view name)
+std::string userPrefixed(std::string_view userName, std::string_view name)
 {
     std::string out(userName);
     out += name;
     return out;
 }
 
-std::span<const SuiteProgram> SuitePrograms()
+std::span<const SuiteProgram> suitePrograms()
 {
     return kPrograms;
 }
 
-const SuiteProgram &SuiteProgramOf(SuiteProgramId id)
+const SuiteProgram &suiteProgramOf(SuiteProgramId id)
 {
     return kPrograms[static_cast<std::size_t>(id)];
 }
 
-std::string AsciiUpper(std::string_view text)
+std::string asciiUpper(std::string_view text)
 {
     std::string out(text);
     for (char &c : out) {
@@ -80,17 +80,17 @@ std::string AsciiUpper(std::string_view text)
     return out;
 }
 
-const SuiteProgram *FindSuiteProgram(std::string_view fileName)
+const SuiteProgram *findSuiteProgram(std::string_view fileName)
 {
-    const std::string wanted = AsciiUpper(fileName);
+    const std::string wanted = asciiUpper(fileName);
     for (const SuiteProgram &program : kPrograms) {
-        if (AsciiUpper(program.executable) == wanted)
+        if (asciiUpper(program.executable) == wanted)
             return &program;
     }
     return nullptr;
 }
 
-std::vector<std::string> InstallationSiblings(const SuiteProgram &self)
+std::vector<std::string> installationSiblings(const SuiteProgram &self)
 {
     std::vector<std::string> siblings;
     for (const SuiteProgram &program : kPrograms) {
@@ -100,26 +100,26 @@ std::vector<std::string> InstallationSiblings(const SuiteProgram &self)
     return siblings;
 }
 
-bool InstallationComplete(const SuiteProgram &self, std::string_view ownFileName,
+bool installationComplete(const SuiteProgram &self, std::string_view ownFileName,
                           const std::function<bool(const std::string &executable)> &existsInFolder)
 {
-    if (AsciiUpper(ownFileName) != AsciiUpper(self.executable))
+    if (asciiUpper(ownFileName) != asciiUpper(self.executable))
         return false;
-    for (const std::string &sibling : InstallationSiblings(self)) {
+    for (const std::string &sibling : installationSiblings(self)) {
         if (!existsInFolder || !existsInFolder(sibling))
             return false;
     }
     return true;
 }
 
-std::string DownloadPageAddress(std::string_view serviceAddress)
+std::string downloadPageAddress(std::string_view serviceAddress)
 {
     std::string address(IsValidServiceAddress(serviceAddress) ? serviceAddress
                                                               : std::string_view(kDefaultUpdateServiceAddress));
     return address + kDownloadPagePath;
 }
 
-bool StartArgumentsAccepted(const SuiteProgram &program, const std::vector<std::string> &arguments)
+bool startArgumentsAccepted(const SuiteProgram &program, const std::vector<std::string> &arguments)
 {
     switch (program.commandLine) {
     case CommandLineRule::TrayLauncher:
@@ -135,7 +135,7 @@ bool StartArgumentsAccepted(const SuiteProgram &program, const std::vector<std::
     return false;
 }
 
-std::optional<std::int32_t> ParseAdapterIndex(std::string_view text)
+std::optional<std::int32_t> parseAdapterIndex(std::string_view text)
 {
     const bool plus = !text.empty() && text.front() == '+';
     if (plus)
@@ -151,32 +151,32 @@ std::optional<std::int32_t> ParseAdapterIndex(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int64_t> HandOverParameter(const SuiteProgram &program,
+std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,
                                               const std::vector<std::string> &arguments)
 {
     if (program.commandLine != CommandLineRule::ShowAndIndex)
         return 0;
     if (arguments.size() < 2)
         return std::nullopt;
-    const auto index = ParseAdapterIndex(arguments[1]);
+    const auto index = parseAdapterIndex(arguments[1]);
     if (!index)
         return std::nullopt;
     return *index;
 }
 
-std::string ConfigUtilityParameters(std::string_view lastVXFFile)
+std::string configUtilityParameters(std::string_view lastVXFFile)
 {
     if (lastVXFFile.empty())
         return "-open -new_file";
     return "-open " + std::string(lastVXFFile);
 }
 
-std::string AdapterDetailsParameters(std::int32_t index)
+std::string adapterDetailsParameters(std::int32_t index)
 {
     return "-show " + std::to_string(index);
 }
 
-std::string VersionDetailsParameters()
+std::string versionDetailsParameters()
 {
     return "-show";
 }

@@ -23,7 +23,7 @@ inline constexpr const char *kCheck4UpdatesMessage = "VantorCheck4Updates";
 inline constexpr const char *kIPMessage = "VantorIPMessage";
 inline constexpr const char *kVerMessage = "VantorVerMessage";
 
-// lParam values with a meaning of their own.
+// argument values with a meaning of their own.
 // "VantorMessage", from a second start of the tray launcher:
 inline constexpr std::int64_t kVantorMessageAlreadyRunning = 1;
 inline constexpr std::int64_t kVantorMessageLoadFile = 3; // "-open": load "LastVXFFile"
@@ -37,7 +37,7 @@ inline constexpr std::int64_t kVerMessageReloadFront = 1;
 inline constexpr std::int64_t kVerMessageReload = 2;
 
 // The user name followed by the message or semaphore name.
-std::string UserPrefixed(std::string_view userName, std::string_view name);
+std::string userPrefixed(std::string_view userName, std::string_view name);
 
 enum class SuiteProgramId : std::uint8_t { Vantor, Vantorc, Vantori, Vantorv, Scriptsmith };
 
@@ -83,14 +83,14 @@ struct SuiteProgram {
 };
 
 // Every program, in the order of SuiteProgramId.
-std::span<const SuiteProgram> SuitePrograms();
-const SuiteProgram &SuiteProgramOf(SuiteProgramId id);
+std::span<const SuiteProgram> suitePrograms();
+const SuiteProgram &suiteProgramOf(SuiteProgramId id);
 // The program whose executable is fileName, compared in ASCII upper case;
 // nullptr when none is.
-const SuiteProgram *FindSuiteProgram(std::string_view fileName);
+const SuiteProgram *findSuiteProgram(std::string_view fileName);
 
 // ASCII letters in upper case; other bytes unchanged.
-std::string AsciiUpper(std::string_view text);
+std::string asciiUpper(std::string_view text);
 
 // Installation check. Passes when the own executable's file name, upper-cased,
 // is the program's own name ("VANTORC"), and the executables of the other
@@ -102,34 +102,34 @@ inline constexpr const char *kInstallationCorruptedText =
 inline constexpr const char *kCloseConfigurationText =
     "Please close Vantor Configuration window then click OK to continue.";
 // The other programs' executables that must lie beside `self`.
-std::vector<std::string> InstallationSiblings(const SuiteProgram &self);
-bool InstallationComplete(const SuiteProgram &self, std::string_view ownFileName,
+std::vector<std::string> installationSiblings(const SuiteProgram &self);
+bool installationComplete(const SuiteProgram &self, std::string_view ownFileName,
                           const std::function<bool(const std::string &executable)> &existsInFolder);
 
 // The download page on the product web site: the valid "UpdateServiceAddress"
 // (else its default) followed by kDownloadPagePath.
 inline constexpr const char *kDownloadPagePath = "/freeware/Vantor.php";
-std::string DownloadPageAddress(std::string_view serviceAddress);
+std::string downloadPageAddress(std::string_view serviceAddress);
 
 // Whether the arguments (without the program name) are what the program
 // accepts by its rule. TrayLauncher and None accept anything.
-bool StartArgumentsAccepted(const SuiteProgram &program, const std::vector<std::string> &arguments);
+bool startArgumentsAccepted(const SuiteProgram &program, const std::vector<std::string> &arguments);
 // An adapter index argument: decimal digits with an optional sign, within
 // the 32-bit range; nothing else (no blanks).
-std::optional<std::int32_t> ParseAdapterIndex(std::string_view text);
-// lParam of the hand-over message a second start sends: the adapter index
+std::optional<std::int32_t> parseAdapterIndex(std::string_view text);
+// argument of the hand-over message a second start sends: the adapter index
 // argument for ShowAndIndex (nothing when it is missing or not a number),
 // else 0.
-std::optional<std::int64_t> HandOverParameter(const SuiteProgram &program,
+std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,
                                               const std::vector<std::string> &arguments);
 
 // Parameter strings with which the tray launcher starts the others.
 // "-open " + the tree file unquoted (the configuration utility ignores it and
 // opens "LastVXFFile"), or "-open -new_file" without one.
-std::string ConfigUtilityParameters(std::string_view lastVXFFile);
+std::string configUtilityParameters(std::string_view lastVXFFile);
 // "-show " + the index in decimal.
-std::string AdapterDetailsParameters(std::int32_t index);
+std::string adapterDetailsParameters(std::int32_t index);
 // "-show".
-std::string VersionDetailsParameters();
+std::string versionDetailsParameters();
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TeraTermConfig.h"
+#include "core/TeraTermConfig.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -71,7 +71,7 @@ std::string twoDigits(int v)
 
 } // namespace
 
-std::string TeraTermFolder(std::string_view teraTermPath)
+std::string teraTermFolder(std::string_view teraTermPath)
 {
     const std::size_t pos = findNoCase(teraTermPath, "ttermpro.exe");
     if (pos == std::string_view::npos)
@@ -79,15 +79,15 @@ std::string TeraTermFolder(std::string_view teraTermPath)
     return std::string(teraTermPath.substr(0, pos));
 }
 
-std::string TeraTermConfigFile(std::string_view teraTermPath)
+std::string teraTermConfigFile(std::string_view teraTermPath)
 {
-    std::string folder = TeraTermFolder(teraTermPath);
+    std::string folder = teraTermFolder(teraTermPath);
     if (folder.empty())
         return {};
     return folder + "teraterm.ini";
 }
 
-void SetIniValue(std::vector<std::string> &lines, std::string_view key, std::string_view value)
+void setIniValue(std::vector<std::string> &lines, std::string_view key, std::string_view value)
 {
     for (std::string &line : lines) {
         std::string_view trimmed(line);
@@ -102,7 +102,7 @@ void SetIniValue(std::vector<std::string> &lines, std::string_view key, std::str
     }
 }
 
-void WriteColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, RunnerProgram program)
+void writeColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, RunnerProgram program)
 {
     struct Attribute {
         const char *colorKey;
@@ -121,15 +121,15 @@ void WriteColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, R
         for (std::size_t k = 0; k < 6; ++k) {
             if (k)
                 value += ',';
-            value += std::to_string(colors[TextColorOffset(a) + k]);
+            value += std::to_string(colors[textColorOffset(a) + k]);
         }
-        SetIniValue(lines, kAttributes[a].colorKey, value);
+        setIniValue(lines, kAttributes[a].colorKey, value);
         if (kAttributes[a].enableKey)
-            SetIniValue(lines, kAttributes[a].enableKey, on);
+            setIniValue(lines, kAttributes[a].enableKey, on);
     }
 }
 
-int MulDiv(int a, int b, int c)
+int mulDiv(int a, int b, int c)
 {
     if (c == 0)
         return -1;
@@ -145,17 +145,17 @@ int MulDiv(int a, int b, int c)
     return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
 }
 
-std::string TeraTermFontValue(std::string_view fontName, int sizePoints, int logPixelsY, int charSet)
+std::string teraTermFontValue(std::string_view fontName, int sizePoints, int logPixelsY, int charSet)
 {
     std::string value(fontName);
     value += ",0,";
-    value += std::to_string(-static_cast<std::int64_t>(MulDiv(sizePoints, logPixelsY, 72)));
+    value += std::to_string(-static_cast<std::int64_t>(mulDiv(sizePoints, logPixelsY, 72)));
     value += ',';
     value += std::to_string(charSet);
     return value;
 }
 
-std::string QuoteIfSpace(std::string_view text)
+std::string quoteIfSpace(std::string_view text)
 {
     if (text.find(' ') == std::string_view::npos)
         return std::string(text);
@@ -167,7 +167,7 @@ std::string QuoteIfSpace(std::string_view text)
     return quoted;
 }
 
-std::string LogTimeStamp(const LaunchTime &t)
+std::string logTimeStamp(const LaunchTime &t)
 {
     char year[16];
     std::snprintf(year, sizeof year, "%04d", t.year);
@@ -175,22 +175,22 @@ std::string LogTimeStamp(const LaunchTime &t)
         + twoDigits(t.second);
 }
 
-std::string LogFileName(std::string_view stem, const LaunchTime &time)
+std::string logFileName(std::string_view stem, const LaunchTime &time)
 {
     std::string name(stem);
-    name += LogTimeStamp(time);
+    name += logTimeStamp(time);
     name += ".log";
     return name;
 }
 
-std::string LogFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time)
+std::string logFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time)
 {
     std::string path(logsFolder);
-    path += LogFileName(stem, time);
+    path += logFileName(stem, time);
     return path;
 }
 
-std::string TeraTermParameters(std::string_view configFile, std::string_view macroFile,
+std::string teraTermParameters(std::string_view configFile, std::string_view macroFile,
                                const std::optional<std::string> &logFile)
 {
     std::string params = " /F=\"";
@@ -200,12 +200,12 @@ std::string TeraTermParameters(std::string_view configFile, std::string_view mac
     params += '"';
     if (logFile) {
         params += " /L=";
-        params += QuoteIfSpace(*logFile);
+        params += quoteIfSpace(*logFile);
     }
     return params;
 }
 
-TempFileNames TempFileNamesFor(RunnerProgram program, int n)
+TempFileNames tempFileNamesFor(RunnerProgram program, int n)
 {
     const std::string number = std::to_string(n);
     if (program == RunnerProgram::Configurator)
@@ -213,16 +213,16 @@ TempFileNames TempFileNamesFor(RunnerProgram program, int n)
     return {"~macro" + number + ".ttl", "~TTini" + number + ".ini"};
 }
 
-std::array<std::string, 2> TempFilePatterns(RunnerProgram program)
+std::array<std::string, 2> tempFilePatterns(RunnerProgram program)
 {
     if (program == RunnerProgram::Configurator)
         return {"~macroC*.ttl", "~TTiniC*.ini"};
     return {"~macro*.ttl", "~TTini*.ini"};
 }
 
-bool IsTempFileName(RunnerProgram program, std::string_view fileName)
+bool isTempFileName(RunnerProgram program, std::string_view fileName)
 {
-    for (const std::string &pattern : TempFilePatterns(program)) {
+    for (const std::string &pattern : tempFilePatterns(program)) {
         if (wildcardMatch(pattern, fileName))
             return true;
     }
@@ -241,7 +241,7 @@ int RunCounter::take()
     return m_next++;
 }
 
-std::string TeraTermMissingMessage(RunnerProgram program)
+std::string teraTermMissingMessage(RunnerProgram program)
 {
     if (program == RunnerProgram::Configurator)
         return "Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
@@ -251,14 +251,14 @@ std::string TeraTermMissingMessage(RunnerProgram program)
            "Path to TeraTerm is not set in Configuration utility under Updates page of \"Settings\" window.";
 }
 
-std::string CannotCreateDirectoryMessage(std::string_view path)
+std::string cannotCreateDirectoryMessage(std::string_view path)
 {
     std::string text = "Cannot create directory";
     text += path;
     return text;
 }
 
-std::string FileNotCreatedMessage(std::string_view file, std::string_view nodePath)
+std::string fileNotCreatedMessage(std::string_view file, std::string_view nodePath)
 {
     std::string text = "ERROR: Vantor failed to create the file \"";
     text += file;
@@ -268,7 +268,7 @@ std::string FileNotCreatedMessage(std::string_view file, std::string_view nodePa
     return text;
 }
 
-std::string PopupQuestion(std::string_view popup)
+std::string popupQuestion(std::string_view popup)
 {
     std::string text(popup);
     text += "\rPress Ok to continue.";

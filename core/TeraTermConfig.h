@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LocalTime.h"
-#include "ColorSet.h"
+#include "core/LocalTime.h"
+#include "core/ColorSet.h"
 
 #include <array>
 #include <cstdint>
@@ -25,44 +25,44 @@ using LaunchTime = LocalTime;
 
 // The configured ttermpro.exe path up to, not including, the first
 // "ttermpro.exe" in any letter case; empty when the path holds no such name.
-std::string TeraTermFolder(std::string_view teraTermPath);
+std::string teraTermFolder(std::string_view teraTermPath);
 // TeraTermFolder + "teraterm.ini"; empty when the folder is.
-std::string TeraTermConfigFile(std::string_view teraTermPath);
+std::string teraTermConfigFile(std::string_view teraTermPath);
 
 // ---- configuration copy --------------------------------------------------
 
 // The first line whose trimmed, upper-cased text begins with the upper-cased
 // key becomes key + "=" + value. A key the file lacks is not added, so
 // Tera Term keeps its own behaviour for it.
-void SetIniValue(std::vector<std::string> &lines, std::string_view key, std::string_view value);
+void setIniValue(std::vector<std::string> &lines, std::string_view key, std::string_view value);
 
 // Writes the five colour keys and the four enable keys ("on" for the
 // configuration utility, "On" for the tray launcher).
-void WriteColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, RunnerProgram program);
+void writeColorsToIni(std::vector<std::string> &lines, const ColorSet &colors, RunnerProgram program);
 
 // Windows' MulDiv: a * b / c computed in 64 bits, rounded half away from
 // zero; -1 when c is 0 or the magnitude exceeds INT_MAX.
-int MulDiv(int a, int b, int c);
+int mulDiv(int a, int b, int c);
 
 // Value of "VTFont": name + ",0," + the cell height in pixels (negative:
 // character height) + "," + character set.
-std::string TeraTermFontValue(std::string_view fontName, int sizePoints, int logPixelsY, int charSet);
+std::string teraTermFontValue(std::string_view fontName, int sizePoints, int logPixelsY, int charSet);
 
 // ---- command line --------------------------------------------------------
 
 // The text surrounded by double quotes when it contains a space.
-std::string QuoteIfSpace(std::string_view text);
+std::string quoteIfSpace(std::string_view text);
 
 // "yyyymmddhhnnss".
-std::string LogTimeStamp(const LaunchTime &time);
+std::string logTimeStamp(const LaunchTime &time);
 // stem + stamp + ".log".
-std::string LogFileName(std::string_view stem, const LaunchTime &time);
+std::string logFileName(std::string_view stem, const LaunchTime &time);
 // logsFolder (ending with its separator) + LogFileName.
-std::string LogFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time);
+std::string logFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time);
 
 // The parameters for ttermpro.exe, character for character: /F= and /M=
 // always quoted, /L= quoted only when the log path holds a space.
-std::string TeraTermParameters(std::string_view configFile, std::string_view macroFile,
+std::string teraTermParameters(std::string_view configFile, std::string_view macroFile,
                                const std::optional<std::string> &logFile = std::nullopt);
 
 // ---- temporary files -----------------------------------------------------
@@ -71,14 +71,14 @@ struct TempFileNames {
     std::string macro;  // "~macroC<n>.ttl" / "~macro<n>.ttl"
     std::string config; // "~TTiniC<n>.ini" / "~TTini<n>.ini"
 };
-TempFileNames TempFileNamesFor(RunnerProgram program, int n);
+TempFileNames tempFileNamesFor(RunnerProgram program, int n);
 
 // Clean-up patterns of a program (macro pattern, configuration pattern).
 // The tray launcher's patterns also cover the configuration utility's files.
-std::array<std::string, 2> TempFilePatterns(RunnerProgram program);
+std::array<std::string, 2> tempFilePatterns(RunnerProgram program);
 // Whether a bare file name matches one of the program's patterns; letter case
 // is ignored as the Windows file system does.
-bool IsTempFileName(RunnerProgram program, std::string_view fileName);
+bool isTempFileName(RunnerProgram program, std::string_view fileName);
 
 // Per-program run counter: the configuration utility starts at 1, the tray
 // launcher at 0; a counter above 128 goes back to 1 before a run. Up to 128
@@ -102,12 +102,12 @@ private:
 // ---- messages --------------------------------------------------------------
 
 // Shown when the Tera Term path does not name an existing file.
-std::string TeraTermMissingMessage(RunnerProgram program);
+std::string teraTermMissingMessage(RunnerProgram program);
 // "Cannot create directory" immediately followed by the path.
-std::string CannotCreateDirectoryMessage(std::string_view path);
+std::string cannotCreateDirectoryMessage(std::string_view path);
 // The configuration utility's message when a temporary file did not appear.
-std::string FileNotCreatedMessage(std::string_view file, std::string_view nodePath);
+std::string fileNotCreatedMessage(std::string_view file, std::string_view nodePath);
 // The question asked before a node with a popup text runs.
-std::string PopupQuestion(std::string_view popup);
+std::string popupQuestion(std::string_view popup);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayMenuModel.h"
+#include "core/TrayMenuModel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,18 +33,18 @@ bool trimmedEmpty(std::string_view text)
 
 } // namespace
 
-void TrayMenuModel::Appearance(const rVTNodeData &node, bool hideIcons, int &image, bool &clickable)
+void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable)
 {
-    const bool scheduled = (!node.Schedule.empty() && node.Schedule.front() == '=')
-        || (node.Flags & nfSchedule);
-    if (containsNoCase(node.Macro, "$SNIPPET$") || (node.Flags & nfSnippet)) {
-        image = imgSnippet;
+    const bool scheduled = (!node.schedule.empty() && node.schedule.front() == '=')
+        || (node.flags & NodeFlag::Schedule);
+    if (containsNoCase(node.macro, "$SNIPPET$") || (node.flags & NodeFlag::Snippet)) {
+        image = MenuSnippetImage;
         clickable = false;
-    } else if (containsNoCase(node.Macro, "$ORPHAN$") || (node.Flags & nfOrphan)) {
-        image = scheduled ? imgScheduledOrphan : imgOrphan;
+    } else if (containsNoCase(node.macro, "$ORPHAN$") || (node.flags & NodeFlag::Orphan)) {
+        image = scheduled ? MenuScheduledOrphanImage : MenuOrphanImage;
         clickable = true;
-    } else if (!trimmedEmpty(node.Macro)) {
-        image = scheduled ? imgScheduledMacro : imgMacro;
+    } else if (!trimmedEmpty(node.macro)) {
+        image = scheduled ? MenuScheduledMacroImage : MenuMacroImage;
         clickable = true;
     } else {
         image = -1;
@@ -54,12 +54,12 @@ void TrayMenuModel::Appearance(const rVTNodeData &node, bool hideIcons, int &ima
         image = -1;
 }
 
-TrayMenuModel TrayMenuModel::Build(const VTData &data, bool hideIcons, bool teraTermExists)
+TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool teraTermExists)
 {
     TrayMenuModel model;
     model.m_children.emplace_back();
     const int n = static_cast<int>(data.size());
-    auto level = [&data](int i) { return data[static_cast<std::size_t>(i)].Level; };
+    auto level = [&data](int i) { return data[static_cast<std::size_t>(i)].level; };
 
     // The walk keeps a cursor over the array. Each frame fills one menu with
     // the nodes of its expected level; after a submenu has been filled the
@@ -84,16 +84,16 @@ TrayMenuModel TrayMenuModel::Build(const VTData &data, bool hideIcons, bool tera
             }
             continue;
         }
-        const rVTNodeData &node = data[static_cast<std::size_t>(cursor)];
+        const NodeRecord &node = data[static_cast<std::size_t>(cursor)];
         TrayMenuEntry e;
         e.node = cursor;
-        const bool hasChildren = cursor + 1 < n && level(cursor + 1) > node.Level;
-        const bool separator = IsSeparatorName(node.Name);
+        const bool hasChildren = cursor + 1 < n && level(cursor + 1) > node.level;
+        const bool separator = isSeparatorName(node.name);
         if (separator) {
             e.kind = TrayMenuEntry::Separator;
             e.enabled = false;
         } else {
-            Appearance(node, hideIcons, e.image, e.clickable);
+            appearance(node, hideIcons, e.image, e.clickable);
             if (hasChildren) {
                 e.kind = TrayMenuEntry::Submenu;
                 e.enabled = true;
@@ -115,7 +115,7 @@ TrayMenuModel TrayMenuModel::Build(const VTData &data, bool hideIcons, bool tera
         }
         // After a separator or a plain item this menu ends when the next
         // node's level differs from this one's.
-        if (cursor + 1 < n && level(cursor + 1) != node.Level) {
+        if (cursor + 1 < n && level(cursor + 1) != node.level) {
             stack.pop_back();
             if (!stack.empty())
                 cursor = lastPlaced + 1;

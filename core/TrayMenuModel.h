@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
+#include "core/NodeRecord.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,11 +23,11 @@ struct TrayMenuEntry {
 
 // Menu pictures of tree items.
 enum TrayMenuImage : int {
-    imgSnippet = 17,
-    imgMacro = 18,
-    imgScheduledMacro = 19,
-    imgOrphan = 20,
-    imgScheduledOrphan = 21,
+    MenuSnippetImage = 17,
+    MenuMacroImage = 18,
+    MenuScheduledMacroImage = 19,
+    MenuOrphanImage = 20,
+    MenuScheduledOrphanImage = 21,
 };
 
 class TrayMenuModel
@@ -35,7 +35,7 @@ class TrayMenuModel
 public:
     // hideIcons: no picture on any tree item; teraTermExists: whether the
     // configured Tera Term executable exists (plain items need it).
-    static TrayMenuModel Build(const VTData &data, bool hideIcons, bool teraTermExists);
+    static TrayMenuModel Build(const NodeList &data, bool hideIcons, bool teraTermExists);
 
     // Entries directly in the menu (parent -1) or in submenu `parent`.
     const std::vector<int> &children(int parent) const;
@@ -43,7 +43,7 @@ public:
     std::size_t size() const { return m_entries.size(); }
 
     // Appearance of one node, as the menu shows it.
-    static void Appearance(const rVTNodeData &node, bool hideIcons, int &image, bool &clickable);
+    static void appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable);
 
 private:
     std::vector<TrayMenuEntry> m_entries;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TreeFile.h"
+#include "core/TreeFile.h"
 
-#include "NodeNames.h"
-#include "NodeText.h"
+#include "core/NodeNames.h"
+#include "core/NodeText.h"
 
 #include <algorithm>
 #include <array>
@@ -121,27 +121,27 @@ void writeHeader(FileBuilder &out, std::size_t count)
     out.int32(static_cast<std::int32_t>(count));
 }
 
-void writeFixed(FileBuilder &out, const rVTNodeData &d)
+void writeFixed(FileBuilder &out, const NodeRecord &d)
 {
-    out.int32(d.Level);
-    out.int32(d.ImageIndex);
-    out.byte(d.Flags);
+    out.int32(d.level);
+    out.int32(d.imageIndex);
+    out.byte(d.flags);
 }
 
-void writeTexts(FileBuilder &out, const rVTNodeData &d)
+void writeTexts(FileBuilder &out, const NodeRecord &d)
 {
-    out.text(d.Macro);
-    out.text(d.Popup);
-    out.text(d.Schedule);
-    out.text(d.Updated);
-    out.text(d.Colors);
+    out.text(d.macro);
+    out.text(d.popup);
+    out.text(d.schedule);
+    out.text(d.updated);
+    out.text(d.colors);
 }
 
 // Size of a record, or 0 when one of its texts is too long for the format.
-std::size_t recordSize(const rVTNodeData &d, std::size_t nameSize)
+std::size_t recordSize(const NodeRecord &d, std::size_t nameSize)
 {
-    const std::size_t texts[] = {nameSize, d.Macro.size(), d.Popup.size(),
-                                 d.Schedule.size(), d.Updated.size(), d.Colors.size()};
+    const std::size_t texts[] = {nameSize, d.macro.size(), d.popup.size(),
+                                 d.schedule.size(), d.updated.size(), d.colors.size()};
     std::size_t n = TreeFileReader::kMinRecordSize;
     for (std::size_t t : texts) {
         if (t > kMaxLength)
@@ -191,9 +191,9 @@ bool containsHideMarker(std::string_view text)
 }
 
 // Text i of a record (0 Name .. 5 Colors) into its field, as stored.
-inline void copyText(rVTNodeData &d, int i, std::string_view text)
+inline void copyText(NodeRecord &d, int i, std::string_view text)
 {
-    std::string *const fields[] = {&d.Name, &d.Macro, &d.Popup, &d.Schedule, &d.Updated, &d.Colors};
+    std::string *const fields[] = {&d.name, &d.macro, &d.popup, &d.schedule, &d.updated, &d.colors};
     *fields[i] = std::string(text);
 }
 
@@ -206,7 +206,7 @@ std::size_t reserveFor(const TreeFileReader &reader)
 
 } // namespace
 
-const char *TreeReadStatusName(TreeReadStatus status)
+const char *treeReadStatusName(TreeReadStatus status)
 {
     switch (status) {
     case TreeReadStatus::Ok: return "ok";
@@ -240,7 +240,7 @@ TreeReadStatus TreeFileReader::readHeader()
     return TreeReadStatus::Ok;
 }
 
-TreeReadResult ReadTreeRecords(std::string_view file,
+TreeReadResult readTreeRecords(std::string_view file,
                                const std::function<void(std::int32_t, const TreeRecordView &)> &onRecord)
 {
     TreeFileReader reader(file);
@@ -264,7 +264,7 @@ TreeReadResult ReadTreeRecords(std::string_view file,
 
 // --- Configuration utility ----------------------------------------------------
 
-TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options)
+TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options)
 {
     TreeLoadResult result;
     TreeFileReader reader(file);
@@ -291,22 +291,22 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
     for (std::int32_t r = 1; r <= reader.count(); ++r) {
         if (options.progress)
             options.progress(r, reader.count());
-        rVTNodeData data;
+        NodeRecord data;
         read.status = reader.readRecord(view, [&](int i, std::string_view text) {
             if (i == 0)
-                data.Name = UnescapeName(text);
+                data.name = unescapeName(text);
             else
                 copyText(data, i, text);
         });
         if (!read.ok())
             break;
         ++read.records;
-        data.Flags = view.Flags;
-        UpgradeLegacyOptions(data);
-        if (data.Name.empty())
+        data.flags = view.flags;
+        upgradeLegacyOptions(data);
+        if (data.name.empty())
             continue;
 
-        const std::int64_t level = view.Level;
+        const std::int64_t level = view.level;
         if (level != currentLevel) {
             if (level == 1 || !previous) {
                 parent = tree.top();
@@ -321,8 +321,8 @@ TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
             currentLevel = level;
         }
 
-        if (IsSeparatorName(data.Name))
-            data.Schedule.clear();
+        if (isSeparatorName(data.name))
+            data.schedule.clear();
         TreeNode *node = tree.addChild(parent, std::move(data));
         ++result.added;
         if (existing + result.added == options.selectedNodeIndex)
@@ -340,7 +340,7 @@ namespace {
 // What both array readers share: data is emptied, readOne(reader, r) reads
 // record r and returns its status, and on any failure data is left empty.
 template <class ReadOne>
-TreeReadResult readIntoArray(std::string_view file, VTData &data, ReadOne readOne)
+TreeReadResult readIntoArray(std::string_view file, NodeList &data, ReadOne readOne)
 {
     data.clear();
     TreeFileReader reader(file);
@@ -366,7 +366,7 @@ TreeReadResult readIntoArray(std::string_view file, VTData &data, ReadOne readOn
 
 // --- Tray launcher ------------------------------------------------------------
 
-TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
+TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
 {
     bool hidden = false;
     std::int32_t hiddenLevel = 0;
@@ -376,15 +376,15 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
         // Texts are taken as they are read. A record inside a hidden subtree
         // is dropped whatever it holds, so it is not decoded at all; a record
         // that hides itself stops being copied as soon as its macro shows it.
-        rVTNodeData *d = nullptr;
+        NodeRecord *d = nullptr;
         const TreeReadStatus status = reader.readRecord(view, [&](int i, std::string_view text) {
             if (i == 0) {
-                if (hidden && view.Level <= hiddenLevel)
+                if (hidden && view.level <= hiddenLevel)
                     hidden = false;
                 if (hidden)
                     return;
                 d = &data.emplace_back();
-                d->Name = UnescapeName(text);
+                d->name = unescapeName(text);
                 return;
             }
             if (!d)
@@ -392,28 +392,28 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
             switch (i) {
             case 1:
                 scratch.clear();
-                DecodeFieldInto(text, scratch);
-                if ((view.Flags & nfHide) || containsHideMarker(scratch)) {
+                decodeFieldInto(text, scratch);
+                if ((view.flags & NodeFlag::Hide) || containsHideMarker(scratch)) {
                     hidden = true;
-                    hiddenLevel = view.Level;
+                    hiddenLevel = view.level;
                     data.pop_back();
                     d = nullptr;
                     return;
                 }
-                d->Macro.assign(scratch);
+                d->macro.assign(scratch);
                 break;
             case 2:
                 scratch.clear();
-                DecodeFieldInto(text, scratch);
-                d->Popup.assign(scratch);
+                decodeFieldInto(text, scratch);
+                d->popup.assign(scratch);
                 break;
             default: copyText(*d, i, text); break;
             }
         });
         if (status == TreeReadStatus::Ok && d) {
-            d->Level = view.Level;
-            d->ImageIndex = r;
-            d->Flags = view.Flags;
+            d->level = view.level;
+            d->imageIndex = r;
+            d->flags = view.flags;
         }
         return status;
     });
@@ -421,21 +421,21 @@ TreeReadResult LoadNodeArray(std::string_view file, VTData &data)
 
 // --- Wizard -------------------------------------------------------------------
 
-TreeReadResult ReadNodeArray(std::string_view file, VTData &data)
+TreeReadResult readNodeArray(std::string_view file, NodeList &data)
 {
     TreeRecordView view;
     return readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t) {
-        rVTNodeData &d = data.emplace_back();
+        NodeRecord &d = data.emplace_back();
         const TreeReadStatus status =
             reader.readRecord(view, [&](int i, std::string_view text) { copyText(d, i, text); });
-        d.Level = view.Level;
-        d.ImageIndex = view.ImageIndex;
-        d.Flags = view.Flags;
+        d.level = view.level;
+        d.imageIndex = view.imageIndex;
+        d.flags = view.flags;
         return status;
     });
 }
 
-WizardReadOutcome WizardOutcome(TreeReadStatus status)
+WizardReadOutcome wizardOutcome(TreeReadStatus status)
 {
     switch (status) {
     case TreeReadStatus::Ok: return WizardReadOutcome::Read;
@@ -461,14 +461,14 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
     // size (a name grows at most threefold when escaped), so that the file is
     // built in one allocation and the second pass runs over an array whose
     // next nodes can be fetched ahead.
-    std::vector<const rVTNodeData *> nodes;
+    std::vector<const NodeRecord *> nodes;
     std::size_t total = kHeaderSize;
     bool fits = true;
     tree.forEach([&](const TreeNode *node) {
         if (isSelected && !isSelected(node))
             return true;
-        const rVTNodeData &d = node->data;
-        const std::size_t nameSize = d.Name.size() <= kMaxLength / 3 ? d.Name.size() * 3 : escapedSize(d.Name);
+        const NodeRecord &d = node->data;
+        const std::size_t nameSize = d.name.size() <= kMaxLength / 3 ? d.name.size() * 3 : escapedSize(d.name);
         const std::size_t size = recordSize(d, nameSize);
         if (size == 0) {
             fits = false;
@@ -487,17 +487,17 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (i + 2 * kAhead < nodes.size()) {
             const char *later = reinterpret_cast<const char *>(nodes[i + 2 * kAhead]);
-            for (std::size_t line = 0; line < sizeof(rVTNodeData); line += 64)
+            for (std::size_t line = 0; line < sizeof(NodeRecord); line += 64)
                 __builtin_prefetch(later + line);
         }
         if (i + kAhead < nodes.size()) {
-            const rVTNodeData &next = *nodes[i + kAhead];
-            for (const std::string *text : {&next.Name, &next.Macro, &next.Popup, &next.Updated, &next.Colors})
+            const NodeRecord &next = *nodes[i + kAhead];
+            for (const std::string *text : {&next.name, &next.macro, &next.popup, &next.updated, &next.colors})
                 __builtin_prefetch(text->data());
         }
-        const rVTNodeData &d = *nodes[i];
+        const NodeRecord &d = *nodes[i];
         writeFixed(file, d);
-        writeEscapedName(file, d.Name);
+        writeEscapedName(file, d.name);
         writeTexts(file, d);
     }
     return true;
@@ -505,12 +505,12 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
 
 } // namespace
 
-bool WriteTreeFile(const NodeTree &tree, std::string &out)
+bool writeTreeFile(const NodeTree &tree, std::string &out)
 {
     return writeTreeNodes(tree, nullptr, out);
 }
 
-bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
+bool writeSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
                         std::string &out)
 {
     if (!isSelected) {
@@ -523,14 +523,14 @@ bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const Tre
     return writeTreeNodes(tree, isSelected, out);
 }
 
-bool WriteNodeArray(const VTData &data, std::string &out)
+bool writeNodeArray(const NodeList &data, std::string &out)
 {
     out.clear();
     if (data.size() > kMaxLength)
         return false;
     std::size_t total = kHeaderSize;
-    for (const rVTNodeData &d : data) {
-        const std::size_t size = recordSize(d, d.Name.size());
+    for (const NodeRecord &d : data) {
+        const std::size_t size = recordSize(d, d.name.size());
         if (size == 0)
             return false;
         total += size;
@@ -538,9 +538,9 @@ bool WriteNodeArray(const VTData &data, std::string &out)
     out.reserve(total);
     FileBuilder file(out);
     writeHeader(file, data.size());
-    for (const rVTNodeData &d : data) {
+    for (const NodeRecord &d : data) {
         writeFixed(file, d);
-        file.text(d.Name);
+        file.text(d.name);
         writeTexts(file, d);
     }
     return true;
@@ -548,17 +548,17 @@ bool WriteNodeArray(const VTData &data, std::string &out)
 
 // --- Messages -----------------------------------------------------------------
 
-TreeFileMessage ConfiguratorWriteFailedMessage(const std::string &name)
+TreeFileMessage configuratorWriteFailedMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Error, "Error writing file " + name + "."};
 }
 
-TreeFileMessage ConfiguratorFileMissingMessage(const std::string &name)
+TreeFileMessage configuratorFileMissingMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Error, "The file '" + name + "' does not exist."};
 }
 
-TreeFileMessage ConfiguratorCannotOpenMessage(const std::string &name)
+TreeFileMessage configuratorCannotOpenMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Error, "Cannot read the file " + name};
 }
@@ -570,24 +570,24 @@ TreeFileMessage invalidFormatMessage(const std::string &name)
 }
 } // namespace
 
-TreeFileMessage ConfiguratorReadFailedMessage(TreeReadStatus status, const std::string &name)
+TreeFileMessage configuratorReadFailedMessage(TreeReadStatus status, const std::string &name)
 {
     if (status == TreeReadStatus::BadSignature)
         return invalidFormatMessage(name);
     return {TreeFileMessageKind::Error, "Error reading the file. It contains inconsistent data."};
 }
 
-TreeFileMessage TrayFileMissingMessage(const std::string &name)
+TreeFileMessage trayFileMissingMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Warning, "File " + name + " not found."};
 }
 
-TreeFileMessage TrayCannotOpenMessage(const std::string &name)
+TreeFileMessage trayCannotOpenMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Warning, "Cannot open the file " + name + "."};
 }
 
-TreeFileMessage TrayReadFailedMessage(TreeReadStatus status, const std::string &name)
+TreeFileMessage trayReadFailedMessage(TreeReadStatus status, const std::string &name)
 {
     switch (status) {
     case TreeReadStatus::BadSignature: return invalidFormatMessage(name);
@@ -599,7 +599,7 @@ TreeFileMessage TrayReadFailedMessage(TreeReadStatus status, const std::string &
     return {TreeFileMessageKind::Balloon, "Error reading file " + name};
 }
 
-TreeFileMessage TrayLoadedMessage(const std::string &name)
+TreeFileMessage trayLoadedMessage(const std::string &name)
 {
     return {TreeFileMessageKind::Balloon, "Successfully loaded file " + name};
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "NodeTree.h"
+#include "core/NodeRecord.h"
+#include "core/NodeTree.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +35,7 @@ enum class TreeReadStatus {
 };
 
 // Short stable name of a status ("ok", "bad-signature", ...), for tools.
-const char *TreeReadStatusName(TreeReadStatus status);
+const char *treeReadStatusName(TreeReadStatus status);
 
 struct TreeReadResult {
     TreeReadStatus status = TreeReadStatus::Ok;
@@ -52,15 +52,15 @@ struct TreeReadResult {
 
 // One record as stored, viewing into the file's bytes.
 struct TreeRecordView {
-    std::int32_t Level = 0;
-    std::int32_t ImageIndex = 0;
-    std::uint8_t Flags = 0;
-    std::string_view Name;
-    std::string_view Macro;
-    std::string_view Popup;
-    std::string_view Schedule;
-    std::string_view Updated;
-    std::string_view Colors;
+    std::int32_t level = 0;
+    std::int32_t imageIndex = 0;
+    std::uint8_t flags = 0;
+    std::string_view name;
+    std::string_view macro;
+    std::string_view popup;
+    std::string_view schedule;
+    std::string_view updated;
+    std::string_view colors;
 };
 
 // The one bounds-checked reader under every reading policy. Counts and
@@ -89,13 +89,13 @@ public:
     template <class OnText>
     TreeReadStatus readRecord(TreeRecordView &record, OnText &&onText)
     {
-        if (!readInt(record.Level) || !readInt(record.ImageIndex))
+        if (!readInt(record.level) || !readInt(record.imageIndex))
             return TreeReadStatus::FieldCut;
         if (m_pos >= m_file.size())
             return TreeReadStatus::FieldCut;
-        record.Flags = static_cast<std::uint8_t>(m_file[m_pos++]);
-        std::string_view *const texts[] = {&record.Name, &record.Macro, &record.Popup,
-                                           &record.Schedule, &record.Updated, &record.Colors};
+        record.flags = static_cast<std::uint8_t>(m_file[m_pos++]);
+        std::string_view *const texts[] = {&record.name, &record.macro, &record.popup,
+                                           &record.schedule, &record.updated, &record.colors};
         for (int i = 0; i < 6; ++i) {
             const TreeReadStatus s = readText(*texts[i]);
             if (s != TreeReadStatus::Ok)
@@ -149,7 +149,7 @@ private:
 
 // Reads the header and every record, calling onRecord(r, record) for record
 // r = 0 .. count-1 as it is read; returns where and why it stopped.
-TreeReadResult ReadTreeRecords(std::string_view file,
+TreeReadResult readTreeRecords(std::string_view file,
                                const std::function<void(std::int32_t, const TreeRecordView &)> &onRecord);
 
 // --- The configuration utility -------------------------------------------
@@ -184,41 +184,41 @@ struct TreeLoadResult {
 // separators lose their schedule. Placement follows the stored Level as the
 // tree file rules say; the node's Level is then its depth in the tree. Nodes
 // read before a failure stay in the tree.
-TreeLoadResult LoadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
+TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
 
 // --- The tray launcher ------------------------------------------------------
 
-// Replaces data with the file's visible records: a record flagged nfHide or
+// Replaces data with the file's visible records: a record flagged NodeFlag::Hide or
 // whose decoded macro holds "$HIDE$" (any letter case) is dropped with every
 // deeper record after it. Names are unescaped, Macro and Popup decoded and
 // ImageIndex set to the record's position r in the file. On any failure data
 // is left empty.
-TreeReadResult LoadNodeArray(std::string_view file, VTData &data);
+TreeReadResult loadNodeArray(std::string_view file, NodeList &data);
 
 // --- The wizard -------------------------------------------------------------
 
 // Replaces data with every record as stored (names escaped, texts encoded,
 // ImageIndex as read). On any failure data is left empty.
-TreeReadResult ReadNodeArray(std::string_view file, VTData &data);
+TreeReadResult readNodeArray(std::string_view file, NodeList &data);
 
 enum class WizardReadOutcome { Read, InvalidFormat, ReadError };
 // Wrong signature or an unreadable count is an invalid format; a record that
 // cannot be read completely is a read error.
-WizardReadOutcome WizardOutcome(TreeReadStatus status);
+WizardReadOutcome wizardOutcome(TreeReadStatus status);
 
 // --- Writers ----------------------------------------------------------------
 // Each replaces out with the whole file. They return false, leaving out
 // empty, only when a text or the count does not fit the 32-bit lengths.
 
 // Every node below the top node in pre-order, names escaped.
-bool WriteTreeFile(const NodeTree &tree, std::string &out);
+bool writeTreeFile(const NodeTree &tree, std::string &out);
 // Only the nodes for which isSelected is true, in pre-order, each with its
 // own Level (export of selected connections).
-bool WriteSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
+bool writeSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
                         std::string &out);
 // Every record in array order, exactly as held (the wizard keeps names
 // escaped and texts encoded).
-bool WriteNodeArray(const VTData &data, std::string &out);
+bool writeNodeArray(const NodeList &data, std::string &out);
 
 // --- Messages ---------------------------------------------------------------
 // The texts the programs show about a tree file; name is the file's display
@@ -232,20 +232,20 @@ struct TreeFileMessage {
 };
 
 // Configuration utility.
-TreeFileMessage ConfiguratorWriteFailedMessage(const std::string &name);
-TreeFileMessage ConfiguratorFileMissingMessage(const std::string &name);
-TreeFileMessage ConfiguratorCannotOpenMessage(const std::string &name);
+TreeFileMessage configuratorWriteFailedMessage(const std::string &name);
+TreeFileMessage configuratorFileMissingMessage(const std::string &name);
+TreeFileMessage configuratorCannotOpenMessage(const std::string &name);
 // For a failed LoadTreeFile: the wrong-signature warning, or the
 // inconsistent-data error for everything after the signature.
-TreeFileMessage ConfiguratorReadFailedMessage(TreeReadStatus status, const std::string &name);
+TreeFileMessage configuratorReadFailedMessage(TreeReadStatus status, const std::string &name);
 
 // Tray launcher.
-TreeFileMessage TrayFileMissingMessage(const std::string &name);
-TreeFileMessage TrayCannotOpenMessage(const std::string &name);
+TreeFileMessage trayFileMissingMessage(const std::string &name);
+TreeFileMessage trayCannotOpenMessage(const std::string &name);
 // For a failed LoadNodeArray: wrong signature, unreadable count (a negative
 // count counts as unreadable) or the balloon for records cut short.
-TreeFileMessage TrayReadFailedMessage(TreeReadStatus status, const std::string &name);
+TreeFileMessage trayReadFailedMessage(TreeReadStatus status, const std::string &name);
 // The balloon after a load that was announced.
-TreeFileMessage TrayLoadedMessage(const std::string &name);
+TreeFileMessage trayLoadedMessage(const std::string &name);
 
 } // namespace vantor

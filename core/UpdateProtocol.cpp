@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UpdateProtocol.h"
+#include "core/UpdateProtocol.h"
 
 #include <limits>
 #include <vector>
@@ -60,12 +60,12 @@ std::string_view WithoutTrailingSlash(std::string_view address)
     return address;
 }
 
-void MarkUnknown(rProduct &product)
+void MarkUnknown(ProductRecord &product)
 {
-    product.LatestVersion = kUnknownVersion;
-    product.ReleaseDate.clear();
-    product.DownloadId.clear();
-    product.ChangeLog.clear();
+    product.latestVersion = kUnknownVersion;
+    product.releaseDate.clear();
+    product.downloadId.clear();
+    product.changeLog.clear();
 }
 
 // Lines of a CR LF text; a final CR LF ends the last line instead of starting
@@ -88,17 +88,17 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 
 } // namespace
 
-Products NewProducts()
+Products newProducts()
 {
     Products products;
     for (int i = 0; i < kProductCount; ++i) {
-        products[static_cast<std::size_t>(i)].Tag = kProductTags[i];
-        products[static_cast<std::size_t>(i)].LatestVersion = kUnknownVersion;
+        products[static_cast<std::size_t>(i)].tag = kProductTags[i];
+        products[static_cast<std::size_t>(i)].latestVersion = kUnknownVersion;
     }
     return products;
 }
 
-std::string InstalledVersionText(std::uint32_t major, std::uint32_t minor, std::uint32_t release,
+std::string installedVersionText(std::uint32_t major, std::uint32_t minor, std::uint32_t release,
                                  std::uint32_t build)
 {
     std::string text = std::to_string(major);
@@ -111,15 +111,15 @@ std::string InstalledVersionText(std::uint32_t major, std::uint32_t minor, std::
     return text;
 }
 
-void SetInstalledVersions(Products &products, const std::string &teraTerm, const std::string &vantor,
+void setInstalledVersions(Products &products, const std::string &teraTerm, const std::string &vantor,
                           const std::string &penwright)
 {
-    products[piTeraTerm].InstalledVersion = teraTerm;
-    products[piVantor].InstalledVersion = vantor;
-    products[piPenwright].InstalledVersion = penwright == "0" ? std::string(kNotInstalledVersion) : penwright;
+    products[TeraTermProduct].installedVersion = teraTerm;
+    products[VantorProduct].installedVersion = vantor;
+    products[PenwrightProduct].installedVersion = penwright == "0" ? std::string(kNotInstalledVersion) : penwright;
 }
 
-std::int64_t VersionNumber(std::string_view text)
+std::int64_t versionNumber(std::string_view text)
 {
     constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
     std::int64_t parts[3] = {0, 0, 0};
@@ -137,14 +137,14 @@ std::int64_t VersionNumber(std::string_view text)
     return parts[0] * 1000000 + parts[1] * 1000 + parts[2];
 }
 
-bool IsNewer(std::string_view available, std::string_view installed)
+bool isNewer(std::string_view available, std::string_view installed)
 {
-    const std::int64_t a = VersionNumber(available);
-    const std::int64_t i = VersionNumber(installed);
+    const std::int64_t a = versionNumber(available);
+    const std::int64_t i = versionNumber(installed);
     return a >= 0 && i >= 0 && i < a;
 }
 
-std::string BuildRequestAddress(std::string_view serviceAddress, std::string_view teraTermVersion,
+std::string buildRequestAddress(std::string_view serviceAddress, std::string_view teraTermVersion,
                                 std::string_view vantorVersion, std::string_view penwrightVersion)
 {
     std::string address(WithoutTrailingSlash(serviceAddress));
@@ -157,12 +157,12 @@ std::string BuildRequestAddress(std::string_view serviceAddress, std::string_vie
     return address;
 }
 
-std::string RequestAddressWithCounter(std::string_view requestAddress, std::int32_t counter)
+std::string requestAddressWithCounter(std::string_view requestAddress, std::int32_t counter)
 {
     return std::string(requestAddress) + "&u=" + std::to_string(counter);
 }
 
-bool IsCompleteResponse(std::string_view text)
+bool isCompleteResponse(std::string_view text)
 {
     for (const char *tag : kProductTags) {
         const std::string opening = OpeningTag(tag);
@@ -182,7 +182,7 @@ bool IsCompleteResponse(std::string_view text)
     return true;
 }
 
-std::string NormalizeLineBreaks(std::string_view text)
+std::string normalizeLineBreaks(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
@@ -201,26 +201,26 @@ std::string NormalizeLineBreaks(std::string_view text)
     return out;
 }
 
-std::string NormalizeResponse(std::string_view text)
+std::string normalizeResponse(std::string_view text)
 {
-    std::string out = NormalizeLineBreaks(text);
+    std::string out = normalizeLineBreaks(text);
     if (!out.empty() && !out.ends_with("\r\n"))
         out += "\r\n";
     return out;
 }
 
-bool ParseVersionInfo(std::string_view text, Products &products)
+bool parseVersionInfo(std::string_view text, Products &products)
 {
     bool whole = true;
-    for (rProduct &product : products) {
-        const std::size_t open = text.find(OpeningTag(product.Tag));
+    for (ProductRecord &product : products) {
+        const std::size_t open = text.find(OpeningTag(product.tag));
         if (open == std::string_view::npos) {
             MarkUnknown(product);
             whole = false;
             continue;
         }
-        const std::string rest = NormalizeLineBreaks(text.substr(open));
-        const std::size_t close = rest.find(ClosingTag(product.Tag));
+        const std::string rest = normalizeLineBreaks(text.substr(open));
+        const std::size_t close = rest.find(ClosingTag(product.tag));
         if (close == std::string::npos) {
             MarkUnknown(product);
             whole = false;
@@ -232,36 +232,36 @@ bool ParseVersionInfo(std::string_view text, Products &products)
             whole = false;
             continue;
         }
-        product.LatestVersion = From(lines[1], kVersionKeyLength);
-        product.ReleaseDate = From(lines[2], kReleasedKeyLength);
-        product.DownloadId = From(lines[3], kDownloadIdKeyLength);
+        product.latestVersion = From(lines[1], kVersionKeyLength);
+        product.releaseDate = From(lines[2], kReleasedKeyLength);
+        product.downloadId = From(lines[3], kDownloadIdKeyLength);
 
         std::size_t end = lines.size();
         while (end > 4 && IsBlankLine(lines[end - 1]))
             --end;
-        product.ChangeLog.clear();
+        product.changeLog.clear();
         for (std::size_t i = 4; i < end; ++i) {
             if (i > 4)
-                product.ChangeLog += "\r\n";
-            product.ChangeLog += lines[i];
+                product.changeLog += "\r\n";
+            product.changeLog += lines[i];
         }
     }
     return whole;
 }
 
-std::string UpgradeText(const Products &products, bool penwrightNotInstalled, std::string_view siteHost)
+std::string upgradeText(const Products &products, bool penwrightNotInstalled, std::string_view siteHost)
 {
     std::string lines;
     int count = 0;
     for (std::size_t i = 0; i < products.size(); ++i) {
-        const rProduct &p = products[i];
-        if (p.InstalledVersion == kNotInstalledVersion)
+        const ProductRecord &p = products[i];
+        if (p.installedVersion == kNotInstalledVersion)
             continue;
-        if (i == piPenwright && penwrightNotInstalled)
+        if (i == PenwrightProduct && penwrightNotInstalled)
             continue;
-        if (!IsNewer(p.LatestVersion, p.InstalledVersion))
+        if (!isNewer(p.latestVersion, p.installedVersion))
             continue;
-        lines += "  " + p.Tag + " " + p.LatestVersion + " released on " + p.ReleaseDate + "\r";
+        lines += "  " + p.tag + " " + p.latestVersion + " released on " + p.releaseDate + "\r";
         ++count;
     }
     if (count == 0)
@@ -270,7 +270,7 @@ std::string UpgradeText(const Products &products, bool penwrightNotInstalled, st
         + "\r\r" + lines;
 }
 
-bool ReportsEndOfSupport(std::string_view availableVantorVersion)
+bool reportsEndOfSupport(std::string_view availableVantorVersion)
 {
     const std::string_view major = availableVantorVersion.substr(0, availableVantorVersion.find('.'));
     // Anything but a plain decimal number counts as 2; so does a number too
@@ -294,7 +294,7 @@ bool ReportsEndOfSupport(std::string_view availableVantorVersion)
     return value > 2;
 }
 
-std::string DownloadAddress(std::string_view siteAddress, std::string_view downloadId)
+std::string downloadAddress(std::string_view siteAddress, std::string_view downloadId)
 {
     if (downloadId.empty())
         return {};

@@ -6,7 +6,7 @@
 //
 // Besides crashes and sanitizer reports it traps when a version is found in
 // bytes that are neither a Windows executable nor an ELF file.
-#include "FileVersion.h"
+#include "platform/FileVersion.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const vantor::FileVersion version = vantor::FileVersionFromBytes(data, size);
+    const vantor::FileVersion version = vantor::fileVersionFromBytes(data, size);
     const bool known = (size >= 2 && data[0] == 'M' && data[1] == 'Z')
         || (size >= 4 && std::memcmp(data, "\x7F" "ELF", 4) == 0);
     if (!known && !(version == vantor::FileVersion{}))

@@ -7,10 +7,10 @@
 // policies agree on status and offset, failed flat loads leave nothing, a raw
 // read written back gives the same bytes, the tray launcher's fast decoding
 // matches DecodeField, loaded trees keep Level = depth.
-#include "NodeText.h"
-#include "NodeTree.h"
-#include "ReferenceDecode.h"
-#include "TreeFile.h"
+#include "core/NodeText.h"
+#include "core/NodeTree.h"
+#include "tests/support/ReferenceDecode.h"
+#include "core/TreeFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ bool levelsAreDepths(const NodeTree &tree)
 {
     bool ok = true;
     tree.forEach([&ok](const TreeNode *n) {
-        ok = n->data.Level == n->parent()->data.Level + 1;
+        ok = n->data.level == n->parent()->data.level + 1;
         return ok;
     });
     return ok;
@@ -50,44 +50,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view file(reinterpret_cast<const char *>(data), size);
 
     // The reader: every view lies inside the file.
-    const TreeReadResult raw = ReadTreeRecords(file, [file](std::int32_t, const TreeRecordView &v) {
-        for (std::string_view t : {v.Name, v.Macro, v.Popup, v.Schedule, v.Updated, v.Colors})
+    const TreeReadResult raw = readTreeRecords(file, [file](std::int32_t, const TreeRecordView &v) {
+        for (std::string_view t : {v.name, v.macro, v.popup, v.schedule, v.updated, v.colors})
             require(t.empty() || (t.data() >= file.data() && t.data() + t.size() <= file.data() + file.size()));
     });
     require(raw.offset <= size);
     require(raw.records >= 0 && raw.records <= raw.count);
 
     // The wizard: raw records; written back they give the bytes read.
-    VTData wizard;
-    const TreeReadResult wr = ReadNodeArray(file, wizard);
+    NodeList wizard;
+    const TreeReadResult wr = readNodeArray(file, wizard);
     require(sameStop(wr, raw));
     if (wr.ok()) {
         require(wizard.size() == static_cast<std::size_t>(wr.records));
         std::string out;
-        require(WriteNodeArray(wizard, out));
+        require(writeNodeArray(wizard, out));
         require(out == file.substr(0, wr.offset));
     } else {
         require(wizard.empty());
     }
 
     // The tray launcher: visible records, positions rising.
-    VTData tray;
-    const TreeReadResult tr = LoadNodeArray(file, tray);
+    NodeList tray;
+    const TreeReadResult tr = loadNodeArray(file, tray);
     require(sameStop(tr, raw));
     if (tr.ok()) {
         require(tray.size() <= static_cast<std::size_t>(tr.records));
         std::int32_t last = -1;
-        for (const rVTNodeData &d : tray) {
-            require(d.ImageIndex > last && d.ImageIndex < tr.count);
-            require(!(d.Flags & nfHide));
-            last = d.ImageIndex;
+        for (const NodeRecord &d : tray) {
+            require(d.imageIndex > last && d.imageIndex < tr.count);
+            require(!(d.flags & flagBit(NodeFlag::Hide)));
+            last = d.imageIndex;
             // The same record as stored, decoded by the reference functions.
-            const rVTNodeData &stored = wizard[static_cast<std::size_t>(d.ImageIndex)];
-            require(d.Level == stored.Level && d.Flags == stored.Flags);
-            require(d.Name == UnescapeName(stored.Name));
-            require(d.Macro == referenceDecode(stored.Macro));
-            require(d.Popup == referenceDecode(stored.Popup));
-            require(d.Schedule == stored.Schedule && d.Updated == stored.Updated && d.Colors == stored.Colors);
+            const NodeRecord &stored = wizard[static_cast<std::size_t>(d.imageIndex)];
+            require(d.level == stored.level && d.flags == stored.flags);
+            require(d.name == unescapeName(stored.name));
+            require(d.macro == referenceDecode(stored.macro));
+            require(d.popup == referenceDecode(stored.popup));
+            require(d.schedule == stored.schedule && d.updated == stored.updated && d.colors == stored.colors);
         }
     } else {
         require(tray.empty());
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     NodeTree tree;
     TreeLoadOptions options;
     options.selectedNodeIndex = static_cast<int>(size % 5);
-    const TreeLoadResult lr = LoadTreeFile(file, tree, options);
+    const TreeLoadResult lr = loadTreeFile(file, tree, options);
     require(sameStop(lr.read, raw));
     require(tree.size() == static_cast<std::size_t>(lr.added));
     require(lr.added <= lr.read.records);
@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (lr.focus)
         require(tree.absoluteIndex(lr.focus) == options.selectedNodeIndex);
     std::string saved;
-    require(WriteTreeFile(tree, saved));
+    require(writeTreeFile(tree, saved));
     NodeTree again;
-    const TreeLoadResult lr2 = LoadTreeFile(saved, again);
+    const TreeLoadResult lr2 = loadTreeFile(saved, again);
     require(lr2.read.ok() && lr2.read.offset == saved.size());
     require(again.size() == tree.size());
     return 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BringToFront.h"
+#include "gui/BringToFront.h"
 
 #include <QWidget>
 #include <QWindow>
 
 namespace vantor {
 
-void BringToFront(QWidget *window)
+void bringToFront(QWidget *window)
 {
     if (!window)
         return;

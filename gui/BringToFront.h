@@ -9,6 +9,6 @@ namespace vantor {
 // maximised window stays maximised), raised above the others for a moment
 // and activated. For a program that another copy of itself asked to come
 // forward.
-void BringToFront(QWidget *window);
+void bringToFront(QWidget *window);
 
 } // namespace vantor

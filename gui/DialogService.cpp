@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DialogService.h"
+#include "gui/DialogService.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ bool has(const std::vector<DialogButton> &buttons, DialogButton button)
 }
 } // namespace
 
-std::string StandardCaption(MessageIcon icon)
+std::string standardCaption(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Error:
@@ -27,7 +27,7 @@ std::string StandardCaption(MessageIcon icon)
     return {};
 }
 
-DialogButton DefaultButtonOf(const std::vector<DialogButton> &buttons)
+DialogButton defaultButtonOf(const std::vector<DialogButton> &buttons)
 {
     for (DialogButton b : {DialogButton::OK, DialogButton::Yes, DialogButton::Retry}) {
         if (has(buttons, b))
@@ -36,7 +36,7 @@ DialogButton DefaultButtonOf(const std::vector<DialogButton> &buttons)
     return buttons.empty() ? DialogButton::None : buttons.front();
 }
 
-DialogButton EscapeButtonOf(const std::vector<DialogButton> &buttons)
+DialogButton escapeButtonOf(const std::vector<DialogButton> &buttons)
 {
     for (DialogButton b : {DialogButton::Cancel, DialogButton::No, DialogButton::OK}) {
         if (has(buttons, b))
@@ -50,7 +50,7 @@ DialogButton DialogService::message(MessageIcon icon, const std::string &text,
 {
     MessageRequest request;
     request.icon = icon;
-    request.caption = StandardCaption(icon);
+    request.caption = standardCaption(icon);
     request.text = text;
     request.buttons = buttons;
     return showMessage(request);

@@ -29,12 +29,12 @@ enum class DialogButton {
 };
 
 // "Error", "Warning", "Information", "Confirm".
-std::string StandardCaption(MessageIcon icon);
+std::string standardCaption(MessageIcon icon);
 // The button that Enter presses: OK, else Yes, else Retry, else the first.
-DialogButton DefaultButtonOf(const std::vector<DialogButton> &buttons);
+DialogButton defaultButtonOf(const std::vector<DialogButton> &buttons);
 // The answer when the box is closed or Escape is pressed: Cancel, else No,
 // else OK, else the only button; None when there is no such button.
-DialogButton EscapeButtonOf(const std::vector<DialogButton> &buttons);
+DialogButton escapeButtonOf(const std::vector<DialogButton> &buttons);
 
 // Texts are Windows-1252 bytes, as the core holds them; a single CR breaks a
 // line. Caption empty: the icon's standard caption.
@@ -43,7 +43,7 @@ struct MessageRequest {
     std::string caption;
     std::string text;
     std::vector<DialogButton> buttons{DialogButton::OK};
-    DialogButton defaultButton = DialogButton::None; // None: DefaultButtonOf(buttons)
+    DialogButton defaultButton = DialogButton::None; // None: defaultButtonOf(buttons)
 
     bool operator==(const MessageRequest &) const = default;
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeRunner.h"
+#include "gui/NodeRunner.h"
 
-#include "AtomicFile.h"
-#include "ColorSet.h"
-#include "DataFolder.h"
-#include "IniText.h"
-#include "ProgramLauncher.h"
-#include "SettingsStore.h"
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
+#include "platform/AtomicFile.h"
+#include "core/ColorSet.h"
+#include "platform/DataFolder.h"
+#include "core/IniText.h"
+#include "platform/ProgramLauncher.h"
+#include "core/SettingsStore.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,10 +112,10 @@ std::optional<std::string> trayFontValue(const Settings &settings, int logPixels
     const bool hasCharSet = settings.Font1CharSet > 0;
     if (!hasName && !hasSize && !hasCharSet)
         return std::nullopt;
-    const SettingDef *name = FindSetting("Font1Name");
-    const SettingDef *size = FindSetting("Font1Size");
-    const SettingDef *charSet = FindSetting("Font1CharSet");
-    return TeraTermFontValue(hasName ? settings.Font1Name : std::string(name ? name->defaultText : ""),
+    const SettingDef *name = findSetting("Font1Name");
+    const SettingDef *size = findSetting("Font1Size");
+    const SettingDef *charSet = findSetting("Font1CharSet");
+    return teraTermFontValue(hasName ? settings.Font1Name : std::string(name ? name->defaultText : ""),
                              hasSize ? settings.Font1Size : (size ? size->defaultNumber : 0), logPixelsY,
                              hasCharSet ? settings.Font1CharSet : (charSet ? charSet->defaultNumber : 0));
 }
@@ -142,11 +142,11 @@ QString localFolder(const QString &configured)
 } // namespace
 
 struct NodeRunner::Request {
-    Request(const MacroLineage &l, const rVTNodeData &n)
+    Request(const MacroLineage &l, const NodeRecord &n)
         : lineage(l), node(n) {}
 
     const MacroLineage &lineage;
-    const rVTNodeData &node;
+    const NodeRecord &node;
     bool withAncestors = true;
     OwnTextSource source;
     bool askFirst = false;
@@ -169,7 +169,7 @@ NodeRunner::NodeRunner(RunnerProgram program, const SystemInfo &system, DialogSe
 {
 }
 
-RunResult NodeRunner::RunNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
+RunResult NodeRunner::runNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
                               const QString &treeFile)
 {
     if (!node || node->isTop())
@@ -184,7 +184,7 @@ RunResult NodeRunner::RunNode(const TreeNode *node, const ConfigRunOptions &opti
     return run(request, settings, treeFile);
 }
 
-RunResult NodeRunner::RunNode(const VTData &data, int index, bool askFirst, const Settings &settings,
+RunResult NodeRunner::runNode(const NodeList &data, int index, bool askFirst, const Settings &settings,
                               const QString &treeFile)
 {
     if (index < 0 || index >= static_cast<int>(data.size()))
@@ -216,25 +216,25 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 
     const QString teraTerm = fromAnsi(settings.Path2TeraTerm);
     if (!isFile(teraTerm)) {
-        showError(TeraTermMissingMessage(m_program));
+        showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
     }
-    if (!configurator && request.askFirst && !request.node.Popup.empty()) {
+    if (!configurator && request.askFirst && !request.node.popup.empty()) {
         MessageRequest question;
         question.icon = MessageIcon::Information;
-        question.caption = StandardCaption(question.icon);
-        question.text = PopupQuestion(request.node.Popup);
+        question.caption = standardCaption(question.icon);
+        question.text = popupQuestion(request.node.popup);
         question.buttons = {DialogButton::OK, DialogButton::Cancel};
         if (m_dialogs.showMessage(question) != DialogButton::OK)
             return RunResult::Cancelled;
     }
 
-    const DataFolderResult logs = DataFolder(m_system, QStringLiteral("Logs"));
+    const DataFolderResult logs = dataFolder(m_system, QStringLiteral("Logs"));
     if (logs.path.isEmpty()) {
         showError(logs.message);
         return RunResult::Failed;
     }
-    const DataFolderResult temp = DataFolder(m_system, QStringLiteral("Temp_TTL"));
+    const DataFolderResult temp = dataFolder(m_system, QStringLiteral("Temp_TTL"));
     if (temp.path.isEmpty()) {
         showError(temp.message);
         return RunResult::Failed;
@@ -245,28 +245,28 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (request.targetFile) {
         macroFile = *request.targetFile;
     } else {
-        const TempFileNames names = TempFileNamesFor(m_program, m_counter.take());
+        const TempFileNames names = tempFileNamesFor(m_program, m_counter.take());
         macroFile = temp.path + QString::fromLatin1(names.macro.c_str());
         configFile = temp.path + QString::fromLatin1(names.config.c_str());
         if (configurator && m_batch)
             m_batchMacroFiles.push_back(names.macro);
         if (!configurator && m_settingsStore) // a failed write changes nothing for the run
-            WriteSettingInteger(*m_settingsStore, "RunVXFfn", m_counter.next());
+            writeSettingInteger(*m_settingsStore, "RunVXFfn", m_counter.next());
     }
 
-    const MacroEnvironment env = MakeMacroEnvironment(m_system, settings, logs.path, treeFile, m_clock());
+    const MacroEnvironment env = makeMacroEnvironment(m_system, settings, logs.path, treeFile, m_clock());
     VariablePrompt prompt;
     if (configurator) {
         prompt = [this](const std::string &caption, const std::string &text) {
             return m_dialogs.inputBox({caption, text, std::string()}).value_or(std::string());
         };
     }
-    const MacroRun macro = BuildRunMacro(request.lineage, request.withAncestors, request.source, env, m_program,
+    const MacroRun macro = buildRunMacro(request.lineage, request.withAncestors, request.source, env, m_program,
                                          prompt);
-    const std::string macroBytes = MacroFileContent(macro.text);
+    const std::string macroBytes = macroFileContent(macro.text);
 
     if (request.targetFile) {
-        const AtomicWriteResult written = WriteFileAtomically(pathBytes(macroFile), macroBytes);
+        const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes);
         if (!written.ok) {
             showError("Cannot create file \"" + toAnsi(macroFile) + "\". " + std::strerror(written.error));
             return RunResult::Failed;
@@ -281,47 +281,47 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(fromAnsi(TeraTermConfigFile(settings.Path2TeraTerm)), iniText))
+        if (!readTeraTermConfig(fromAnsi(teraTermConfigFile(settings.Path2TeraTerm)), iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
             m_batchConfigText = iniText;
     }
-    std::vector<std::string> lines = SplitIniLines(iniText);
+    std::vector<std::string> lines = splitIniLines(iniText);
 
     if (!settings.NoColors) {
         ColorSet colors{};
         if (configurator) {
             // Always colours: the node's effective ones, or its stored ones
             // (scheme 1 when they do not parse) while the editor holds edits.
-            ParseColorString(kFallbackColorString, colors);
+            parseColorString(kFallbackColorString, colors);
             ColorSet stored{};
-            if (ParseColorString(request.node.Colors, stored))
+            if (parseColorString(request.node.colors, stored))
                 colors = stored;
             if (!request.unappliedEdits) {
-                const std::string defaultColors = DefaultColorString(iniText);
-                colors = ResolveColorSet(EffectiveColorString(&request.node, defaultColors), defaultColors);
+                const std::string defaultColors = defaultColorString(iniText);
+                colors = resolveColorSet(effectiveColorString(&request.node, defaultColors), defaultColors);
             }
-            WriteColorsToIni(lines, colors, m_program);
-        } else if (ParseColorString(request.node.Colors, colors)) {
+            writeColorsToIni(lines, colors, m_program);
+        } else if (parseColorString(request.node.colors, colors)) {
             // Unusable node colours leave the configuration's own.
-            WriteColorsToIni(lines, colors, m_program);
+            writeColorsToIni(lines, colors, m_program);
         }
     }
-    SetIniValue(lines, "BGEnable", "off");
+    setIniValue(lines, "BGEnable", "off");
     if (settings.UseAsTTFont) {
         std::optional<std::string> font;
         if (configurator) {
-            font = TeraTermFontValue(request.editorFont.name, request.editorFont.sizePoints, m_logPixelsY(),
+            font = teraTermFontValue(request.editorFont.name, request.editorFont.sizePoints, m_logPixelsY(),
                                      request.editorFont.charSet);
         } else {
             font = trayFontValue(settings, m_logPixelsY());
         }
         if (font)
-            SetIniValue(lines, "VTFont", *font);
+            setIniValue(lines, "VTFont", *font);
     }
     if (batch && settings.DoNotPrompt)
-        SetIniValue(lines, "ConfirmDisconnect", "off");
-    const bool configWritten = writePrivateFile(configFile, JoinIniLines(lines));
+        setIniValue(lines, "ConfirmDisconnect", "off");
+    const bool configWritten = writePrivateFile(configFile, joinIniLines(lines));
 
     // A file whose write failed counts as missing even when an older file of
     // that name is still there: Tera Term must not run on stale contents.
@@ -329,14 +329,14 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
                                       : configWritten && macroWritten;
     if (!present) {
         const bool configMissing = !configWritten || !isFile(configFile);
-        showError(FileNotCreatedMessage(toAnsi(configMissing ? configFile : macroFile), request.lineage.path(0)));
+        showError(fileNotCreatedMessage(toAnsi(configMissing ? configFile : macroFile), request.lineage.path(0)));
         return RunResult::Failed;
     }
 
     std::optional<std::string> logFile;
     if (macro.logRequest)
-        logFile = pathBytes(logs.path) + LogFileName(macro.stem, env.now);
-    const std::string parameters = TeraTermParameters(pathBytes(configFile), pathBytes(macroFile), logFile);
+        logFile = pathBytes(logs.path) + logFileName(macro.stem, env.now);
+    const std::string parameters = teraTermParameters(pathBytes(configFile), pathBytes(macroFile), logFile);
     // Whether Tera Term came up is not checked: it reports its own errors.
     m_launcher.startProgram(QLatin1Char('"') + teraTerm + QLatin1Char('"'),
                             QFile::decodeName(QByteArray(parameters.data(), static_cast<qsizetype>(parameters.size()))));
@@ -345,7 +345,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 
 bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
 {
-    const FileReadResult read = ReadFileBytes(pathBytes(path));
+    const FileReadResult read = readFileBytes(pathBytes(path));
     if (read.outcome == FileReadOutcome::Ok) {
         text = read.bytes;
         return true;
@@ -367,9 +367,9 @@ bool NodeRunner::waitForFiles(const QString &configFile, bool configWritten, con
     return false;
 }
 
-void NodeRunner::CleanTempFiles()
+void NodeRunner::cleanTempFiles()
 {
-    const DataFolderResult temp = DataFolder(m_system, QStringLiteral("Temp_TTL"));
+    const DataFolderResult temp = dataFolder(m_system, QStringLiteral("Temp_TTL"));
     if (temp.path.isEmpty()) {
         showError(temp.message);
         return;
@@ -378,22 +378,22 @@ void NodeRunner::CleanTempFiles()
     // System: broken links are listed too; a link is removed, never its target.
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        if (!IsTempFileName(m_program, toAnsi(name)))
+        if (!isTempFileName(m_program, toAnsi(name)))
             continue;
         // A file that cannot be deleted stays until the next clean-up.
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
     }
 }
 
-bool NodeRunner::CygwinInstalled(const std::string &teraTermPath)
+bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
 {
-    const std::string iniPath = TeraTermConfigFile(teraTermPath);
+    const std::string iniPath = teraTermConfigFile(teraTermPath);
     if (iniPath.empty())
         return false;
-    const FileReadResult read = ReadFileBytes(pathBytes(fromAnsi(iniPath)));
+    const FileReadResult read = readFileBytes(pathBytes(fromAnsi(iniPath)));
     if (read.outcome != FileReadOutcome::Ok)
         return false;
-    const std::string configured = GetIniValue(read.bytes, "Tera Term", "CygwinDirectory");
+    const std::string configured = getIniValue(read.bytes, "Tera Term", "CygwinDirectory");
     // An empty value names no folder (it would make "bin" of the root count).
     if (configured.empty())
         return false;

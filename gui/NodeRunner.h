@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DialogService.h"
-#include "LocalTime.h"
-#include "MacroAssembly.h"
-#include "NodeData.h"
-#include "NodeTree.h"
-#include "Settings.h"
-#include "SuiteEnvironment.h"
-#include "TeraTermConfig.h"
+#include "gui/DialogService.h"
+#include "core/LocalTime.h"
+#include "core/MacroAssembly.h"
+#include "core/NodeRecord.h"
+#include "core/NodeTree.h"
+#include "core/Settings.h"
+#include "platform/SuiteEnvironment.h"
+#include "core/TeraTermConfig.h"
 
 #include <QString>
 
@@ -83,12 +83,12 @@ public:
     void setLogPixelsY(std::function<int()> logPixelsY) { m_logPixelsY = std::move(logPixelsY); }
 
     // The configuration utility's run of node (a node of its tree, not the top node).
-    RunResult RunNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
+    RunResult runNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
                       const QString &treeFile);
     // The tray launcher's run of data[index]. askFirst: show the node's popup
     // text first (menu clicks and the double-click action unless "NoPopups";
     // not for the scheduler).
-    RunResult RunNode(const VTData &data, int index, bool askFirst, const Settings &settings,
+    RunResult runNode(const NodeList &data, int index, bool askFirst, const Settings &settings,
                       const QString &treeFile);
 
     // "Run all selected" of the configuration utility: between these calls
@@ -108,13 +108,13 @@ public:
     // Deletes the program's temporary files in "Temp_TTL" (the tray
     // launcher's patterns cover the configuration utility's files too).
     // Files that cannot be deleted are skipped.
-    void CleanTempFiles();
+    void cleanTempFiles();
 
     // Whether Tera Term's configuration (beside teraTermPath, Windows-1252)
     // names in "CygwinDirectory" a folder with a "bin" folder in it. A Windows
     // drive path ("C:\cygwin") is looked up in Wine's drive folders
     // ($WINEPREFIX, else ~/.wine).
-    static bool CygwinInstalled(const std::string &teraTermPath);
+    static bool cygwinInstalled(const std::string &teraTermPath);
 
 private:
     struct Request;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtDialogService.h"
+#include "gui/QtDialogService.h"
 
-#include "TextRegistryStore.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QFileDialog>
 #include <QHash>
@@ -16,7 +16,7 @@ namespace {
 
 QString captionOf(const std::string &caption, MessageIcon icon)
 {
-    return DisplayText(caption.empty() ? StandardCaption(icon) : caption);
+    return displayText(caption.empty() ? standardCaption(icon) : caption);
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon)
@@ -66,7 +66,7 @@ QMessageBox::StandardButton standardButtonOf(DialogButton button)
 
 } // namespace
 
-QString DisplayText(const std::string &bytes)
+QString displayText(const std::string &bytes)
 {
     QString text = TextRegistryStore::fromWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -74,12 +74,12 @@ QString DisplayText(const std::string &bytes)
     return text;
 }
 
-std::string Windows1252Bytes(const QString &text)
+std::string windows1252Bytes(const QString &text)
 {
     return TextRegistryStore::toWindows1252(text);
 }
 
-QStringList NameFilters(const std::string &filter)
+QStringList nameFilters(const std::string &filter)
 {
     const QStringList parts = TextRegistryStore::fromWindows1252(filter).split(u'|');
     QStringList filters;
@@ -109,13 +109,13 @@ DialogButton QtDialogService::showMessage(const MessageRequest &request)
     box.setWindowTitle(captionOf(request.caption, request.icon));
     // Texts carry file and node names: never let them turn into markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(DisplayText(request.text));
+    box.setText(displayText(request.text));
 
     QHash<QAbstractButton *, DialogButton> buttons;
     const DialogButton defaultButton = request.defaultButton != DialogButton::None
         ? request.defaultButton
-        : DefaultButtonOf(request.buttons);
-    const DialogButton escapeButton = EscapeButtonOf(request.buttons);
+        : defaultButtonOf(request.buttons);
+    const DialogButton escapeButton = escapeButtonOf(request.buttons);
     for (DialogButton b : request.buttons) {
         QAbstractButton *button = nullptr;
         const QMessageBox::StandardButton standard = standardButtonOf(b);
@@ -140,12 +140,12 @@ std::optional<std::string> QtDialogService::inputBox(const InputRequest &request
 {
     QInputDialog dialog(m_parent);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(DisplayText(request.caption));
-    dialog.setLabelText(DisplayText(request.prompt));
-    dialog.setTextValue(DisplayText(request.defaultText));
+    dialog.setWindowTitle(displayText(request.caption));
+    dialog.setLabelText(displayText(request.prompt));
+    dialog.setTextValue(displayText(request.defaultText));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return Windows1252Bytes(dialog.textValue());
+    return windows1252Bytes(dialog.textValue());
 }
 
 std::optional<QString> QtDialogService::openFile(const FileRequest &request)
@@ -160,18 +160,18 @@ std::optional<QString> QtDialogService::saveFile(const FileRequest &request)
 
 std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request, bool save)
 {
-    QFileDialog dialog(m_parent, DisplayText(request.caption), request.initialFolder);
+    QFileDialog dialog(m_parent, displayText(request.caption), request.initialFolder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
-    const QStringList filters = NameFilters(request.filter);
+    const QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));
     }
     if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(DisplayText(request.defaultExtension));
+        dialog.setDefaultSuffix(displayText(request.defaultExtension));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DialogService.h"
+#include "gui/DialogService.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -31,12 +31,12 @@ private:
 };
 
 // Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
-QString DisplayText(const std::string &bytes);
+QString displayText(const std::string &bytes);
 // Text typed by the user as Windows-1252 bytes; characters the code page
 // lacks become "?".
-std::string Windows1252Bytes(const QString &text);
+std::string windows1252Bytes(const QString &text);
 // A "description|patterns|..." filter as Qt name filters
 // ("description (patterns)"), patterns separated by blanks.
-QStringList NameFilters(const std::string &filter);
+QStringList nameFilters(const std::string &filter);
 
 } // namespace vantor

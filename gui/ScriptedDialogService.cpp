@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScriptedDialogService.h"
+#include "gui/ScriptedDialogService.h"
 
 namespace vantor {
 
@@ -11,7 +11,7 @@ DialogButton ScriptedDialogService::showMessage(const MessageRequest &request)
     m_shown.append(shown);
     if (m_buttons.empty()) {
         ++m_unscripted;
-        return EscapeButtonOf(request.buttons);
+        return escapeButtonOf(request.buttons);
     }
     const DialogButton answer = m_buttons.front();
     m_buttons.pop_front();

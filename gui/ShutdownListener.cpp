@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ShutdownListener.h"
+#include "gui/ShutdownListener.h"
 
-#include "MessageBus.h"
-#include "SuitePrograms.h"
+#include "platform/MessageBus.h"
+#include "core/SuitePrograms.h"
 
 namespace vantor {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteCoordinator.h"
+#include "gui/SuiteCoordinator.h"
 
-#include "DialogService.h"
-#include "InstanceLock.h"
-#include "MessageBus.h"
-#include "ProcessFinder.h"
-#include "ProgramLauncher.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
+#include "gui/DialogService.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBus.h"
+#include "platform/ProcessFinder.h"
+#include "platform/ProgramLauncher.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QFileInfo>
 
@@ -41,7 +41,7 @@ SuiteCoordinator::SuiteCoordinator(const SuiteProgram &self, SystemInfo &system,
 {
 }
 
-void SuiteCoordinator::RegisterMessages()
+void SuiteCoordinator::registerMessages()
 {
     for (const MessageRegistration &message : m_self.messages) {
         const QString name = QString::fromLatin1(message.name);
@@ -52,37 +52,37 @@ void SuiteCoordinator::RegisterMessages()
     }
 }
 
-bool SuiteCoordinator::IsProgramRunning(const SuiteProgram &program) const
+bool SuiteCoordinator::isProgramRunning(const SuiteProgram &program) const
 {
-    return m_processes.IsProcessRunning(QString::fromLatin1(program.executable), m_system.userName(),
+    return m_processes.isProcessRunning(QString::fromLatin1(program.executable), m_system.userName(),
                                         NameMatch::Exact, OwnerMatch::GivenUser);
 }
 
-QString SuiteCoordinator::ExecutablePath(const SuiteProgram &program) const
+QString SuiteCoordinator::executablePath(const SuiteProgram &program) const
 {
     return m_system.programFolder() + QString::fromLatin1(program.executable);
 }
 
 bool SuiteCoordinator::executableExists(const SuiteProgram &program) const
 {
-    return QFileInfo(ExecutablePath(program)).isFile();
+    return QFileInfo(executablePath(program)).isFile();
 }
 
-void SuiteCoordinator::broadcastUser(const char *name, std::int64_t lParam)
+void SuiteCoordinator::broadcastUser(const char *name, std::int64_t argument)
 {
-    m_bus.broadcast(m_bus.userName() + QString::fromLatin1(name), 0, lParam);
+    m_bus.broadcast(m_bus.userName() + QString::fromLatin1(name), 0, argument);
 }
 
-QString SuiteCoordinator::DownloadPage() const
+QString SuiteCoordinator::downloadPage() const
 {
-    return QString::fromStdString(DownloadPageAddress(ReadSettingString(m_settings, "UpdateServiceAddress")));
+    return QString::fromStdString(downloadPageAddress(readSettingString(m_settings, "UpdateServiceAddress")));
 }
 
-bool SuiteCoordinator::CheckInstallation()
+bool SuiteCoordinator::checkInstallation()
 {
     const std::string ownName = QFileInfo(m_system.programPath()).fileName().toStdString();
     const QString folder = m_system.programFolder();
-    const bool complete = InstallationComplete(m_self, ownName, [&folder](const std::string &executable) {
+    const bool complete = installationComplete(m_self, ownName, [&folder](const std::string &executable) {
         return QFileInfo(folder + QString::fromStdString(executable)).isFile();
     });
     if (complete)
@@ -94,13 +94,13 @@ bool SuiteCoordinator::CheckInstallation()
     // The shutdown broadcast below would close the configuration utility,
     // which may hold unsaved edits: the user closes it first.
     if (m_self.id == SuiteProgramId::Vantor) {
-        while (IsProgramRunning(SuiteProgramOf(SuiteProgramId::Vantorc))) {
+        while (isProgramRunning(suiteProgramOf(SuiteProgramId::Vantorc))) {
             if (m_dialogs.message(MessageIcon::Information, kCloseConfigurationText,
                                   {DialogButton::OK, DialogButton::Cancel}) != DialogButton::OK)
                 return false;
         }
     }
-    m_launcher.open(DownloadPage());
+    m_launcher.open(downloadPage());
     broadcastUser(kShutdownMessage, 0);
     return false;
 }
@@ -112,13 +112,13 @@ void SuiteCoordinator::refuse(InstanceLock *lockToRelease)
     m_dialogs.error(m_self.standaloneError);
 }
 
-SuiteCoordinator::StartVerdict SuiteCoordinator::CheckStartConditions(const QStringList &arguments,
+SuiteCoordinator::StartVerdict SuiteCoordinator::checkStartConditions(const QStringList &arguments,
                                                                        InstanceLock &lock)
 {
     const std::vector<std::string> args = toStd(arguments);
     const auto conditionsMet = [&] {
-        return StartArgumentsAccepted(m_self, args) &&
-               (!m_self.needsTrayLauncher || IsProgramRunning(SuiteProgramOf(SuiteProgramId::Vantor)));
+        return startArgumentsAccepted(m_self, args) &&
+               (!m_self.needsTrayLauncher || isProgramRunning(suiteProgramOf(SuiteProgramId::Vantor)));
     };
 
     if (m_self.argumentsBeforeLock && !conditionsMet()) {
@@ -126,7 +126,7 @@ SuiteCoordinator::StartVerdict SuiteCoordinator::CheckStartConditions(const QStr
         return StartVerdict::Refused;
     }
     if (*m_self.semaphore && lock.tryAcquire() == InstanceLock::State::HeldByOther) {
-        const std::optional<std::int64_t> parameter = HandOverParameter(m_self, args);
+        const std::optional<std::int64_t> parameter = handOverParameter(m_self, args);
         // A second start without a usable adapter index has nothing to hand
         // over: it is refused like a first start with bad arguments.
         if (!parameter) {
@@ -144,55 +144,55 @@ SuiteCoordinator::StartVerdict SuiteCoordinator::CheckStartConditions(const QStr
     return StartVerdict::Run;
 }
 
-SuiteCoordinator::StartVerdict SuiteCoordinator::StartDependentProgram(const QStringList &arguments,
+SuiteCoordinator::StartVerdict SuiteCoordinator::startDependentProgram(const QStringList &arguments,
                                                                         InstanceLock &lock)
 {
-    RegisterMessages();
-    if (!CheckInstallation())
+    registerMessages();
+    if (!checkInstallation())
         return StartVerdict::Refused;
-    return CheckStartConditions(arguments, lock);
+    return checkStartConditions(arguments, lock);
 }
 
-void SuiteCoordinator::open(const SuiteProgram &program, const char *message, std::int64_t lParam,
+void SuiteCoordinator::open(const SuiteProgram &program, const char *message, std::int64_t argument,
                             const std::string &parameters)
 {
-    if (IsProgramRunning(program)) {
-        broadcastUser(message, lParam);
+    if (isProgramRunning(program)) {
+        broadcastUser(message, argument);
         return;
     }
     if (!executableExists(program)) {
         m_dialogs.error(program.notFoundError);
         return;
     }
-    m_launcher.startProgram(ExecutablePath(program), TextRegistryStore::fromWindows1252(parameters));
+    m_launcher.startProgram(executablePath(program), TextRegistryStore::fromWindows1252(parameters));
 }
 
-void SuiteCoordinator::OpenConfigurationUtility()
+void SuiteCoordinator::openConfigurationUtility()
 {
     // Read now, not from the launcher's loaded settings: a file handed over
     // by a second start is stored just before this is called.
-    const std::string lastFile = ReadSettingString(m_settings, "LastVXFFile");
-    open(SuiteProgramOf(SuiteProgramId::Vantorc), kConfigMessage, kConfigMessageFront,
-         ConfigUtilityParameters(lastFile));
+    const std::string lastFile = readSettingString(m_settings, "LastVXFFile");
+    open(suiteProgramOf(SuiteProgramId::Vantorc), kConfigMessage, kConfigMessageFront,
+         configUtilityParameters(lastFile));
 }
 
-void SuiteCoordinator::OpenAdapterDetails(std::int32_t index)
+void SuiteCoordinator::openAdapterDetails(std::int32_t index)
 {
-    open(SuiteProgramOf(SuiteProgramId::Vantori), kIPMessage, index, AdapterDetailsParameters(index));
+    open(suiteProgramOf(SuiteProgramId::Vantori), kIPMessage, index, adapterDetailsParameters(index));
 }
 
-void SuiteCoordinator::OpenVersionDetails(bool userRequested)
+void SuiteCoordinator::openVersionDetails(bool userRequested)
 {
-    open(SuiteProgramOf(SuiteProgramId::Vantorv), kVerMessage, userRequested ? kVerMessageReloadFront : kVerMessageFront,
-         VersionDetailsParameters());
+    open(suiteProgramOf(SuiteProgramId::Vantorv), kVerMessage, userRequested ? kVerMessageReloadFront : kVerMessageFront,
+         versionDetailsParameters());
 }
 
-bool SuiteCoordinator::StartTrayLauncherUnlessRunning()
+bool SuiteCoordinator::startTrayLauncherUnlessRunning()
 {
-    const SuiteProgram &tray = SuiteProgramOf(SuiteProgramId::Vantor);
-    if (IsProgramRunning(tray))
+    const SuiteProgram &tray = suiteProgramOf(SuiteProgramId::Vantor);
+    if (isProgramRunning(tray))
         return false;
-    return m_launcher.startProgram(ExecutablePath(tray), QString());
+    return m_launcher.startProgram(executablePath(tray), QString());
 }
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteIcons.h"
+#include "gui/SuiteIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -104,7 +104,7 @@ void syncFolder(const std::string &folder)
 
 } // namespace
 
-FileReadResult ReadFileBytes(const std::string &path)
+FileReadResult readFileBytes(const std::string &path)
 {
     FileReadResult result;
     // O_NONBLOCK: opening a FIFO must not hang the program.
@@ -146,7 +146,7 @@ FileReadResult ReadFileBytes(const std::string &path)
     return result;
 }
 
-AtomicWriteResult WriteFileAtomically(const std::string &path, std::string_view bytes,
+AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
                                       const AtomicWriteOptions &options)
 {
     AtomicWriteResult result;

@@ -24,7 +24,7 @@ struct FileReadResult {
     int error = 0; // errno of the failed step
 };
 
-FileReadResult ReadFileBytes(const std::string &path);
+FileReadResult readFileBytes(const std::string &path);
 
 // One write of the save: like ::write(2), it may store fewer bytes than asked
 // and returns -1 with errno set on failure. Tests put a failing one in.
@@ -46,7 +46,7 @@ struct AtomicWriteResult {
 // disk and only then renames it over path (a symbolic link is followed, so the
 // file it points to is replaced). On any failure the temporary file is
 // removed and the old file is untouched.
-AtomicWriteResult WriteFileAtomically(const std::string &path, std::string_view bytes,
+AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
                                       const AtomicWriteOptions &options = {});
 
 } // namespace vantor

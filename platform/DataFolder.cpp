@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DataFolder.h"
+#include "platform/DataFolder.h"
 
-#include "SystemInfo.h"
+#include "platform/SystemInfo.h"
 
 #include <QFile>
 
@@ -38,7 +38,7 @@ bool makeFolder(const QString &folder)
 
 } // namespace
 
-DataFolderResult DataFolder(const SystemInfo &system, const QString &subFolder)
+DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder)
 {
     QString base;
     QString local = system.localDataFolder();

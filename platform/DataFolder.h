@@ -20,6 +20,6 @@ struct DataFolderResult {
 // `subFolder` ("Logs", "Temp_TTL"; a trailing "/" or "\" is allowed). Missing
 // folders are created with mode 0700, since temporary macros may hold
 // passwords.
-DataFolderResult DataFolder(const SystemInfo &system, const QString &subFolder);
+DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder);
 
 } // namespace vantor

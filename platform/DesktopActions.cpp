@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesktopActions.h"
+#include "platform/DesktopActions.h"
 
 #include <QGuiApplication>
 #include <QProcess>

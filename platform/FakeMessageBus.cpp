@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakeMessageBus.h"
+#include "platform/FakeMessageBus.h"
 
 #include <QMetaObject>
 
@@ -25,7 +25,7 @@ void FakeMessageHub::post(const Sent &message)
             bus.data(),
             [target = bus, message] {
                 if (target)
-                    target->hear(message.name, message.wParam, message.lParam);
+                    target->hear(message.name, message.senderId, message.argument);
             },
             Qt::QueuedConnection);
     }
@@ -45,17 +45,17 @@ FakeMessageBus::~FakeMessageBus()
     m_hub.detach(this);
 }
 
-void FakeMessageBus::broadcast(const QString &name, qint64 wParam, qint64 lParam)
+void FakeMessageBus::broadcast(const QString &name, qint64 senderId, qint64 argument)
 {
     if (!m_connected)
         return;
-    m_hub.post({name, wParam, lParam, m_handle});
+    m_hub.post({name, senderId, argument, m_handle});
 }
 
-void FakeMessageBus::hear(const QString &name, qint64 wParam, qint64 lParam)
+void FakeMessageBus::hear(const QString &name, qint64 senderId, qint64 argument)
 {
     if (m_connected)
-        deliver(name, wParam, lParam);
+        deliver(name, senderId, argument);
 }
 
 } // namespace vantor

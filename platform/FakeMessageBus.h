@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageBus.h"
+#include "platform/MessageBus.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,8 +19,8 @@ class FakeMessageHub
 public:
     struct Sent {
         QString name;
-        qint64 wParam = 0;
-        qint64 lParam = 0;
+        qint64 senderId = 0;
+        qint64 argument = 0;
         qint64 sender = 0; // handle of the broadcasting bus
 
         bool operator==(const Sent &) const = default;
@@ -50,7 +50,7 @@ public:
                    QObject *parent = nullptr);
     ~FakeMessageBus() override;
 
-    void broadcast(const QString &name, qint64 wParam, qint64 lParam) override;
+    void broadcast(const QString &name, qint64 senderId, qint64 argument) override;
     qint64 ownHandle() const override { return m_handle; }
     bool isConnected() const override { return m_connected; }
 
@@ -59,7 +59,7 @@ public:
 
 private:
     friend class FakeMessageHub;
-    void hear(const QString &name, qint64 wParam, qint64 lParam);
+    void hear(const QString &name, qint64 senderId, qint64 argument);
 
     FakeMessageHub &m_hub;
     qint64 m_handle;

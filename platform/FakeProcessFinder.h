@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ProcessFinder.h"
+#include "platform/ProcessFinder.h"
 
 #include <QList>
 #include <QPair>
@@ -15,11 +15,11 @@ public:
     void addProcess(const QString &exeName, const QString &owner) { m_processes.append({exeName, owner}); }
     void clear() { m_processes.clear(); }
 
-    bool IsProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
+    bool isProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
                           OwnerMatch ownerMatch) const override
     {
         for (const auto &process : m_processes) {
-            if (ProcessMatches(process.first, process.second, exeName, userName, nameMatch, ownerMatch))
+            if (processMatches(process.first, process.second, exeName, userName, nameMatch, ownerMatch))
                 return true;
         }
         return false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ShellIntegration.h"
+#include "platform/ShellIntegration.h"
 
 namespace vantor {
 
@@ -15,11 +15,11 @@ public:
     bool failing = false;
     int changes = 0;
 
-    bool GetAutostart() override { return autostart; }
-    bool SetAutostart(bool on) override { return change(autostart, on); }
-    bool IsAssociated() override { return associated; }
-    bool Associate() override { return change(associated, true); }
-    bool RemoveAssociation() override { return change(associated, false); }
+    bool getAutostart() override { return autostart; }
+    bool setAutostart(bool on) override { return change(autostart, on); }
+    bool isAssociated() override { return associated; }
+    bool associate() override { return change(associated, true); }
+    bool removeAssociation() override { return change(associated, false); }
 
 private:
     bool change(bool &state, bool value)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SystemInfo.h"
+#include "platform/SystemInfo.h"
 
 namespace vantor {
 

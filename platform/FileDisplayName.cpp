@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileDisplayName.h"
+#include "platform/FileDisplayName.h"
 
 #include <QFile>
 
@@ -7,7 +7,7 @@
 
 namespace vantor {
 
-QString FileDisplayName(const QString &path)
+QString fileDisplayName(const QString &path)
 {
     struct stat st {};
     if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &st) != 0)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileVersion.h"
+#include "platform/FileVersion.h"
 
 #include <QFile>
 
@@ -424,14 +424,14 @@ FileVersion versionOf(const ByteSource &source)
 
 } // namespace
 
-FileVersion ReadFileVersion(const QString &path)
+FileVersion readFileVersion(const QString &path)
 {
     if (path.isEmpty())
         return FileVersion{};
     return versionOf(FileSource(path));
 }
 
-FileVersion FileVersionFromBytes(const std::uint8_t *data, std::size_t size)
+FileVersion fileVersionFromBytes(const std::uint8_t *data, std::size_t size)
 {
     return versionOf(MemorySource(data, size));
 }

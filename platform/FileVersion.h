@@ -11,10 +11,10 @@ namespace vantor {
 // The four numbers of a program file's version: 0.0.0.0 when the file is
 // missing or carries no version.
 struct FileVersion {
-    std::uint16_t Major = 0;
-    std::uint16_t Minor = 0;
-    std::uint16_t Release = 0;
-    std::uint16_t Build = 0;
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint16_t release = 0;
+    std::uint16_t build = 0;
 
     bool operator==(const FileVersion &) const = default;
 };
@@ -29,9 +29,9 @@ inline constexpr std::uint32_t kVersionNoteType = 1;
 // fixed file information (its version resource), or the version note of one
 // of our ELF programs. Sizes and offsets in the file are never trusted: a
 // damaged or hostile file reads as 0.0.0.0.
-FileVersion ReadFileVersion(const QString &path);
+FileVersion readFileVersion(const QString &path);
 // The same over bytes already in memory.
-FileVersion FileVersionFromBytes(const std::uint8_t *data, std::size_t size);
+FileVersion fileVersionFromBytes(const std::uint8_t *data, std::size_t size);
 
 // Reads program versions; a seam for tests of what shows them.
 class FileVersionReader
@@ -45,7 +45,7 @@ public:
 class BinaryFileVersionReader : public FileVersionReader
 {
 public:
-    FileVersion read(const QString &path) const override { return ReadFileVersion(path); }
+    FileVersion read(const QString &path) const override { return readFileVersion(path); }
 };
 
 } // namespace vantor

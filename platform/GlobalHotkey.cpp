@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GlobalHotkey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 
 namespace vantor {
 
-std::uint32_t VirtualKeyToKeysym(std::uint8_t vk)
+std::uint32_t virtualKeyToKeysym(std::uint8_t vk)
 {
     if (vk >= 0x41 && vk <= 0x5A)        // A..Z -> lower-case keysyms
         return 0x61u + (vk - 0x41u);
@@ -44,7 +44,7 @@ bool FakeGlobalHotkey::setHotkey(std::uint32_t value)
     if (value == 0)
         return true;
     ++registrations;
-    if (value == refused || VirtualKeyToKeysym(static_cast<std::uint8_t>(value & 0xFF)) == 0)
+    if (value == refused || virtualKeyToKeysym(static_cast<std::uint8_t>(value & 0xFF)) == 0)
         return false;
     m_value = value;
     return true;
@@ -87,7 +87,7 @@ public:
         clear();
         if (value == 0)
             return true;
-        const std::uint32_t keysym = VirtualKeyToKeysym(static_cast<std::uint8_t>(value & 0xFF));
+        const std::uint32_t keysym = virtualKeyToKeysym(static_cast<std::uint8_t>(value & 0xFF));
         if (keysym == 0)
             return false;
         const xcb_keycode_t code = keycodeFor(keysym);

@@ -33,7 +33,7 @@ signals:
 
 // Keysym for a Windows virtual-key code (letters, digits, F1..F24, the
 // navigation keys); 0 when there is none.
-std::uint32_t VirtualKeyToKeysym(std::uint8_t vk);
+std::uint32_t virtualKeyToKeysym(std::uint8_t vk);
 
 // Records registrations and lets tests press the key.
 class FakeGlobalHotkey : public GlobalHotkey

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageBus.h"
+#include "platform/MessageBus.h"
 
 namespace vantor {
 
@@ -20,11 +20,11 @@ QString MessageBus::registerUserMessage(const QString &name)
     return registerMessage(m_userName + name);
 }
 
-void MessageBus::deliver(const QString &name, qint64 wParam, qint64 lParam)
+void MessageBus::deliver(const QString &name, qint64 senderId, qint64 argument)
 {
-    if (wParam == ownHandle() || !m_registered.contains(name))
+    if (senderId == ownHandle() || !m_registered.contains(name))
         return;
-    emit received(name, wParam, lParam);
+    emit received(name, senderId, argument);
 }
 
 } // namespace vantor

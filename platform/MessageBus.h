@@ -9,8 +9,8 @@ namespace vantor {
 
 // The suite's broadcast messages: every running program of the user hears a
 // broadcast, nobody waits for anybody. A message is known by its name; a
-// program hears only the names it registered. wParam carries the sender's
-// handle (or 0); a program ignores a message whose wParam is its own handle,
+// program hears only the names it registered. senderId carries the sender's
+// handle (or 0); a program ignores a message whose senderId is its own handle,
 // which is how a sender keeps its own broadcast from acting on itself.
 class MessageBus : public QObject
 {
@@ -30,22 +30,22 @@ public:
 
     // Sends the message to every program of the suite listening, this one
     // included; returns at once. Dropped silently when there is no bus.
-    virtual void broadcast(const QString &name, qint64 wParam, qint64 lParam) = 0;
+    virtual void broadcast(const QString &name, qint64 senderId, qint64 argument) = 0;
 
-    // What this program puts into wParam to name itself.
+    // What this program puts into senderId to name itself.
     virtual qint64 ownHandle() const = 0;
     // Whether broadcasts can leave this program at all.
     virtual bool isConnected() const = 0;
 
 signals:
     // A registered message from any program (this one too), unless its
-    // wParam is ownHandle().
-    void received(const QString &name, qint64 wParam, qint64 lParam);
+    // senderId is ownHandle().
+    void received(const QString &name, qint64 senderId, qint64 argument);
 
 protected:
     // Implementations hand every incoming message here; it applies the
     // registration and own-handle rules.
-    void deliver(const QString &name, qint64 wParam, qint64 lParam);
+    void deliver(const QString &name, qint64 senderId, qint64 argument);
 
 private:
     QString m_userName;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProcessFinder.h"
+#include "platform/ProcessFinder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace vantor {
 
-bool ProcessMatches(const QString &processName, const QString &owner, const QString &wantedName,
+bool processMatches(const QString &processName, const QString &owner, const QString &wantedName,
                     const QString &userName, NameMatch nameMatch, OwnerMatch ownerMatch)
 {
     const QString name = processName.toUpper();
@@ -106,7 +106,7 @@ bool isProcessId(const char *name)
 
 LinuxProcessFinder::LinuxProcessFinder(QString procRoot) : m_procRoot(std::move(procRoot)) {}
 
-bool LinuxProcessFinder::IsProcessRunning(const QString &exeName, const QString &userName,
+bool LinuxProcessFinder::isProcessRunning(const QString &exeName, const QString &userName,
                                           NameMatch nameMatch, OwnerMatch ownerMatch) const
 {
     const QByteArray root = QFile::encodeName(m_procRoot);
@@ -130,7 +130,7 @@ bool LinuxProcessFinder::IsProcessRunning(const QString &exeName, const QString 
             if (name.isEmpty())
                 continue;
             const QString owner = accountName(st.st_uid, owners);
-            if (ProcessMatches(QFile::decodeName(name), owner, exeName, userName, nameMatch, ownerMatch)) {
+            if (processMatches(QFile::decodeName(name), owner, exeName, userName, nameMatch, ownerMatch)) {
                 found = true;
                 break;
             }

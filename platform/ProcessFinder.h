@@ -14,7 +14,7 @@ enum class OwnerMatch { Any = 0, GivenUser = 1, OtherUser = 2 };
 // True when a process with executable name `processName` owned by `owner`
 // passes the matches. An empty owner (the account could not be found) never
 // passes, not even for OwnerMatch::Any.
-bool ProcessMatches(const QString &processName, const QString &owner, const QString &wantedName,
+bool processMatches(const QString &processName, const QString &owner, const QString &wantedName,
                     const QString &userName, NameMatch nameMatch, OwnerMatch ownerMatch);
 
 // Finds running processes by executable name and owner.
@@ -24,7 +24,7 @@ public:
     virtual ~ProcessFinder() = default;
     // Whether any process passes ProcessMatches. Processes that cannot be
     // inspected count as not matching.
-    virtual bool IsProcessRunning(const QString &exeName, const QString &userName,
+    virtual bool isProcessRunning(const QString &exeName, const QString &userName,
                                   NameMatch nameMatch, OwnerMatch ownerMatch) const = 0;
 };
 
@@ -38,7 +38,7 @@ class LinuxProcessFinder : public ProcessFinder
 {
 public:
     explicit LinuxProcessFinder(QString procRoot = QStringLiteral("/proc"));
-    bool IsProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
+    bool isProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
                           OwnerMatch ownerMatch) const override;
 
 private:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramLauncher.h"
+#include "platform/ProgramLauncher.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 namespace vantor {
 
-QStringList SplitWindowsParameters(const QString &parameters)
+QStringList splitWindowsParameters(const QString &parameters)
 {
     QStringList arguments;
     QString current;
@@ -66,7 +66,7 @@ QStringList SplitWindowsParameters(const QString &parameters)
     return arguments;
 }
 
-QString WinePath(const QString &path)
+QString winePath(const QString &path)
 {
     if (!path.startsWith(u'/'))
         return path;
@@ -75,7 +75,7 @@ QString WinePath(const QString &path)
     return QStringLiteral("Z:") + windows;
 }
 
-QStringList WineArguments(const QStringList &arguments)
+QStringList wineArguments(const QStringList &arguments)
 {
     static const QString switches[] = {QStringLiteral("/F="), QStringLiteral("/M="),
                                        QStringLiteral("/L=")};
@@ -85,7 +85,7 @@ QStringList WineArguments(const QStringList &arguments)
         QString mapped = argument;
         for (const QString &sw : switches) {
             if (argument.startsWith(sw, Qt::CaseInsensitive)) {
-                mapped = argument.left(sw.size()) + WinePath(argument.mid(sw.size()));
+                mapped = argument.left(sw.size()) + winePath(argument.mid(sw.size()));
                 break;
             }
         }
@@ -120,12 +120,12 @@ QStringList SystemProgramLauncher::commandFor(const QString &program,
     const QString path = unquotedProgram(program);
     if (path.isEmpty())
         return {};
-    const QStringList arguments = SplitWindowsParameters(parameters);
+    const QStringList arguments = splitWindowsParameters(parameters);
     if (isWindowsExecutable(path)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
             return {};
-        return QStringList{wine, path} + WineArguments(arguments);
+        return QStringList{wine, path} + wineArguments(arguments);
     }
     return QStringList{path} + arguments;
 }
@@ -138,7 +138,7 @@ bool SystemProgramLauncher::startProgram(const QString &program, const QString &
     return QProcess::startDetached(command.first(), command.mid(1));
 }
 
-QUrl UrlForTarget(const QString &target)
+QUrl urlForTarget(const QString &target)
 {
     if (target.isEmpty())
         return {};
@@ -151,7 +151,7 @@ QUrl UrlForTarget(const QString &target)
 
 bool SystemProgramLauncher::open(const QString &target)
 {
-    const QUrl url = UrlForTarget(target);
+    const QUrl url = urlForTarget(target);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

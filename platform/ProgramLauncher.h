@@ -31,19 +31,19 @@ public:
 // backslashes give n backslashes and a literal quote; other backslashes are
 // kept as they are; inside quotes a doubled quote gives one literal quote;
 // "" makes an empty argument.
-QStringList SplitWindowsParameters(const QString &parameters);
+QStringList splitWindowsParameters(const QString &parameters);
 
 // Wine's name for a file of this system: "Z:" + the path with "\" for "/".
 // Anything that is not an absolute path here is returned unchanged.
-QString WinePath(const QString &path);
+QString winePath(const QString &path);
 
 // The arguments for a Windows program under Wine: the values of the Tera Term
 // switches /F=, /M= and /L= (letter case ignored) become Wine paths.
-QStringList WineArguments(const QStringList &arguments);
+QStringList wineArguments(const QStringList &arguments);
 
 // What open() hands to the desktop: a target with a scheme of two or more
 // letters as the address it is, anything else as a file (made absolute).
-QUrl UrlForTarget(const QString &target);
+QUrl urlForTarget(const QString &target);
 
 // The Linux ProgramLauncher: QProcess::startDetached and QDesktopServices.
 // A Windows executable (its file starts with "MZ") is started through the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProxyCrypto.h"
+#include "platform/ProxyCrypto.h"
 
-#include "SafeFile.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +165,7 @@ bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
     return readKeyFile(m_keyFilePath, keyAndIv) == KeyFile::Ok;
 }
 
-std::optional<std::string> ProxyCrypto::EncryptProxyPassword(const std::string &password) const
+std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &password) const
 {
     KeyBuffer key;
     if (!readKey(key.bytes, true))
@@ -186,7 +186,7 @@ std::optional<std::string> ProxyCrypto::EncryptProxyPassword(const std::string &
     return hex;
 }
 
-std::string ProxyCrypto::DecryptProxyPassword(const std::string &stored) const
+std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
 {
     const std::size_t whole = stored.size() / 2 / kIvSize * kIvSize;
     if (whole == 0)

@@ -33,14 +33,14 @@ public:
     // The text to store, or nothing when the key file cannot be made or read.
     // Makes the key file when there is none; a key file of the wrong size is
     // renamed to "proxy.key.unreadable-<date>-<time>" and replaced.
-    std::optional<std::string> EncryptProxyPassword(const std::string &password) const;
+    std::optional<std::string> encryptProxyPassword(const std::string &password) const;
 
     // The password: the decrypted bytes before the first NUL byte. Digits are
     // read in pairs from the start (an odd last digit is ignored, a character
     // that is no hexadecimal digit counts as 0); bytes after the last whole
     // 16-byte block are ignored. Empty when there is no key file or the text
     // holds no NUL byte.
-    std::string DecryptProxyPassword(const std::string &stored) const;
+    std::string decryptProxyPassword(const std::string &stored) const;
 
 private:
     bool readKey(unsigned char *keyAndIv, bool create) const;

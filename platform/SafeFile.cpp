@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SafeFile.h"
+#include "platform/SafeFile.h"
 
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,7 +107,7 @@ bool makePrivateFolder(const QString &folder)
 
 ReadResult readFile(const QString &path, QByteArray &bytes)
 {
-    const FileReadResult read = ReadFileBytes(QFile::encodeName(path).toStdString());
+    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
     switch (read.outcome) {
     case FileReadOutcome::Ok:
         bytes = QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
@@ -127,7 +127,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 {
     AtomicWriteOptions options;
     options.newFileMode = mode;
-    return WriteFileAtomically(QFile::encodeName(path).toStdString(),
+    return writeFileAtomically(QFile::encodeName(path).toStdString(),
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), options)
         .ok;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ShellIntegration.h"
+#include "platform/ShellIntegration.h"
 
-#include "RegistryStore.h"
-#include "SafeFile.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -214,7 +214,7 @@ XdgShellIntegration::Tool XdgShellIntegration::runTool(const QString &name, cons
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? Tool::Ok : Tool::Failed;
 }
 
-bool XdgShellIntegration::GetAutostart()
+bool XdgShellIntegration::getAutostart()
 {
     const QByteArray file = readFile(autostartFilePath());
     if (file.isEmpty())
@@ -226,18 +226,18 @@ bool XdgShellIntegration::GetAutostart()
     const bool on = !m_launcherPath.isEmpty()
         && (exec.contains(m_launcherPath) || exec.contains(execArgument(m_launcherPath)));
     if (on && !exec.endsWith(QLatin1String(" -startup")))
-        SetAutostart(true);
+        setAutostart(true);
     return on;
 }
 
-bool XdgShellIntegration::SetAutostart(bool on)
+bool XdgShellIntegration::setAutostart(bool on)
 {
     if (!on)
         return removeFile(autostartFilePath());
     return writeFile(autostartFilePath(), autostartEntry());
 }
 
-bool XdgShellIntegration::IsAssociated()
+bool XdgShellIntegration::isAssociated()
 {
     if (readFile(mimePackagePath()) != mimePackage() || readFile(desktopEntryPath()) != desktopEntry())
         return false;
@@ -249,7 +249,7 @@ bool XdgShellIntegration::IsAssociated()
     return chosen.isEmpty() || chosen.first().trimmed() == kDesktopFileName;
 }
 
-bool XdgShellIntegration::Associate()
+bool XdgShellIntegration::associate()
 {
     if (!writeFile(mimePackagePath(), mimePackage()) || !writeFile(desktopEntryPath(), desktopEntry()))
         return false;
@@ -262,7 +262,7 @@ bool XdgShellIntegration::Associate()
     return ok;
 }
 
-bool XdgShellIntegration::RemoveAssociation()
+bool XdgShellIntegration::removeAssociation()
 {
     bool ok = removeFile(mimePackagePath());
     ok = removeFile(desktopEntryPath()) && ok;

@@ -19,16 +19,16 @@ public:
 
     // Whether the autostart entry starts the tray launcher. An entry that does
     // but has lost its " -startup" is written anew.
-    virtual bool GetAutostart() = 0;
+    virtual bool getAutostart() = 0;
     // Writes (on) or removes (off) the autostart entry.
-    virtual bool SetAutostart(bool on) = 0;
+    virtual bool setAutostart(bool on) = 0;
 
     // True only when everything `Associate` writes is there unchanged.
-    virtual bool IsAssociated() = 0;
+    virtual bool isAssociated() = 0;
     // Registers ".vxf" files to open with the tray launcher: "-open" as the
     // default action, "-edit" as a second one.
-    virtual bool Associate() = 0;
-    virtual bool RemoveAssociation() = 0;
+    virtual bool associate() = 0;
+    virtual bool removeAssociation() = 0;
 };
 
 // Freedesktop implementation.
@@ -57,11 +57,11 @@ public:
     // utility. `toolFolders`: where to look for the tools; empty = PATH.
     XdgShellIntegration(QString launcherPath, RegistryStore &registry, QStringList toolFolders = {});
 
-    bool GetAutostart() override;
-    bool SetAutostart(bool on) override;
-    bool IsAssociated() override;
-    bool Associate() override;
-    bool RemoveAssociation() override;
+    bool getAutostart() override;
+    bool setAutostart(bool on) override;
+    bool isAssociated() override;
+    bool associate() override;
+    bool removeAssociation() override;
 
     static QString autostartFilePath();
     static QString mimePackagePath();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteEnvironment.h"
+#include "platform/SuiteEnvironment.h"
 
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ std::string ansi(const QString &text) { return TextRegistryStore::toWindows1252(
 
 } // namespace
 
-LocalTime LocalTimeOf(const QDateTime &t)
+LocalTime localTimeOf(const QDateTime &t)
 {
     LocalTime now;
     now.year = t.date().year();
@@ -30,12 +30,12 @@ LocalTime LocalTimeOf(const QDateTime &t)
     return now;
 }
 
-LocalTime CurrentLocalTime()
+LocalTime currentLocalTime()
 {
-    return LocalTimeOf(QDateTime::currentDateTime());
+    return localTimeOf(QDateTime::currentDateTime());
 }
 
-MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &settings,
+MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &settings,
                                       const QString &logsFolder, const QString &treeFile,
                                       const LocalTime &now)
 {
@@ -57,7 +57,7 @@ MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &
     return env;
 }
 
-SettingsEnvironment SystemSettingsEnvironment(const SystemInfo &system)
+SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
 {
     const QString home = QDir::homePath();
     const QString programFolder = system.programFolder();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LocalTime.h"
-#include "MacroAssembly.h"
-#include "Settings.h"
+#include "core/LocalTime.h"
+#include "core/MacroAssembly.h"
+#include "core/Settings.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,14 +16,14 @@ class SystemInfo;
 // place so that every program and tool sees the same.
 
 // A local date and time as the core counts it (ISO day of week).
-LocalTime LocalTimeOf(const QDateTime &t);
+LocalTime localTimeOf(const QDateTime &t);
 // The local time now: the one place that reads the clock for the core.
-LocalTime CurrentLocalTime();
+LocalTime currentLocalTime();
 
 // Everything a macro assembly reads from outside, for a run on this system:
 // folders use "/", texts are Windows-1252 bytes. logsFolder is the data
 // folder's Logs folder, treeFile the open tree file (may be empty).
-MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &settings,
+MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &settings,
                                       const QString &logsFolder, const QString &treeFile,
                                       const LocalTime &now);
 
@@ -32,6 +32,6 @@ MacroEnvironment MakeMacroEnvironment(const SystemInfo &system, const Settings &
 // Term and Penwright are looked for (Wine's drive C, then beside the
 // program), the template file, the user name and, with a QGuiApplication,
 // the system's title font as the menu font.
-SettingsEnvironment SystemSettingsEnvironment(const SystemInfo &system);
+SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system);
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SystemInfo.h"
+#include "platform/SystemInfo.h"
 
 #include <QByteArray>
 #include <QFile>

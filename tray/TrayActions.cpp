@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayActions.h"
+#include "tray/TrayActions.h"
 
-#include "GlobalHotkey.h"
-#include "IniText.h"
-#include "ProgramLauncher.h"
-#include "TeraTermConfig.h"
-#include "TextRegistryStore.h"
+#include "platform/GlobalHotkey.h"
+#include "core/IniText.h"
+#include "platform/ProgramLauncher.h"
+#include "core/TeraTermConfig.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,48 +21,48 @@ constexpr qint64 kMaxIniSize = 4 * 1024 * 1024;
 
 } // namespace
 
-void RunDblClickAction(int action, TrayActionTarget &target)
+void runDblClickAction(int action, TrayActionTarget &target)
 {
     switch (action) {
-    case daStartTeraTerm: target.startTeraTerm(); break;
-    case daStartLastMacro: target.runLastExecutedNode(); break;
-    case daShowDesktop: target.showDesktop(); break;
-    case daStartScreenSaver: target.startScreenSaver(); break;
-    case daLockScreen: target.lockScreen(); break;
-    case daStartCygWin: target.startCygWin(); break;
-    case daOpenConfiguration:
+    case StartTeraTermAction: target.startTeraTerm(); break;
+    case StartLastMacroAction: target.runLastExecutedNode(); break;
+    case ShowDesktopAction: target.showDesktop(); break;
+    case StartScreenSaverAction: target.startScreenSaver(); break;
+    case LockScreenAction: target.lockScreen(); break;
+    case StartCygWinAction: target.startCygWin(); break;
+    case OpenConfigurationAction:
     default: target.openConfigurationUtility(); break;
     }
 }
 
-QString DefaultMenuItemName(int action)
+QString defaultMenuItemName(int action)
 {
     switch (action) {
-    case daOpenConfiguration: return QStringLiteral("pmnConfigure");
-    case daStartTeraTerm: return QStringLiteral("pmnTeraTerm");
-    case daStartCygWin: return QStringLiteral("pmnCygWin");
+    case OpenConfigurationAction: return QStringLiteral("pmnConfigure");
+    case StartTeraTermAction: return QStringLiteral("pmnTeraTerm");
+    case StartCygWinAction: return QStringLiteral("pmnCygWin");
     default: return {};
     }
 }
 
-QString CygTermProgram(const std::string &path2TeraTerm)
+QString cygTermProgram(const std::string &path2TeraTerm)
 {
-    const std::string folder = TeraTermFolder(path2TeraTerm);
+    const std::string folder = teraTermFolder(path2TeraTerm);
     if (folder.empty())
         return {};
     return fromAnsi(folder) + QStringLiteral("cygterm.exe");
 }
 
-QString CygWinBinFolder(const std::string &path2TeraTerm)
+QString cygWinBinFolder(const std::string &path2TeraTerm)
 {
-    const QString cygterm = CygTermProgram(path2TeraTerm);
+    const QString cygterm = cygTermProgram(path2TeraTerm);
     if (cygterm.isEmpty() || !QFileInfo(cygterm).isFile())
         return {};
-    QFile ini(fromAnsi(TeraTermConfigFile(path2TeraTerm)));
+    QFile ini(fromAnsi(teraTermConfigFile(path2TeraTerm)));
     if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniSize)
         return {};
     const QByteArray text = ini.read(kMaxIniSize);
-    const std::string value = GetIniValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+    const std::string value = getIniValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                                           "Tera Term", "CygwinDirectory");
     QString folder = fromAnsi(value);
     // Only an absolute folder of this system is usable: a relative value
@@ -78,7 +78,7 @@ QString CygWinBinFolder(const std::string &path2TeraTerm)
     return folder;
 }
 
-QString SearchPathWithCygWin(const QString &searchPath, const QString &binFolder)
+QString searchPathWithCygWin(const QString &searchPath, const QString &binFolder)
 {
     if (binFolder.isEmpty() || searchPath.toUpper().contains(binFolder.toUpper()))
         return searchPath;
@@ -87,21 +87,21 @@ QString SearchPathWithCygWin(const QString &searchPath, const QString &binFolder
     return searchPath + QLatin1Char(':') + binFolder;
 }
 
-bool RunCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder, ProgramLauncher &launcher)
+bool runCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder, ProgramLauncher &launcher)
 {
     if (binFolder.isEmpty())
         return false;
     const QString path = qEnvironmentVariable("PATH");
-    const QString extended = SearchPathWithCygWin(path, binFolder);
+    const QString extended = searchPathWithCygWin(path, binFolder);
     if (extended != path)
         qputenv("PATH", QFile::encodeName(extended));
-    const QString program = CygTermProgram(path2TeraTerm);
+    const QString program = cygTermProgram(path2TeraTerm);
     if (program.isEmpty())
         return false;
     return launcher.startProgram(program, QString());
 }
 
-bool RegisterTrayHotkey(GlobalHotkey &hotkey, std::int32_t hotKeyValue)
+bool registerTrayHotkey(GlobalHotkey &hotkey, std::int32_t hotKeyValue)
 {
     hotkey.clear();
     if (hotKeyValue == 0)

@@ -12,15 +12,15 @@ class GlobalHotkey;
 class ProgramLauncher;
 
 // Double-click actions of the tray icon, by their position in
-// kDblClickActions (the stored "DblClickActionStr").
+// kDoubleClickActions (the stored "DblClickActionStr").
 enum DblClickAction : int {
-    daOpenConfiguration = 0,
-    daStartTeraTerm = 1,
-    daStartLastMacro = 2,
-    daShowDesktop = 3,
-    daStartScreenSaver = 4,
-    daLockScreen = 5,
-    daStartCygWin = 6,
+    OpenConfigurationAction = 0,
+    StartTeraTermAction = 1,
+    StartLastMacroAction = 2,
+    ShowDesktopAction = 3,
+    StartScreenSaverAction = 4,
+    LockScreenAction = 5,
+    StartCygWinAction = 6,
 };
 
 // What the double-click actions do; the main window provides it.
@@ -44,38 +44,38 @@ public:
 
 // Runs the action with this number; a number outside the list opens the
 // configuration utility.
-void RunDblClickAction(int action, TrayActionTarget &target);
+void runDblClickAction(int action, TrayActionTarget &target);
 
 // Object name of the menu item shown as the menu's default item for an
 // action ("pmnConfigure", "pmnTeraTerm", "pmnCygWin"); empty for the
 // actions that have no menu item.
-QString DefaultMenuItemName(int action);
+QString defaultMenuItemName(int action);
 
 // ---- CygWin ----------------------------------------------------------------
 
 // "cygterm.exe" in the Tera Term folder; empty when the configured path
 // names no Tera Term folder. path2TeraTerm is the stored "Path2TeraTerm"
 // (Windows-1252 bytes).
-QString CygTermProgram(const std::string &path2TeraTerm);
+QString cygTermProgram(const std::string &path2TeraTerm);
 
 // The CygWin bin folder, or empty when CygWin is not available: "cygterm.exe"
 // and "teraterm.ini" exist in the Tera Term folder, and the value
 // "CygwinDirectory" of the section "Tera Term" is an absolute folder whose
 // "bin" sub-folder exists. A value ending with "/" or "\" gets "bin"
 // appended, any other value "/bin".
-QString CygWinBinFolder(const std::string &path2TeraTerm);
+QString cygWinBinFolder(const std::string &path2TeraTerm);
 
 // The search path with the bin folder appended (":" separated) unless the
 // path already contains it, letter case ignored. An empty search path
 // becomes the bin folder alone: an empty entry would stand for the current
 // folder.
-QString SearchPathWithCygWin(const QString &searchPath, const QString &binFolder);
+QString searchPathWithCygWin(const QString &searchPath, const QString &binFolder);
 
 // The CygWin command: adds the bin folder to this process's PATH (so that
 // every program started from now on has it), then starts "cygterm.exe" with
 // no arguments. Nothing happens without a bin folder. Returns whether
 // cygterm.exe was started; a failed start is not reported to the user.
-bool RunCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder,
+bool runCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder,
                       ProgramLauncher &launcher);
 
 // ---- hotkey ----------------------------------------------------------------
@@ -83,6 +83,6 @@ bool RunCygWinCommand(const std::string &path2TeraTerm, const QString &binFolder
 // At every settings load: drops the hotkey registered before, then registers
 // "HotKeyValue" when it is not 0. A combination the system refuses leaves no
 // hotkey and no message. Returns whether a hotkey is active.
-bool RegisterTrayHotkey(GlobalHotkey &hotkey, std::int32_t hotKeyValue);
+bool registerTrayHotkey(GlobalHotkey &hotkey, std::int32_t hotKeyValue);
 
 } // namespace vantor

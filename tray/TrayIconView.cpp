@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayIconView.h"
+#include "tray/TrayIconView.h"
 
-#include "SuiteIcons.h"
+#include "gui/SuiteIcons.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayMenu.h"
+#include "tray/TrayMenu.h"
 
-#include "QtDialogService.h"
-#include "SuiteIcons.h"
-#include "TrayActions.h"
+#include "gui/QtDialogService.h"
+#include "gui/SuiteIcons.h"
+#include "tray/TrayActions.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -73,7 +73,7 @@ public:
 // Names are shown as they are: "&" is no mnemonic here.
 QString captionOf(const std::string &name)
 {
-    QString text = DisplayText(name);
+    QString text = displayText(name);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return text;
 }
@@ -154,15 +154,15 @@ void TrayMenu::createFixedItems()
     connect(m_cygWin, &QAction::triggered, this, &TrayMenu::cygWinTriggered);
 }
 
-void TrayMenu::build(const VTData &data, const TrayMenuOptions &options)
+void TrayMenu::build(const NodeList &data, const TrayMenuOptions &options)
 {
-    build(std::make_shared<const VTData>(data), options);
+    build(std::make_shared<const NodeList>(data), options);
 }
 
-void TrayMenu::build(std::shared_ptr<const VTData> data, const TrayMenuOptions &options)
+void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options)
 {
     if (!data)
-        data = std::make_shared<const VTData>();
+        data = std::make_shared<const NodeList>();
     m_cygWin->setVisible(options.cygWinVisible);
     m_teraTerm->setEnabled(options.teraTermExists);
     clearTree();
@@ -176,7 +176,7 @@ void TrayMenu::build(std::shared_ptr<const VTData> data, const TrayMenuOptions &
         if (action->objectName().startsWith(QLatin1String("pmn")))
             action->setFont(m_font);
     }
-    const QString defaultName = DefaultMenuItemName(options.dblClickAction);
+    const QString defaultName = defaultMenuItemName(options.dblClickAction);
     QAction *defaultItem = nullptr;
     for (QAction *action : {m_configure, m_teraTerm, m_cygWin}) {
         if (action->objectName() == defaultName)
@@ -247,7 +247,7 @@ void TrayMenu::fill(QMenu *menu, int parentEntry)
     actions.reserve(static_cast<qsizetype>(children.size()));
     for (int entryIndex : children) {
         const TrayMenuEntry &entry = m_model.entry(entryIndex);
-        const rVTNodeData &node = (*m_data)[static_cast<std::size_t>(entry.node)];
+        const NodeRecord &node = (*m_data)[static_cast<std::size_t>(entry.node)];
         const int nodeIndex = entry.node;
         QAction *action = nullptr;
         switch (entry.kind) {
@@ -256,7 +256,7 @@ void TrayMenu::fill(QMenu *menu, int parentEntry)
             action->setSeparator(true);
             break;
         case TrayMenuEntry::Plain:
-            action = new QAction(captionOf(node.Name), menu);
+            action = new QAction(captionOf(node.name), menu);
             break;
         case TrayMenuEntry::Submenu: {
             auto *sub = new QMenu(menu);
@@ -267,7 +267,7 @@ void TrayMenu::fill(QMenu *menu, int parentEntry)
                     ensureFilled(entryIndex);
             });
             action = sub->menuAction();
-            action->setText(captionOf(node.Name));
+            action->setText(captionOf(node.name));
             if (entry.clickable)
                 action->setProperty(kSplitProperty, true);
             break;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NodeData.h"
-#include "TrayMenuModel.h"
+#include "core/NodeRecord.h"
+#include "core/TrayMenuModel.h"
 
 #include <QFont>
 #include <QIcon>
@@ -46,8 +46,8 @@ public:
 
     // Rebuilds the tree items and applies the options. The data is kept for
     // filling submenus later.
-    void build(const VTData &data, const TrayMenuOptions &options);
-    void build(std::shared_ptr<const VTData> data, const TrayMenuOptions &options);
+    void build(const NodeList &data, const TrayMenuOptions &options);
+    void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options);
 
     void setUpgradeVisible(bool visible);
     void setTeraTermEnabled(bool enabled);
@@ -98,7 +98,7 @@ private:
     QAction *m_ipAddress = nullptr;
     int m_fixedCount = 0;
 
-    std::shared_ptr<const VTData> m_data;
+    std::shared_ptr<const NodeList> m_data;
     TrayMenuModel m_model;
     std::vector<int> m_entryOfNode;
     std::vector<int> m_parentOfEntry;

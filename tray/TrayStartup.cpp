@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayStartup.h"
+#include "tray/TrayStartup.h"
 
-#include "InstanceLock.h"
-#include "MessageBus.h"
-#include "ProcessFinder.h"
-#include "Settings.h"
-#include "SuitePrograms.h"
-#include "TextRegistryStore.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBus.h"
+#include "platform/ProcessFinder.h"
+#include "core/Settings.h"
+#include "core/SuitePrograms.h"
+#include "platform/registry/TextRegistryStore.h"
 
 namespace vantor {
 
@@ -36,7 +36,7 @@ QString TrayStartup::fileSwitch(const QStringList &arguments, const FileExists &
 
 bool TrayStartup::configurationUtilityRuns() const
 {
-    return m_processes.IsProcessRunning(QString::fromLatin1(SuiteProgramOf(SuiteProgramId::Vantorc).executable),
+    return m_processes.isProcessRunning(QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).executable),
                                         m_bus.userName(), NameMatch::Exact, OwnerMatch::GivenUser);
 }
 
@@ -49,21 +49,21 @@ bool TrayStartup::handToConfigurationUtility(const QString &file)
     return true;
 }
 
-void TrayStartup::send(const char *message, std::int64_t lParam)
+void TrayStartup::send(const char *message, std::int64_t argument)
 {
-    m_bus.broadcast(m_bus.userName() + QString::fromLatin1(message), m_bus.ownHandle(), lParam);
+    m_bus.broadcast(m_bus.userName() + QString::fromLatin1(message), m_bus.ownHandle(), argument);
 }
 
 void TrayStartup::writePath(const char *name, const QString &path)
 {
     // A failed write is not reported: the running copy then simply keeps its file.
-    WriteSettingString(m_settings, name, TextRegistryStore::toWindows1252(path));
+    writeSettingString(m_settings, name, TextRegistryStore::toWindows1252(path));
 }
 
 TrayStartupResult TrayStartup::run(const QStringList &arguments)
 {
     TrayStartupResult result;
-    const bool kill2ndInstance = ReadKill2ndInstance(m_settings);
+    const bool kill2ndInstance = readKill2ndInstance(m_settings);
 
     for (const char *name : {kVantorMessage, kKillMessage, kConfigMessage})
         m_bus.registerUserMessage(QString::fromLatin1(name));

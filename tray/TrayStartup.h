@@ -37,7 +37,7 @@ struct TrayStartupResult {
 //
 // Data for the running copy go into the settings key before the message that
 // announces them. Every broadcast carries this process's own handle as
-// wParam: the receiving copy has another one and acts, while this process,
+// senderId: the receiving copy has another one and acts, while this process,
 // which registered the same names and carries on after "VantorKillMessage",
 // never acts on its own broadcast.
 class TrayStartup
@@ -60,7 +60,7 @@ private:
     bool configurationUtilityRuns() const;
     // A running configuration utility is told to open file; false when none runs.
     bool handToConfigurationUtility(const QString &file);
-    void send(const char *message, std::int64_t lParam);
+    void send(const char *message, std::int64_t argument);
     void writePath(const char *name, const QString &path);
 
     SettingsStore &m_settings;

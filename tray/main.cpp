@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
-#include "DBusMessageBus.h"
-#include "DesktopActions.h"
-#include "FileRegistryStore.h"
-#include "FileVersion.h"
-#include "GlobalHotkey.h"
-#include "InstanceLock.h"
-#include "ProcessFinder.h"
-#include "ProgramLauncher.h"
-#include "QtDialogService.h"
-#include "RegistrySettingsKey.h"
-#include "SuiteCoordinator.h"
-#include "SuiteEnvironment.h"
-#include "SuitePrograms.h"
-#include "SystemInfo.h"
-#include "TMainForm.h"
-#include "TextRegistryStore.h"
-#include "TrayIconView.h"
-#include "TrayStartup.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/DesktopActions.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/FileVersion.h"
+#include "platform/GlobalHotkey.h"
+#include "platform/InstanceLock.h"
+#include "platform/ProcessFinder.h"
+#include "platform/ProgramLauncher.h"
+#include "gui/QtDialogService.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "gui/SuiteCoordinator.h"
+#include "platform/SuiteEnvironment.h"
+#include "core/SuitePrograms.h"
+#include "platform/SystemInfo.h"
+#include "tray/TrayController.h"
+#include "platform/registry/TextRegistryStore.h"
+#include "tray/TrayIconView.h"
+#include "tray/TrayStartup.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -65,14 +65,14 @@ int main(int argc, char *argv[])
     QtDialogService dialogs;
     SystemProgramLauncher launcher;
     LinuxProcessFinder processes;
-    SuiteCoordinator coordinator(SuiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
+    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
     // The shutdown message a failed check broadcasts is registered first.
-    coordinator.RegisterMessages();
-    if (!coordinator.CheckInstallation())
+    coordinator.registerMessages();
+    if (!coordinator.checkInstallation())
         return 0;
 
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(SuiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
     TrayStartup startup(settings, bus, processes, lock, isFile);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     SystemDesktopActions desktop;
     const TrayServices services{
         settings,
-        SystemSettingsEnvironment(system),
+        systemSettingsEnvironment(system),
         bus,
         dialogs,
         trayIcon,
@@ -97,23 +97,23 @@ int main(int argc, char *argv[])
         *hotkey,
         coordinator,
         desktop,
-        CurrentLocalTime,
+        currentLocalTime,
         [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
         [] { return QCursor::pos(); },
     };
 
-    TMainForm form(services, started);
+    TrayController form(services, started);
     if (tracing) {
-        QObject::connect(&form, &TMainForm::treeLoaded, &form, [](int nodes, const QString &file) {
+        QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
             trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
         });
-        QObject::connect(&form, &TMainForm::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
+        QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
     }
-    form.FormCreate();
+    form.start();
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
-    QObject::connect(&form, &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

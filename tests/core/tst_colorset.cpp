@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ColorSet.h"
-#include "IniText.h"
+#include "core/ColorSet.h"
+#include "core/IniText.h"
 
 #include <QtTest>
 
@@ -90,33 +90,33 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QByteArray, after);
         ColorSet set = filled(7);
-        QCOMPARE(ParseColorString(sb(text), set), ok);
-        QCOMPARE(qb(FormatColorString(set)), after);
+        QCOMPARE(parseColorString(sb(text), set), ok);
+        QCOMPARE(qb(formatColorString(set)), after);
     }
 
     void olderFormGetsReverseAndUrl()
     {
         ColorSet set = filled(0);
-        QVERIFY(ParseColorString(sb(numbers(24)), set));
+        QVERIFY(parseColorString(sb(numbers(24)), set));
         for (int b = 0; b < 18; ++b)
             QCOMPARE(int(set[b]), b + 1);
         // Reverse is Normal with text and background exchanged.
         for (int c = 0; c < 3; ++c) {
-            QCOMPARE(set[TextColorOffset(caReverse) + c], set[BackgroundColorOffset(caNormal) + c]);
-            QCOMPARE(set[BackgroundColorOffset(caReverse) + c], set[TextColorOffset(caNormal) + c]);
+            QCOMPARE(set[textColorOffset(ReverseAttribute) + c], set[backgroundColorOffset(NormalAttribute) + c]);
+            QCOMPARE(set[backgroundColorOffset(ReverseAttribute) + c], set[textColorOffset(NormalAttribute) + c]);
         }
         // URL is the older form's fourth attribute.
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(int(set[TextColorOffset(caURL) + c]), 19 + c);
-        QCOMPARE(qb(FormatColorString(set)), numbers(18) + ":4:5:6:1:2:3:" + numbers(6, 19));
+            QCOMPARE(int(set[textColorOffset(UrlAttribute) + c]), 19 + c);
+        QCOMPARE(qb(formatColorString(set)), numbers(18) + ":4:5:6:1:2:3:" + numbers(6, 19));
     }
 
     void schemesRoundTrip()
     {
         for (const auto &scheme : kColorSchemes) {
             ColorSet set = filled(7);
-            QVERIFY2(ParseColorString(scheme.colors, set), scheme.name);
-            QCOMPARE(FormatColorString(set), std::string(scheme.colors));
+            QVERIFY2(parseColorString(scheme.colors, set), scheme.name);
+            QCOMPARE(formatColorString(set), std::string(scheme.colors));
         }
     }
 
@@ -157,7 +157,7 @@ private slots:
         QFETCH(bool, present);
         QFETCH(QByteArray, expected);
         const std::string text = sb(ini);
-        const std::string result = present ? DefaultColorString(text) : DefaultColorString();
+        const std::string result = present ? vantor::defaultColorString(text) : vantor::defaultColorString();
         QCOMPARE(qb(result), expected);
     }
 
@@ -179,9 +179,9 @@ private slots:
         QFETCH(bool, hasNode);
         QFETCH(QByteArray, colors);
         QFETCH(QByteArray, expected);
-        rVTNodeData node;
-        node.Colors = sb(colors);
-        QCOMPARE(qb(EffectiveColorString(hasNode ? &node : nullptr, "default")), expected);
+        NodeRecord node;
+        node.colors = sb(colors);
+        QCOMPARE(qb(vantor::effectiveColorString(hasNode ? &node : nullptr, "default")), expected);
     }
 
     void resolveFallsBack_data()
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QByteArray, colors);
         QFETCH(QByteArray, defaultColors);
         QFETCH(QByteArray, expected);
-        QCOMPARE(qb(FormatColorString(ResolveColorSet(sb(colors), sb(defaultColors)))), expected);
+        QCOMPARE(qb(formatColorString(resolveColorSet(sb(colors), sb(defaultColors)))), expected);
     }
 
     void splitLines_data()
@@ -222,13 +222,13 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArrayList, lines);
         QByteArrayList got;
-        for (const auto &l : SplitIniLines(sb(text)))
+        for (const auto &l : splitIniLines(sb(text)))
             got << qb(l);
         QCOMPARE(got, lines);
         std::vector<std::string> expected;
         for (const auto &l : lines)
             expected.push_back(sb(l));
-        QCOMPARE(qb(JoinIniLines(expected)), lines.isEmpty() ? QByteArray() : lines.join("\r\n") + "\r\n");
+        QCOMPARE(qb(joinIniLines(expected)), lines.isEmpty() ? QByteArray() : lines.join("\r\n") + "\r\n");
     }
 
     void iniValue_data()
@@ -264,9 +264,9 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(bool, found);
         QFETCH(QByteArray, value);
-        const auto got = FindIniValue(sb(text), sb(section), sb(key));
+        const auto got = findIniValue(sb(text), sb(section), sb(key));
         QCOMPARE(got.has_value(), found);
-        QCOMPARE(qb(GetIniValue(sb(text), sb(section), sb(key))), value);
+        QCOMPARE(qb(getIniValue(sb(text), sb(section), sb(key))), value);
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MacroAssembly.h"
-#include "NodeText.h"
+#include "core/MacroAssembly.h"
+#include "core/NodeText.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ std::string sb(const QByteArray &b) { return std::string(b.constData(), static_c
 
 // Both forms of one tree, built from lines "level flags name|macro".
 struct Trees {
-    VTData flat;
+    NodeList flat;
     NodeTree tree;
     std::vector<TreeNode *> treeNodes; // same order as flat
 
@@ -24,15 +24,15 @@ struct Trees {
             const int sp1 = line.indexOf(' ');
             const int sp2 = line.indexOf(' ', sp1 + 1);
             const int bar = line.indexOf('|', sp2 + 1);
-            rVTNodeData d;
-            d.Level = line.left(sp1).toInt();
-            d.Flags = static_cast<std::uint8_t>(line.mid(sp1 + 1, sp2 - sp1 - 1).toInt());
-            d.Name = sb(line.mid(sp2 + 1, bar - sp2 - 1));
-            d.Macro = sb(line.mid(bar + 1));
+            NodeRecord d;
+            d.level = line.left(sp1).toInt();
+            d.flags = static_cast<std::uint8_t>(line.mid(sp1 + 1, sp2 - sp1 - 1).toInt());
+            d.name = sb(line.mid(sp2 + 1, bar - sp2 - 1));
+            d.macro = sb(line.mid(bar + 1));
             flat.push_back(d);
-            d.Macro = EncodeField(d.Macro); // the tree form keeps it encoded
-            TreeNode *n = tree.addChild(lastAtLevel[static_cast<std::size_t>(d.Level - 1)], d);
-            lastAtLevel.resize(static_cast<std::size_t>(d.Level));
+            d.macro = encodeField(d.macro); // the tree form keeps it encoded
+            TreeNode *n = tree.addChild(lastAtLevel[static_cast<std::size_t>(d.level - 1)], d);
+            lastAtLevel.resize(static_cast<std::size_t>(d.level));
             lastAtLevel.push_back(n);
             treeNodes.push_back(n);
         }
@@ -40,7 +40,7 @@ struct Trees {
     int indexOf(const QByteArray &name) const
     {
         for (std::size_t i = 0; i < flat.size(); ++i) {
-            if (flat[i].Name == sb(name))
+            if (flat[i].name == sb(name))
                 return static_cast<int>(i);
         }
         return -1;
@@ -131,7 +131,7 @@ private slots:
         QFETCH(bool, anyCase);
         QFETCH(QByteArray, expected);
         std::string t = sb(text);
-        ReplaceVariable(t, sb(token), sb(value), anyCase);
+        vantor::replaceVariable(t, sb(token), sb(value), anyCase);
         QCOMPARE(qb(t), expected);
     }
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, expected);
         std::string t = "$connection$ $CONNECTION$ $Connection$";
-        ReplaceNameVariable(t, sb(name), "$connection$", "$CONNECTION$");
+        vantor::replaceNameVariable(t, sb(name), "$connection$", "$CONNECTION$");
         QCOMPARE(qb(t), expected);
     }
 
@@ -173,10 +173,10 @@ private slots:
                 << jump(0, 0, 0) << QByteArray("Web 1") << true << tray << QByteArray()
                 << QByteArray("jump\r\nservers\r\nweb") << QByteArray("Jump_Servers_Web 1_");
             QTest::addRow("%s: orphan flag on Servers", p)
-                << jump(0, nfOrphan, 0) << QByteArray("Web 1") << true << tray << QByteArray()
+                << jump(0, flagBit(NodeFlag::Orphan), 0) << QByteArray("Web 1") << true << tray << QByteArray()
                 << QByteArray("servers\r\nweb") << QByteArray("Servers_Web 1_");
             QTest::addRow("%s: orphan flag on Web 1", p)
-                << jump(0, 0, nfOrphan) << QByteArray("Web 1") << true << tray << QByteArray()
+                << jump(0, 0, flagBit(NodeFlag::Orphan)) << QByteArray("Web 1") << true << tray << QByteArray()
                 << QByteArray("web") << QByteArray("Web 1_");
         }
         QTest::addRow("without ancestors")
@@ -195,7 +195,7 @@ private slots:
             << QByteArray("1 0 Jump|jump $orphan$\n2 0 Web|web") << QByteArray("Web") << true << false
             << QByteArray() << QByteArray("jump \r\nweb") << QByteArray("Jump_Web_");
         QTest::addRow("orphan flag on first-level node, walk ends there")
-            << jump(nfOrphan, 0, 0) << QByteArray("Web 1") << true << false << QByteArray()
+            << jump(flagBit(NodeFlag::Orphan), 0, 0) << QByteArray("Web 1") << true << false << QByteArray()
             << QByteArray("jump\r\nservers\r\nweb") << QByteArray("Jump_Servers_Web 1_");
         QTest::addRow("config: $parent$ of first-level node disappears")
             << QByteArray("1 0 Servers|a $parent$ $PARENT$ $Parent$ b") << QByteArray("Servers") << true << false
@@ -254,7 +254,7 @@ private slots:
         const TreeLineage treeForm(trees.treeNodes[static_cast<std::size_t>(index)]);
         for (const MacroLineage *lineage : {static_cast<const MacroLineage *>(&flat),
                                             static_cast<const MacroLineage *>(&treeForm)}) {
-            const AssembledMacro result = AssembleMacro(*lineage, withAncestors, program, own);
+            const AssembledMacro result = assembleMacro(*lineage, withAncestors, program, own);
             QCOMPARE(qb(result.text), text);
             QCOMPARE(qb(result.rawStem), stem);
         }
@@ -263,10 +263,10 @@ private slots:
     void noRunnableNode()
     {
         NodeTree tree;
-        const AssembledMacro fromTop = AssembleMacro(TreeLineage(tree.top()), true, RunnerProgram::Configurator);
+        const AssembledMacro fromTop = assembleMacro(TreeLineage(tree.top()), true, RunnerProgram::Configurator);
         QVERIFY(fromTop.text.empty() && fromTop.rawStem.empty());
-        const VTData empty;
-        const AssembledMacro outOfRange = AssembleMacro(FlatLineage(empty, 3), true, RunnerProgram::TrayLauncher);
+        const NodeList empty;
+        const AssembledMacro outOfRange = assembleMacro(FlatLineage(empty, 3), true, RunnerProgram::TrayLauncher);
         QVERIFY(outOfRange.text.empty() && outOfRange.rawStem.empty());
     }
 
@@ -284,7 +284,7 @@ private slots:
     {
         QFETCH(QByteArray, raw);
         QFETCH(QByteArray, stem);
-        QCOMPARE(qb(EncodeStem(sb(raw))), stem);
+        QCOMPARE(qb(vantor::encodeStem(sb(raw))), stem);
     }
 
     void substitute_data()
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QByteArray, expected);
         const MacroEnvironment env = envWith(setup);
         for (RunnerProgram program : {RunnerProgram::Configurator, RunnerProgram::TrayLauncher}) {
-            const MacroRun run = SubstituteVariables({sb(text), sb(rawStem)}, false, env, program);
+            const MacroRun run = substituteVariables({sb(text), sb(rawStem)}, false, env, program);
             QCOMPARE(qb(run.text), expected);
             QVERIFY(!run.logRequest);
         }
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, nodeLogSession);
         QFETCH(QByteArray, expected);
-        const MacroRun run = SubstituteVariables({sb(text), "Web_"}, nodeLogSession, baseEnv(), RunnerProgram::TrayLauncher);
+        const MacroRun run = substituteVariables({sb(text), "Web_"}, nodeLogSession, baseEnv(), RunnerProgram::TrayLauncher);
         QCOMPARE(qb(run.text), expected);
         QCOMPARE(run.logRequest, nodeLogSession || text.toUpper().contains("$LOGIT$"));
     }
@@ -388,12 +388,12 @@ private slots:
         const Trees trees("1 1 Servers|s\n2 0 Web|w");
         const MacroEnvironment env = baseEnv();
         // The ancestor's flag does not count.
-        QVERIFY(!BuildRunMacro(FlatLineage(trees.flat, 1), true, {}, env, RunnerProgram::TrayLauncher).logRequest);
-        QVERIFY(BuildRunMacro(FlatLineage(trees.flat, 0), true, {}, env, RunnerProgram::TrayLauncher).logRequest);
+        QVERIFY(!buildRunMacro(FlatLineage(trees.flat, 1), true, {}, env, RunnerProgram::TrayLauncher).logRequest);
+        QVERIFY(buildRunMacro(FlatLineage(trees.flat, 0), true, {}, env, RunnerProgram::TrayLauncher).logRequest);
         // With unapplied edits the check box decides.
-        QVERIFY(!BuildRunMacro(TreeLineage(trees.treeNodes[0]), true, {std::nullopt, false}, env,
+        QVERIFY(!buildRunMacro(TreeLineage(trees.treeNodes[0]), true, {std::nullopt, false}, env,
                                RunnerProgram::Configurator).logRequest);
-        QVERIFY(BuildRunMacro(TreeLineage(trees.treeNodes[1]), true, {std::nullopt, true}, env,
+        QVERIFY(buildRunMacro(TreeLineage(trees.treeNodes[1]), true, {std::nullopt, true}, env,
                               RunnerProgram::Configurator).logRequest);
     }
 
@@ -405,14 +405,14 @@ private slots:
             asked << QString::fromStdString(caption + " / " + question);
             return caption.find("$[1]") != std::string::npos ? std::string("one") : std::string(); // 2: Cancel
         };
-        const MacroRun config = SubstituteVariables({text, "x_"}, false, baseEnv(), RunnerProgram::Configurator, prompt);
+        const MacroRun config = substituteVariables({text, "x_"}, false, baseEnv(), RunnerProgram::Configurator, prompt);
         QCOMPARE(qb(config.text), QByteArray("one  one $[3] x $[10]$"));
         QCOMPARE(asked, QStringList({"Value of $[1] required / Enter the value of variable $[1]",
                                      "Value of $[2] required / Enter the value of variable $[2]",
                                      "Value of $[3] required / Enter the value of variable $[3]"}));
 
         asked.clear();
-        const MacroRun tray = SubstituteVariables({text, "x_"}, false, baseEnv(), RunnerProgram::TrayLauncher, prompt);
+        const MacroRun tray = substituteVariables({text, "x_"}, false, baseEnv(), RunnerProgram::TrayLauncher, prompt);
         QCOMPARE(qb(tray.text), qb(text));
         QVERIFY(asked.isEmpty());
     }
@@ -421,13 +421,13 @@ private slots:
     {
         const Trees trees("1 0 Servers|connect\n2 1 Web 1|logopen $logfilename$");
         const MacroEnvironment env = baseEnv();
-        const MacroRun run = BuildRunMacro(FlatLineage(trees.flat, 1), true, {}, env, RunnerProgram::TrayLauncher);
+        const MacroRun run = buildRunMacro(FlatLineage(trees.flat, 1), true, {}, env, RunnerProgram::TrayLauncher);
         QCOMPARE(qb(run.text), QByteArray("connect\r\nlogopen \"Servers_Web 1_20261214104133.log\""));
         QCOMPARE(qb(run.stem), QByteArray("Servers_Web 1_"));
         QVERIFY(run.logRequest);
-        QCOMPARE(qb(LogFileName(run.stem, env.now)), QByteArray("Servers_Web 1_20261214104133.log"));
+        QCOMPARE(qb(logFileName(run.stem, env.now)), QByteArray("Servers_Web 1_20261214104133.log"));
         QCOMPARE(qb(run.logFile), QByteArray("C:\\Users\\j\\AppData\\Local\\Vantor\\Logs\\Servers_Web 1_20261214104133.log"));
-        QCOMPARE(qb(TeraTermParameters("C:\\T\\~TTini0.ini", "C:\\T\\~macro0.ttl", run.logFile)),
+        QCOMPARE(qb(teraTermParameters("C:\\T\\~TTini0.ini", "C:\\T\\~macro0.ttl", run.logFile)),
                  QByteArray(" /F=\"C:\\T\\~TTini0.ini\"  /M=\"C:\\T\\~macro0.ttl\" /L=\"C:\\Users\\j\\AppData\\Local\\"
                             "Vantor\\Logs\\Servers_Web 1_20261214104133.log\""));
     }
@@ -435,9 +435,9 @@ private slots:
     void dotInNameEncodedInLogName()
     {
         const Trees trees("1 0 a.b|x");
-        const MacroRun run = BuildRunMacro(TreeLineage(trees.treeNodes[0]), true, {}, baseEnv(), RunnerProgram::Configurator);
+        const MacroRun run = buildRunMacro(TreeLineage(trees.treeNodes[0]), true, {}, baseEnv(), RunnerProgram::Configurator);
         QCOMPARE(qb(run.stem), QByteArray("a%2Eb_"));
-        QCOMPARE(qb(LogFileName(run.stem, baseEnv().now)), QByteArray("a%2Eb_20261214104133.log"));
+        QCOMPARE(qb(logFileName(run.stem, baseEnv().now)), QByteArray("a%2Eb_20261214104133.log"));
     }
 
     void editorTextToCursor_data()
@@ -457,17 +457,17 @@ private slots:
         QFETCH(QByteArray, editor);
         QFETCH(int, caretLine);
         QFETCH(QByteArray, expected);
-        QCOMPARE(qb(EditorTextToCursor(sb(editor), caretLine)), expected);
+        QCOMPARE(qb(vantor::editorTextToCursor(sb(editor), caretLine)), expected);
     }
 
     void runToCursorOnLineOne()
     {
         const Trees trees("1 0 Jump|jump\n2 0 Web|stored");
-        const OwnTextSource source{EditorTextToCursor("line one $connection$\r\nline two\r\n", 0), std::nullopt};
-        const MacroRun run = BuildRunMacro(TreeLineage(trees.treeNodes[1]), false, source, baseEnv(),
+        const OwnTextSource source{vantor::editorTextToCursor("line one $connection$\r\nline two\r\n", 0), std::nullopt};
+        const MacroRun run = buildRunMacro(TreeLineage(trees.treeNodes[1]), false, source, baseEnv(),
                                            RunnerProgram::Configurator);
         QCOMPARE(qb(run.text), QByteArray("line one Web\r\n"));
-        QCOMPARE(qb(MacroFileContent(run.text)), QByteArray("line one Web\r\n"));
+        QCOMPARE(qb(vantor::macroFileContent(run.text)), QByteArray("line one Web\r\n"));
     }
 
     void macroFileContent_data()
@@ -484,7 +484,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, file);
-        QCOMPARE(qb(MacroFileContent(sb(text))), file);
+        QCOMPARE(qb(vantor::macroFileContent(sb(text))), file);
     }
 
     void variablePreview_data()
@@ -534,7 +534,7 @@ private slots:
         std::optional<TreeLineage> lineage;
         if (index >= 0)
             lineage.emplace(trees.treeNodes[static_cast<std::size_t>(index)]);
-        QCOMPARE(qb(VariablePreview(sb(token), lineage ? &*lineage : nullptr, env)), expected);
+        QCOMPARE(qb(vantor::variablePreview(sb(token), lineage ? &*lineage : nullptr, env)), expected);
     }
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ColorSet.h"
-#include "NodeNames.h"
-#include "NodeText.h"
-#include "NodeTree.h"
+#include "core/ColorSet.h"
+#include "core/NodeNames.h"
+#include "core/NodeText.h"
+#include "core/NodeTree.h"
 
 #include <QtTest>
 
@@ -14,10 +14,10 @@ namespace {
 QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
-rVTNodeData named(const std::string &name)
+NodeRecord named(const std::string &name)
 {
-    rVTNodeData d;
-    d.Name = name;
+    NodeRecord d;
+    d.name = name;
     return d;
 }
 
@@ -32,7 +32,7 @@ QByteArrayList childNames(const TreeNode *parent)
 {
     QByteArrayList names;
     for (const auto &c : parent->children())
-        names << qb(c->data.Name);
+        names << qb(c->data.name);
     return names;
 }
 
@@ -89,14 +89,14 @@ private slots:
         // Tree form, every other node one level deeper: all nodes count.
         NodeTree tree;
         TreeNode *parent = tree.top();
-        VTData flat;
+        NodeList flat;
         for (const auto &n : names) {
             TreeNode *added = tree.addChild(parent, named(sb(n)));
             flat.push_back(added->data);
             parent = parent == tree.top() ? added : tree.top();
         }
-        QCOMPARE(qb(MakeNewNodeName(tree)), expected);
-        QCOMPARE(qb(MakeNewNodeName(flat)), expected);
+        QCOMPARE(qb(makeNewNodeName(tree)), expected);
+        QCOMPARE(qb(makeNewNodeName(flat)), expected);
     }
 
     // Names built from pieces that make near misses; the result must be the
@@ -116,23 +116,23 @@ private slots:
                     name += pieces[int(random() % pieces.size())];
                 names << name;
             }
-            VTData flat;
+            NodeList flat;
             for (const auto &n : names)
                 flat.push_back(named(sb(n)));
-            QCOMPARE(MakeNewNodeName(flat), naiveNewName(names));
+            QCOMPARE(makeNewNodeName(flat), naiveNewName(names));
         }
     }
 
     void newNodeNameInLargeTree()
     {
-        VTData flat;
+        NodeList flat;
         NodeTree tree;
         for (int i = 1; i <= 100000; ++i) {
             flat.push_back(named(kNewNodeNamePrefix + std::to_string(i)));
             tree.addChild(tree.top(), flat.back());
         }
-        QCOMPARE(MakeNewNodeName(flat), std::string("Unnamed connection #100001"));
-        QCOMPARE(MakeNewNodeName(tree), std::string("Unnamed connection #100001"));
+        QCOMPARE(makeNewNodeName(flat), std::string("Unnamed connection #100001"));
+        QCOMPARE(makeNewNodeName(tree), std::string("Unnamed connection #100001"));
     }
 
     void copyName_data()
@@ -165,8 +165,8 @@ private slots:
         NodeTree tree;
         TreeNode *parent = tree.addChild(tree.top(), named("P"));
         addChildren(tree, parent, siblings);
-        QCOMPARE(qb(MakeCopyName(parent->child(std::size_t(node)))), expected);
-        QCOMPARE(qb(MakeCopyName(tree.top())), QByteArray());
+        QCOMPARE(qb(makeCopyName(parent->child(std::size_t(node)))), expected);
+        QCOMPARE(qb(makeCopyName(tree.top())), QByteArray());
     }
 
     void namesUnique_data()
@@ -193,7 +193,7 @@ private slots:
         NodeTree tree;
         addChildren(tree, tree.top(), before);
         QList<TreeNode *> seen;
-        QCOMPARE(MakeNamesUnique(tree.top(), [&seen](TreeNode *n) { seen << n; }), renamed);
+        QCOMPARE(makeNamesUnique(tree.top(), [&seen](TreeNode *n) { seen << n; }), renamed);
         QCOMPARE(childNames(tree.top()), after);
         QCOMPARE(seen.size(), renamed);
         for (TreeNode *n : seen)
@@ -212,7 +212,7 @@ private slots:
             deep = tree.addChild(deep, named("d"));
         addChildren(tree, deep, {"E", "E", "E"});
 
-        QCOMPARE(MakeNamesUnique(tree.top()), 4);
+        QCOMPARE(makeNamesUnique(tree.top()), 4);
         QCOMPARE(childNames(tree.top()), (QByteArrayList{"A", "Copy of A"}));
         QCOMPARE(childNames(a1), (QByteArrayList{"B", "Copy of B"}));
         QCOMPARE(childNames(a2), (QByteArrayList{"C", "d"}));
@@ -220,7 +220,7 @@ private slots:
         // Only below the node asked for.
         addChildren(tree, tree.top(), {"A"});
         addChildren(tree, a1, {"B"});
-        QCOMPARE(MakeNamesUnique(a1), 1);
+        QCOMPARE(makeNamesUnique(a1), 1);
         QCOMPARE(childNames(tree.top()).last(), QByteArray("A"));
     }
 
@@ -243,13 +243,13 @@ private slots:
             int expected = 0;
             for (std::size_t i = reference.top()->childCount(); i-- > 0;) {
                 TreeNode *child = reference.top()->child(i);
-                std::string copy = MakeCopyName(child);
-                if (copy != child->data.Name) {
-                    child->data.Name = copy;
+                std::string copy = makeCopyName(child);
+                if (copy != child->data.name) {
+                    child->data.name = copy;
                     ++expected;
                 }
             }
-            QCOMPARE(MakeNamesUnique(fast.top()), expected);
+            QCOMPARE(makeNamesUnique(fast.top()), expected);
             QCOMPARE(childNames(fast.top()), childNames(reference.top()));
         }
     }
@@ -279,7 +279,7 @@ private slots:
         addChildren(tree, tree.top(), {"A", "B", "c"});
         addChildren(tree, tree.top()->child(2), {"x"});
         const TreeNode *target = node < 0 ? tree.top() : tree.top()->child(std::size_t(node));
-        QCOMPARE(qb(ValidateNodeName(sb(candidate), target)), message);
+        QCOMPARE(qb(validateNodeName(sb(candidate), target)), message);
     }
 
     void upgradeLegacyOptions_data()
@@ -292,22 +292,22 @@ private slots:
         QTest::addColumn<int>("newFlags");
         QTest::addRow("snippet beats log and schedule")
             << QByteArray("%24snippet%24connect%24LOGIT%24") << QByteArray("=0 8 * * *") << 0
-            << QByteArray("connect") << QByteArray("0 8 * * *") << int(nfSnippet);
+            << QByteArray("connect") << QByteArray("0 8 * * *") << int(flagBit(NodeFlag::Snippet));
         QTest::addRow("log marker, mixed case, twice")
-            << QByteArray("a%24LoGiT%24b%24logit%24") << QByteArray("* * * * *") << int(nfOrphan)
-            << QByteArray("ab") << QByteArray("* * * * *") << int(nfOrphan | nfLogSession);
+            << QByteArray("a%24LoGiT%24b%24logit%24") << QByteArray("* * * * *") << int(flagBit(NodeFlag::Orphan))
+            << QByteArray("ab") << QByteArray("* * * * *") << int(flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::LogSession));
         QTest::addRow("old schedule marker") << QByteArray("x") << QByteArray("=") << 0 << QByteArray("x")
-                                             << QByteArray() << int(nfSchedule);
+                                             << QByteArray() << int(flagBit(NodeFlag::Schedule));
         QTest::addRow("snippet flag already set")
-            << QByteArray("x") << QByteArray("=5 * * * *") << int(nfSnippet | nfLogSession | nfHide)
-            << QByteArray("x") << QByteArray("5 * * * *") << int(nfSnippet | nfHide);
-        QTest::addRow("no markers") << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(nfSchedule)
-                                    << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(nfSchedule);
+            << QByteArray("x") << QByteArray("=5 * * * *") << int(flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::LogSession) | flagBit(NodeFlag::Hide))
+            << QByteArray("x") << QByteArray("5 * * * *") << int(flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Hide));
+        QTest::addRow("no markers") << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(flagBit(NodeFlag::Schedule))
+                                    << QByteArray("%24LOG%24") << QByteArray("1 * * * *") << int(flagBit(NodeFlag::Schedule));
         QTest::addRow("decoded dollar is no marker") << QByteArray("$LOGIT$") << QByteArray() << 0
                                                      << QByteArray("$LOGIT$") << QByteArray() << 0;
         // One pass, as a replace-all does: what the removal joins stays.
         QTest::addRow("one pass") << QByteArray("%24LO%24LOGIT%24GIT%24") << QByteArray() << 0
-                                  << QByteArray("%24LOGIT%24") << QByteArray() << int(nfLogSession);
+                                  << QByteArray("%24LOGIT%24") << QByteArray() << int(flagBit(NodeFlag::LogSession));
     }
     void upgradeLegacyOptions()
     {
@@ -317,14 +317,14 @@ private slots:
         QFETCH(QByteArray, newMacro);
         QFETCH(QByteArray, newSchedule);
         QFETCH(int, newFlags);
-        rVTNodeData d;
-        d.Macro = sb(macro);
-        d.Schedule = sb(schedule);
-        d.Flags = std::uint8_t(flags);
-        UpgradeLegacyOptions(d);
-        QCOMPARE(qb(d.Macro), newMacro);
-        QCOMPARE(qb(d.Schedule), newSchedule);
-        QCOMPARE(int(d.Flags), newFlags);
+        NodeRecord d;
+        d.macro = sb(macro);
+        d.schedule = sb(schedule);
+        d.flags = std::uint8_t(flags);
+        vantor::upgradeLegacyOptions(d);
+        QCOMPARE(qb(d.macro), newMacro);
+        QCOMPARE(qb(d.schedule), newSchedule);
+        QCOMPARE(int(d.flags), newFlags);
     }
 
     // The markers are found wherever they fall in a long macro, between
@@ -335,19 +335,19 @@ private slots:
         const QByteArray misses = "%24LOGIX%24%24SNIPPE%24%24logfilename%24%24LOGI%24%25LOGIT%24+%24";
         const QByteArray filler = misses + misses + misses;
         for (const QByteArray &marker : {QByteArray("%24LoGiT%24"), QByteArray("%24sNiPpEt%24")}) {
-            const int flag = marker.contains("LoGiT") ? int(nfLogSession) : int(nfSnippet);
+            const int flag = marker.contains("LoGiT") ? int(flagBit(NodeFlag::LogSession)) : int(flagBit(NodeFlag::Snippet));
             for (int length = 0; length <= 100; ++length) {
                 const QByteArray plain = filler.left(length);
-                rVTNodeData none;
-                none.Macro = sb(plain);
-                UpgradeLegacyOptions(none);
-                QCOMPARE(int(none.Flags), 0);
+                NodeRecord none;
+                none.macro = sb(plain);
+                vantor::upgradeLegacyOptions(none);
+                QCOMPARE(int(none.flags), 0);
                 for (int pos = 0; pos <= length; ++pos) {
-                    rVTNodeData d;
-                    d.Macro = sb(plain.left(pos) + marker + plain.mid(pos));
-                    UpgradeLegacyOptions(d);
-                    QCOMPARE(int(d.Flags), flag);
-                    QCOMPARE(qb(d.Macro), plain);
+                    NodeRecord d;
+                    d.macro = sb(plain.left(pos) + marker + plain.mid(pos));
+                    vantor::upgradeLegacyOptions(d);
+                    QCOMPARE(int(d.flags), flag);
+                    QCOMPARE(qb(d.macro), plain);
                 }
             }
         }
@@ -362,30 +362,30 @@ private slots:
         QTest::addColumn<bool>("top");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("live");
-        const int all = nfLogSession | nfSnippet | nfOrphan | nfHide | nfSchedule;
+        const int all = flagBit(NodeFlag::LogSession) | flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule);
         QTest::addRow("top node") << QByteArray() << QByteArray("x") << QByteArray() << all << true << 0 << 0;
         QTest::addRow("separator") << QByteArray(kSeparatorName) << QByteArray("x") << QByteArray() << all << false
                                    << 3 << 3;
-        QTest::addRow("hidden, empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(nfHide)
+        QTest::addRow("hidden, empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(flagBit(NodeFlag::Hide))
                                              << false << 4 << 4;
-        QTest::addRow("empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(nfSnippet) << false
+        QTest::addRow("empty macro") << QByteArray("A") << QByteArray() << QByteArray() << int(flagBit(NodeFlag::Snippet)) << false
                                      << 1 << 1;
         QTest::addRow("blank macro") << QByteArray("A") << QByteArray(" \r\n\t ") << QByteArray() << 0 << false
                                      << 1 << 1;
         QTest::addRow("plus sign is text") << QByteArray("A") << QByteArray("+") << QByteArray() << 0 << false
                                            << 6 << 6;
-        QTest::addRow("snippet") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfSnippet | nfSchedule)
+        QTest::addRow("snippet") << QByteArray("A") << QByteArray("x") << QByteArray() << int(flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Schedule))
                                  << false << 2 << 2;
         QTest::addRow("orphan snippet") << QByteArray("A") << QByteArray("x") << QByteArray()
-                                        << int(nfSnippet | nfOrphan) << false << 5 << 5;
-        QTest::addRow("connection") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfLogSession)
+                                        << int(flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Orphan)) << false << 5 << 5;
+        QTest::addRow("connection") << QByteArray("A") << QByteArray("x") << QByteArray() << int(flagBit(NodeFlag::LogSession))
                                     << false << 6 << 6;
-        QTest::addRow("orphan") << QByteArray("A") << QByteArray("x") << QByteArray() << int(nfOrphan) << false
+        QTest::addRow("orphan") << QByteArray("A") << QByteArray("x") << QByteArray() << int(flagBit(NodeFlag::Orphan)) << false
                                 << 7 << 7;
         QTest::addRow("scheduled") << QByteArray("A") << QByteArray("x") << QByteArray("0 8 * * *")
-                                   << int(nfSchedule) << false << 8 << 8;
+                                   << int(flagBit(NodeFlag::Schedule)) << false << 8 << 8;
         QTest::addRow("scheduled orphan") << QByteArray("A") << QByteArray("x") << QByteArray()
-                                          << int(nfSchedule | nfOrphan) << false << 9 << 9;
+                                          << int(flagBit(NodeFlag::Schedule) | flagBit(NodeFlag::Orphan)) << false << 9 << 9;
         QTest::addRow("old schedule marker") << QByteArray("A") << QByteArray("x") << QByteArray("=0 8 * * *") << 0
                                              << false << 6 << 8;
     }
@@ -398,39 +398,39 @@ private slots:
         QFETCH(bool, top);
         QFETCH(int, stored);
         QFETCH(int, live);
-        rVTNodeData d;
-        d.Name = sb(name);
-        d.Macro = EncodeField(sb(macro));
-        d.Schedule = sb(schedule);
-        d.Flags = std::uint8_t(flags);
-        QCOMPARE(NodeImageIndex(d, top), stored);
-        QCOMPARE(LiveNodeImageIndex(d, top), live);
+        NodeRecord d;
+        d.name = sb(name);
+        d.macro = encodeField(sb(macro));
+        d.schedule = sb(schedule);
+        d.flags = std::uint8_t(flags);
+        QCOMPARE(nodeImageIndex(d, top), stored);
+        QCOMPARE(liveNodeImageIndex(d, top), live);
     }
 
     void newNodes()
     {
-        const rVTNodeData underTop = NewConnectionData("N", nullptr, kDefaultColors);
-        QCOMPARE(underTop.Name, std::string("N"));
-        QCOMPARE(underTop.Colors, kDefaultColors);
-        QCOMPARE(int(underTop.Flags), 0);
-        QVERIFY(underTop.Macro.empty() && underTop.Popup.empty() && underTop.Schedule.empty());
+        const NodeRecord underTop = newConnectionData("N", nullptr, kDefaultColors);
+        QCOMPARE(underTop.name, std::string("N"));
+        QCOMPARE(underTop.colors, kDefaultColors);
+        QCOMPARE(int(underTop.flags), 0);
+        QVERIFY(underTop.macro.empty() && underTop.popup.empty() && underTop.schedule.empty());
 
-        rVTNodeData parent;
-        parent.Colors = "parent colours";
-        parent.Flags = nfLogSession | nfSnippet | nfOrphan | nfHide | nfSchedule;
-        parent.Macro = "x";
-        const rVTNodeData child = NewConnectionData("C", &parent, kDefaultColors);
-        QCOMPARE(child.Colors, std::string("parent colours"));
-        QCOMPARE(int(child.Flags), int(nfLogSession));
-        QVERIFY(child.Macro.empty() && child.Popup.empty());
-        parent.Flags = nfOrphan;
-        QCOMPARE(int(NewConnectionData("C", &parent, kDefaultColors).Flags), 0);
+        NodeRecord parent;
+        parent.colors = "parent colours";
+        parent.flags = flagBit(NodeFlag::LogSession) | flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule);
+        parent.macro = "x";
+        const NodeRecord child = newConnectionData("C", &parent, kDefaultColors);
+        QCOMPARE(child.colors, std::string("parent colours"));
+        QCOMPARE(int(child.flags), int(flagBit(NodeFlag::LogSession)));
+        QVERIFY(child.macro.empty() && child.popup.empty());
+        parent.flags = flagBit(NodeFlag::Orphan);
+        QCOMPARE(int(newConnectionData("C", &parent, kDefaultColors).flags), 0);
 
-        const rVTNodeData separator = NewSeparatorData("d");
-        QCOMPARE(separator.Name, std::string("----- separator line -----"));
-        QCOMPARE(separator.Colors, std::string("d"));
-        QVERIFY(separator.Macro.empty() && separator.Popup.empty() && separator.Flags == 0);
-        QCOMPARE(NodeImageIndex(separator, false), int(niSeparator));
+        const NodeRecord separator = newSeparatorData("d");
+        QCOMPARE(separator.name, std::string("----- separator line -----"));
+        QCOMPARE(separator.colors, std::string("d"));
+        QVERIFY(separator.macro.empty() && separator.popup.empty() && separator.flags == 0);
+        QCOMPARE(nodeImageIndex(separator, false), int(SeparatorImage));
     }
 };
 

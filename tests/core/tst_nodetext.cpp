@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeText.h"
+#include "core/NodeText.h"
 
 #include <QtTest>
 
@@ -28,8 +28,8 @@ private slots:
     {
         QFETCH(QByteArray, plain);
         QFETCH(QByteArray, escaped);
-        QCOMPARE(qb(EscapeName(sb(plain))), escaped);
-        QCOMPARE(qb(UnescapeName(sb(escaped))), plain);
+        QCOMPARE(qb(vantor::escapeName(sb(plain))), escaped);
+        QCOMPARE(qb(vantor::unescapeName(sb(escaped))), plain);
     }
 
     void unescapeName_data()
@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, plain);
-        QCOMPARE(qb(UnescapeName(sb(stored))), plain);
+        QCOMPARE(qb(vantor::unescapeName(sb(stored))), plain);
     }
 
     void encodeField_data()
@@ -64,8 +64,8 @@ private slots:
     {
         QFETCH(QByteArray, plain);
         QFETCH(QByteArray, encoded);
-        QCOMPARE(qb(EncodeField(sb(plain))), encoded);
-        QCOMPARE(qb(DecodeField(sb(encoded))), plain);
+        QCOMPARE(qb(vantor::encodeField(sb(plain))), encoded);
+        QCOMPARE(qb(decodeField(sb(encoded))), plain);
     }
 
     void decodeTolerant_data()
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, decoded);
-        QCOMPARE(qb(DecodeField(sb(stored))), decoded);
+        QCOMPARE(qb(decodeField(sb(stored))), decoded);
     }
 
     void everyByteRoundTrips()
@@ -91,7 +91,7 @@ private slots:
         std::string all;
         for (int i = 0; i < 256; ++i)
             all += static_cast<char>(i);
-        QCOMPARE(DecodeField(EncodeField(all)), all);
+        QCOMPARE(decodeField(vantor::encodeField(all)), all);
     }
 };
 

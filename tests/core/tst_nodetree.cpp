@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeData.h"
-#include "NodePath.h"
-#include "NodeTree.h"
+#include "core/NodeRecord.h"
+#include "core/NodePath.h"
+#include "core/NodeTree.h"
 
 #include <QtTest>
 
 using namespace vantor;
 
 namespace {
-rVTNodeData named(const char *name, int level = 0)
+NodeRecord named(const char *name, int level = 0)
 {
-    rVTNodeData d;
-    d.Name = name;
-    d.Level = level;
+    NodeRecord d;
+    d.name = name;
+    d.level = level;
     return d;
 }
 } // namespace
@@ -33,13 +33,13 @@ private slots:
     {
         QFETCH(QList<int>, levels);
         QFETCH(QList<int>, parents);
-        VTData data;
+        NodeList data;
         for (int l : levels)
             data.push_back(named("n", l));
         for (int i = 0; i < levels.size(); ++i)
-            QCOMPARE(FlatParent(data, i), parents[i]);
-        QCOMPARE(FlatParent(data, -1), -1);
-        QCOMPARE(FlatParent(data, static_cast<int>(levels.size())), -1);
+            QCOMPARE(vantor::flatParent(data, i), parents[i]);
+        QCOMPARE(vantor::flatParent(data, -1), -1);
+        QCOMPARE(vantor::flatParent(data, static_cast<int>(levels.size())), -1);
     }
 
     void levelsAndIndexes()
@@ -49,8 +49,8 @@ private slots:
         TreeNode *a1 = tree.addChild(a, named("A1"));
         TreeNode *b = tree.addChild(tree.top(), named("B"));
         TreeNode *a0 = tree.addChild(a, named("A0"), 0);
-        QCOMPARE(a->data.Level, 1);
-        QCOMPARE(a1->data.Level, 2);
+        QCOMPARE(a->data.level, 1);
+        QCOMPARE(a1->data.level, 2);
         QCOMPARE(tree.size(), std::size_t(4));
         QCOMPARE(tree.absoluteIndex(tree.top()), 0);
         QCOMPARE(tree.absoluteIndex(a), 1);
@@ -65,10 +65,10 @@ private slots:
         // Moving a subtree recomputes the levels of all it holds.
         auto taken = tree.take(a);
         TreeNode *moved = tree.insert(b, std::move(taken));
-        QCOMPARE(moved->data.Level, 2);
-        QCOMPARE(a1->data.Level, 3);
+        QCOMPARE(moved->data.level, 2);
+        QCOMPARE(a1->data.level, 3);
         QCOMPARE(tree.absoluteIndex(b), 1);
-        QCOMPARE(NodeTree::TopCaption("PC1"), std::string("This computer (PC1)"));
+        QCOMPARE(NodeTree::topCaption("PC1"), std::string("This computer (PC1)"));
     }
 
     void nodePath()
@@ -76,17 +76,17 @@ private slots:
         NodeTree tree;
         TreeNode *servers = tree.addChild(tree.top(), named("Servers"));
         TreeNode *web = tree.addChild(servers, named("We\\b 'x\""));
-        QCOMPARE(NodePath(tree.top()), std::string());
-        QCOMPARE(NodePath(servers), std::string("\\Servers"));
-        QCOMPARE(NodePath(web), std::string("\\Servers\\We%5Cb %27x%22"));
+        QCOMPARE(vantor::nodePath(tree.top()), std::string());
+        QCOMPARE(vantor::nodePath(servers), std::string("\\Servers"));
+        QCOMPARE(vantor::nodePath(web), std::string("\\Servers\\We%5Cb %27x%22"));
 
         // The flat form keeps names as the loader left them; the path escapes
         // what it is given.
-        VTData flat{named("Servers", 1), named("Web", 2), named("a\\b", 1)};
-        QCOMPARE(NodePath(flat, 0), std::string("\\Servers"));
-        QCOMPARE(NodePath(flat, 1), std::string("\\Servers\\Web"));
-        QCOMPARE(NodePath(flat, 2), std::string("\\a%5Cb"));
-        QCOMPARE(NodePath(flat, 9), std::string());
+        NodeList flat{named("Servers", 1), named("Web", 2), named("a\\b", 1)};
+        QCOMPARE(vantor::nodePath(flat, 0), std::string("\\Servers"));
+        QCOMPARE(vantor::nodePath(flat, 1), std::string("\\Servers\\Web"));
+        QCOMPARE(vantor::nodePath(flat, 2), std::string("\\a%5Cb"));
+        QCOMPARE(vantor::nodePath(flat, 9), std::string());
     }
 
     void deepTreeTearsDown()
@@ -95,7 +95,7 @@ private slots:
         TreeNode *p = tree.top();
         for (int i = 0; i < 200000; ++i)
             p = tree.addChild(p, named("d"));
-        QCOMPARE(p->data.Level, 200000);
+        QCOMPARE(p->data.level, 200000);
         tree.clear();
         QVERIFY(tree.empty());
     }

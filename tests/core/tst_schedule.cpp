@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NodeData.h"
-#include "Schedule.h"
+#include "core/NodeRecord.h"
+#include "core/Schedule.h"
 
 #include <QtTest>
 
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
         QFETCH(int, corrections);
-        const NormalizedField n = NormalizeScheduleField(field, sb(text));
+        const NormalizedField n = normalizeScheduleField(field, sb(text));
         QCOMPARE(qb(n.text), expected);
         QCOMPARE(n.corrections, corrections);
     }
@@ -83,24 +83,24 @@ private slots:
     // them, and a third finds nothing.
     void normalizeTwice()
     {
-        const NormalizedField first = NormalizeScheduleField(1, "70,80");
-        const NormalizedField second = NormalizeScheduleField(1, first.text);
+        const NormalizedField first = normalizeScheduleField(1, "70,80");
+        const NormalizedField second = normalizeScheduleField(1, first.text);
         QCOMPARE(second, (NormalizedField{"59", 1}));
-        QCOMPARE(NormalizeScheduleField(1, second.text), (NormalizedField{"59", 0}));
+        QCOMPARE(normalizeScheduleField(1, second.text), (NormalizedField{"59", 0}));
     }
 
     void normalizeBadFieldNumber()
     {
-        QCOMPARE(NormalizeScheduleField(0, "x,1"), (NormalizedField{"x,1", 0}));
-        QCOMPARE(NormalizeScheduleField(6, "x,1"), (NormalizedField{"x,1", 0}));
+        QCOMPARE(normalizeScheduleField(0, "x,1"), (NormalizedField{"x,1", 0}));
+        QCOMPARE(normalizeScheduleField(6, "x,1"), (NormalizedField{"x,1", 0}));
     }
 
     void verifyFields()
     {
         ScheduleFields fields{"30,5,5", "x", "0", "*", "6,7"};
-        QCOMPARE(VerifyScheduleFields(fields), 1 + 2 + 1);
+        QCOMPARE(verifyScheduleFields(fields), 1 + 2 + 1);
         QCOMPARE(toList(fields), (QByteArrayList{"5,30", "23", "1", "*", "6,7"}));
-        QCOMPARE(VerifyScheduleFields(fields), 0);
+        QCOMPARE(verifyScheduleFields(fields), 0);
     }
 
     void reportText_data()
@@ -116,16 +116,16 @@ private slots:
     {
         QFETCH(int, corrections);
         QFETCH(QByteArray, text);
-        QCOMPARE(qb(VerifyReportText(corrections)), text);
+        QCOMPARE(qb(verifyReportText(corrections)), text);
     }
 
     void fieldLimits()
     {
-        QCOMPARE(QByteArray(ScheduleFieldLimits(1).label), QByteArray("Minute (0..59)"));
-        QCOMPARE(QByteArray(ScheduleFieldLimits(3).label), QByteArray("Day of the month (1..31)"));
-        QCOMPARE(ScheduleFieldLimits(5).minimum, 1);
-        QCOMPARE(ScheduleFieldLimits(5).maximum, 7);
-        QCOMPARE(QByteArray(ScheduleFieldLimits(0).label), QByteArray());
+        QCOMPARE(QByteArray(scheduleFieldLimits(1).label), QByteArray("Minute (0..59)"));
+        QCOMPARE(QByteArray(scheduleFieldLimits(3).label), QByteArray("Day of the month (1..31)"));
+        QCOMPARE(scheduleFieldLimits(5).minimum, 1);
+        QCOMPARE(scheduleFieldLimits(5).maximum, 7);
+        QCOMPARE(QByteArray(scheduleFieldLimits(0).label), QByteArray());
     }
 
     void fromText_data()
@@ -147,13 +147,13 @@ private slots:
     {
         QFETCH(QByteArray, schedule);
         QFETCH(QByteArrayList, fields);
-        QCOMPARE(toList(ScheduleFromText(sb(schedule))), fields);
+        QCOMPARE(toList(scheduleFromText(sb(schedule))), fields);
     }
 
     void toText()
     {
-        QCOMPARE(qb(ScheduleToText({" 0", "0 ", "1", "*", "6,7"})), QByteArray("0 0 1 * 6,7"));
-        QCOMPARE(qb(ScheduleToText(ScheduleFromText("=30 8 * * 1,2,3,4,5"))), QByteArray("30 8 * * 1,2,3,4,5"));
+        QCOMPARE(qb(scheduleToText({" 0", "0 ", "1", "*", "6,7"})), QByteArray("0 0 1 * 6,7"));
+        QCOMPARE(qb(scheduleToText(scheduleFromText("=30 8 * * 1,2,3,4,5"))), QByteArray("30 8 * * 1,2,3,4,5"));
     }
 
     void editingRules_data()
@@ -174,15 +174,15 @@ private slots:
     {
         QFETCH(char, c);
         QFETCH(bool, accepted);
-        QCOMPARE(IsScheduleFieldChar(c), accepted);
+        QCOMPARE(isScheduleFieldChar(c), accepted);
     }
 
     void editingBox()
     {
-        QCOMPARE(qb(ScheduleFieldAfterEdit("1,*")), QByteArray("*"));
-        QCOMPARE(qb(ScheduleFieldAfterEdit("1,2")), QByteArray("1,2"));
-        QCOMPARE(qb(ScheduleFieldOnFocusLeave("")), QByteArray("*"));
-        QCOMPARE(qb(ScheduleFieldOnFocusLeave("5")), QByteArray("5"));
+        QCOMPARE(qb(scheduleFieldAfterEdit("1,*")), QByteArray("*"));
+        QCOMPARE(qb(scheduleFieldAfterEdit("1,2")), QByteArray("1,2"));
+        QCOMPARE(qb(scheduleFieldOnFocusLeave("")), QByteArray("*"));
+        QCOMPARE(qb(scheduleFieldOnFocusLeave("5")), QByteArray("5"));
     }
 
     void matches_data()
@@ -191,13 +191,13 @@ private slots:
         QTest::addColumn<QByteArray>("schedule");
         QTest::addColumn<ScheduleTime>("now");
         QTest::addColumn<bool>("expected");
-        const int on = nfSchedule;
+        const int on = flagBit(NodeFlag::Schedule);
         // 2024-03-01 is a Friday, 2024-03-02 a Saturday, 2024-03-04 a Monday.
         QTest::addRow("monthly at midnight") << on << QByteArray("0 0 1 * *") << at(2024, 3, 1, 0, 0, 5) << true;
         QTest::addRow("monthly, a minute late") << on << QByteArray("0 0 1 * *") << at(2024, 3, 1, 0, 1, 5) << false;
         QTest::addRow("monthly, second day") << on << QByteArray("0 0 1 * *") << at(2024, 3, 2, 0, 0, 6) << false;
         QTest::addRow("inactive without flag") << 0 << QByteArray("0 0 1 * *") << at(2024, 3, 1, 0, 0, 5) << false;
-        QTest::addRow("other flags only") << int(nfLogSession | nfOrphan) << QByteArray("* * * * *")
+        QTest::addRow("other flags only") << int(flagBit(NodeFlag::LogSession) | flagBit(NodeFlag::Orphan)) << QByteArray("* * * * *")
                                           << at(2024, 3, 1, 0, 0, 5) << false;
         QTest::addRow("legacy weekday") << 0 << QByteArray("=30 8 * * 1,2,3,4,5") << at(2024, 3, 4, 8, 30, 1) << true;
         QTest::addRow("legacy friday") << 0 << QByteArray("=30 8 * * 1,2,3,4,5") << at(2024, 3, 1, 8, 30, 5) << true;
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QByteArray, schedule);
         QFETCH(ScheduleTime, now);
         QFETCH(bool, expected);
-        QCOMPARE(ScheduleMatches(static_cast<std::uint8_t>(flags), sb(schedule), now), expected);
+        QCOMPARE(scheduleMatches(static_cast<std::uint8_t>(flags), sb(schedule), now), expected);
     }
 };
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <QtTest>
 
 using namespace vantor;
 
 namespace {
-rVTNodeData node(const char *name, const char *macro, const char *schedule, int flags)
+NodeRecord node(const char *name, const char *macro, const char *schedule, int flags)
 {
-    rVTNodeData n;
-    n.Name = name;
-    n.Macro = macro;
-    n.Schedule = schedule;
-    n.Flags = static_cast<std::uint8_t>(flags);
-    n.Level = 1;
+    NodeRecord n;
+    n.name = name;
+    n.macro = macro;
+    n.schedule = schedule;
+    n.flags = static_cast<std::uint8_t>(flags);
+    n.level = 1;
     return n;
 }
 
@@ -36,7 +36,7 @@ QList<int> toList(const std::vector<int> &v) { return QList<int>(v.begin(), v.en
 const char *kMacro = "connect 'host'\r\nsendln 'date'";
 } // namespace
 
-Q_DECLARE_METATYPE(vantor::VTData)
+Q_DECLARE_METATYPE(vantor::NodeList)
 
 class TestScheduler : public QObject
 {
@@ -44,40 +44,40 @@ class TestScheduler : public QObject
 private slots:
     void dueNodes_data()
     {
-        QTest::addColumn<VTData>("data");
+        QTest::addColumn<NodeList>("data");
         QTest::addColumn<QList<int>>("due");
-        const int on = nfSchedule;
-        QTest::addRow("flag") << VTData{node("A", kMacro, "30 8 * * 1", on)} << QList<int>{0};
-        QTest::addRow("no flag") << VTData{node("A", kMacro, "30 8 * * 1", 0)} << QList<int>{};
-        QTest::addRow("legacy equals") << VTData{node("A", kMacro, "=30 8 * * 1,2,3,4,5", 0)} << QList<int>{0};
-        QTest::addRow("other minute") << VTData{node("A", kMacro, "31 8 * * *", on)} << QList<int>{};
-        QTest::addRow("empty macro") << VTData{node("A", "", "* * * * *", on)} << QList<int>{};
-        QTest::addRow("blank macro") << VTData{node("A", " \r\n\t ", "* * * * *", on)} << QList<int>{};
-        QTest::addRow("snippet flag") << VTData{node("A", kMacro, "* * * * *", on | nfSnippet)} << QList<int>{};
+        const int on = flagBit(NodeFlag::Schedule);
+        QTest::addRow("flag") << NodeList{node("A", kMacro, "30 8 * * 1", on)} << QList<int>{0};
+        QTest::addRow("no flag") << NodeList{node("A", kMacro, "30 8 * * 1", 0)} << QList<int>{};
+        QTest::addRow("legacy equals") << NodeList{node("A", kMacro, "=30 8 * * 1,2,3,4,5", 0)} << QList<int>{0};
+        QTest::addRow("other minute") << NodeList{node("A", kMacro, "31 8 * * *", on)} << QList<int>{};
+        QTest::addRow("empty macro") << NodeList{node("A", "", "* * * * *", on)} << QList<int>{};
+        QTest::addRow("blank macro") << NodeList{node("A", " \r\n\t ", "* * * * *", on)} << QList<int>{};
+        QTest::addRow("snippet flag") << NodeList{node("A", kMacro, "* * * * *", on | flagBit(NodeFlag::Snippet))} << QList<int>{};
         QTest::addRow("legacy snippet marker")
-            << VTData{node("A", "$Snippet$\r\nsendln 'x'", "=* * * * *", 0)} << QList<int>{};
-        QTest::addRow("separator") << VTData{node("----- separator line -----", kMacro, "* * * * *", on)}
+            << NodeList{node("A", "$Snippet$\r\nsendln 'x'", "=* * * * *", 0)} << QList<int>{};
+        QTest::addRow("separator") << NodeList{node("----- separator line -----", kMacro, "* * * * *", on)}
                                    << QList<int>{};
         QTest::addRow("orphan and logged run")
-            << VTData{node("A", kMacro, "* * * * *", on | nfOrphan | nfLogSession)} << QList<int>{0};
+            << NodeList{node("A", kMacro, "* * * * *", on | flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::LogSession))} << QList<int>{0};
         QTest::addRow("several in order")
-            << VTData{node("A", kMacro, "30 * * * *", on), node("B", kMacro, "0 * * * *", on),
+            << NodeList{node("A", kMacro, "30 * * * *", on), node("B", kMacro, "0 * * * *", on),
                       node("C", kMacro, "* 8 * * *", on), node("D", kMacro, "=30 8 1 1 1", 0)}
             << QList<int>{0, 2, 3};
-        QTest::addRow("empty array") << VTData{} << QList<int>{};
+        QTest::addRow("empty array") << NodeList{} << QList<int>{};
     }
     void dueNodes()
     {
-        QFETCH(VTData, data);
+        QFETCH(NodeList, data);
         QFETCH(QList<int>, due);
-        QCOMPARE(toList(DueNodes(data, monday(8, 30, 0))), due);
+        QCOMPARE(toList(vantor::dueNodes(data, monday(8, 30, 0))), due);
     }
 
     // Ticks every second until the seconds read 0, then every minute; the
     // aligning tick itself checks nothing, even when a node would match.
     void alignment()
     {
-        const VTData data{node("A", kMacro, "* * * * *", nfSchedule)};
+        const NodeList data{node("A", kMacro, "* * * * *", flagBit(NodeFlag::Schedule))};
         Scheduler s;
         QCOMPARE(s.interval(), 1000);
         QVERIFY(!s.isAligned());
@@ -107,7 +107,7 @@ private slots:
 
     void alignedTicksFollowSchedule()
     {
-        const VTData data{node("A", kMacro, "0 0 1 * *", nfSchedule)};
+        const NodeList data{node("A", kMacro, "0 0 1 * *", flagBit(NodeFlag::Schedule))};
         Scheduler s;
         QCOMPARE(s.tick(data, monday(23, 58, 0)).restartInterval, 60000);
         QVERIFY(s.tick(data, monday(23, 59, 0)).runs.empty());
@@ -122,7 +122,7 @@ private slots:
     // The first tick may already read 00: it aligns and checks nothing.
     void alignmentOnFirstTick()
     {
-        const VTData data{node("A", kMacro, "30 8 * * *", nfSchedule)};
+        const NodeList data{node("A", kMacro, "30 8 * * *", flagBit(NodeFlag::Schedule))};
         Scheduler s;
         const Scheduler::Tick t = s.tick(data, monday(8, 30, 0));
         QCOMPARE(t.restartInterval, 60000);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MemorySettingsStore.h"
-#include "Settings.h"
+#include "core/MemorySettingsStore.h"
+#include "core/Settings.h"
 
 #include <QtTest>
 
@@ -73,7 +73,7 @@ void put(MemorySettingsStore &store, const QString &kind, const QByteArray &name
 MemorySettingsStore completeKey()
 {
     MemorySettingsStore store;
-    LoadSettings(store, testEnv());
+    loadSettings(store, testEnv());
     store.clearLogs();
     return store;
 }
@@ -152,7 +152,7 @@ private slots:
         std::uint32_t d = 0;
         QCOMPARE(int(store.readString("Value", s)), stringStatus);
         QCOMPARE(int(store.readDword("Value", d)), dwordStatus);
-        QCOMPARE(qb(ReadSettingString(store, "Value")), kind == "string" ? raw : QByteArray());
+        QCOMPARE(qb(readSettingString(store, "Value")), kind == "string" ? raw : QByteArray());
     }
 
     void missingKeyFailsEveryRead()
@@ -160,21 +160,21 @@ private slots:
         MemorySettingsStore store;
         std::string s = "untouched";
         QCOMPARE(store.readString("LastVXFFile", s), SettingsStore::ReadStatus::Failed);
-        QCOMPARE(ReadSettingString(store, "LastVXFFile"), std::string());
-        QVERIFY(WriteSettingString(store, "LastVXFFile", "/data/tree.vxf"));
+        QCOMPARE(readSettingString(store, "LastVXFFile"), std::string());
+        QVERIFY(writeSettingString(store, "LastVXFFile", "/data/tree.vxf"));
         QVERIFY(store.keyExists());
-        QCOMPARE(ReadSettingString(store, "lastvxffile"), std::string("/data/tree.vxf"));
+        QCOMPARE(readSettingString(store, "lastvxffile"), std::string("/data/tree.vxf"));
     }
 
     void tableNamesAreUnique()
     {
         std::set<std::string> seen;
-        for (const SettingDef &def : SettingsTable()) {
+        for (const SettingDef &def : settingsTable()) {
             std::string lower = def.name;
             for (char &c : lower)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             QVERIFY2(seen.insert(lower).second, def.name);
-            QCOMPARE(FindSetting(lower), &def);
+            QCOMPARE(findSetting(lower), &def);
         }
     }
 
@@ -183,12 +183,12 @@ private slots:
     {
         MemorySettingsStore store;
         const SettingsEnvironment env = testEnv();
-        const SettingsLoadResult first = LoadSettings(store, env);
+        const SettingsLoadResult first = loadSettings(store, env);
         QVERIFY(!first.keyFound);
         QVERIFY(first.writeBack);
-        QCOMPARE(first.values, ConfigDefaults(env));
-        for (const SettingDef &def : SettingsTable()) {
-            const bool expected = (def.writers & spConfig) && !(def.flags & sfOnDemand);
+        QCOMPARE(first.values, configDefaults(env));
+        for (const SettingDef &def : settingsTable()) {
+            const bool expected = (def.writers & ReadByConfigurator) && !(def.flags & SettingOnDemand);
             QVERIFY2(store.contains(def.name) == expected, def.name);
             if (!expected)
                 continue;
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(store.dwordValue("EditorBgColor"), 0xFF000005u);
 
         store.clearLogs();
-        const SettingsLoadResult second = LoadSettings(store, env);
+        const SettingsLoadResult second = loadSettings(store, env);
         QVERIFY(second.keyFound);
         QVERIFY(!second.writeBack);
         QVERIFY(store.writeLog().empty());
@@ -217,7 +217,7 @@ private slots:
     {
         MemorySettingsStore store;
         const SettingsEnvironment env = testEnv();
-        const TraySettings before = LoadTraySettings(store, env);
+        const TraySettings before = loadTraySettings(store, env);
         QCOMPARE(before.values.ProxyType, 0);
         QCOMPARE(before.values.ProxyUserName, std::string());
         QCOMPARE(before.values.Font1Name, std::string());
@@ -229,8 +229,8 @@ private slots:
         QVERIFY(store.writeLog().empty());
         QVERIFY(!store.keyExists());
 
-        QCOMPARE(LoadSettings(store, env).values.ProxyType, 1);
-        const TraySettings after = LoadTraySettings(store, env);
+        QCOMPARE(loadSettings(store, env).values.ProxyType, 1);
+        const TraySettings after = loadTraySettings(store, env);
         QCOMPARE(after.values.ProxyType, 1);
         QCOMPARE(after.values.ProxyUserName, std::string("alice"));
         QCOMPARE(after.values.Font1Name, std::string("Courier New"));
@@ -299,16 +299,16 @@ private slots:
         QFETCH(bool, writeBack);
         MemorySettingsStore store = completeKey();
         put(store, kind, name, raw);
-        const SettingDef *def = FindSetting(sb(name));
+        const SettingDef *def = findSetting(sb(name));
         QVERIFY(def);
-        const SettingsLoadResult result = LoadSettings(store, testEnv());
+        const SettingsLoadResult result = loadSettings(store, testEnv());
         QCOMPARE(qb(fieldText(result.values, *def)), loaded);
         QCOMPARE(result.writeBack, writeBack);
         // A write-back stores the repaired value.
-        if (writeBack && (def->writers & spConfig)) {
-            const SettingRead read = ReadSettingValue(store, *def);
+        if (writeBack && (def->writers & ReadByConfigurator)) {
+            const SettingRead read = readSettingValue(store, *def);
             QCOMPARE(read.status, SettingsStore::ReadStatus::Ok);
-            QCOMPARE(qb(SettingValueText(*def, read.value)), loaded);
+            QCOMPARE(qb(settingValueText(*def, read.value)), loaded);
         }
     }
 
@@ -316,10 +316,10 @@ private slots:
     {
         MemorySettingsStore store = completeKey();
         store.putDword("SmartTile", 1);
-        QVERIFY(LoadSettings(store, testEnv()).values.SmartTile);
+        QVERIFY(loadSettings(store, testEnv()).values.SmartTile);
         store.putDword("DoNotTile", 1);
         store.clearLogs();
-        const SettingsLoadResult result = LoadSettings(store, testEnv());
+        const SettingsLoadResult result = loadSettings(store, testEnv());
         QVERIFY(!result.values.SmartTile);
         QVERIFY(result.values.DoNotTile);
         const auto &reads = store.readLog();
@@ -352,7 +352,7 @@ private slots:
         if (beside)
             files.insert(kTtBeside);
         const std::string found =
-            DetectExecutable(candidates, [&](const std::string &p) { return files.count(p) > 0; });
+            vantor::detectExecutable(candidates, [&](const std::string &p) { return files.count(p) > 0; });
         QCOMPARE(found, expected < 0 ? std::string() : candidates[static_cast<std::size_t>(expected)]);
     }
 
@@ -373,25 +373,25 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(bool, valid);
         const SettingsEnvironment env = testEnv();
-        QCOMPARE(IsAcceptedExecutablePath(sb(path), kTeraTermExe, env.fileExists), accepted);
-        QCOMPARE(IsValidExecutablePath(sb(path), kTeraTermExe, env.fileExists), valid);
+        QCOMPARE(isAcceptedExecutablePath(sb(path), kTeraTermExe, env.fileExists), accepted);
+        QCOMPARE(isValidExecutablePath(sb(path), kTeraTermExe, env.fileExists), valid);
     }
 
     void saveOrder()
     {
         MemorySettingsStore store;
-        QVERIFY(SaveSettings(store, ConfigDefaults(testEnv())));
+        QVERIFY(saveSettings(store, configDefaults(testEnv())));
         QCOMPARE(store.writeLog(), kSaveOrder);
     }
 
     void savePathsTrimmed()
     {
         MemorySettingsStore store;
-        Settings values = ConfigDefaults(testEnv());
+        Settings values = configDefaults(testEnv());
         values.Path2TeraTerm = "  /data/TTERMPRO.EXE \t";
         values.LastVXFFile = " /data/tree.vxf ";
         values.Font1CharSet = 0x1CC;
-        QVERIFY(SaveSettings(store, values));
+        QVERIFY(saveSettings(store, values));
         QCOMPARE(store.stringValue("Path2TeraTerm"), std::string("/data/TTERMPRO.EXE"));
         QCOMPARE(store.stringValue("LastVXFFile"), std::string(" /data/tree.vxf "));
         QCOMPARE(store.dwordValue("Font1CharSet"), 0xCCu);
@@ -408,12 +408,12 @@ private slots:
     {
         QFETCH(int, failAt);
         MemorySettingsStore store = completeKey();
-        Settings values = LoadSettings(store, testEnv()).values;
+        Settings values = loadSettings(store, testEnv()).values;
         values.VarName = "changed";
         values.MainMenuDockPos = 42;
         store.clearLogs();
         store.failWriteAt(failAt);
-        QVERIFY(!SaveSettings(store, values));
+        QVERIFY(!saveSettings(store, values));
         QCOMPARE(store.writeCount(), failAt);
         QCOMPARE(store.writeLog(), firstN(kSaveOrder, failAt - 1));
         // Values after the failing write keep what the key held.
@@ -424,7 +424,7 @@ private slots:
     void trayReadOrder()
     {
         MemorySettingsStore store = completeKey();
-        LoadTraySettings(store, testEnv());
+        loadTraySettings(store, testEnv());
         QCOMPARE(store.readLog(), kTrayReadOrder);
         QVERIFY(store.writeLog().empty());
 
@@ -432,8 +432,8 @@ private slots:
         std::set<std::string> read(kTrayReadOrder.begin(), kTrayReadOrder.end());
         read.insert({"StartupDelay", "Kill2ndInstance"});
         std::set<std::string> byTable;
-        for (const SettingDef &def : SettingsTable())
-            if ((def.readers & spTray) && !(def.flags & sfOnDemand))
+        for (const SettingDef &def : settingsTable())
+            if ((def.readers & ReadByTray) && !(def.flags & SettingOnDemand))
                 byTable.insert(def.name);
         QCOMPARE(read, byTable);
     }
@@ -443,12 +443,12 @@ private slots:
         MemorySettingsStore store = completeKey();
         store.putDword("PenwrightNotInstalled", 1);
         store.putString("Path2Penwright", "/data/Penwright.EXE");
-        const TraySettings tray = LoadTraySettings(store, testEnv());
+        const TraySettings tray = loadTraySettings(store, testEnv());
         QCOMPARE(tray.values.Path2Penwright, std::string());
         const auto &reads = store.readLog();
         QVERIFY(std::find(reads.begin(), reads.end(), "Path2Penwright") == reads.end());
         // Vantorc still reads it.
-        QCOMPARE(LoadSettings(store, testEnv()).values.Path2Penwright, std::string("/data/Penwright.EXE"));
+        QCOMPARE(loadSettings(store, testEnv()).values.Path2Penwright, std::string("/data/Penwright.EXE"));
     }
 
     // One value changed in a complete key, then loaded by the tray launcher.
@@ -481,8 +481,8 @@ private slots:
         QFETCH(QByteArray, loaded);
         MemorySettingsStore store = completeKey();
         put(store, kind, name, raw);
-        const TraySettings tray = LoadTraySettings(store, testEnv());
-        QCOMPARE(qb(fieldText(tray.values, *FindSetting(sb(name)))), loaded);
+        const TraySettings tray = loadTraySettings(store, testEnv());
+        QCOMPARE(qb(fieldText(tray.values, *findSetting(sb(name)))), loaded);
     }
 
     void dblClickAction_data()
@@ -504,7 +504,7 @@ private slots:
         QFETCH(int, action);
         MemorySettingsStore store = completeKey();
         store.putString("DblClickActionStr", sb(stored));
-        QCOMPARE(LoadTraySettings(store, testEnv()).DblClickAction, action);
+        QCOMPARE(loadTraySettings(store, testEnv()).DblClickAction, action);
     }
 
     void startAtLogonValues_data()
@@ -525,33 +525,33 @@ private slots:
         QFETCH(int, index);
         MemorySettingsStore store = completeKey();
         put(store, kind, "StartupDelay", raw);
-        QCOMPARE(ReadStartupDelayIndex(store), index);
+        QCOMPARE(readStartupDelayIndex(store), index);
     }
 
     void kill2ndInstance()
     {
         MemorySettingsStore store;
-        QVERIFY(ReadKill2ndInstance(store));
+        QVERIFY(readKill2ndInstance(store));
         store.putDword("Kill2ndInstance", 0);
-        QVERIFY(!ReadKill2ndInstance(store));
+        QVERIFY(!readKill2ndInstance(store));
         store.putString("Kill2ndInstance", "0");
-        QVERIFY(ReadKill2ndInstance(store));
+        QVERIFY(readKill2ndInstance(store));
     }
 
     void versionWindowPaths()
     {
         MemorySettingsStore store;
-        QCOMPARE(LoadVersionWindowSettings(store, testEnv()).Path2TeraTerm, std::string()); // nothing detected
+        QCOMPARE(loadVersionWindowSettings(store, testEnv()).Path2TeraTerm, std::string()); // nothing detected
         store.putString("Path2TeraTerm", "/data/ttermpro.exe/ttermpro.exe");
         store.putString("Path2Penwright", "/data/Penwright.EXE");
         store.putString("VersionInfo", "[TeraTerm]\r\n");
-        VersionWindowSettings v = LoadVersionWindowSettings(store, testEnv());
+        VersionWindowSettings v = loadVersionWindowSettings(store, testEnv());
         QCOMPARE(v.Path2TeraTerm, std::string());
         QCOMPARE(v.Path2Penwright, std::string("/data/Penwright.EXE"));
         QCOMPARE(v.VersionInfo, std::string("[TeraTerm]\r\n"));
         store.putString("Path2TeraTerm", "/data/TTERMPRO.EXE");
         store.putDword("PenwrightNotInstalled", 1);
-        v = LoadVersionWindowSettings(store, testEnv());
+        v = loadVersionWindowSettings(store, testEnv());
         QCOMPARE(v.Path2TeraTerm, std::string("/data/TTERMPRO.EXE"));
         QCOMPARE(v.Path2Penwright, std::string());
         QVERIFY(v.PenwrightNotInstalled);
@@ -571,7 +571,7 @@ private slots:
     {
         QFETCH(int, percent);
         QFETCH(int, index);
-        QCOMPARE(MenuFontSizeIndex(percent), index);
+        QCOMPARE(vantor::menuFontSizeIndex(percent), index);
         QCOMPARE(kMenuFontPointSizes[4], 9);
     }
 
@@ -591,7 +591,7 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         QFETCH(bool, wellFormed);
-        QCOMPARE(IsProxyPwdWellFormed(sb(stored)), wellFormed);
+        QCOMPARE(isProxyPwdWellFormed(sb(stored)), wellFormed);
     }
 
     void serviceAddress_data()
@@ -617,7 +617,7 @@ private slots:
         QFETCH(QByteArray, host);
         QCOMPARE(IsValidServiceAddress(sb(address)), valid);
         if (valid)
-            QCOMPARE(qb(ServiceHostName(sb(address))), host);
+            QCOMPARE(qb(serviceHostName(sb(address))), host);
     }
 
     // Input for a settings tool: accepted values survive the loader unchanged.
@@ -669,27 +669,27 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, result);
         QFETCH(bool, ok);
-        const SettingCheck check = CheckSettingValue(sb(name), sb(input), testEnv());
+        const SettingCheck check = vantor::checkSettingValue(sb(name), sb(input), testEnv());
         QCOMPARE(check.ok(), ok);
         if (!ok) {
             QVERIFY2(qb(check.error).contains(result), check.error.c_str());
             return;
         }
         MemorySettingsStore store = completeKey();
-        QVERIFY(WriteSettingValue(store, *check.def, check.value));
-        const SettingsLoadResult loaded = LoadSettings(store, testEnv());
+        QVERIFY(writeSettingValue(store, *check.def, check.value));
+        const SettingsLoadResult loaded = loadSettings(store, testEnv());
         QVERIFY(!loaded.writeBack);
         QCOMPARE(qb(fieldText(loaded.values, *check.def)), result);
     }
 
     void defaultTexts()
     {
-        QCOMPARE(SettingDefaultText(*FindSetting("ProxyPort")), std::string("8080"));
-        QCOMPARE(SettingDefaultText(*FindSetting("VarName")), std::string("empty"));
-        QCOMPARE(SettingDefaultText(*FindSetting("SelectLast")), std::string("true"));
-        QCOMPARE(SettingDefaultText(*FindSetting("Path2TeraTerm")), std::string("detected"));
-        QCOMPARE(SettingDefaultText(*FindSetting("ShowWelcomeBalloon")), std::string("yes"));
-        QCOMPARE(std::string(SettingTypeName(FindSetting("StartupDelay")->type)), std::string("string"));
+        QCOMPARE(settingDefaultText(*findSetting("ProxyPort")), std::string("8080"));
+        QCOMPARE(settingDefaultText(*findSetting("VarName")), std::string("empty"));
+        QCOMPARE(settingDefaultText(*findSetting("SelectLast")), std::string("true"));
+        QCOMPARE(settingDefaultText(*findSetting("Path2TeraTerm")), std::string("detected"));
+        QCOMPARE(settingDefaultText(*findSetting("ShowWelcomeBalloon")), std::string("yes"));
+        QCOMPARE(std::string(settingTypeName(findSetting("StartupDelay")->type)), std::string("string"));
     }
 };
 

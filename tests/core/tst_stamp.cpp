@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Stamp.h"
+#include "core/Stamp.h"
 
 #include <QtTest>
 
@@ -50,7 +50,7 @@ private slots:
         t.minute = time[4];
         t.second = time[5];
         t.dayOfWeek = time[6];
-        QCOMPARE(qb(german ? FormatStamp(t, kGerman) : FormatStamp(t)), stamp);
+        QCOMPARE(qb(german ? vantor::formatStamp(t, kGerman) : vantor::formatStamp(t)), stamp);
     }
 
     void displayText_data()
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QByteArray, stamp);
         QFETCH(QByteArray, display);
-        QCOMPARE(qb(StampDisplayText(sb(stamp))), display);
+        QCOMPARE(qb(stampDisplayText(sb(stamp))), display);
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuitePrograms.h"
+#include "core/SuitePrograms.h"
 
 #include <QtTest>
 
@@ -44,15 +44,15 @@ class TestSuitePrograms : public QObject
 private slots:
     void tableIsIndexedByIdAndFoundByFileName()
     {
-        QCOMPARE(SuitePrograms().size(), std::size_t(5));
-        for (const SuiteProgram &program : SuitePrograms()) {
-            QCOMPARE(&SuiteProgramOf(program.id), &program);
-            QCOMPARE(FindSuiteProgram(program.executable), &program);
-            QCOMPARE(FindSuiteProgram(AsciiUpper(program.executable)), &program);
+        QCOMPARE(suitePrograms().size(), std::size_t(5));
+        for (const SuiteProgram &program : suitePrograms()) {
+            QCOMPARE(&suiteProgramOf(program.id), &program);
+            QCOMPARE(findSuiteProgram(program.executable), &program);
+            QCOMPARE(findSuiteProgram(asciiUpper(program.executable)), &program);
         }
-        QCOMPARE(FindSuiteProgram("VANTORC"), &SuiteProgramOf(SuiteProgramId::Vantorc));
-        QCOMPARE(FindSuiteProgram("vantorc.exe"), nullptr);
-        QCOMPARE(FindSuiteProgram(""), nullptr);
+        QCOMPARE(findSuiteProgram("VANTORC"), &suiteProgramOf(SuiteProgramId::Vantorc));
+        QCOMPARE(findSuiteProgram("vantorc.exe"), nullptr);
+        QCOMPARE(findSuiteProgram(""), nullptr);
     }
 
     void programsAndTheirLocks_data()
@@ -80,7 +80,7 @@ private slots:
         QFETCH(bool, checksInstallation);
         QFETCH(bool, needsTrayLauncher);
         QFETCH(QString, handOver);
-        const SuiteProgram &program = SuiteProgramOf(id);
+        const SuiteProgram &program = suiteProgramOf(id);
         QCOMPARE(QString::fromLatin1(program.executable), executable);
         QCOMPARE(QString::fromLatin1(program.semaphore), semaphore);
         QCOMPARE(program.checksInstallation, checksInstallation);
@@ -93,11 +93,11 @@ private slots:
 
     void whoListensToWhat()
     {
-        const SuiteProgram &tray = SuiteProgramOf(SuiteProgramId::Vantor);
-        const SuiteProgram &config = SuiteProgramOf(SuiteProgramId::Vantorc);
-        const SuiteProgram &adapter = SuiteProgramOf(SuiteProgramId::Vantori);
-        const SuiteProgram &version = SuiteProgramOf(SuiteProgramId::Vantorv);
-        const SuiteProgram &wizard = SuiteProgramOf(SuiteProgramId::Scriptsmith);
+        const SuiteProgram &tray = suiteProgramOf(SuiteProgramId::Vantor);
+        const SuiteProgram &config = suiteProgramOf(SuiteProgramId::Vantorc);
+        const SuiteProgram &adapter = suiteProgramOf(SuiteProgramId::Vantori);
+        const SuiteProgram &version = suiteProgramOf(SuiteProgramId::Vantorv);
+        const SuiteProgram &wizard = suiteProgramOf(SuiteProgramId::Scriptsmith);
         for (const SuiteProgram *program : {&tray, &config, &adapter, &version}) {
             QVERIFY(listens(*program, kShutdownMessage, false));
             QVERIFY(listens(*program, kShutdownMessage, true));
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(SuiteProgramId, id);
         QFETCH(QStringList, siblings);
-        QCOMPARE(fromStd(InstallationSiblings(SuiteProgramOf(id))), siblings);
+        QCOMPARE(fromStd(vantor::installationSiblings(suiteProgramOf(id))), siblings);
     }
 
     void installationComplete_data()
@@ -160,7 +160,7 @@ private slots:
         QFETCH(bool, complete);
         const std::vector<std::string> files = toStd(present);
         const std::set<std::string> existing(files.begin(), files.end());
-        QCOMPARE(InstallationComplete(SuiteProgramOf(id), ownName.toStdString(),
+        QCOMPARE(vantor::installationComplete(suiteProgramOf(id), ownName.toStdString(),
                                       [&](const std::string &name) { return existing.count(name) > 0; }),
                  complete);
     }
@@ -195,7 +195,7 @@ private slots:
         QFETCH(SuiteProgramId, id);
         QFETCH(QStringList, arguments);
         QFETCH(bool, accepted);
-        QCOMPARE(StartArgumentsAccepted(SuiteProgramOf(id), toStd(arguments)), accepted);
+        QCOMPARE(startArgumentsAccepted(suiteProgramOf(id), toStd(arguments)), accepted);
     }
 
     void adapterIndex_data()
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(int, index);
-        const auto parsed = ParseAdapterIndex(text.toStdString());
+        const auto parsed = parseAdapterIndex(text.toStdString());
         QCOMPARE(parsed.has_value(), valid);
         if (valid)
             QCOMPARE(*parsed, index);
@@ -234,7 +234,7 @@ private slots:
         QTest::addColumn<SuiteProgramId>("id");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<qint64>("lParam");
+        QTest::addColumn<qint64>("argument");
         using P = SuiteProgramId;
         QTest::addRow("adapter index") << P::Vantori << QStringList{"-show", "17"} << true << qint64(17);
         QTest::addRow("index with any first argument") << P::Vantori << QStringList{"x", "4"} << true << qint64(4);
@@ -248,21 +248,21 @@ private slots:
         QFETCH(SuiteProgramId, id);
         QFETCH(QStringList, arguments);
         QFETCH(bool, valid);
-        QFETCH(qint64, lParam);
-        const auto parameter = HandOverParameter(SuiteProgramOf(id), toStd(arguments));
+        QFETCH(qint64, argument);
+        const auto parameter = vantor::handOverParameter(suiteProgramOf(id), toStd(arguments));
         QCOMPARE(parameter.has_value(), valid);
         if (valid)
-            QCOMPARE(*parameter, lParam);
+            QCOMPARE(*parameter, argument);
     }
 
     void startParameters()
     {
-        QCOMPARE(ConfigUtilityParameters(""), std::string("-open -new_file"));
+        QCOMPARE(configUtilityParameters(""), std::string("-open -new_file"));
         // Unquoted, as designed: the utility only checks that something follows.
-        QCOMPARE(ConfigUtilityParameters("/home/a/My Trees/x.vxf"), std::string("-open /home/a/My Trees/x.vxf"));
-        QCOMPARE(AdapterDetailsParameters(3), std::string("-show 3"));
-        QCOMPARE(AdapterDetailsParameters(1234567), std::string("-show 1234567"));
-        QCOMPARE(VersionDetailsParameters(), std::string("-show"));
+        QCOMPARE(configUtilityParameters("/home/a/My Trees/x.vxf"), std::string("-open /home/a/My Trees/x.vxf"));
+        QCOMPARE(adapterDetailsParameters(3), std::string("-show 3"));
+        QCOMPARE(adapterDetailsParameters(1234567), std::string("-show 1234567"));
+        QCOMPARE(versionDetailsParameters(), std::string("-show"));
     }
 
     void downloadPage_data()
@@ -279,13 +279,13 @@ private slots:
     {
         QFETCH(QString, serviceAddress);
         QFETCH(QString, page);
-        QCOMPARE(QString::fromStdString(DownloadPageAddress(serviceAddress.toStdString())), page);
+        QCOMPARE(QString::fromStdString(downloadPageAddress(serviceAddress.toStdString())), page);
     }
 
     void userPrefix()
     {
-        QCOMPARE(UserPrefixed("alice", kShutdownMessage), std::string("aliceVantorShutdownMessage"));
-        QCOMPARE(UserPrefixed("", kShutdownMessage), std::string("VantorShutdownMessage"));
+        QCOMPARE(userPrefixed("alice", kShutdownMessage), std::string("aliceVantorShutdownMessage"));
+        QCOMPARE(userPrefixed("", kShutdownMessage), std::string("VantorShutdownMessage"));
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TeraTermConfig.h"
+#include "core/TeraTermConfig.h"
 
 #include <QtTest>
 
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, expected);
         std::vector<std::string> ls = lines(ini);
-        SetIniValue(ls, sb(key), sb(value));
+        vantor::setIniValue(ls, sb(key), sb(value));
         QCOMPARE(joined(ls), expected);
     }
 
@@ -88,7 +88,7 @@ private slots:
         for (std::size_t i = 0; i < colors.size(); ++i)
             colors[i] = static_cast<std::uint8_t>(i * 8);
         std::vector<std::string> ls = lines(kIni);
-        WriteColorsToIni(ls, colors, tray ? RunnerProgram::TrayLauncher : RunnerProgram::Configurator);
+        writeColorsToIni(ls, colors, tray ? RunnerProgram::TrayLauncher : RunnerProgram::Configurator);
         // The file has no VTReverseColor / EnableReverseAttrColor: they stay out.
         QCOMPARE(joined(ls), QByteArray("[Tera Term]\n"
                                         "VTColor=0,8,16,24,32,40\n"
@@ -104,9 +104,9 @@ private slots:
     void writeSchemeOne()
     {
         ColorSet colors{};
-        QVERIFY(ParseColorString(kFallbackColorString, colors));
+        QVERIFY(parseColorString(kFallbackColorString, colors));
         std::vector<std::string> ls = lines("VTColor=1,1,1,1,1,1\nVTReverseColor=1,1,1,1,1,1\nEnableReverseAttrColor=off");
-        WriteColorsToIni(ls, colors, RunnerProgram::Configurator);
+        writeColorsToIni(ls, colors, RunnerProgram::Configurator);
         QCOMPARE(joined(ls), QByteArray("VTColor=0,0,0,255,255,216\nVTReverseColor=255,255,216,0,0,0\n"
                                         "EnableReverseAttrColor=on"));
     }
@@ -133,15 +133,15 @@ private slots:
         QFETCH(int, b);
         QFETCH(int, c);
         QFETCH(int, result);
-        QCOMPARE(MulDiv(a, b, c), result);
+        QCOMPARE(vantor::mulDiv(a, b, c), result);
     }
 
     void fontValue()
     {
-        QCOMPARE(qb(TeraTermFontValue("Courier New", 10, 96, 0)), QByteArray("Courier New,0,-13,0"));
-        QCOMPARE(qb(TeraTermFontValue("Terminal", 9, 120, 255)), QByteArray("Terminal,0,-15,255"));
+        QCOMPARE(qb(teraTermFontValue("Courier New", 10, 96, 0)), QByteArray("Courier New,0,-13,0"));
+        QCOMPARE(qb(teraTermFontValue("Terminal", 9, 120, 255)), QByteArray("Terminal,0,-15,255"));
         std::vector<std::string> ls = lines("[Tera Term]\nVTFont=Terminal,0,-12,255");
-        SetIniValue(ls, "VTFont", TeraTermFontValue("Consolas", 12, 96, 1));
+        vantor::setIniValue(ls, "VTFont", teraTermFontValue("Consolas", 12, 96, 1));
         QCOMPARE(joined(ls), QByteArray("[Tera Term]\nVTFont=Consolas,0,-16,1"));
     }
 
@@ -171,15 +171,15 @@ private slots:
         QFETCH(QByteArray, log);
         QFETCH(QByteArray, expected);
         const std::optional<std::string> logFile = log.isNull() ? std::nullopt : std::optional(sb(log));
-        QCOMPARE(qb(TeraTermParameters(sb(config), sb(macro), logFile)), expected);
+        QCOMPARE(qb(teraTermParameters(sb(config), sb(macro), logFile)), expected);
     }
 
     void logNames()
     {
         const LaunchTime t{2026, 12, 14, 10, 41, 33};
-        QCOMPARE(qb(LogFileName("Servers_Web 1_", t)), QByteArray("Servers_Web 1_20261214104133.log"));
-        QCOMPARE(qb(LogFilePath("C:\\L\\", "Servers_Web 1_", t)), QByteArray("C:\\L\\Servers_Web 1_20261214104133.log"));
-        QCOMPARE(qb(LogTimeStamp({2027, 1, 2, 3, 4, 5})), QByteArray("20270102030405"));
+        QCOMPARE(qb(logFileName("Servers_Web 1_", t)), QByteArray("Servers_Web 1_20261214104133.log"));
+        QCOMPARE(qb(logFilePath("C:\\L\\", "Servers_Web 1_", t)), QByteArray("C:\\L\\Servers_Web 1_20261214104133.log"));
+        QCOMPARE(qb(logTimeStamp({2027, 1, 2, 3, 4, 5})), QByteArray("20270102030405"));
     }
 
     void teraTermFolder_data()
@@ -202,8 +202,8 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(QByteArray, folder);
         QFETCH(QByteArray, config);
-        QCOMPARE(qb(TeraTermFolder(sb(path))), folder);
-        QCOMPARE(qb(TeraTermConfigFile(sb(path))), config);
+        QCOMPARE(qb(vantor::teraTermFolder(sb(path))), folder);
+        QCOMPARE(qb(teraTermConfigFile(sb(path))), config);
     }
 
     void counter_data()
@@ -237,10 +237,10 @@ private slots:
 
     void tempFileNames()
     {
-        const TempFileNames config = TempFileNamesFor(RunnerProgram::Configurator, 1);
+        const TempFileNames config = tempFileNamesFor(RunnerProgram::Configurator, 1);
         QCOMPARE(qb(config.macro), QByteArray("~macroC1.ttl"));
         QCOMPARE(qb(config.config), QByteArray("~TTiniC1.ini"));
-        const TempFileNames tray = TempFileNamesFor(RunnerProgram::TrayLauncher, 0);
+        const TempFileNames tray = tempFileNamesFor(RunnerProgram::TrayLauncher, 0);
         QCOMPARE(qb(tray.macro), QByteArray("~macro0.ttl"));
         QCOMPARE(qb(tray.config), QByteArray("~TTini0.ini"));
     }
@@ -263,24 +263,24 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(bool, config);
         QFETCH(bool, tray);
-        QCOMPARE(IsTempFileName(RunnerProgram::Configurator, sb(name)), config);
-        QCOMPARE(IsTempFileName(RunnerProgram::TrayLauncher, sb(name)), tray);
+        QCOMPARE(isTempFileName(RunnerProgram::Configurator, sb(name)), config);
+        QCOMPARE(isTempFileName(RunnerProgram::TrayLauncher, sb(name)), tray);
     }
 
     void messages()
     {
-        QCOMPARE(qb(TeraTermMissingMessage(RunnerProgram::Configurator)),
+        QCOMPARE(qb(teraTermMissingMessage(RunnerProgram::Configurator)),
                  QByteArray("Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
                             "Enter the correct path for Macro execution functions to work and to have access to "
                             "TeraTerm Help from Vantor."));
-        QCOMPARE(qb(TeraTermMissingMessage(RunnerProgram::TrayLauncher)),
+        QCOMPARE(qb(teraTermMissingMessage(RunnerProgram::TrayLauncher)),
                  QByteArray("TTERMPRO.EXE not found.\rPath to TeraTerm is not set in Configuration utility under "
                             "Updates page of \"Settings\" window."));
-        QCOMPARE(qb(CannotCreateDirectoryMessage("C:\\x\\Logs\\")), QByteArray("Cannot create directoryC:\\x\\Logs\\"));
-        QCOMPARE(qb(FileNotCreatedMessage("C:\\T\\~TTiniC1.ini", "\\Servers\\Web 1")),
+        QCOMPARE(qb(cannotCreateDirectoryMessage("C:\\x\\Logs\\")), QByteArray("Cannot create directoryC:\\x\\Logs\\"));
+        QCOMPARE(qb(fileNotCreatedMessage("C:\\T\\~TTiniC1.ini", "\\Servers\\Web 1")),
                  QByteArray("ERROR: Vantor failed to create the file \"C:\\T\\~TTiniC1.ini\".\r\r"
                             "Cannot run macro \"\\Servers\\Web 1\""));
-        QCOMPARE(qb(PopupQuestion("Mind the change window")), QByteArray("Mind the change window\rPress Ok to continue."));
+        QCOMPARE(qb(popupQuestion("Mind the change window")), QByteArray("Mind the change window\rPress Ok to continue."));
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayMenuModel.h"
+#include "core/TrayMenuModel.h"
 
 #include <QtTest>
 
@@ -9,27 +9,27 @@ namespace {
 
 // "Name:level" items separated by spaces; macro "m" unless the name says
 // otherwise (a name starting with "e" has an empty macro).
-VTData parse(const QString &spec)
+NodeList parse(const QString &spec)
 {
-    VTData data;
+    NodeList data;
     for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto parts = item.split(QLatin1Char(':'));
-        rVTNodeData d;
-        d.Name = parts[0].toStdString();
-        d.Level = parts[1].toInt();
-        d.Macro = d.Name.front() == 'e' ? "" : "m";
+        NodeRecord d;
+        d.name = parts[0].toStdString();
+        d.level = parts[1].toInt();
+        d.macro = d.name.front() == 'e' ? "" : "m";
         data.push_back(d);
     }
     return data;
 }
 
 // The menu as text: names, "|" for separators, submenus as name[children].
-QString render(const TrayMenuModel &m, const VTData &data, int parent = -1)
+QString render(const TrayMenuModel &m, const NodeList &data, int parent = -1)
 {
     QStringList out;
     for (int i : m.children(parent)) {
         const TrayMenuEntry &e = m.entry(i);
-        const QString name = QString::fromStdString(data[static_cast<std::size_t>(e.node)].Name);
+        const QString name = QString::fromStdString(data[static_cast<std::size_t>(e.node)].name);
         if (e.kind == TrayMenuEntry::Separator)
             out << QStringLiteral("|");
         else if (e.kind == TrayMenuEntry::Submenu)
@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(QString, nodes);
         QFETCH(QString, menu);
-        const VTData data = parse(nodes);
+        const NodeList data = parse(nodes);
         const TrayMenuModel m = TrayMenuModel::Build(data, false, true);
         QCOMPARE(render(m, data), menu);
     }
@@ -81,14 +81,14 @@ private slots:
         QTest::addColumn<bool>("clickable");
         QTest::addRow("macro") << QByteArray("connect") << 0 << QByteArray() << 18 << true;
         QTest::addRow("blank macro") << QByteArray(" \r\n ") << 0 << QByteArray() << -1 << false;
-        QTest::addRow("snippet flag") << QByteArray("x") << int(nfSnippet) << QByteArray() << 17 << false;
+        QTest::addRow("snippet flag") << QByteArray("x") << int(flagBit(NodeFlag::Snippet)) << QByteArray() << 17 << false;
         QTest::addRow("snippet marker lower case") << QByteArray("a $snippet$") << 0 << QByteArray() << 17 << false;
-        QTest::addRow("orphan flag") << QByteArray("") << int(nfOrphan) << QByteArray() << 20 << true;
+        QTest::addRow("orphan flag") << QByteArray("") << int(flagBit(NodeFlag::Orphan)) << QByteArray() << 20 << true;
         QTest::addRow("orphan marker") << QByteArray("$Orphan$") << 0 << QByteArray() << 20 << true;
-        QTest::addRow("scheduled flag") << QByteArray("x") << int(nfSchedule) << QByteArray("0 8 * * *") << 19 << true;
+        QTest::addRow("scheduled flag") << QByteArray("x") << int(flagBit(NodeFlag::Schedule)) << QByteArray("0 8 * * *") << 19 << true;
         QTest::addRow("legacy schedule") << QByteArray("x") << 0 << QByteArray("=0 8 * * *") << 19 << true;
-        QTest::addRow("scheduled orphan") << QByteArray("x") << int(nfOrphan | nfSchedule) << QByteArray() << 21 << true;
-        QTest::addRow("snippet beats orphan") << QByteArray("x") << int(nfSnippet | nfOrphan) << QByteArray() << 17 << false;
+        QTest::addRow("scheduled orphan") << QByteArray("x") << int(flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::Schedule)) << QByteArray() << 21 << true;
+        QTest::addRow("snippet beats orphan") << QByteArray("x") << int(flagBit(NodeFlag::Snippet) | flagBit(NodeFlag::Orphan)) << QByteArray() << 17 << false;
     }
     void appearance()
     {
@@ -97,18 +97,18 @@ private slots:
         QFETCH(QByteArray, schedule);
         QFETCH(int, image);
         QFETCH(bool, clickable);
-        rVTNodeData d;
-        d.Name = "n";
-        d.Level = 1;
-        d.Macro = macro.toStdString();
-        d.Flags = static_cast<std::uint8_t>(flags);
-        d.Schedule = schedule.toStdString();
+        NodeRecord d;
+        d.name = "n";
+        d.level = 1;
+        d.macro = macro.toStdString();
+        d.flags = static_cast<std::uint8_t>(flags);
+        d.schedule = schedule.toStdString();
         int img = 0;
         bool click = false;
-        TrayMenuModel::Appearance(d, false, img, click);
+        TrayMenuModel::appearance(d, false, img, click);
         QCOMPARE(img, image);
         QCOMPARE(click, clickable);
-        TrayMenuModel::Appearance(d, true, img, click);
+        TrayMenuModel::appearance(d, true, img, click);
         QCOMPARE(img, -1);
         QCOMPARE(click, clickable);
     }
@@ -117,8 +117,8 @@ private slots:
     {
         // A runnable plain item needs Tera Term; a submenu is always enabled
         // and stays clickable (the run then reports the missing program).
-        VTData data = parse("A:1 A1:2 eB:1 C:1");
-        data[3].Flags = nfSnippet;
+        NodeList data = parse("A:1 A1:2 eB:1 C:1");
+        data[3].flags = flagBit(NodeFlag::Snippet);
         for (bool tt : {true, false}) {
             const TrayMenuModel m = TrayMenuModel::Build(data, false, tt);
             const auto &top = m.children(-1);
@@ -135,13 +135,13 @@ private slots:
 
     void hugeFlatAndDeepTrees()
     {
-        VTData flat(100000);
-        for (auto &d : flat) { d.Name = "n"; d.Level = 1; d.Macro = "m"; }
+        NodeList flat(100000);
+        for (auto &d : flat) { d.name = "n"; d.level = 1; d.macro = "m"; }
         QCOMPARE(TrayMenuModel::Build(flat, false, true).children(-1).size(), std::size_t(100000));
-        VTData deep(100000);
+        NodeList deep(100000);
         for (std::size_t i = 0; i < deep.size(); ++i) {
-            deep[i].Name = "n";
-            deep[i].Level = static_cast<std::int32_t>(i + 1);
+            deep[i].name = "n";
+            deep[i].level = static_cast<std::int32_t>(i + 1);
         }
         const TrayMenuModel m = TrayMenuModel::Build(deep, false, true);
         QCOMPARE(m.size(), std::size_t(100000));

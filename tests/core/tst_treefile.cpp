@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileBytes.h"
-#include "NodeText.h"
-#include "NodeTree.h"
-#include "ReferenceDecode.h"
-#include "TreeFile.h"
+#include "tests/support/FileBytes.h"
+#include "core/NodeText.h"
+#include "core/NodeTree.h"
+#include "tests/support/ReferenceDecode.h"
+#include "core/TreeFile.h"
 
 #include <QtTest>
 
@@ -106,7 +106,7 @@ QString shape(const TreeNode *node)
 {
     QStringList parts;
     for (const auto &c : node->children()) {
-        QString s = QString::fromLatin1(qb(c->data.Name));
+        QString s = QString::fromLatin1(qb(c->data.name));
         if (c->hasChildren())
             s += QLatin1Char('(') + shape(c.get()) + QLatin1Char(')');
         parts << s;
@@ -119,18 +119,18 @@ bool levelsAreDepths(const NodeTree &tree)
 {
     bool ok = true;
     tree.forEach([&ok](const TreeNode *n) {
-        if (n->data.Level != n->parent()->data.Level + 1)
+        if (n->data.level != n->parent()->data.level + 1)
             ok = false;
         return ok;
     });
     return ok;
 }
 
-QByteArrayList names(const VTData &data)
+QByteArrayList names(const NodeList &data)
 {
     QByteArrayList out;
     for (const auto &d : data)
-        out << qb(d.Name);
+        out << qb(d.name);
     return out;
 }
 
@@ -143,39 +143,39 @@ private slots:
     void example()
     {
         QCOMPARE(kExample.size(), 53);
-        rVTNodeData a;
-        a.Name = "A";
-        a.Macro = "x";
-        a.Schedule = "* * * * *";
-        a.ImageIndex = 6;
-        a.Level = 1;
+        NodeRecord a;
+        a.name = "A";
+        a.macro = "x";
+        a.schedule = "* * * * *";
+        a.imageIndex = 6;
+        a.level = 1;
 
         std::string out;
-        QVERIFY(WriteNodeArray(VTData{a}, out));
+        QVERIFY(writeNodeArray(NodeList{a}, out));
         QCOMPARE(qb(out), kExample);
 
         NodeTree tree;
         tree.addChild(tree.top(), a);
-        QVERIFY(WriteTreeFile(tree, out));
+        QVERIFY(writeTreeFile(tree, out));
         QCOMPARE(qb(out), kExample);
 
-        VTData raw;
-        QVERIFY(ReadNodeArray(sv(kExample), raw).ok());
+        NodeList raw;
+        QVERIFY(readNodeArray(sv(kExample), raw).ok());
         QCOMPARE(raw.size(), std::size_t(1));
         QVERIFY(raw[0] == a);
 
         NodeTree loaded;
-        const TreeLoadResult lr = LoadTreeFile(sv(kExample), loaded);
+        const TreeLoadResult lr = loadTreeFile(sv(kExample), loaded);
         QVERIFY(lr.read.ok());
         QCOMPARE(lr.read.offset, std::size_t(53));
         QCOMPARE(loaded.size(), std::size_t(1));
-        rVTNodeData expected = a;
-        expected.ImageIndex = 0; // not taken from the file
+        NodeRecord expected = a;
+        expected.imageIndex = 0; // not taken from the file
         QVERIFY(loaded.top()->child(0)->data == expected);
 
-        VTData flat;
-        QVERIFY(LoadNodeArray(sv(kExample), flat).ok());
-        expected.ImageIndex = 0; // the record position
+        NodeList flat;
+        QVERIFY(loadNodeArray(sv(kExample), flat).ok());
+        expected.imageIndex = 0; // the record position
         QCOMPARE(flat.size(), std::size_t(1));
         QVERIFY(flat[0] == expected);
     }
@@ -184,10 +184,10 @@ private slots:
     {
         NodeTree tree;
         std::string out;
-        QVERIFY(WriteTreeFile(tree, out));
+        QVERIFY(writeTreeFile(tree, out));
         QCOMPARE(qb(out), QByteArray("VXF21\0\0\0\0", 9));
         NodeTree loaded;
-        const TreeLoadResult lr = LoadTreeFile(out, loaded);
+        const TreeLoadResult lr = loadTreeFile(out, loaded);
         QVERIFY(lr.read.ok());
         QVERIFY(loaded.empty());
         QVERIFY(lr.becomesCurrent);
@@ -246,27 +246,27 @@ private slots:
         QFETCH(int, records);
         const auto expected = static_cast<TreeReadStatus>(status);
 
-        const TreeReadResult raw = ReadTreeRecords(sv(file), nullptr);
+        const TreeReadResult raw = readTreeRecords(sv(file), nullptr);
         QCOMPARE(int(raw.status), status);
         QCOMPARE(raw.offset, std::size_t(offset));
         QCOMPARE(raw.records, records);
 
         NodeTree tree;
-        const TreeLoadResult lr = LoadTreeFile(sv(file), tree);
+        const TreeLoadResult lr = loadTreeFile(sv(file), tree);
         QCOMPARE(int(lr.read.status), status);
         QCOMPARE(lr.read.offset, std::size_t(offset));
         QCOMPARE(lr.read.records, records);
         QCOMPARE(lr.becomesCurrent, expected != TreeReadStatus::BadSignature);
         QCOMPARE(tree.size(), std::size_t(records)); // partial reads are kept
 
-        VTData flat{rVTNodeData{}};
-        const TreeReadResult tr = LoadNodeArray(sv(file), flat);
+        NodeList flat{NodeRecord{}};
+        const TreeReadResult tr = loadNodeArray(sv(file), flat);
         QCOMPARE(int(tr.status), status);
         QCOMPARE(tr.offset, std::size_t(offset));
         QCOMPARE(flat.size(), expected == TreeReadStatus::Ok ? std::size_t(records) : std::size_t(0));
 
-        VTData wiz{rVTNodeData{}};
-        const TreeReadResult wr = ReadNodeArray(sv(file), wiz);
+        NodeList wiz{NodeRecord{}};
+        const TreeReadResult wr = readNodeArray(sv(file), wiz);
         QCOMPARE(int(wr.status), status);
         QCOMPARE(wr.offset, std::size_t(offset));
         QCOMPARE(wiz.size(), expected == TreeReadStatus::Ok ? std::size_t(records) : std::size_t(0));
@@ -276,7 +276,7 @@ private slots:
     // the start of the field it cuts.
     void everyPrefix()
     {
-        Rec full = rec(1, "Servers", "connect+%27host%27", nfLogSession);
+        Rec full = rec(1, "Servers", "connect+%27host%27", flagBit(NodeFlag::LogSession));
         full.popup = "Hi";
         full.schedule = "0 8 * * 1-5";
         full.updated = "Monday, 14-Dec-2026 10:41:33";
@@ -290,13 +290,13 @@ private slots:
                 if (start <= k)
                     fieldStart = start;
             }
-            const TreeReadResult raw = ReadTreeRecords(sv(prefix), nullptr);
-            VTData flat;
-            const TreeReadResult tr = LoadNodeArray(sv(prefix), flat);
-            VTData wiz;
-            const TreeReadResult wr = ReadNodeArray(sv(prefix), wiz);
+            const TreeReadResult raw = readTreeRecords(sv(prefix), nullptr);
+            NodeList flat;
+            const TreeReadResult tr = loadNodeArray(sv(prefix), flat);
+            NodeList wiz;
+            const TreeReadResult wr = readNodeArray(sv(prefix), wiz);
             NodeTree tree;
-            const TreeLoadResult lr = LoadTreeFile(sv(prefix), tree);
+            const TreeLoadResult lr = loadTreeFile(sv(prefix), tree);
             if (k == file.size()) {
                 QVERIFY(raw.ok() && tr.ok() && wr.ok() && lr.read.ok());
                 QCOMPARE(raw.offset, std::size_t(k));
@@ -333,20 +333,20 @@ private slots:
         QFETCH(QByteArray, file);
         const std::string_view bytes = sv(file);
         NodeTree tree;
-        VTData flat;
-        VTData wiz;
+        NodeList flat;
+        NodeList wiz;
         g_largest = 0;
         g_tracking = true;
-        const TreeLoadResult lr = LoadTreeFile(bytes, tree);
-        const TreeReadResult tr = LoadNodeArray(bytes, flat);
-        const TreeReadResult wr = ReadNodeArray(bytes, wiz);
+        const TreeLoadResult lr = loadTreeFile(bytes, tree);
+        const TreeReadResult tr = loadNodeArray(bytes, flat);
+        const TreeReadResult wr = readNodeArray(bytes, wiz);
         g_tracking = false;
         QVERIFY(!lr.read.ok() && !tr.ok() && !wr.ok());
         QVERIFY2(g_largest < 4096, qPrintable(QString::number(g_largest)));
-        QCOMPARE(qb(ConfiguratorReadFailedMessage(lr.read.status, "t.vxf").text),
+        QCOMPARE(qb(configuratorReadFailedMessage(lr.read.status, "t.vxf").text),
                  QByteArray("Error reading the file. It contains inconsistent data."));
-        QCOMPARE(qb(TrayReadFailedMessage(tr.status, "t.vxf").text), QByteArray("Error reading file t.vxf"));
-        QCOMPARE(WizardOutcome(wr.status), WizardReadOutcome::ReadError);
+        QCOMPARE(qb(trayReadFailedMessage(tr.status, "t.vxf").text), QByteArray("Error reading file t.vxf"));
+        QCOMPARE(vantor::wizardOutcome(wr.status), WizardReadOutcome::ReadError);
     }
 
     void progress()
@@ -356,12 +356,12 @@ private slots:
         TreeLoadOptions options;
         options.progress = [&calls](std::int32_t r, std::int32_t count) { calls << qMakePair(int(r), int(count)); };
         NodeTree tree;
-        QVERIFY(LoadTreeFile(sv(file), tree, options).read.ok());
+        QVERIFY(loadTreeFile(sv(file), tree, options).read.ok());
         QCOMPARE(calls, (QList<QPair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 
         calls.clear();
         NodeTree other;
-        QVERIFY(!LoadTreeFile(sv(QByteArray("VXF21") + le32(2147483647)), other, options).read.ok());
+        QVERIFY(!loadTreeFile(sv(QByteArray("VXF21") + le32(2147483647)), other, options).read.ok());
         QCOMPARE(calls, (QList<QPair<int, int>>{{1, 2147483647}}));
     }
 
@@ -400,7 +400,7 @@ private slots:
         for (int i = 0; i < levels.size(); ++i)
             records << rec(levels[i], names[i]);
         NodeTree tree;
-        const TreeLoadResult lr = LoadTreeFile(sv(fileOf(records)), tree);
+        const TreeLoadResult lr = loadTreeFile(sv(fileOf(records)), tree);
         QVERIFY(lr.read.ok());
         QCOMPARE(::shape(tree.top()), shape);
         QVERIFY(levelsAreDepths(tree));
@@ -408,7 +408,7 @@ private slots:
 
     void configuratorRecord()
     {
-        Rec legacy = rec(1, "a%5Cb%27c%22d", "%24snippet%24abc%24LOGIT%24", nfLogSession);
+        Rec legacy = rec(1, "a%5Cb%27c%22d", "%24snippet%24abc%24LOGIT%24", flagBit(NodeFlag::LogSession));
         legacy.image = 9;
         legacy.popup = "Hello+world%21";
         legacy.schedule = "=0 8 * * *";
@@ -420,27 +420,27 @@ private slots:
         const QByteArray file = fileOf({legacy, rec(1, ""), separator, flags});
 
         NodeTree tree;
-        const TreeLoadResult lr = LoadTreeFile(sv(file), tree);
+        const TreeLoadResult lr = loadTreeFile(sv(file), tree);
         QVERIFY(lr.read.ok());
         QCOMPARE(lr.read.records, 4);
         QCOMPARE(lr.added, 3);
         QCOMPARE(tree.size(), std::size_t(3));
 
-        const rVTNodeData &a = tree.top()->child(0)->data;
-        QCOMPARE(qb(a.Name), QByteArray("a\\b'c\"d"));
-        QCOMPARE(qb(a.Macro), QByteArray("abc"));
-        QCOMPARE(qb(a.Popup), QByteArray("Hello+world%21")); // stays encoded
-        QCOMPARE(qb(a.Schedule), QByteArray("0 8 * * *"));
-        QCOMPARE(int(a.Flags), int(nfSnippet));
-        QCOMPARE(a.ImageIndex, 0);
-        QCOMPARE(qb(a.Updated), QByteArray("Monday"));
-        QCOMPARE(qb(a.Colors), QByteArray("1:2:3"));
+        const NodeRecord &a = tree.top()->child(0)->data;
+        QCOMPARE(qb(a.name), QByteArray("a\\b'c\"d"));
+        QCOMPARE(qb(a.macro), QByteArray("abc"));
+        QCOMPARE(qb(a.popup), QByteArray("Hello+world%21")); // stays encoded
+        QCOMPARE(qb(a.schedule), QByteArray("0 8 * * *"));
+        QCOMPARE(int(a.flags), int(flagBit(NodeFlag::Snippet)));
+        QCOMPARE(a.imageIndex, 0);
+        QCOMPARE(qb(a.updated), QByteArray("Monday"));
+        QCOMPARE(qb(a.colors), QByteArray("1:2:3"));
 
-        const rVTNodeData &s = tree.top()->child(1)->data;
-        QCOMPARE(qb(s.Name), QByteArray("----- separator line -----"));
-        QVERIFY(s.Schedule.empty());
+        const NodeRecord &s = tree.top()->child(1)->data;
+        QCOMPARE(qb(s.name), QByteArray("----- separator line -----"));
+        QVERIFY(s.schedule.empty());
 
-        QCOMPARE(int(tree.top()->child(2)->data.Flags), 0xE4); // as read
+        QCOMPARE(int(tree.top()->child(2)->data.flags), 0xE4); // as read
     }
 
     void focus_data()
@@ -467,12 +467,12 @@ private slots:
         QFETCH(QByteArray, focus);
         NodeTree tree;
         for (int i = 0; i < existing; ++i)
-            tree.addChild(tree.top(), rVTNodeData{"old", {}, {}, {}, {}, {}, 0, 0, 0});
+            tree.addChild(tree.top(), NodeRecord{"old", {}, {}, {}, {}, {}, 0, 0, 0});
         TreeLoadOptions options;
         options.import = import;
         options.selectedNodeIndex = selected;
         const QByteArray file = fileOf({rec(1, "A"), rec(2, ""), rec(2, "B"), rec(1, "C")});
-        const TreeLoadResult lr = LoadTreeFile(sv(file), tree, options);
+        const TreeLoadResult lr = loadTreeFile(sv(file), tree, options);
         QVERIFY(lr.read.ok());
         QCOMPARE(lr.becomesCurrent, !import);
         QCOMPARE(tree.size(), std::size_t(existing + 3));
@@ -480,7 +480,7 @@ private slots:
             QVERIFY(!lr.focus);
         } else {
             QVERIFY(lr.focus);
-            QCOMPARE(qb(lr.focus->data.Name), focus);
+            QCOMPARE(qb(lr.focus->data.name), focus);
             QCOMPARE(tree.absoluteIndex(lr.focus), selected);
         }
     }
@@ -500,13 +500,13 @@ private slots:
         TreeLoadOptions options;
         options.import = import;
         options.selectedNodeIndex = 2;
-        const TreeLoadResult lr = LoadTreeFile(sv(file), tree, options);
+        const TreeLoadResult lr = loadTreeFile(sv(file), tree, options);
         QCOMPARE(lr.read.status, TreeReadStatus::FieldCut);
         QCOMPARE(lr.read.records, 2);
         QCOMPARE(shape(tree.top()), QStringLiteral("A(B)"));
         QCOMPARE(lr.becomesCurrent, !import);
         QVERIFY(lr.focus);
-        QCOMPARE(qb(lr.focus->data.Name), QByteArray("B"));
+        QCOMPARE(qb(lr.focus->data.name), QByteArray("B"));
     }
 
     void trayHidden_data()
@@ -515,11 +515,11 @@ private slots:
         QTest::addColumn<QByteArrayList>("kept");
         QTest::addColumn<QList<int>>("positions");
         QTest::addRow("hidden at level 2 drops its subtree")
-            << fileOf({rec(1, "A"), rec(2, "H", "", nfHide), rec(3, "x"), rec(4, "y"), rec(3, "z"), rec(2, "B"),
+            << fileOf({rec(1, "A"), rec(2, "H", "", flagBit(NodeFlag::Hide)), rec(3, "x"), rec(4, "y"), rec(3, "z"), rec(2, "B"),
                        rec(3, "C")})
             << QByteArrayList{"A", "B", "C"} << QList<int>{0, 5, 6};
         QTest::addRow("hidden ends at a shallower level")
-            << fileOf({rec(1, "A"), rec(2, "H", "", nfHide), rec(3, "x"), rec(1, "D")})
+            << fileOf({rec(1, "A"), rec(2, "H", "", flagBit(NodeFlag::Hide)), rec(3, "x"), rec(1, "D")})
             << QByteArrayList{"A", "D"} << QList<int>{0, 3};
         QTest::addRow("marker in any case")
             << fileOf({rec(1, "A", "foo+%24hIdE%24+bar"), rec(2, "x"), rec(1, "B")})
@@ -530,10 +530,10 @@ private slots:
             << fileOf({rec(1, "A", "%24HID%24"), rec(1, "B", "HIDE$"), rec(1, "C", "%24HIDE")})
             << QByteArrayList{"A", "B", "C"} << QList<int>{0, 1, 2};
         QTest::addRow("a hidden node inside a hidden subtree")
-            << fileOf({rec(1, "H", "", nfHide), rec(2, "H2", "", nfHide), rec(3, "x"), rec(2, "y"), rec(1, "B")})
+            << fileOf({rec(1, "H", "", flagBit(NodeFlag::Hide)), rec(2, "H2", "", flagBit(NodeFlag::Hide)), rec(3, "x"), rec(2, "y"), rec(1, "B")})
             << QByteArrayList{"B"} << QList<int>{4};
         QTest::addRow("next sibling hidden too")
-            << fileOf({rec(1, "H", "", nfHide), rec(1, "H2", "%24HIDE%24"), rec(2, "x"), rec(1, "B")})
+            << fileOf({rec(1, "H", "", flagBit(NodeFlag::Hide)), rec(1, "H2", "%24HIDE%24"), rec(2, "x"), rec(1, "B")})
             << QByteArrayList{"B"} << QList<int>{3};
         QTest::addRow("empty names kept")
             << fileOf({rec(1, ""), rec(1, "B")}) << QByteArrayList{"", "B"} << QList<int>{0, 1};
@@ -543,37 +543,37 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArrayList, kept);
         QFETCH(QList<int>, positions);
-        VTData data;
-        QVERIFY(LoadNodeArray(sv(file), data).ok());
+        NodeList data;
+        QVERIFY(loadNodeArray(sv(file), data).ok());
         QCOMPARE(names(data), kept);
         QList<int> got;
         for (const auto &d : data)
-            got << d.ImageIndex;
+            got << d.imageIndex;
         QCOMPARE(got, positions);
     }
 
     void trayDecodes()
     {
-        Rec r = rec(1, "a%5Cb", "line+1%0D%0Aline%202", nfOrphan);
+        Rec r = rec(1, "a%5Cb", "line+1%0D%0Aline%202", flagBit(NodeFlag::Orphan));
         r.image = 7;
         r.popup = "Are+you+sure%3F";
         r.schedule = "=0 8 * * *";
         r.updated = "Monday";
         r.colors = "1:2";
         const QByteArray file = fileOf({rec(1, "first"), r});
-        VTData data;
-        QVERIFY(LoadNodeArray(sv(file), data).ok());
+        NodeList data;
+        QVERIFY(loadNodeArray(sv(file), data).ok());
         QCOMPARE(data.size(), std::size_t(2));
-        const rVTNodeData &d = data[1];
-        QCOMPARE(qb(d.Name), QByteArray("a\\b"));
-        QCOMPARE(qb(d.Macro), QByteArray("line 1\r\nline 2"));
-        QCOMPARE(qb(d.Popup), QByteArray("Are you sure?"));
-        QCOMPARE(qb(d.Schedule), QByteArray("=0 8 * * *")); // no legacy upgrade here
-        QCOMPARE(qb(d.Updated), QByteArray("Monday"));
-        QCOMPARE(qb(d.Colors), QByteArray("1:2"));
-        QCOMPARE(d.ImageIndex, 1);
-        QCOMPARE(d.Level, 1);
-        QCOMPARE(int(d.Flags), int(nfOrphan));
+        const NodeRecord &d = data[1];
+        QCOMPARE(qb(d.name), QByteArray("a\\b"));
+        QCOMPARE(qb(d.macro), QByteArray("line 1\r\nline 2"));
+        QCOMPARE(qb(d.popup), QByteArray("Are you sure?"));
+        QCOMPARE(qb(d.schedule), QByteArray("=0 8 * * *")); // no legacy upgrade here
+        QCOMPARE(qb(d.updated), QByteArray("Monday"));
+        QCOMPARE(qb(d.colors), QByteArray("1:2"));
+        QCOMPARE(d.imageIndex, 1);
+        QCOMPARE(d.level, 1);
+        QCOMPARE(int(d.flags), int(flagBit(NodeFlag::Orphan)));
     }
 
     // The tray launcher decodes by the field rules wherever the escapes fall
@@ -601,13 +601,13 @@ private slots:
             r.popup = t;
             records << r;
         }
-        VTData data;
-        QVERIFY(LoadNodeArray(sv(fileOf(records)), data).ok());
+        NodeList data;
+        QVERIFY(loadNodeArray(sv(fileOf(records)), data).ok());
         QCOMPARE(data.size(), std::size_t(texts.size()));
         for (int i = 0; i < texts.size(); ++i) {
             const QByteArray expected = qb(referenceDecode(sv(texts[i])));
-            QCOMPARE(qb(data[std::size_t(i)].Macro), expected);
-            QCOMPARE(qb(data[std::size_t(i)].Popup), expected);
+            QCOMPARE(qb(data[std::size_t(i)].macro), expected);
+            QCOMPARE(qb(data[std::size_t(i)].popup), expected);
         }
     }
 
@@ -619,8 +619,8 @@ private slots:
                 const QByteArray tail(after, 'y');
                 const QByteArray file = fileOf({rec(1, "A", pad + "%24hIdE%24" + tail), rec(1, "B", pad + "$HIDE" + tail),
                                                 rec(1, "C", pad + "$HIDe%24" + tail), rec(1, "D", pad + "%24HIDX%24" + tail)});
-                VTData data;
-                QVERIFY(LoadNodeArray(sv(file), data).ok());
+                NodeList data;
+                QVERIFY(loadNodeArray(sv(file), data).ok());
                 QCOMPARE(names(data), (QByteArrayList{"B", "D"}));
             }
         }
@@ -633,16 +633,16 @@ private slots:
         r.popup = "p%21";
         r.schedule = "=1";
         const QByteArray file = fileOf({r, rec(1, "")});
-        VTData data;
-        QVERIFY(ReadNodeArray(sv(file), data).ok());
+        NodeList data;
+        QVERIFY(readNodeArray(sv(file), data).ok());
         QCOMPARE(data.size(), std::size_t(2));
-        QCOMPARE(qb(data[0].Name), QByteArray("a%5Cb"));
-        QCOMPARE(qb(data[0].Macro), QByteArray("%24snippet%24x+y"));
-        QCOMPARE(qb(data[0].Popup), QByteArray("p%21"));
-        QCOMPARE(qb(data[0].Schedule), QByteArray("=1"));
-        QCOMPARE(data[0].ImageIndex, -3);
-        QCOMPARE(data[0].Level, 5);
-        QCOMPARE(int(data[0].Flags), 0xFF);
+        QCOMPARE(qb(data[0].name), QByteArray("a%5Cb"));
+        QCOMPARE(qb(data[0].macro), QByteArray("%24snippet%24x+y"));
+        QCOMPARE(qb(data[0].popup), QByteArray("p%21"));
+        QCOMPARE(qb(data[0].schedule), QByteArray("=1"));
+        QCOMPARE(data[0].imageIndex, -3);
+        QCOMPARE(data[0].level, 5);
+        QCOMPARE(int(data[0].flags), 0xFF);
     }
 
     void wizardOutcome_data()
@@ -664,7 +664,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(int, outcome);
-        QCOMPARE(int(WizardOutcome(static_cast<TreeReadStatus>(status))), outcome);
+        QCOMPARE(int(vantor::wizardOutcome(static_cast<TreeReadStatus>(status))), outcome);
     }
 
     // Raw read then raw write gives the same bytes, whatever the file holds.
@@ -684,10 +684,10 @@ private slots:
     void rawRoundTrip()
     {
         QFETCH(QByteArray, file);
-        VTData data;
-        QVERIFY(ReadNodeArray(sv(file), data).ok());
+        NodeList data;
+        QVERIFY(readNodeArray(sv(file), data).ok());
         std::string out;
-        QVERIFY(WriteNodeArray(data, out));
+        QVERIFY(writeNodeArray(data, out));
         QCOMPARE(qb(out), file);
     }
 
@@ -701,13 +701,13 @@ private slots:
         a.updated = "Monday, 14-Dec-2026 10:41:33";
         a.colors = "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216";
         Rec sep = rec(2, "----- separator line -----");
-        const QByteArray file = fileOf({a, rec(2, "Web", "x", nfOrphan | nfLogSession), sep, rec(3, "Deep", "", nfSnippet),
-                                        rec(1, "Last", "", nfHide | nfSchedule)});
+        const QByteArray file = fileOf({a, rec(2, "Web", "x", flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::LogSession)), sep, rec(3, "Deep", "", flagBit(NodeFlag::Snippet)),
+                                        rec(1, "Last", "", flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule))});
         NodeTree tree;
-        QVERIFY(LoadTreeFile(sv(file), tree).read.ok());
-        QCOMPARE(qb(tree.top()->child(0)->data.Name), QByteArray("a\\b'c\"d"));
+        QVERIFY(loadTreeFile(sv(file), tree).read.ok());
+        QCOMPARE(qb(tree.top()->child(0)->data.name), QByteArray("a\\b'c\"d"));
         std::string out;
-        QVERIFY(WriteTreeFile(tree, out));
+        QVERIFY(writeTreeFile(tree, out));
         QCOMPARE(qb(out), file);
     }
 
@@ -715,11 +715,11 @@ private slots:
     {
         const QByteArray file = fileOf({rec(1, "A"), rec(2, "B"), rec(3, "C"), rec(1, "D")});
         NodeTree tree;
-        QVERIFY(LoadTreeFile(sv(file), tree).read.ok());
+        QVERIFY(loadTreeFile(sv(file), tree).read.ok());
         std::string out;
-        QVERIFY(WriteSelectedNodes(tree, [](const TreeNode *n) { return n->data.Name != "A"; }, out));
+        QVERIFY(writeSelectedNodes(tree, [](const TreeNode *n) { return n->data.name != "A"; }, out));
         QCOMPARE(qb(out), fileOf({rec(2, "B"), rec(3, "C"), rec(1, "D")}));
-        QVERIFY(WriteSelectedNodes(tree, [](const TreeNode *) { return false; }, out));
+        QVERIFY(writeSelectedNodes(tree, [](const TreeNode *) { return false; }, out));
         QCOMPARE(qb(out), fileOf({}));
     }
 
@@ -735,25 +735,25 @@ private slots:
         };
         using K = TreeFileMessageKind;
         using S = TreeReadStatus;
-        row("configurator write", ConfiguratorWriteFailedMessage(n), "Error writing file My Tree.", K::Error);
-        row("configurator missing", ConfiguratorFileMissingMessage(n), "The file 'My Tree' does not exist.", K::Error);
-        row("configurator cannot open", ConfiguratorCannotOpenMessage(n), "Cannot read the file My Tree", K::Error);
-        row("configurator signature", ConfiguratorReadFailedMessage(S::BadSignature, n),
+        row("configurator write", configuratorWriteFailedMessage(n), "Error writing file My Tree.", K::Error);
+        row("configurator missing", configuratorFileMissingMessage(n), "The file 'My Tree' does not exist.", K::Error);
+        row("configurator cannot open", configuratorCannotOpenMessage(n), "Cannot read the file My Tree", K::Error);
+        row("configurator signature", configuratorReadFailedMessage(S::BadSignature, n),
             "Cannot open file My Tree.\rThe file has invalid format.", K::Warning);
         for (S s : {S::CountCut, S::NegativeCount, S::FieldCut, S::NegativeLength, S::TextCut})
-            row(qPrintable(QStringLiteral("configurator ") + QLatin1String(TreeReadStatusName(s))),
-                ConfiguratorReadFailedMessage(s, n), "Error reading the file. It contains inconsistent data.", K::Error);
-        row("tray missing", TrayFileMissingMessage(n), "File My Tree not found.", K::Warning);
-        row("tray cannot open", TrayCannotOpenMessage(n), "Cannot open the file My Tree.", K::Warning);
-        row("tray signature", TrayReadFailedMessage(S::BadSignature, n),
+            row(qPrintable(QStringLiteral("configurator ") + QLatin1String(treeReadStatusName(s))),
+                configuratorReadFailedMessage(s, n), "Error reading the file. It contains inconsistent data.", K::Error);
+        row("tray missing", trayFileMissingMessage(n), "File My Tree not found.", K::Warning);
+        row("tray cannot open", trayCannotOpenMessage(n), "Cannot open the file My Tree.", K::Warning);
+        row("tray signature", trayReadFailedMessage(S::BadSignature, n),
             "Cannot open file My Tree.\rThe file has invalid format.", K::Warning);
-        row("tray count cut", TrayReadFailedMessage(S::CountCut, n), "Cannot read the file My Tree.\r", K::Warning);
-        row("tray negative count", TrayReadFailedMessage(S::NegativeCount, n), "Cannot read the file My Tree.\r",
+        row("tray count cut", trayReadFailedMessage(S::CountCut, n), "Cannot read the file My Tree.\r", K::Warning);
+        row("tray negative count", trayReadFailedMessage(S::NegativeCount, n), "Cannot read the file My Tree.\r",
             K::Warning);
         for (S s : {S::FieldCut, S::NegativeLength, S::TextCut})
-            row(qPrintable(QStringLiteral("tray ") + QLatin1String(TreeReadStatusName(s))),
-                TrayReadFailedMessage(s, n), "Error reading file My Tree", K::Balloon);
-        row("tray loaded", TrayLoadedMessage(n), "Successfully loaded file My Tree", K::Balloon);
+            row(qPrintable(QStringLiteral("tray ") + QLatin1String(treeReadStatusName(s))),
+                trayReadFailedMessage(s, n), "Error reading file My Tree", K::Balloon);
+        row("tray loaded", trayLoadedMessage(n), "Successfully loaded file My Tree", K::Balloon);
     }
     void messages()
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UpdateProtocol.h"
+#include "core/UpdateProtocol.h"
 
 #include <QtTest>
 
@@ -49,7 +49,7 @@ private slots:
         QFETCH(uint, release);
         QFETCH(uint, build);
         QFETCH(QByteArray, text);
-        QCOMPARE(qb(InstalledVersionText(major, minor, release, build)), text);
+        QCOMPARE(qb(vantor::installedVersionText(major, minor, release, build)), text);
     }
 
     void versionNumber_data()
@@ -75,7 +75,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(qint64, number);
-        QCOMPARE(VersionNumber(sb(text)), number);
+        QCOMPARE(vantor::versionNumber(sb(text)), number);
     }
 
     void newer_data()
@@ -98,42 +98,42 @@ private slots:
         QFETCH(QByteArray, available);
         QFETCH(QByteArray, installed);
         QFETCH(bool, newer);
-        QCOMPARE(IsNewer(sb(available), sb(installed)), newer);
+        QCOMPARE(isNewer(sb(available), sb(installed)), newer);
     }
 
     void requestAddress()
     {
-        const std::string address = BuildRequestAddress("http://updates.example.org", "4.67", "2.9.5", "0");
+        const std::string address = buildRequestAddress("http://updates.example.org", "4.67", "2.9.5", "0");
         QCOMPARE(qb(address), QByteArray("http://updates.example.org/ver_info.php?t=4.67&l=2.9.5&e=0"));
-        QCOMPARE(qb(RequestAddressWithCounter(address, 42)),
+        QCOMPARE(qb(requestAddressWithCounter(address, 42)),
                  QByteArray("http://updates.example.org/ver_info.php?t=4.67&l=2.9.5&e=0&u=42"));
-        QCOMPARE(qb(RequestAddressWithCounter("x", 2147483647)), QByteArray("x&u=2147483647"));
+        QCOMPARE(qb(requestAddressWithCounter("x", 2147483647)), QByteArray("x&u=2147483647"));
         // A trailing slash of the configured address is not doubled; odd
         // version texts cannot add parameters.
-        QCOMPARE(qb(BuildRequestAddress("https://u.example.org/", "1&u=9", "N/A", "a b")),
+        QCOMPARE(qb(buildRequestAddress("https://u.example.org/", "1&u=9", "N/A", "a b")),
                  QByteArray("https://u.example.org/ver_info.php?t=1%26u%3D9&l=N%2FA&e=a%20b"));
     }
 
     void installedVersions()
     {
-        Products p = NewProducts();
-        SetInstalledVersions(p, "0", "2.9.5", "0");
-        QCOMPARE(qb(p[piTeraTerm].InstalledVersion), QByteArray("0"));
-        QCOMPARE(qb(p[piVantor].InstalledVersion), QByteArray("2.9.5"));
-        QCOMPARE(qb(p[piPenwright].InstalledVersion), QByteArray("N/A"));
-        SetInstalledVersions(p, "4.67", "2.9.5", "1.2");
-        QCOMPARE(qb(p[piPenwright].InstalledVersion), QByteArray("1.2"));
+        Products p = vantor::newProducts();
+        setInstalledVersions(p, "0", "2.9.5", "0");
+        QCOMPARE(qb(p[TeraTermProduct].installedVersion), QByteArray("0"));
+        QCOMPARE(qb(p[VantorProduct].installedVersion), QByteArray("2.9.5"));
+        QCOMPARE(qb(p[PenwrightProduct].installedVersion), QByteArray("N/A"));
+        setInstalledVersions(p, "4.67", "2.9.5", "1.2");
+        QCOMPARE(qb(p[PenwrightProduct].installedVersion), QByteArray("1.2"));
     }
 
     void newProducts()
     {
-        const Products p = NewProducts();
-        QCOMPARE(qb(p[piTeraTerm].Tag), QByteArray("TeraTerm"));
-        QCOMPARE(qb(p[piVantor].Tag), QByteArray("Vantor"));
-        QCOMPARE(qb(p[piPenwright].Tag), QByteArray("Penwright"));
-        for (const rProduct &product : p) {
-            QCOMPARE(qb(product.LatestVersion), QByteArray("Unknown"));
-            QVERIFY(product.DownloadId.empty());
+        const Products p = vantor::newProducts();
+        QCOMPARE(qb(p[TeraTermProduct].tag), QByteArray("TeraTerm"));
+        QCOMPARE(qb(p[VantorProduct].tag), QByteArray("Vantor"));
+        QCOMPARE(qb(p[PenwrightProduct].tag), QByteArray("Penwright"));
+        for (const ProductRecord &product : p) {
+            QCOMPARE(qb(product.latestVersion), QByteArray("Unknown"));
+            QVERIFY(product.downloadId.empty());
         }
     }
 
@@ -161,7 +161,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, complete);
-        QCOMPARE(IsCompleteResponse(sb(text)), complete);
+        QCOMPARE(isCompleteResponse(sb(text)), complete);
     }
 
     void lineBreaks_data()
@@ -181,9 +181,9 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, breaks);
         QFETCH(QByteArray, response);
-        QCOMPARE(qb(NormalizeLineBreaks(sb(text))), breaks);
-        QCOMPARE(qb(NormalizeResponse(sb(text))), response);
-        QCOMPARE(qb(NormalizeResponse(sb(response))), response);
+        QCOMPARE(qb(normalizeLineBreaks(sb(text))), breaks);
+        QCOMPARE(qb(normalizeResponse(sb(text))), response);
+        QCOMPARE(qb(normalizeResponse(sb(response))), response);
     }
 
     void parse_data()
@@ -222,21 +222,21 @@ private slots:
         QFETCH(QByteArrayList, vantor);
 
         // Start from other data: nothing of an earlier answer may linger.
-        Products p = NewProducts();
-        QVERIFY(ParseVersionInfo(sb(fullResponse()), p));
-        p[piTeraTerm].ChangeLog = "old";
-        p[piVantor].DownloadId = "old";
-        SetInstalledVersions(p, "4.67", "2.9.5", "0");
+        Products p = vantor::newProducts();
+        QVERIFY(parseVersionInfo(sb(fullResponse()), p));
+        p[TeraTermProduct].changeLog = "old";
+        p[VantorProduct].downloadId = "old";
+        setInstalledVersions(p, "4.67", "2.9.5", "0");
 
-        QCOMPARE(ParseVersionInfo(sb(text), p), whole);
-        const auto fields = [](const rProduct &r) {
-            return QByteArrayList{qb(r.LatestVersion), qb(r.ReleaseDate), qb(r.DownloadId), qb(r.ChangeLog)};
+        QCOMPARE(parseVersionInfo(sb(text), p), whole);
+        const auto fields = [](const ProductRecord &r) {
+            return QByteArrayList{qb(r.latestVersion), qb(r.releaseDate), qb(r.downloadId), qb(r.changeLog)};
         };
-        QCOMPARE(fields(p[piTeraTerm]), teraTerm);
-        QCOMPARE(fields(p[piVantor]), vantor);
-        QCOMPARE(qb(p[piTeraTerm].Tag), QByteArray("TeraTerm"));
-        QCOMPARE(qb(p[piTeraTerm].InstalledVersion), QByteArray("4.67"));
-        QCOMPARE(qb(p[piPenwright].InstalledVersion), QByteArray("N/A"));
+        QCOMPARE(fields(p[TeraTermProduct]), teraTerm);
+        QCOMPARE(fields(p[VantorProduct]), vantor);
+        QCOMPARE(qb(p[TeraTermProduct].tag), QByteArray("TeraTerm"));
+        QCOMPARE(qb(p[TeraTermProduct].installedVersion), QByteArray("4.67"));
+        QCOMPARE(qb(p[PenwrightProduct].installedVersion), QByteArray("N/A"));
     }
 
     void upgradeText_data()
@@ -264,18 +264,18 @@ private slots:
         QFETCH(QByteArrayList, installed);
         QFETCH(bool, penwrightNotInstalled);
         QFETCH(QByteArray, text);
-        Products p = NewProducts();
-        QVERIFY(ParseVersionInfo(sb(fullResponse()), p));
-        SetInstalledVersions(p, sb(installed[0]), sb(installed[1]), sb(installed[2]));
-        QCOMPARE(qb(UpgradeText(p, penwrightNotInstalled, "www.example.org")), text);
+        Products p = vantor::newProducts();
+        QVERIFY(parseVersionInfo(sb(fullResponse()), p));
+        setInstalledVersions(p, sb(installed[0]), sb(installed[1]), sb(installed[2]));
+        QCOMPARE(qb(vantor::upgradeText(p, penwrightNotInstalled, "www.example.org")), text);
     }
 
     // Before any answer nothing is offered.
     void upgradeTextUnknown()
     {
-        Products p = NewProducts();
-        SetInstalledVersions(p, "0", "0", "0");
-        QVERIFY(UpgradeText(p, false, "www.example.org").empty());
+        Products p = vantor::newProducts();
+        setInstalledVersions(p, "0", "0", "0");
+        QVERIFY(vantor::upgradeText(p, false, "www.example.org").empty());
     }
 
     void endOfSupport_data()
@@ -297,16 +297,16 @@ private slots:
     {
         QFETCH(QByteArray, version);
         QFETCH(bool, reported);
-        QCOMPARE(ReportsEndOfSupport(sb(version)), reported);
+        QCOMPARE(reportsEndOfSupport(sb(version)), reported);
     }
 
     void downloadAddress()
     {
-        QCOMPARE(qb(DownloadAddress("http://www.example.org", "17")),
+        QCOMPARE(qb(vantor::downloadAddress("http://www.example.org", "17")),
                  QByteArray("http://www.example.org/downloadfile.php?pvid=17"));
-        QCOMPARE(qb(DownloadAddress("http://www.example.org/", "a b&c=#")),
+        QCOMPARE(qb(vantor::downloadAddress("http://www.example.org/", "a b&c=#")),
                  QByteArray("http://www.example.org/downloadfile.php?pvid=a%20b%26c%3D%23"));
-        QVERIFY(DownloadAddress("http://www.example.org", "").empty());
+        QVERIFY(vantor::downloadAddress("http://www.example.org", "").empty());
     }
 };
 

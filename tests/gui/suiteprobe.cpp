@@ -12,16 +12,16 @@
 //
 // Every copy prints "shutdown" and ends when told to close. A message box is
 // printed as "box: TEXT" (CR as "\r") and answered as if closed.
-#include "DBusMessageBus.h"
-#include "InstanceLock.h"
-#include "MemorySettingsStore.h"
-#include "ProcessFinder.h"
-#include "ProgramLauncher.h"
-#include "ScriptedDialogService.h"
-#include "ShutdownListener.h"
-#include "SuiteCoordinator.h"
-#include "SuitePrograms.h"
-#include "SystemInfo.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/InstanceLock.h"
+#include "core/MemorySettingsStore.h"
+#include "platform/ProcessFinder.h"
+#include "platform/ProgramLauncher.h"
+#include "gui/ScriptedDialogService.h"
+#include "gui/ShutdownListener.h"
+#include "gui/SuiteCoordinator.h"
+#include "core/SuitePrograms.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     LinuxSystemInfo system;
-    const SuiteProgram *self = FindSuiteProgram(QFileInfo(system.programPath()).fileName().toStdString());
+    const SuiteProgram *self = findSuiteProgram(QFileInfo(system.programPath()).fileName().toStdString());
     if (!self) {
         std::fputs("suiteprobe: run it under the name of a program of the suite\n", stderr);
         return 2;
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     MemorySettingsStore settings;
     LinuxInstanceLock lock(system.userName(), QString::fromLatin1(self->semaphore));
     SuiteCoordinator coordinator(*self, system, processes, bus, launcher, dialogs, settings);
-    switch (coordinator.StartDependentProgram(app.arguments().mid(1), lock)) {
+    switch (coordinator.startDependentProgram(app.arguments().mid(1), lock)) {
     case SuiteCoordinator::StartVerdict::HandedOver:
         printLine(QStringLiteral("handed over"));
         return 0;
@@ -91,9 +91,9 @@ int main(int argc, char **argv)
     case SuiteCoordinator::StartVerdict::Run:
         break;
     }
-    QObject::connect(&bus, &MessageBus::received, &app, [](const QString &name, qint64 wParam, qint64 lParam) {
+    QObject::connect(&bus, &MessageBus::received, &app, [](const QString &name, qint64 senderId, qint64 argument) {
         if (!name.endsWith(QLatin1String(kShutdownMessage)))
-            printLine(QStringLiteral("%1 %2 %3").arg(name).arg(wParam).arg(lParam));
+            printLine(QStringLiteral("%1 %2 %3").arg(name).arg(senderId).arg(argument));
     });
     printLine(QStringLiteral("running"));
     return app.exec();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BringToFront.h"
-#include "QtDialogService.h"
-#include "ScriptedDialogService.h"
+#include "gui/BringToFront.h"
+#include "gui/QtDialogService.h"
+#include "gui/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
-        QCOMPARE(DisplayText(sb(bytes)), shown);
+        QCOMPARE(vantor::displayText(sb(bytes)), shown);
     }
 
     void windows1252Bytes_data()
@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(qb(Windows1252Bytes(text)), bytes);
+        QCOMPARE(qb(vantor::windows1252Bytes(text)), bytes);
     }
 
     void nameFilters_data()
@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(QByteArray, filter);
         QFETCH(QStringList, filters);
-        QCOMPARE(NameFilters(sb(filter)), filters);
+        QCOMPARE(vantor::nameFilters(sb(filter)), filters);
     }
 
     void defaultAndEscapeButtons_data()
@@ -141,8 +141,8 @@ private slots:
         QFETCH(std::vector<DialogButton>, buttons);
         QFETCH(DialogButton, enter);
         QFETCH(DialogButton, escape);
-        QCOMPARE(DefaultButtonOf(buttons), enter);
-        QCOMPARE(EscapeButtonOf(buttons), escape);
+        QCOMPARE(defaultButtonOf(buttons), enter);
+        QCOMPARE(escapeButtonOf(buttons), escape);
     }
 
     // The real box: what it shows and what a click or Escape answers.
@@ -181,7 +181,7 @@ private slots:
             icon = box->icon();
             buttonCount = box->buttons().size();
             enterIsDefault = box->defaultButton() != nullptr
-                && box->defaultButton() == buttonFor(box, DefaultButtonOf(buttons));
+                && box->defaultButton() == buttonFor(box, defaultButtonOf(buttons));
             if (click == B::None) {
                 QTest::keyClick(box, Qt::Key_Escape);
                 clicked = true;
@@ -341,7 +341,7 @@ private slots:
         window.setWindowState(before);
         window.setVisible(visible);
 
-        BringToFront(&window);
+        vantor::bringToFront(&window);
 
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowState() & ~Qt::WindowActive, after);

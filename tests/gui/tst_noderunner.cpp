@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnvGuard.h"
-#include "FakeSystemInfo.h"
-#include "MemorySettingsStore.h"
-#include "NodeRunner.h"
-#include "NodeText.h"
-#include "ProgramLauncher.h"
-#include "ScriptedDialogService.h"
+#include "tests/support/EnvGuard.h"
+#include "platform/FakeSystemInfo.h"
+#include "core/MemorySettingsStore.h"
+#include "gui/NodeRunner.h"
+#include "core/NodeText.h"
+#include "platform/ProgramLauncher.h"
+#include "gui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,15 +100,15 @@ private:
     SystemProgramLauncher m_system;
 };
 
-rVTNodeData makeNode(const std::string &name, const std::string &macro, const std::string &colors = {},
+NodeRecord makeNode(const std::string &name, const std::string &macro, const std::string &colors = {},
                      std::uint8_t flags = 0, const std::string &popup = {})
 {
-    rVTNodeData d;
-    d.Name = name;
-    d.Macro = macro;
-    d.Colors = colors;
-    d.Flags = flags;
-    d.Popup = popup;
+    NodeRecord d;
+    d.name = name;
+    d.macro = macro;
+    d.colors = colors;
+    d.flags = flags;
+    d.popup = popup;
     return d;
 }
 
@@ -116,17 +116,17 @@ rVTNodeData makeNode(const std::string &name, const std::string &macro, const st
 // (fields encoded) and the tray launcher's flat array (decoded).
 struct Branch {
     NodeTree tree;
-    VTData flat;
+    NodeList flat;
     TreeNode *node = nullptr;
 
-    explicit Branch(rVTNodeData child, rVTNodeData parent = makeNode("Servers", "connect 'jump'"))
+    explicit Branch(NodeRecord child, NodeRecord parent = makeNode("Servers", "connect 'jump'"))
     {
-        parent.Level = 1;
-        child.Level = 2;
+        parent.level = 1;
+        child.level = 2;
         flat = {parent, child};
-        parent.Macro = EncodeField(parent.Macro);
-        child.Macro = EncodeField(child.Macro);
-        child.Popup = EncodeField(child.Popup);
+        parent.macro = encodeField(parent.macro);
+        child.macro = encodeField(child.macro);
+        child.popup = encodeField(child.popup);
         TreeNode *top = tree.addChild(tree.top(), parent);
         node = tree.addChild(top, child);
     }
@@ -197,9 +197,9 @@ struct Sandbox {
     {
         if (runner.program() == C) {
             options.withAncestors = true;
-            return runner.RunNode(branch.node, options, settings, treeFile);
+            return runner.runNode(branch.node, options, settings, treeFile);
         }
-        return runner.RunNode(branch.flat, 1, askFirst, settings, treeFile);
+        return runner.runNode(branch.flat, 1, askFirst, settings, treeFile);
     }
 };
 
@@ -247,7 +247,7 @@ private slots:
                                                         << 0 << true;
         QTest::addRow("tray launcher, logged, folder with a space")
             << T << "xdg data" << QByteArray("Web 1") << QByteArray("; $CONNECTION$ by $user$\r\nsendln '$connection$'\r\n")
-            << int(nfLogSession) << true;
+            << int(flagBit(NodeFlag::LogSession)) << true;
     }
     void startsTeraTermWithDesignedCommandLine()
     {
@@ -522,7 +522,7 @@ private slots:
         Sandbox box(dataHomeName);
         QVERIFY(box.valid());
         auto runner = box.runner(T);
-        Branch branch(makeNode(sb(nodeName), "sendln 'x'", {}, nfLogSession));
+        Branch branch(makeNode(sb(nodeName), "sendln 'x'", {}, flagBit(NodeFlag::LogSession)));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QString stem = QString::fromLatin1(nodeName);
         stem.replace(u'.', QStringLiteral("%2E")).replace(u'/', QStringLiteral("%2F"));
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(QFile::link(outside, box.tempFolder() + "~macro7.ttl"));
         QVERIFY(QFile::link(box.dir.filePath("nowhere"), box.tempFolder() + "~TTiniC9.ini"));
 
-        box.runner(program)->CleanTempFiles();
+        box.runner(program)->cleanTempFiles();
         QStringList left = box.tempFiles();
         left.sort();
         remaining.sort();
@@ -576,7 +576,7 @@ private slots:
         // A file where the data folder should be.
         QVERIFY(QDir().mkpath(box.dataHome));
         QVERIFY(writeBytes(box.dataHome + "Vantor", "x"));
-        box.runner(T)->CleanTempFiles();
+        box.runner(T)->cleanTempFiles();
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
@@ -834,7 +834,7 @@ private slots:
         QVERIFY(QFile::remove(box.iniPath()));
         if (withIni)
             QVERIFY(writeBytes(box.iniPath(), ini));
-        QCOMPARE(NodeRunner::CygwinInstalled(box.settings.Path2TeraTerm), installed);
+        QCOMPARE(NodeRunner::cygwinInstalled(box.settings.Path2TeraTerm), installed);
     }
 
     void macroEnvironment()
@@ -852,7 +852,7 @@ private slots:
         settings.VarMobile = "2";
         settings.VarPager = "3";
         const LocalTime now{2026, 1, 2, 3, 4, 5, 5};
-        const MacroEnvironment env = MakeMacroEnvironment(system, settings, QStringLiteral("/d/Vantor/Logs/"),
+        const MacroEnvironment env = makeMacroEnvironment(system, settings, QStringLiteral("/d/Vantor/Logs/"),
                                                           QStringLiteral("/d/h\u00E9sts.vxf"), now);
         QCOMPARE(env.separator, '/');
         QCOMPARE(qb(env.userName), QByteArray("J\xF6rg"));

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrivateSessionBus.h"
+#include "tests/support/PrivateSessionBus.h"
 
-#include "DBusMessageBus.h"
-#include "FakeInstanceLock.h"
-#include "FakeMessageBus.h"
-#include "FakeProcessFinder.h"
-#include "FakeSystemInfo.h"
-#include "MemorySettingsStore.h"
-#include "ProgramLauncher.h"
-#include "ScriptedDialogService.h"
-#include "ShutdownListener.h"
-#include "SuiteCoordinator.h"
-#include "SuitePrograms.h"
-#include "SystemInfo.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/FakeInstanceLock.h"
+#include "platform/FakeMessageBus.h"
+#include "platform/FakeProcessFinder.h"
+#include "platform/FakeSystemInfo.h"
+#include "core/MemorySettingsStore.h"
+#include "platform/ProgramLauncher.h"
+#include "gui/ScriptedDialogService.h"
+#include "gui/ShutdownListener.h"
+#include "gui/SuiteCoordinator.h"
+#include "core/SuitePrograms.h"
+#include "platform/SystemInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,10 +64,10 @@ class ClosingUtilityFinder : public ProcessFinder
 {
 public:
     explicit ClosingUtilityFinder(int times) : m_remaining(times) {}
-    bool IsProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
+    bool isProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
                           OwnerMatch ownerMatch) const override
     {
-        if (!ProcessMatches(QStringLiteral("vantorc"), kUser, exeName, userName, nameMatch, ownerMatch))
+        if (!processMatches(QStringLiteral("vantorc"), kUser, exeName, userName, nameMatch, ownerMatch))
             return false;
         ++m_asked;
         return m_remaining-- > 0;
@@ -86,7 +86,7 @@ struct Suite {
           ProcessFinder *finder = nullptr)
         : bus(hub, kUser, 100)
     {
-        const SuiteProgram &program = SuiteProgramOf(id);
+        const SuiteProgram &program = suiteProgramOf(id);
         folder = dir.path() + QLatin1Char('/');
         for (const QString &file : files) {
             QFile f(folder + file);
@@ -117,7 +117,7 @@ MessageRequest box(MessageIcon icon, const std::string &text, std::vector<Dialog
 {
     MessageRequest request;
     request.icon = icon;
-    request.caption = StandardCaption(icon);
+    request.caption = standardCaption(icon);
     request.text = text;
     request.buttons = std::move(buttons);
     return request;
@@ -199,7 +199,7 @@ private slots:
         for (B answer : answers)
             suite.dialogs.answerMessage(answer);
 
-        QCOMPARE(suite.coordinator->CheckInstallation(), passes);
+        QCOMPARE(suite.coordinator->checkInstallation(), passes);
 
         QList<MessageRequest> boxes;
         if (!passes)
@@ -229,7 +229,7 @@ private slots:
         Suite suite(SuiteProgramId::Vantori, {"vantori"});
         suite.settings.putString("UpdateServiceAddress", stored.toStdString());
         suite.dialogs.answerMessage(B::OK);
-        QVERIFY(!suite.coordinator->CheckInstallation());
+        QVERIFY(!suite.coordinator->checkInstallation());
         QCOMPARE(suite.launcher.opened(), QStringList{page});
     }
 
@@ -260,7 +260,7 @@ private slots:
         for (B answer : waitAnswers)
             suite.dialogs.answerMessage(answer);
 
-        QVERIFY(!suite.coordinator->CheckInstallation());
+        QVERIFY(!suite.coordinator->checkInstallation());
 
         QList<MessageRequest> boxes{box(MessageIcon::Error, kCorrupted, {B::OK, B::Cancel})};
         for (int i = 0; i < waitBoxes; ++i)
@@ -375,7 +375,7 @@ private slots:
         addProcesses(suite.processes, processes);
         FakeInstanceLock lock(lockAnswer);
 
-        QCOMPARE(suite.coordinator->CheckStartConditions(arguments, lock), verdict);
+        QCOMPARE(suite.coordinator->checkStartConditions(arguments, lock), verdict);
 
         QList<MessageRequest> boxes;
         if (!error.isEmpty())
@@ -392,7 +392,7 @@ private slots:
         Suite suite(SuiteProgramId::Vantori, {"vantori", "vantorc", "vantorv"});
         suite.processes.addProcess(QStringLiteral("vantor"), kUser);
         FakeInstanceLock lock;
-        QCOMPARE(suite.coordinator->StartDependentProgram({"-show", "3"}, lock), Verdict::Refused);
+        QCOMPARE(suite.coordinator->startDependentProgram({"-show", "3"}, lock), Verdict::Refused);
         QCOMPARE(lock.attempts(), 0);
         QVERIFY(suite.bus.isRegistered(QStringLiteral("VantorShutdownMessage")));
         QVERIFY(suite.bus.isRegistered(QStringLiteral("aliceVantorShutdownMessage")));
@@ -402,7 +402,7 @@ private slots:
 
         QFile(suite.folder + QStringLiteral("vantor")).open(QIODevice::WriteOnly);
         suite.dialogs.clear();
-        QCOMPARE(suite.coordinator->StartDependentProgram({"-show", "3"}, lock), Verdict::Run);
+        QCOMPARE(suite.coordinator->startDependentProgram({"-show", "3"}, lock), Verdict::Run);
         QVERIFY(lock.held());
         QCOMPARE(suite.dialogs.messages().size(), 0);
     }
@@ -479,13 +479,13 @@ private slots:
 
         switch (target) {
         case SuiteProgramId::Vantorc:
-            suite.coordinator->OpenConfigurationUtility();
+            suite.coordinator->openConfigurationUtility();
             break;
         case SuiteProgramId::Vantori:
-            suite.coordinator->OpenAdapterDetails(parameter);
+            suite.coordinator->openAdapterDetails(parameter);
             break;
         default:
-            suite.coordinator->OpenVersionDetails(parameter == 1);
+            suite.coordinator->openVersionDetails(parameter == 1);
             break;
         }
 
@@ -504,7 +504,7 @@ private slots:
     {
         Suite suite(SuiteProgramId::Vantor, {"vantor"});
         QVERIFY(QDir(suite.folder).mkdir(QStringLiteral("vantorc")));
-        suite.coordinator->OpenConfigurationUtility();
+        suite.coordinator->openConfigurationUtility();
         QCOMPARE(suite.launcher.starts().size(), 0);
         QCOMPARE(suite.dialogs.messages(), QList<MessageRequest>{errorBox("ERROR: File Vantorc.exe not found.")});
     }
@@ -524,7 +524,7 @@ private slots:
         QFETCH(bool, started);
         Suite suite(SuiteProgramId::Vantorc, kAllExecutables);
         addProcesses(suite.processes, processes);
-        QCOMPARE(suite.coordinator->StartTrayLauncherUnlessRunning(), started);
+        QCOMPARE(suite.coordinator->startTrayLauncherUnlessRunning(), started);
         QList<RecordingProgramLauncher::Start> starts;
         if (started)
             starts.append({suite.folder + QStringLiteral("vantor"), QString()});

@@ -8,7 +8,7 @@
 // With --user the names are the per-user form (U + NAME). "listen" prints
 // "ready PID" once it hears broadcasts, then one "NAME WPARAM LPARAM" line per
 // message, and ends after COUNT messages.
-#include "DBusMessageBus.h"
+#include "platform/linux/DBusMessageBus.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -58,12 +58,12 @@ int main(int argc, char **argv)
     if (args.first() == QLatin1String("send") && args.size() == 4) {
         bool okW = true;
         bool okL = true;
-        const qint64 wParam =
+        const qint64 senderId =
             args.at(2) == QLatin1String("self") ? bus.ownHandle() : args.at(2).toLongLong(&okW);
-        const qint64 lParam = args.at(3).toLongLong(&okL);
+        const qint64 argument = args.at(3).toLongLong(&okL);
         if (!okW || !okL)
             return usage();
-        bus.broadcast(fullName(args.at(1)), wParam, lParam);
+        bus.broadcast(fullName(args.at(1)), senderId, argument);
         return 0; // ends at once: the broadcast must survive that
     }
 
@@ -76,8 +76,8 @@ int main(int argc, char **argv)
             fullName(name);
         int heard = 0;
         QObject::connect(&bus, &MessageBus::received, &app,
-                         [&](const QString &name, qint64 wParam, qint64 lParam) {
-                             printLine(QStringLiteral("%1 %2 %3").arg(name).arg(wParam).arg(lParam));
+                         [&](const QString &name, qint64 senderId, qint64 argument) {
+                             printLine(QStringLiteral("%1 %2 %3").arg(name).arg(senderId).arg(argument));
                              if (++heard == count)
                                  app.quit();
                          });

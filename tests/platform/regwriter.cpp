@@ -4,7 +4,7 @@
 // "Software\Vantor\Concurrent" ("Writer<ID>Value<n>", strings and dwords in
 // turn).
 // Exits with 0 when every write succeeded.
-#include "FileRegistryStore.h"
+#include "platform/registry/FileRegistryStore.h"
 
 #include <QString>
 

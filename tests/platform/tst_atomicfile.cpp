@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AtomicFile.h"
-#include "FileBytes.h"
+#include "platform/AtomicFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -72,7 +72,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.vxf"));
         const QByteArray bytes("VXF21\0\0\0\0", 9);
-        const AtomicWriteResult r = WriteFileAtomically(str(path), std::string_view(bytes.constData(), 9));
+        const AtomicWriteResult r = writeFileAtomically(str(path), std::string_view(bytes.constData(), 9));
         QVERIFY(r.ok);
         QCOMPARE(slurp(path), bytes);
         QCOMPARE(modeOf(path), 0644u);
@@ -86,7 +86,7 @@ private slots:
         AtomicWriteOptions options;
         options.newFileMode = 0666;
         ::umask(077);
-        const AtomicWriteResult r = WriteFileAtomically(str(path), "x", options);
+        const AtomicWriteResult r = writeFileAtomically(str(path), "x", options);
         ::umask(022);
         QVERIFY(r.ok);
         QCOMPARE(modeOf(path), 0600u);
@@ -105,7 +105,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.vxf"));
         put(path, "old contents", mode);
-        QVERIFY(WriteFileAtomically(str(path), "new").ok);
+        QVERIFY(writeFileAtomically(str(path), "new").ok);
         QCOMPARE(slurp(path), QByteArray("new"));
         QCOMPARE(modeOf(path), mode);
         QCOMPARE(entries(dir.path()).size(), 1);
@@ -134,7 +134,7 @@ private slots:
         qint64 written = 0;
         AtomicWriteOptions options;
         options.write = failingAfter(limit, std::size_t(chunk), &written);
-        const AtomicWriteResult r = WriteFileAtomically(str(path), bytes, options);
+        const AtomicWriteResult r = writeFileAtomically(str(path), bytes, options);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, ENOSPC);
         QCOMPARE(written, limit);
@@ -160,7 +160,7 @@ private slots:
             }
             return static_cast<long>(::write(fd, data, std::min<std::size_t>(size, 13)));
         };
-        QVERIFY(WriteFileAtomically(str(path), bytes, options).ok);
+        QVERIFY(writeFileAtomically(str(path), bytes, options).ok);
         QCOMPARE(slurp(path), QByteArray::fromStdString(bytes));
     }
 
@@ -171,7 +171,7 @@ private slots:
         put(path, "old");
         AtomicWriteOptions options;
         options.write = [](int, const char *, std::size_t) -> long { return 0; };
-        const AtomicWriteResult r = WriteFileAtomically(str(path), "new", options);
+        const AtomicWriteResult r = writeFileAtomically(str(path), "new", options);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, ENOSPC);
         QCOMPARE(slurp(path), QByteArray("old"));
@@ -181,7 +181,7 @@ private slots:
     void missingFolderFails()
     {
         QTemporaryDir dir;
-        const AtomicWriteResult r = WriteFileAtomically(str(dir.filePath(QStringLiteral("no/such/tree.vxf"))), "x");
+        const AtomicWriteResult r = writeFileAtomically(str(dir.filePath(QStringLiteral("no/such/tree.vxf"))), "x");
         QVERIFY(!r.ok);
         QCOMPARE(r.error, ENOENT);
     }
@@ -190,7 +190,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-        const AtomicWriteResult r = WriteFileAtomically(str(dir.filePath(QStringLiteral("sub"))), "x");
+        const AtomicWriteResult r = writeFileAtomically(str(dir.filePath(QStringLiteral("sub"))), "x");
         QVERIFY(!r.ok);
         QCOMPARE(r.error, EISDIR);
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("sub")});
@@ -203,7 +203,7 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.vxf"));
         put(real, "old", 0600);
         QVERIFY(QFile::link(real, link));
-        QVERIFY(WriteFileAtomically(str(link), "new").ok);
+        QVERIFY(writeFileAtomically(str(link), "new").ok);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(slurp(real), QByteArray("new"));
         QCOMPARE(modeOf(real), 0600u);
@@ -247,7 +247,7 @@ private slots:
                 QSKIP("root reads every file");
             put(path, "x", 0);
         }
-        const FileReadResult r = ReadFileBytes(str(path));
+        const FileReadResult r = readFileBytes(str(path));
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(QByteArray::fromStdString(r.bytes), bytes);
         if (r.outcome != FileReadOutcome::Ok)

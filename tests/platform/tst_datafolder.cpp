@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DataFolder.h"
-#include "EnvGuard.h"
-#include "FakeSystemInfo.h"
-#include "FileDisplayName.h"
+#include "platform/DataFolder.h"
+#include "tests/support/EnvGuard.h"
+#include "platform/FakeSystemInfo.h"
+#include "platform/FileDisplayName.h"
 
 #include <QtTest>
 
@@ -49,7 +49,7 @@ private slots:
         FakeSystemInfo system;
         system.setLocalDataFolder(dataHome);
 
-        const DataFolderResult result = DataFolder(system, sub);
+        const DataFolderResult result = dataFolder(system, sub);
         QCOMPARE(result.message, QString());
         QCOMPARE(result.path, dataHome + QStringLiteral("Vantor/Logs/"));
         QVERIFY(QFileInfo(result.path).isDir());
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(modeOf(result.path), 0700);
 
         // Existing folders are simply returned.
-        const DataFolderResult again = DataFolder(system, sub);
+        const DataFolderResult again = dataFolder(system, sub);
         QCOMPARE(again.path, result.path);
         QCOMPARE(again.message, QString());
     }
@@ -67,7 +67,7 @@ private slots:
         QTemporaryDir temp;
         FakeSystemInfo system;
         system.setLocalDataFolder(temp.path() + QLatin1Char('/'));
-        QCOMPARE(DataFolder(system, QString()).path, temp.path() + QStringLiteral("/Vantor/"));
+        QCOMPARE(dataFolder(system, QString()).path, temp.path() + QStringLiteral("/Vantor/"));
     }
 
     void withoutLocalDataFolderUsesProgramFolder()
@@ -76,7 +76,7 @@ private slots:
         FakeSystemInfo system;
         system.setLocalDataFolder(QString());
         system.setProgramFolder(temp.path() + QLatin1Char('/'));
-        const DataFolderResult result = DataFolder(system, QStringLiteral("Temp_TTL/"));
+        const DataFolderResult result = dataFolder(system, QStringLiteral("Temp_TTL/"));
         QCOMPARE(result.path, temp.path() + QStringLiteral("/Temp_TTL/"));
         QVERIFY(QFileInfo(result.path).isDir());
         QVERIFY(!QFileInfo::exists(temp.path() + QStringLiteral("/Vantor")));
@@ -100,7 +100,7 @@ private slots:
         FakeSystemInfo system;
         system.setLocalDataFolder(base);
 
-        const DataFolderResult result = DataFolder(system, QStringLiteral("Logs"));
+        const DataFolderResult result = dataFolder(system, QStringLiteral("Logs"));
         QCOMPARE(result.path, QString());
         QCOMPARE(result.message, QStringLiteral("Cannot create directory") + base + failed);
         QVERIFY(QFileInfo(base + blocker).isFile());
@@ -111,7 +111,7 @@ private slots:
         QTemporaryDir temp;
         EnvGuard env;
         env.set("XDG_DATA_HOME", QFile::encodeName(temp.path()));
-        const DataFolderResult result = DataFolder(LinuxSystemInfo(), QStringLiteral("Temp_TTL"));
+        const DataFolderResult result = dataFolder(LinuxSystemInfo(), QStringLiteral("Temp_TTL"));
         QCOMPARE(result.path, temp.path() + QStringLiteral("/Vantor/Temp_TTL/"));
         QVERIFY(QFileInfo(result.path).isDir());
     }
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("dir")));
         QVERIFY(makeFile(temp.path() + QStringLiteral("/dir/My Tree.vxf")));
         const QString path = temp.path() + QLatin1Char('/') + relative;
-        QCOMPARE(FileDisplayName(path), expected == QLatin1String("<path>") ? path : expected);
+        QCOMPARE(fileDisplayName(path), expected == QLatin1String("<path>") ? path : expected);
     }
 
     void displayNameWithoutName_data()
@@ -146,7 +146,7 @@ private slots:
     void displayNameWithoutName()
     {
         QFETCH(QString, path);
-        QCOMPARE(FileDisplayName(path), path);
+        QCOMPARE(fileDisplayName(path), path);
     }
 };
 

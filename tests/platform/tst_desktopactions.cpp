@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesktopActions.h"
+#include "platform/DesktopActions.h"
 
-#include "EnvGuard.h"
+#include "tests/support/EnvGuard.h"
 
 #include <QFile>
 #include <QSignalSpy>

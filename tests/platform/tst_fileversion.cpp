@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileVersion.h"
+#include "platform/FileVersion.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ namespace vantor {
 // Lets QCOMPARE show versions.
 char *toString(const FileVersion &v)
 {
-    return qstrdup(QStringLiteral("%1.%2.%3.%4").arg(v.Major).arg(v.Minor).arg(v.Release).arg(v.Build).toLatin1().constData());
+    return qstrdup(QStringLiteral("%1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build).toLatin1().constData());
 }
 } // namespace vantor
 
@@ -43,7 +43,7 @@ void put64(QByteArray &b, qsizetype at, quint64 v)
 
 FileVersion fromBytes(const QByteArray &bytes)
 {
-    return FileVersionFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+    return fileVersionFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
 }
 
@@ -125,10 +125,10 @@ QByteArray makePe(const PeOptions &o, PeLayout *layout = nullptr)
     const qsizetype fixed = versionInfo + 40;
     put32(r, fixed, 0xFEEF04BD);
     put32(r, fixed + 4, 0x00010000);
-    put32(r, fixed + 8, quint32(o.file.Major) << 16 | o.file.Minor);
-    put32(r, fixed + 12, quint32(o.file.Release) << 16 | o.file.Build);
-    put32(r, fixed + 16, quint32(o.product.Major) << 16 | o.product.Minor);
-    put32(r, fixed + 20, quint32(o.product.Release) << 16 | o.product.Build);
+    put32(r, fixed + 8, quint32(o.file.major) << 16 | o.file.minor);
+    put32(r, fixed + 12, quint32(o.file.release) << 16 | o.file.build);
+    put32(r, fixed + 16, quint32(o.product.major) << 16 | o.product.minor);
+    put32(r, fixed + 20, quint32(o.product.release) << 16 | o.product.build);
     put32(r, fixed + 48, 0); // last field: the whole record is present
     if (r.size() < fixed + 52)
         r.resize(fixed + 52, '\0');
@@ -273,7 +273,7 @@ private slots:
         QTemporaryDir temp;
         const QString path = temp.path() + QStringLiteral("/ttermpro.exe");
         QVERIFY(writeFile(path, bytes));
-        QCOMPARE(ReadFileVersion(path), expected);
+        QCOMPARE(readFileVersion(path), expected);
     }
 
     void damagedWindowsExecutable_data()
@@ -382,7 +382,7 @@ private slots:
     {
         // This test program is built with the version note 2.9.5.7.
         const QString self = QCoreApplication::applicationFilePath();
-        QCOMPARE(ReadFileVersion(self), (FileVersion{2, 9, 5, 7}));
+        QCOMPARE(readFileVersion(self), (FileVersion{2, 9, 5, 7}));
         QCOMPARE(BinaryFileVersionReader().read(self), (FileVersion{2, 9, 5, 7}));
 
         const QString strip = QStandardPaths::findExecutable(QStringLiteral("strip"));
@@ -391,7 +391,7 @@ private slots:
         QTemporaryDir temp;
         const QString stripped = temp.path() + QStringLiteral("/vantor");
         QCOMPARE(QProcess::execute(strip, {QStringLiteral("--strip-all"), QStringLiteral("-o"), stripped, self}), 0);
-        QCOMPARE(ReadFileVersion(stripped), (FileVersion{2, 9, 5, 7}));
+        QCOMPARE(readFileVersion(stripped), (FileVersion{2, 9, 5, 7}));
     }
 
     void filesWithoutVersion_data()
@@ -409,7 +409,7 @@ private slots:
         QTemporaryDir temp;
         QVERIFY(writeFile(temp.path() + QStringLiteral("/notes.txt"), "MZ but no more\r\n"));
         path.replace(QStringLiteral("<temp>"), temp.path());
-        QCOMPARE(ReadFileVersion(path), FileVersion{});
+        QCOMPARE(readFileVersion(path), FileVersion{});
     }
 };
 

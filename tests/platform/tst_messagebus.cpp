@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DBusMessageBus.h"
-#include "FakeMessageBus.h"
-#include "PrivateSessionBus.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/FakeMessageBus.h"
+#include "tests/support/PrivateSessionBus.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProcessFinder.h"
-#include "SystemInfo.h"
+#include "platform/ProcessFinder.h"
+#include "platform/SystemInfo.h"
 
 #include <QtTest>
 
@@ -96,7 +96,7 @@ private slots:
         QFETCH(NameMatch, nameMatch);
         QFETCH(OwnerMatch, ownerMatch);
         QFETCH(bool, expected);
-        QCOMPARE(ProcessMatches(process, owner, wanted, QStringLiteral("alice"), nameMatch, ownerMatch), expected);
+        QCOMPARE(processMatches(process, owner, wanted, QStringLiteral("alice"), nameMatch, ownerMatch), expected);
     }
 
     void findsRealProcess()
@@ -106,19 +106,19 @@ private slots:
         const QString me = LinuxSystemInfo().userName();
         LinuxProcessFinder finder;
         NamedSleeper sleeper(temp.path(), name);
-        QVERIFY(!finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
 
         QVERIFY(sleeper.start());
-        QVERIFY(finder.IsProcessRunning(name.toLower(), me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(name, me.toUpper(), NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(QStringLiteral("vtpfsl"), me, NameMatch::Prefix, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(QStringLiteral("PFSLEEP"), me, NameMatch::Contains, OwnerMatch::Any));
-        QVERIFY(!finder.IsProcessRunning(QStringLiteral("pfsleep"), me, NameMatch::Prefix, OwnerMatch::Any));
-        QVERIFY(!finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::OtherUser));
-        QVERIFY(!finder.IsProcessRunning(name, QStringLiteral("somebody-else"), NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(name.toLower(), me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(name, me.toUpper(), NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(QStringLiteral("vtpfsl"), me, NameMatch::Prefix, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(QStringLiteral("PFSLEEP"), me, NameMatch::Contains, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(QStringLiteral("pfsleep"), me, NameMatch::Prefix, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::OtherUser));
+        QVERIFY(!finder.isProcessRunning(name, QStringLiteral("somebody-else"), NameMatch::Exact, OwnerMatch::GivenUser));
 
         sleeper.stop();
-        QVERIFY(!finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
     }
 
     void findsWindowsNameOfFirstArgument()
@@ -136,10 +136,10 @@ private slots:
                               {QStringLiteral("-c"), QStringLiteral("exec -a \"$0\" \"$1\" \"$2\""), argv0}));
         LinuxProcessFinder finder;
         // bash replaces itself with the program shortly after it started.
-        QTRY_VERIFY_WITH_TIMEOUT(finder.IsProcessRunning(windowsName.toUpper(), me, NameMatch::Exact, OwnerMatch::GivenUser),
+        QTRY_VERIFY_WITH_TIMEOUT(finder.isProcessRunning(windowsName.toUpper(), me, NameMatch::Exact, OwnerMatch::GivenUser),
                                  30000);
-        QVERIFY(finder.IsProcessRunning(loader, me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(!finder.IsProcessRunning(QStringLiteral("C:\\Program Files\\teraterm\\") + windowsName, me,
+        QVERIFY(finder.isProcessRunning(loader, me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(!finder.isProcessRunning(QStringLiteral("C:\\Program Files\\teraterm\\") + windowsName, me,
                                          NameMatch::Exact, OwnerMatch::Any));
     }
 
@@ -157,9 +157,9 @@ private slots:
                                                           QStringLiteral("--clear-groups")}));
         LinuxProcessFinder finder;
         // setpriv switches the user, then becomes the program.
-        QTRY_VERIFY_WITH_TIMEOUT(finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::OtherUser), 30000);
-        QVERIFY(!finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
+        QTRY_VERIFY_WITH_TIMEOUT(finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::OtherUser), 30000);
+        QVERIFY(!finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
     }
 
     void readsProcessFolders()
@@ -184,13 +184,13 @@ private slots:
 
         const QString me = LinuxSystemInfo().userName();
         LinuxProcessFinder finder(root);
-        QVERIFY(finder.IsProcessRunning(QStringLiteral("vantor"), me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(QStringLiteral("other"), me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(finder.IsProcessRunning(QStringLiteral("VANTORI"), me, NameMatch::Exact, OwnerMatch::GivenUser));
-        QVERIFY(!finder.IsProcessRunning(QStringLiteral("-show"), me, NameMatch::Contains, OwnerMatch::Any));
-        QVERIFY(!finder.IsProcessRunning(QStringLiteral("vantorv"), me, NameMatch::Exact, OwnerMatch::Any));
-        QVERIFY(!finder.IsProcessRunning(QStringLiteral("vantorc"), me, NameMatch::Exact, OwnerMatch::Any));
-        QVERIFY(!LinuxProcessFinder(root + QStringLiteral("/missing")).IsProcessRunning(
+        QVERIFY(finder.isProcessRunning(QStringLiteral("vantor"), me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(QStringLiteral("other"), me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(finder.isProcessRunning(QStringLiteral("VANTORI"), me, NameMatch::Exact, OwnerMatch::GivenUser));
+        QVERIFY(!finder.isProcessRunning(QStringLiteral("-show"), me, NameMatch::Contains, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(QStringLiteral("vantorv"), me, NameMatch::Exact, OwnerMatch::Any));
+        QVERIFY(!finder.isProcessRunning(QStringLiteral("vantorc"), me, NameMatch::Exact, OwnerMatch::Any));
+        QVERIFY(!LinuxProcessFinder(root + QStringLiteral("/missing")).isProcessRunning(
             QStringLiteral("vantor"), me, NameMatch::Prefix, OwnerMatch::Any));
     }
 };

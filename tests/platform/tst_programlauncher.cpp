@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnvGuard.h"
-#include "ProgramLauncher.h"
+#include "tests/support/EnvGuard.h"
+#include "platform/ProgramLauncher.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(QString, parameters);
         QFETCH(QStringList, arguments);
-        QCOMPARE(SplitWindowsParameters(parameters), arguments);
+        QCOMPARE(vantor::splitWindowsParameters(parameters), arguments);
     }
 
     void wineArguments_data()
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, mapped);
-        QCOMPARE(WineArguments(arguments), mapped);
+        QCOMPARE(vantor::wineArguments(arguments), mapped);
     }
 
     void urlForTarget_data()
@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QUrl, url);
-        QCOMPARE(UrlForTarget(target), url);
+        QCOMPARE(vantor::urlForTarget(target), url);
     }
 
     void commandFor()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProxyCrypto.h"
+#include "platform/ProxyCrypto.h"
 
 #include <QDir>
 #include <QProcess>
@@ -61,11 +61,11 @@ private slots:
     void emptyPassword()
     {
         ProxyCrypto crypto(m_keyFile);
-        const std::optional<std::string> stored = crypto.EncryptProxyPassword("");
+        const std::optional<std::string> stored = crypto.encryptProxyPassword("");
         QVERIFY(stored);
         QCOMPARE(stored->size(), std::size_t(1024));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{1024}$")).match(QString::fromStdString(*stored)).hasMatch());
-        QCOMPARE(crypto.DecryptProxyPassword(*stored), std::string());
+        QCOMPARE(crypto.decryptProxyPassword(*stored), std::string());
     }
 
     // Must hold: the stored password equals `openssl enc -aes-256-cbc -nopad`
@@ -88,7 +88,7 @@ private slots:
         if (openssl.isEmpty())
             QSKIP("the openssl command is not installed");
         ProxyCrypto crypto(m_keyFile);
-        const std::optional<std::string> stored = crypto.EncryptProxyPassword(sb(password));
+        const std::optional<std::string> stored = crypto.encryptProxyPassword(sb(password));
         QVERIFY(stored);
         QCOMPARE(int(stored->size()), digits);
 
@@ -107,15 +107,15 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(qb(*stored), process.readAllStandardOutput().toHex().toUpper());
 
-        QCOMPARE(qb(crypto.DecryptProxyPassword(*stored)), password);
+        QCOMPARE(qb(crypto.decryptProxyPassword(*stored)), password);
     }
 
     void keyFileMadeOnce()
     {
         ProxyCrypto crypto(m_keyFile);
-        QCOMPARE(crypto.DecryptProxyPassword(std::string(1024, 'A')), std::string());
+        QCOMPARE(crypto.decryptProxyPassword(std::string(1024, 'A')), std::string());
         QVERIFY(!QFile::exists(m_keyFile)); // decrypting makes no key
-        const std::optional<std::string> first = crypto.EncryptProxyPassword("pw");
+        const std::optional<std::string> first = crypto.encryptProxyPassword("pw");
         QVERIFY(first);
         QCOMPARE(mode(folder()), 0700);
         QCOMPARE(mode(m_keyFile), 0600);
@@ -125,14 +125,14 @@ private slots:
 
         // Another program of the suite reads the same key.
         ProxyCrypto other(m_keyFile);
-        QCOMPARE(other.EncryptProxyPassword("pw"), first);
-        QCOMPARE(other.DecryptProxyPassword(*first), std::string("pw"));
+        QCOMPARE(other.encryptProxyPassword("pw"), first);
+        QCOMPARE(other.decryptProxyPassword(*first), std::string("pw"));
         QCOMPARE(readAll(m_keyFile), key);
 
         // Another user's key is made afresh from the random source.
         ProxyCrypto stranger(m_dir.path() + QStringLiteral("/other/proxy.key"));
-        QVERIFY(stranger.EncryptProxyPassword("pw") != first);
-        QVERIFY(stranger.DecryptProxyPassword(*first) != "pw");
+        QVERIFY(stranger.encryptProxyPassword("pw") != first);
+        QVERIFY(stranger.decryptProxyPassword(*first) != "pw");
     }
 
     void wrongSizeKeyReplaced()
@@ -143,14 +143,14 @@ private slots:
         broken.write(QByteArray(47, 'k'));
         broken.close();
         ProxyCrypto crypto(m_keyFile);
-        QCOMPARE(crypto.DecryptProxyPassword(std::string(1024, '0')), std::string());
-        const std::optional<std::string> stored = crypto.EncryptProxyPassword("pw");
+        QCOMPARE(crypto.decryptProxyPassword(std::string(1024, '0')), std::string());
+        const std::optional<std::string> stored = crypto.encryptProxyPassword("pw");
         QVERIFY(stored);
         QCOMPARE(readAll(m_keyFile).size(), 48);
         const QStringList aside = QDir(folder()).entryList({QStringLiteral("proxy.key.unreadable-*")});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[0]), QByteArray(47, 'k'));
-        QCOMPARE(crypto.DecryptProxyPassword(*stored), std::string("pw"));
+        QCOMPARE(crypto.decryptProxyPassword(*stored), std::string("pw"));
     }
 
     void keyCannotBeMade()
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         ProxyCrypto crypto(blocker.fileName() + QStringLiteral("/vantor/proxy.key"));
-        QVERIFY(!crypto.EncryptProxyPassword("pw"));
+        QVERIFY(!crypto.encryptProxyPassword("pw"));
     }
 
     // Reading is lenient: pairs from the start, odd and partial tails ignored,
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QByteArray, expected);
         ProxyCrypto crypto(m_keyFile);
-        const std::optional<std::string> stored = crypto.EncryptProxyPassword(kPassword);
+        const std::optional<std::string> stored = crypto.encryptProxyPassword(kPassword);
         QVERIFY(stored);
         QVERIFY(stored->find('0') != std::string::npos); // 1,024 random digits
         std::string text = *stored;
@@ -197,7 +197,7 @@ private slots:
             text = text.substr(0, 32); // the first 16 bytes hold no NUL
         else if (change == QLatin1String("empty"))
             text.clear();
-        QCOMPARE(qb(crypto.DecryptProxyPassword(text)), expected);
+        QCOMPARE(qb(crypto.decryptProxyPassword(text)), expected);
     }
 };
 

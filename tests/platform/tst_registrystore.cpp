@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileRegistryStore.h"
-#include "MemoryRegistryStore.h"
-#include "RegistryFile.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/registry/MemoryRegistryStore.h"
+#include "platform/registry/RegistryFile.h"
 
 #include <QDir>
 #include <QProcess>

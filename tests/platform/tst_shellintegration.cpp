@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MemoryRegistryStore.h"
-#include "ShellIntegration.h"
+#include "platform/registry/MemoryRegistryStore.h"
+#include "platform/ShellIntegration.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -99,20 +99,20 @@ private slots:
     {
         XdgShellIntegration shell(kLauncher, m_registry);
         const QString entry = XdgShellIntegration::autostartFilePath();
-        QVERIFY(!shell.GetAutostart());
+        QVERIFY(!shell.getAutostart());
         QVERIFY(!QFile::exists(entry));
-        QVERIFY(shell.SetAutostart(true));
+        QVERIFY(shell.setAutostart(true));
         QCOMPARE(readAll(entry), QByteArray("[Desktop Entry]\n"
                                             "Type=Application\n"
                                             "Name=Vantor\n"
                                             "Exec=\"/opt/Vantor Suite/vantor\" -startup\n"
                                             "Terminal=false\n"));
         QCOMPARE(validationErrors(entry), QString());
-        QVERIFY(shell.GetAutostart());
-        QVERIFY(shell.SetAutostart(false));
+        QVERIFY(shell.getAutostart());
+        QVERIFY(shell.setAutostart(false));
         QVERIFY(!QFile::exists(entry));
-        QVERIFY(!shell.GetAutostart());
-        QVERIFY(shell.SetAutostart(false)); // nothing to remove is fine
+        QVERIFY(!shell.getAutostart());
+        QVERIFY(shell.setAutostart(false)); // nothing to remove is fine
     }
 
     // The path is quoted and escaped where it holds characters that could
@@ -136,11 +136,11 @@ private slots:
         QFETCH(QString, launcher);
         QFETCH(QByteArray, exec);
         XdgShellIntegration shell(launcher, m_registry);
-        QVERIFY(shell.SetAutostart(true));
+        QVERIFY(shell.setAutostart(true));
         const QByteArray file = readAll(XdgShellIntegration::autostartFilePath());
         QVERIFY2(file.contains("\nExec=" + exec + "\n"), file.constData());
         QCOMPARE(validationErrors(XdgShellIntegration::autostartFilePath()), QString());
-        QVERIFY(shell.GetAutostart());
+        QVERIFY(shell.getAutostart());
         QCOMPARE(readAll(XdgShellIntegration::autostartFilePath()), file);
     }
 
@@ -171,7 +171,7 @@ private slots:
         const QString entry = XdgShellIntegration::autostartFilePath();
         QVERIFY(writeAll(entry, existing));
         XdgShellIntegration shell(kLauncher, m_registry);
-        QCOMPARE(shell.GetAutostart(), on);
+        QCOMPARE(shell.getAutostart(), on);
         QCOMPARE(readAll(entry), rewritten ? shell.autostartEntry() : existing);
     }
 
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(registry.writeString("Vantorc", "Old", "x"), RegStatus::Ok);
         QCOMPARE(registry.writeString("Software\\Vantor", "LastVXFFile", "a"), RegStatus::Ok);
         XdgShellIntegration shell(launcher, registry);
-        QVERIFY(!shell.IsAssociated());
-        QVERIFY(shell.Associate());
-        QVERIFY(shell.IsAssociated());
+        QVERIFY(!shell.isAssociated());
+        QVERIFY(shell.associate());
+        QVERIFY(shell.isAssociated());
 
         const QByteArray entry = readAll(XdgShellIntegration::desktopEntryPath());
         const QByteArray exec = QFile::encodeName(launcher);
@@ -218,12 +218,12 @@ private slots:
         }
 
         // Another installation of the suite is not this association.
-        QVERIFY(!XdgShellIntegration(QStringLiteral("/usr/bin/vantor"), registry).IsAssociated());
+        QVERIFY(!XdgShellIntegration(QStringLiteral("/usr/bin/vantor"), registry).isAssociated());
 
-        QVERIFY(shell.RemoveAssociation());
+        QVERIFY(shell.removeAssociation());
         QVERIFY(!QFile::exists(XdgShellIntegration::desktopEntryPath()));
         QVERIFY(!QFile::exists(XdgShellIntegration::mimePackagePath()));
-        QVERIFY(!shell.IsAssociated());
+        QVERIFY(!shell.isAssociated());
         QCOMPARE(registry.keyExists("Vantorc"), RegStatus::NotFound);
         QCOMPARE(registry.keyExists("Software\\Vantor"), RegStatus::Ok);
         if (haveTool("update-mime-database"))
@@ -242,8 +242,8 @@ private slots:
     {
         QFETCH(QString, change);
         XdgShellIntegration shell(kLauncher, m_registry);
-        QVERIFY(shell.Associate());
-        QVERIFY(shell.IsAssociated());
+        QVERIFY(shell.associate());
+        QVERIFY(shell.isAssociated());
         if (change == QLatin1String("entry")) {
             QVERIFY(writeAll(XdgShellIntegration::desktopEntryPath(),
                              readAll(XdgShellIntegration::desktopEntryPath()).replace("-edit", "-open")));
@@ -258,9 +258,9 @@ private slots:
                              "[Default Applications]\ntext/plain=editor.desktop\n"
                              "application/x-vantor-vxf=other.desktop;vantor-vxf.desktop;\n"));
         }
-        QVERIFY(!shell.IsAssociated());
-        QVERIFY(shell.Associate());
-        QVERIFY(shell.IsAssociated());
+        QVERIFY(!shell.isAssociated());
+        QVERIFY(shell.associate());
+        QVERIFY(shell.isAssociated());
     }
 
     // Without xdg-mime and the database tools the files alone are the
@@ -269,14 +269,14 @@ private slots:
     {
         QTemporaryDir noTools;
         XdgShellIntegration shell(kLauncher, m_registry, {noTools.path()});
-        QVERIFY(shell.Associate());
+        QVERIFY(shell.associate());
         QVERIFY(QFile::exists(XdgShellIntegration::desktopEntryPath()));
         QVERIFY(QFile::exists(XdgShellIntegration::mimePackagePath()));
         QVERIFY(!QFile::exists(configHome() + QStringLiteral("/mimeapps.list")));
         QVERIFY(!QFile::exists(dataHome() + QStringLiteral("/mime/globs2")));
-        QVERIFY(shell.IsAssociated());
-        QVERIFY(shell.RemoveAssociation());
-        QVERIFY(!shell.IsAssociated());
+        QVERIFY(shell.isAssociated());
+        QVERIFY(shell.removeAssociation());
+        QVERIFY(!shell.isAssociated());
     }
 
     void unwritableFolders()
@@ -286,10 +286,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(file));
         qputenv("XDG_DATA_HOME", QFile::encodeName(file));
         XdgShellIntegration shell(kLauncher, m_registry);
-        QVERIFY(!shell.SetAutostart(true));
-        QVERIFY(!shell.GetAutostart());
-        QVERIFY(!shell.Associate());
-        QVERIFY(!shell.IsAssociated());
+        QVERIFY(!shell.setAutostart(true));
+        QVERIFY(!shell.getAutostart());
+        QVERIFY(!shell.associate());
+        QVERIFY(!shell.isAssociated());
         QCOMPARE(readAll(file), QByteArray("x"));
     }
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnvGuard.h"
-#include "SystemInfo.h"
+#include "tests/support/EnvGuard.h"
+#include "platform/SystemInfo.h"
 
 #include <QtTest>
 

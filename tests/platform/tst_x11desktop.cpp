@@ -2,8 +2,8 @@
 // The X11 side of the desktop: the global hotkey as X delivers it, and the
 // "show desktop" request as a window manager receives it. Runs itself inside
 // a private X server so that it never grabs keys on the user's desktop.
-#include "DesktopActions.h"
-#include "GlobalHotkey.h"
+#include "platform/DesktopActions.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -156,7 +156,7 @@ private slots:
             const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
             const int len = xcb_get_keyboard_mapping_keysyms_length(r);
             for (int i = 0; i < len && !code; ++i) {
-                if (syms[i] == VirtualKeyToKeysym(0x5A))
+                if (syms[i] == virtualKeyToKeysym(0x5A))
                     code = static_cast<xcb_keycode_t>(setup->min_keycode + i / r->keysyms_per_keycode);
             }
             std::free(r);

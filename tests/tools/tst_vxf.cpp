@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf run as a real process on real files.
-#include "FileBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 

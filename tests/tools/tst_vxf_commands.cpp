@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf macro, due and settings run as real processes in a throw-away profile.
-#include "FileBytes.h"
-#include "NodeData.h"
-#include "NodeText.h"
-#include "ProxyCrypto.h"
-#include "Settings.h"
-#include "TreeFile.h"
+#include "tests/support/FileBytes.h"
+#include "core/NodeRecord.h"
+#include "core/NodeText.h"
+#include "platform/ProxyCrypto.h"
+#include "core/Settings.h"
+#include "core/TreeFile.h"
 
 #include <QtTest>
 
@@ -19,33 +19,33 @@ struct Run {
     QByteArray err;
 };
 
-rVTNodeData node(int level, const std::string &name, const std::string &macro, std::uint8_t flags = 0,
+NodeRecord node(int level, const std::string &name, const std::string &macro, std::uint8_t flags = 0,
                  const std::string &schedule = {})
 {
-    rVTNodeData d;
-    d.Level = level;
-    d.Name = EscapeName(name);
-    d.Macro = EncodeField(macro);
-    d.Flags = flags;
-    d.Schedule = schedule;
+    NodeRecord d;
+    d.level = level;
+    d.name = escapeName(name);
+    d.macro = encodeField(macro);
+    d.flags = flags;
+    d.schedule = schedule;
     return d;
 }
 
 // The tree of every test: Windows-1252 texts, as the programs store them.
-const VTData &tree()
+const NodeList &tree()
 {
-    static const VTData data = {
+    static const NodeList data = {
         node(1, "Servers", "connect '$connection$'\r\nuser $NAME$ $parent$"),
         node(2, "Web 1",
              "web $connection$ $CONNECTION$ $parent$\r\nlog $logfilename$ $LOGFILENAME$\r\n"
              "$branch$ $BRANCH$ $COMPUTERNAME$ $vxffilename$",
-             nfSchedule, "30 8 * * 1,2,3,4,5"),
-        node(2, "Alone", "alone $connection$", nfOrphan),
-        node(2, "Hidden", "hidden", nfHide | nfSchedule, "0 9 1 * *"),
+             flagBit(NodeFlag::Schedule), "30 8 * * 1,2,3,4,5"),
+        node(2, "Alone", "alone $connection$", flagBit(NodeFlag::Orphan)),
+        node(2, "Hidden", "hidden", flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule), "0 9 1 * *"),
         node(3, "Under", "under"),
         node(2, "After", "after $parent$"),
         node(2, "a\\b.c", "$logfilename$"),
-        node(2, "Empty", "  ", nfSchedule, "0 9 1 * *"),
+        node(2, "Empty", "  ", flagBit(NodeFlag::Schedule), "0 9 1 * *"),
         node(1, "Secret", "$hide$ secret"),
         node(1, "Legacy", "legacy", 0, "=0 9 1 * *"),
     };
@@ -104,7 +104,7 @@ private slots:
         QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner
                                   | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         std::string bytes;
-        QVERIFY(WriteNodeArray(tree(), bytes));
+        QVERIFY(writeNodeArray(tree(), bytes));
         m_tree = m_dir.filePath(QStringLiteral("t.vxf"));
         QFile f(m_tree);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -289,13 +289,13 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QByteArray, fileLine);
         QFETCH(QByteArray, shown);
-        const SettingDef *def = FindSetting(name.toStdString());
+        const SettingDef *def = findSetting(name.toStdString());
         QVERIFY(def);
 
         Run r = vxf(settingsArgs({QStringLiteral("get"), name}));
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, "vxf: \"" + QByteArray(def->name) + "\" is not set; the programs use its default: "
-                            + QByteArray::fromStdString(SettingDefaultText(*def)) + '\n');
+                            + QByteArray::fromStdString(settingDefaultText(*def)) + '\n');
 
         r = vxf(settingsArgs({QStringLiteral("set"), name, value}));
         QCOMPARE(r.err, QByteArray());
@@ -312,7 +312,7 @@ private slots:
         r = vxf(settingsArgs({QStringLiteral("list")}));
         QCOMPARE(r.exitCode, 0);
         const QList<QByteArray> lines = r.out.split('\n');
-        QCOMPARE(lines.size(), qsizetype(SettingsTable().size()) + 1); // the last line ends too
+        QCOMPARE(lines.size(), qsizetype(settingsTable().size()) + 1); // the last line ends too
         QVERIFY(lines.contains(QByteArray(def->name) + "\tstored\t" + shown));
         QVERIFY(lines.contains(QByteArray("VarEmail\tdefault\tempty")));
         QVERIFY(lines.contains(QByteArray("ProxyPwd\tdefault\t(not set)")));
@@ -422,7 +422,7 @@ private slots:
         const QString stored = m.captured(1);
         QCOMPARE(stored.size(), 1024);
         const ProxyCrypto crypto(configHome() + QStringLiteral("/vantor/proxy.key"));
-        QCOMPARE(QByteArray::fromStdString(crypto.DecryptProxyPassword(stored.toStdString())), password);
+        QCOMPARE(QByteArray::fromStdString(crypto.decryptProxyPassword(stored.toStdString())), password);
 
         r = vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("ProxyPwd")}));
         QCOMPARE(r.out, QByteArray("(set)\n"));

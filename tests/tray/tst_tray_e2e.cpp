@@ -7,17 +7,17 @@
 // A node is chosen here by its schedule ("* * * * *"), which needs no display
 // and no clicks: the scheduler first aligns to the start of a minute and then
 // checks the next one, so that part takes one to two minutes.
-#include "PrivateSessionBus.h"
+#include "tests/support/PrivateSessionBus.h"
 
-#include "DBusMessageBus.h"
-#include "FileRegistryStore.h"
-#include "InstanceLock.h"
-#include "NodeText.h"
-#include "RegistrySettingsKey.h"
-#include "Settings.h"
-#include "ShutdownListener.h"
-#include "SystemInfo.h"
-#include "TreeFile.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/InstanceLock.h"
+#include "core/NodeText.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "core/Settings.h"
+#include "gui/ShutdownListener.h"
+#include "platform/SystemInfo.h"
+#include "core/TreeFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,18 +82,18 @@ bool writeFile(const QString &path, const QByteArray &bytes, bool executable = f
 
 QByteArray tree(const std::vector<std::tuple<const char *, const char *, std::uint8_t, const char *>> &nodes)
 {
-    VTData data;
+    NodeList data;
     for (const auto &[name, macro, flags, schedule] : nodes) {
-        rVTNodeData d;
-        d.Level = 1;
-        d.Name = EscapeName(name);
-        d.Macro = EncodeField(macro);
-        d.Flags = flags;
-        d.Schedule = schedule;
+        NodeRecord d;
+        d.level = 1;
+        d.name = escapeName(name);
+        d.macro = encodeField(macro);
+        d.flags = flags;
+        d.schedule = schedule;
         data.push_back(d);
     }
     std::string out;
-    WriteNodeArray(data, out);
+    writeNodeArray(data, out);
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
@@ -172,9 +172,9 @@ private slots:
         // second start hands the file over and ends.
         QVERIFY(setDword("Kill2ndInstance", 0));
         const QString jobs = m_dir.filePath(QStringLiteral("Jobs with blanks.vxf"));
-        QVERIFY(writeFile(jobs, tree({{"uptime every minute", "sendln 'uptime'", nfSchedule, "* * * * *"},
+        QVERIFY(writeFile(jobs, tree({{"uptime every minute", "sendln 'uptime'", flagBit(NodeFlag::Schedule), "* * * * *"},
                                       {"db01", "connect 'db01'", 0, ""},
-                                      {"hidden", "x", nfHide, "* * * * *"}})));
+                                      {"hidden", "x", flagBit(NodeFlag::Hide), "* * * * *"}})));
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(m_vantor, {QStringLiteral("-open"), jobs});
@@ -233,7 +233,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return WriteSettingString(key, name, value.toStdString());
+        return writeSettingString(key, name, value.toStdString());
     }
     bool setDword(const char *name, std::uint32_t value)
     {
@@ -245,7 +245,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return QString::fromStdString(ReadSettingString(key, name));
+        return QString::fromStdString(readSettingString(key, name));
     }
 
     QTemporaryDir m_dir;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GlobalHotkey.h"
-#include "ProgramLauncher.h"
-#include "Settings.h"
-#include "TrayActions.h"
+#include "platform/GlobalHotkey.h"
+#include "platform/ProgramLauncher.h"
+#include "core/Settings.h"
+#include "tray/TrayActions.h"
 
-#include "EnvGuard.h"
+#include "tests/support/EnvGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, action);
         QFETCH(QString, call);
         RecordingTarget target;
-        RunDblClickAction(action, target);
+        runDblClickAction(action, target);
         QCOMPARE(target.calls, QStringList{call});
     }
 
@@ -88,11 +88,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, call);
         QFETCH(QString, defaultItem);
-        const int action = DblClickActionIndex(text.toStdString());
+        const int action = dblClickActionIndex(text.toStdString());
         RecordingTarget target;
-        RunDblClickAction(action, target);
+        runDblClickAction(action, target);
         QCOMPARE(target.calls, QStringList{call});
-        QCOMPARE(DefaultMenuItemName(action), defaultItem);
+        QCOMPARE(defaultMenuItemName(action), defaultItem);
     }
 
     void cygWinBinFolder_data()
@@ -139,14 +139,14 @@ private slots:
         if (!ini.isEmpty())
             QVERIFY(writeFile(root + "/teraterm/teraterm.ini", ini.replace('@', root.toUtf8())));
         expected.replace(QLatin1Char('@'), root);
-        QCOMPARE(CygWinBinFolder(bytes(root + "/teraterm/ttermpro.exe")), expected);
+        QCOMPARE(vantor::cygWinBinFolder(bytes(root + "/teraterm/ttermpro.exe")), expected);
     }
 
     void cygWinNeedsATeraTermFolder()
     {
-        QCOMPARE(CygTermProgram(""), QString());
-        QCOMPARE(CygWinBinFolder(""), QString());
-        QCOMPARE(CygTermProgram("/opt/tt/TTERMPRO.EXE"), QStringLiteral("/opt/tt/cygterm.exe"));
+        QCOMPARE(cygTermProgram(""), QString());
+        QCOMPARE(vantor::cygWinBinFolder(""), QString());
+        QCOMPARE(cygTermProgram("/opt/tt/TTERMPRO.EXE"), QStringLiteral("/opt/tt/cygterm.exe"));
     }
 
     void searchPath_data()
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, bin);
         QFETCH(QString, expected);
-        QCOMPARE(SearchPathWithCygWin(path, bin), expected);
+        QCOMPARE(searchPathWithCygWin(path, bin), expected);
     }
 
     void cygWinCommand()
@@ -177,13 +177,13 @@ private slots:
         RecordingProgramLauncher launcher;
         const std::string teraTerm = "/opt/teraterm/ttermpro.exe";
 
-        QVERIFY(!RunCygWinCommand(teraTerm, QString(), launcher));
+        QVERIFY(!runCygWinCommand(teraTerm, QString(), launcher));
         QVERIFY(launcher.starts().isEmpty());
         QCOMPARE(qgetenv("PATH"), QByteArray("/usr/bin:/bin"));
 
-        QVERIFY(RunCygWinCommand(teraTerm, QStringLiteral("/opt/cygwin/bin"), launcher));
+        QVERIFY(runCygWinCommand(teraTerm, QStringLiteral("/opt/cygwin/bin"), launcher));
         QCOMPARE(qgetenv("PATH"), QByteArray("/usr/bin:/bin:/opt/cygwin/bin"));
-        QVERIFY(RunCygWinCommand(teraTerm, QStringLiteral("/opt/cygwin/bin"), launcher));
+        QVERIFY(runCygWinCommand(teraTerm, QStringLiteral("/opt/cygwin/bin"), launcher));
         QCOMPARE(qgetenv("PATH"), QByteArray("/usr/bin:/bin:/opt/cygwin/bin"));
         const RecordingProgramLauncher::Start start{QStringLiteral("/opt/teraterm/cygterm.exe"), QString()};
         QCOMPARE(launcher.starts(), QList<RecordingProgramLauncher::Start>({start, start}));
@@ -203,7 +203,7 @@ private slots:
         EnvGuard env;
         env.set("PATH", "/usr/bin:/bin");
         SystemProgramLauncher launcher;
-        QVERIFY(RunCygWinCommand(bytes(tmp.filePath(QStringLiteral("ttermpro.exe"))), tmp.filePath("bin"), launcher));
+        QVERIFY(runCygWinCommand(bytes(tmp.filePath(QStringLiteral("ttermpro.exe"))), tmp.filePath("bin"), launcher));
         QTRY_VERIFY(QFile::exists(out));
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -214,19 +214,19 @@ private slots:
     {
         FakeGlobalHotkey hotkey;
         QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
-        QVERIFY(RegisterTrayHotkey(hotkey, kCtrlAltT));
+        QVERIFY(registerTrayHotkey(hotkey, kCtrlAltT));
         QCOMPARE(hotkey.current(), std::uint32_t(kCtrlAltT));
         hotkey.press();
         QCOMPARE(pressed.count(), 1);
 
         // The settings window chose F9: after the reload only F9 is active.
-        QVERIFY(RegisterTrayHotkey(hotkey, kF9));
+        QVERIFY(registerTrayHotkey(hotkey, kF9));
         QCOMPARE(hotkey.current(), std::uint32_t(kF9));
         hotkey.press();
         QCOMPARE(pressed.count(), 2);
 
         // "None".
-        QVERIFY(!RegisterTrayHotkey(hotkey, 0));
+        QVERIFY(!registerTrayHotkey(hotkey, 0));
         QCOMPARE(hotkey.current(), 0u);
         hotkey.press();
         QCOMPARE(pressed.count(), 2);
@@ -235,9 +235,9 @@ private slots:
     void refusedHotkeyLeavesNone()
     {
         FakeGlobalHotkey hotkey;
-        QVERIFY(RegisterTrayHotkey(hotkey, kCtrlAltT));
+        QVERIFY(registerTrayHotkey(hotkey, kCtrlAltT));
         hotkey.refused = kF9;
-        QVERIFY(!RegisterTrayHotkey(hotkey, kF9));
+        QVERIFY(!registerTrayHotkey(hotkey, kF9));
         QCOMPARE(hotkey.current(), 0u);
         QCOMPARE(hotkey.registrations, 2);
     }

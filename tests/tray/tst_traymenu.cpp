@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteIcons.h"
-#include "TrayMenu.h"
+#include "gui/SuiteIcons.h"
+#include "tray/TrayMenu.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -10,15 +10,15 @@ using namespace vantor;
 
 namespace {
 
-rVTNodeData node(const char *name, int level, const char *macro = "", std::uint8_t flags = 0,
+NodeRecord node(const char *name, int level, const char *macro = "", std::uint8_t flags = 0,
                  const char *schedule = "")
 {
-    rVTNodeData d;
-    d.Name = name;
-    d.Level = level;
-    d.Macro = macro;
-    d.Flags = flags;
-    d.Schedule = schedule;
+    NodeRecord d;
+    d.name = name;
+    d.level = level;
+    d.macro = macro;
+    d.flags = flags;
+    d.schedule = schedule;
     return d;
 }
 
@@ -105,7 +105,7 @@ private slots:
         connect(&tm, &TrayMenu::upgradeTriggered, [&] { fired << "upgrade"; });
         connect(&tm, &TrayMenu::teraTermTriggered, [&] { fired << "teraterm"; });
         connect(&tm, &TrayMenu::cygWinTriggered, [&] { fired << "cygwin"; });
-        tm.build(VTData{}, options());
+        tm.build(NodeList{}, options());
         for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin"})
             tm.item(QLatin1String(n))->trigger();
         QCOMPARE(fired, QStringList({"exit", "configure", "upgrade", "teraterm", "cygwin"}));
@@ -125,9 +125,9 @@ private slots:
     void emptyTreeKeepsOnlyFixedItems()
     {
         TrayMenu tm;
-        tm.build(VTData{node("A", 1, "m"), node("B", 1, "m")}, options());
+        tm.build(NodeList{node("A", 1, "m"), node("B", 1, "m")}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_1"));
-        tm.build(VTData{}, options());
+        tm.build(NodeList{}, options());
         QCOMPARE(tm.menu()->actions().size(), kFixed);
         QVERIFY(!tm.item(QStringLiteral("M_0")));
     }
@@ -144,9 +144,9 @@ private slots:
         QTest::addRow("macro") << QByteArray("connect") << 0 << QByteArray() << true << false << 18 << true;
         QTest::addRow("scheduled macro") << QByteArray("connect") << 0 << QByteArray("=1 * * * *") << true << false
                                          << 19 << true;
-        QTest::addRow("orphan flag") << QByteArray("x") << int(nfOrphan) << QByteArray() << true << false << 20
+        QTest::addRow("orphan flag") << QByteArray("x") << int(flagBit(NodeFlag::Orphan)) << QByteArray() << true << false << 20
                                      << true;
-        QTest::addRow("scheduled orphan") << QByteArray("$orphan$") << int(nfSchedule) << QByteArray() << true
+        QTest::addRow("scheduled orphan") << QByteArray("$orphan$") << int(flagBit(NodeFlag::Schedule)) << QByteArray() << true
                                           << false << 21 << true;
         QTest::addRow("snippet lower case") << QByteArray("a $snippet$ b") << 0 << QByteArray() << true << false
                                             << 17 << false;
@@ -167,7 +167,7 @@ private slots:
         TrayMenu tm;
         TrayMenuOptions o = options(teraTerm);
         o.hideIcons = hideIcons;
-        tm.build(VTData{node("Router & Co", 1, macro.constData(), static_cast<std::uint8_t>(flags),
+        tm.build(NodeList{node("Router & Co", 1, macro.constData(), static_cast<std::uint8_t>(flags),
                              schedule.constData())},
                  o);
         QAction *a = tm.item(QStringLiteral("M_0"));
@@ -193,14 +193,14 @@ private slots:
     void separatorBetweenConnections()
     {
         TrayMenu tm;
-        tm.build(VTData{node("A", 1, "m"), node("-----", 1), node("B", 1, "m")}, options());
+        tm.build(NodeList{node("A", 1, "m"), node("-----", 1), node("B", 1, "m")}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 |M_1 M_2"));
     }
 
     void pureSubmenuIsFilledWhenItOpens()
     {
         TrayMenu tm;
-        tm.build(VTData{node("Folder", 1), node("A", 2, "m"), node("B", 2, "m"), node("C", 1, "m")}, options());
+        tm.build(NodeList{node("Folder", 1), node("A", 2, "m"), node("B", 2, "m"), node("C", 1, "m")}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_3"));
         QAction *folder = tm.menu()->actions().value(kFixed);
         QVERIFY(folder->menu());
@@ -221,7 +221,7 @@ private slots:
     // A large tree: only the first level exists until a submenu opens.
     void largeTreeCreatesOnlyTheFirstLevel()
     {
-        VTData data;
+        NodeList data;
         for (int i = 0; i < 100; ++i) {
             data.push_back(node("Folder", 1));
             for (int j = 0; j < 999; ++j)
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, found);
         TrayMenu tm;
-        tm.build(VTData{node("A", 1), node("B", 2), node("C", 3, "m"), node("D", 1, "m")}, options());
+        tm.build(NodeList{node("A", 1), node("B", 2), node("C", 3, "m"), node("D", 1, "m")}, options());
         QAction *a = tm.item(name);
         QCOMPARE(a != nullptr, found);
         if (a)
@@ -264,7 +264,7 @@ private slots:
     void splitSubmenuRunsItsNodeOnClick()
     {
         TrayMenu tm;
-        tm.build(VTData{node("Other", 1, "m"), node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        tm.build(NodeList{node("Other", 1, "m"), node("Site", 1, "connect"), node("Host", 2, "m")}, options());
         QAction *site = tm.item(QStringLiteral("M_1"));
         QVERIFY(site && site->menu());
         QCOMPARE(pictureImage(site->icon()), pictureImage(SuiteIcons::menuPicture(18)));
@@ -304,7 +304,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, runs);
         TrayMenu tm;
-        tm.build(VTData{node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        tm.build(NodeList{node("Site", 1, "connect"), node("Host", 2, "m")}, options());
         QAction *site = tm.item(QStringLiteral("M_0"));
         QSignalSpy spy(&tm, &TrayMenu::nodeTriggered);
         QMenu *menu = tm.menu();
@@ -320,7 +320,7 @@ private slots:
     void splitSubmenuStaysClickableWithoutTeraTerm()
     {
         TrayMenu tm;
-        tm.build(VTData{node("Site", 1, "connect"), node("Host", 2, "m")}, options(false));
+        tm.build(NodeList{node("Site", 1, "connect"), node("Host", 2, "m")}, options(false));
         QVERIFY(tm.item(QStringLiteral("M_0"))->isEnabled());
         QVERIFY(!tm.item(QStringLiteral("M_1"))->isEnabled());
         QVERIFY(!tm.item(QStringLiteral("pmnTeraTerm"))->isEnabled());
@@ -351,12 +351,12 @@ private slots:
         QFETCH(QString, marked);
         TrayMenu tm;
         // A default chosen before must not linger.
-        tm.build(VTData{}, options());
+        tm.build(NodeList{}, options());
         TrayMenuOptions o = options();
         o.font.setBold(bold);
         o.font.setItalic(true);
         o.dblClickAction = action;
-        tm.build(VTData{node("A", 1, "m")}, o);
+        tm.build(NodeList{node("A", 1, "m")}, o);
         QAction *def = tm.menu()->defaultAction();
         QCOMPARE(def ? def->objectName() : QString(), marked);
         for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin", "pmnIPaddress"}) {
@@ -374,9 +374,9 @@ private slots:
     void rebuildFromAnItemsHandler()
     {
         TrayMenu tm;
-        const VTData data{node("A", 1, "m"), node("B", 1, "m")};
+        const NodeList data{node("A", 1, "m"), node("B", 1, "m")};
         tm.build(data, options());
-        connect(&tm, &TrayMenu::nodeTriggered, &tm, [&] { tm.build(VTData{node("C", 1, "m")}, options()); });
+        connect(&tm, &TrayMenu::nodeTriggered, &tm, [&] { tm.build(NodeList{node("C", 1, "m")}, options()); });
         QPointer<QAction> old = tm.item(QStringLiteral("M_1"));
         old->trigger();
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0"));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrayStartup.h"
+#include "tray/TrayStartup.h"
 
-#include "FakeInstanceLock.h"
-#include "FakeMessageBus.h"
-#include "FakeProcessFinder.h"
-#include "MemorySettingsStore.h"
+#include "platform/FakeInstanceLock.h"
+#include "platform/FakeMessageBus.h"
+#include "platform/FakeProcessFinder.h"
+#include "core/MemorySettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +30,7 @@ class TestTrayStartup : public QObject
     Q_OBJECT
 private slots:
     // policy: -1 "Kill2ndInstance" not stored, 0 false, 1 true.
-    // sent: "name:lParam" per broadcast, names without the user prefix.
+    // sent: "name:argument" per broadcast, names without the user prefix.
     void run_data()
     {
         QTest::addColumn<int>("policy");
@@ -143,8 +143,8 @@ private slots:
         for (const FakeMessageHub::Sent &m : hub.sent()) {
             QVERIFY2(m.name.startsWith(kUser), qPrintable(m.name));
             // The running copy acts on it; this process, hearing it too, does not.
-            QCOMPARE(m.wParam, kOwnHandle);
-            actual << m.name.mid(kUser.size()) + u':' + QString::number(m.lParam);
+            QCOMPARE(m.senderId, kOwnHandle);
+            actual << m.name.mid(kUser.size()) + u':' + QString::number(m.argument);
         }
         QCOMPARE(actual, sent);
 

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MacroCommands.h"
+#include "tools/vxf/MacroCommands.h"
 
-#include "AtomicFile.h"
-#include "DataFolder.h"
-#include "FileRegistryStore.h"
-#include "LocalTime.h"
-#include "MacroAssembly.h"
-#include "NodePath.h"
-#include "NodeText.h"
-#include "RegistrySettingsKey.h"
-#include "Scheduler.h"
-#include "Settings.h"
-#include "SettingsCommands.h"
-#include "SuiteEnvironment.h"
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
-#include "TreeFile.h"
-#include "VxfCommand.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "core/LocalTime.h"
+#include "core/MacroAssembly.h"
+#include "core/NodePath.h"
+#include "core/NodeText.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "core/Scheduler.h"
+#include "core/Settings.h"
+#include "tools/vxf/SettingsCommands.h"
+#include "platform/SuiteEnvironment.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
+#include "core/TreeFile.h"
+#include "tools/vxf/VxfCommand.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -75,10 +75,10 @@ std::optional<LocalTime> parseMinute(const std::string &text)
 }
 
 // The tray launcher's flat array of the file.
-bool loadTree(const std::string &path, VTData &data, std::ostream &err)
+bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
 {
-    const std::string name = DisplayName(path);
-    const FileReadResult file = ReadFileBytes(path);
+    const std::string name = displayName(path);
+    const FileReadResult file = readFileBytes(path);
     switch (file.outcome) {
     case FileReadOutcome::Ok:
         break;
@@ -92,9 +92,9 @@ bool loadTree(const std::string &path, VTData &data, std::ostream &err)
         err << "vxf: " << name << ": cannot read: " << std::strerror(file.error) << '\n';
         return false;
     }
-    const TreeReadResult read = LoadNodeArray(file.bytes, data);
+    const TreeReadResult read = loadNodeArray(file.bytes, data);
     if (!read.ok()) {
-        err << "vxf: " << name << ": " << TreeReadStatusName(read.status) << " at offset " << read.offset
+        err << "vxf: " << name << ": " << treeReadStatusName(read.status) << " at offset " << read.offset
             << "; the tray launcher loads no node from this file\n";
         return false;
     }
@@ -116,7 +116,7 @@ std::optional<std::string> canonicalPath(const std::string &input)
         const std::string_view name =
             std::string_view(input).substr(start, end == std::string::npos ? std::string::npos : end - start);
         path += '\\';
-        path += EscapeName(UnescapeName(name));
+        path += escapeName(unescapeName(name));
         if (end == std::string::npos)
             return path;
         start = end + 1;
@@ -124,10 +124,10 @@ std::optional<std::string> canonicalPath(const std::string &input)
 }
 
 // The first node of the array with that path; -1 when there is none.
-int findNode(const VTData &data, const std::string &path)
+int findNode(const NodeList &data, const std::string &path)
 {
     for (int i = 0; i < static_cast<int>(data.size()); ++i) {
-        if (NodePath(data, i) == path)
+        if (nodePath(data, i) == path)
             return i;
     }
     return -1;
@@ -135,7 +135,7 @@ int findNode(const VTData &data, const std::string &path)
 
 } // namespace
 
-int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool branch = false;
     std::vector<std::string> positional;
@@ -155,19 +155,19 @@ int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     const std::string &file = positional[0];
     std::string ansiPath;
-    const bool representable = ArgumentToAnsi(positional[1], ansiPath);
+    const bool representable = argumentToAnsi(positional[1], ansiPath);
     const std::optional<std::string> path = canonicalPath(ansiPath);
     if (!path) {
         err << "vxf: the node path must start with \\ or /, as in \\Servers\\Web 1\n";
         return ExitUsage;
     }
 
-    VTData data;
+    NodeList data;
     if (!loadTree(file, data, err))
         return ExitFailed;
     const int index = representable ? findNode(data, *path) : -1;
     if (index < 0) {
-        err << "vxf: " << DisplayName(file) << ": no node " << TerminalText(*path, true)
+        err << "vxf: " << displayName(file) << ": no node " << terminalText(*path, true)
             << " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
         return ExitFailed;
     }
@@ -175,19 +175,19 @@ int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
     const LinuxSystemInfo system;
     FileRegistryStore registry;
     RegistrySettingsKey settingsKey(registry);
-    const TraySettings settings = LoadTraySettings(settingsKey, SystemSettingsEnvironment(system));
-    const DataFolderResult logs = DataFolder(system, QStringLiteral("Logs"));
+    const TraySettings settings = loadTraySettings(settingsKey, systemSettingsEnvironment(system));
+    const DataFolderResult logs = dataFolder(system, QStringLiteral("Logs"));
     if (logs.path.isEmpty()) {
         err << "vxf: " << logs.message.toStdString() << '\n';
         return ExitFailed;
     }
     const QString treeFile = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).absoluteFilePath();
     const MacroEnvironment env =
-        MakeMacroEnvironment(system, settings.values, logs.path, treeFile, CurrentLocalTime());
+        makeMacroEnvironment(system, settings.values, logs.path, treeFile, currentLocalTime());
 
     const FlatLineage lineage(data, index);
-    const MacroRun run = BuildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
-    std::string text = MacroFileContent(run.text);
+    const MacroRun run = buildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
+    std::string text = macroFileContent(run.text);
     std::string lines;
     lines.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -195,11 +195,11 @@ int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
             continue;
         lines += text[i];
     }
-    out << TerminalText(lines, false);
+    out << terminalText(lines, false);
     return ExitOk;
 }
 
-int RunDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     std::optional<std::string> at;
     std::vector<std::string> positional;
@@ -217,7 +217,7 @@ int RunDue(const std::vector<std::string> &args, std::ostream &out, std::ostream
         err << kDueUsage;
         return ExitUsage;
     }
-    LocalTime now = CurrentLocalTime();
+    LocalTime now = currentLocalTime();
     if (at) {
         const std::optional<LocalTime> parsed = parseMinute(*at);
         if (!parsed) {
@@ -226,11 +226,11 @@ int RunDue(const std::vector<std::string> &args, std::ostream &out, std::ostream
         }
         now = *parsed;
     }
-    VTData data;
+    NodeList data;
     if (!loadTree(positional[0], data, err))
         return ExitFailed;
-    for (int index : DueNodes(data, now))
-        out << TerminalText(NodePath(data, index), true) << '\n';
+    for (int index : dueNodes(data, now))
+        out << terminalText(nodePath(data, index), true) << '\n';
     return ExitOk;
 }
 

@@ -12,9 +12,9 @@ namespace vantor::vxf {
 
 // vxf macro FILE NODEPATH [--branch]: the node's macro with its variables
 // filled in, as a run would write it to the macro file (without prompts).
-int RunMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // vxf due FILE [--at "YYYY-MM-DD HH:MM"]: node paths the scheduler starts in
 // that minute, one a line.
-int RunDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 } // namespace vantor::vxf

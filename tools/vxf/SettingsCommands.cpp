@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsCommands.h"
+#include "tools/vxf/SettingsCommands.h"
 
-#include "FileRegistryStore.h"
-#include "ProxyCrypto.h"
-#include "RegistrySettingsKey.h"
-#include "SuiteEnvironment.h"
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
-#include "VxfCommand.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/ProxyCrypto.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "platform/SuiteEnvironment.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
+#include "tools/vxf/VxfCommand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +68,7 @@ std::string shownValue(const SettingDef &def, const StoredValue &value, bool esc
         const auto text = std::get_if<std::string>(&value);
         return text && !text->empty() ? "(set)" : "(not set)";
     }
-    return TerminalText(SettingValueText(def, value), escapeControls);
+    return terminalText(settingValueText(def, value), escapeControls);
 }
 
 int list(std::ostream &out)
@@ -76,10 +76,10 @@ int list(std::ostream &out)
     FileRegistryStore file;
     RegistrySettingsKey key(file);
     const bool keyFound = key.keyExists();
-    for (const SettingDef &def : SettingsTable()) {
+    for (const SettingDef &def : settingsTable()) {
         SettingRead read;
         if (keyFound)
-            read = ReadSettingValue(key, def);
+            read = readSettingValue(key, def);
         out << def.name << '\t';
         if (read.status == SettingsStore::ReadStatus::Ok)
             out << "stored\t" << shownValue(def, read.value, true);
@@ -87,7 +87,7 @@ int list(std::ostream &out)
             out << "default\t(not set)";
         else
             out << (keyFound && read.status == SettingsStore::ReadStatus::Failed ? "unreadable\t" : "default\t")
-                << TerminalText(SettingDefaultText(def), true);
+                << terminalText(settingDefaultText(def), true);
         out << '\n';
     }
     return ExitOk;
@@ -95,17 +95,17 @@ int list(std::ostream &out)
 
 int get(const std::string &name, std::ostream &out, std::ostream &err)
 {
-    const SettingDef *def = FindSetting(name);
+    const SettingDef *def = findSetting(name);
     std::string ansiName;
     if (!def) {
-        ArgumentToAnsi(name, ansiName);
-        err << "vxf: unknown setting \"" << TerminalText(ansiName, true) << "\"\n";
+        argumentToAnsi(name, ansiName);
+        err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"\n";
         return ExitFailed;
     }
     FileRegistryStore file;
     RegistrySettingsKey key(file);
     const bool keyFound = key.keyExists();
-    const SettingRead read = keyFound ? ReadSettingValue(key, *def) : SettingRead{};
+    const SettingRead read = keyFound ? readSettingValue(key, *def) : SettingRead{};
     if (isProxyPwd(*def)) {
         out << shownValue(*def, read.value, false) << '\n';
         return ExitOk;
@@ -114,11 +114,11 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
         out << shownValue(*def, read.value, false) << '\n';
         return ExitOk;
     }
-    const std::string defaultText = TerminalText(SettingDefaultText(*def), true);
+    const std::string defaultText = terminalText(settingDefaultText(*def), true);
     if (!keyFound || read.status == SettingsStore::ReadStatus::Missing)
         err << "vxf: \"" << def->name << "\" is not set; the programs use its default: " << defaultText << '\n';
     else
-        err << "vxf: \"" << def->name << "\" is stored with another type than " << SettingTypeName(def->type)
+        err << "vxf: \"" << def->name << "\" is stored with another type than " << settingTypeName(def->type)
             << "; the programs use its default: " << defaultText << '\n';
     return ExitFailed;
 }
@@ -174,17 +174,17 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     }
 
     const ProxyCrypto crypto;
-    std::optional<std::string> stored = crypto.EncryptProxyPassword(password);
+    std::optional<std::string> stored = crypto.encryptProxyPassword(password);
     wipe(password);
     if (!stored) {
         err << "vxf: the key file " << crypto.defaultKeyFilePath().toStdString()
             << " cannot be made or read; nothing was changed\n";
         return ExitFailed;
     }
-    const SettingCheck check = CheckSettingValue(kProxyPwd, *stored, env);
+    const SettingCheck check = checkSettingValue(kProxyPwd, *stored, env);
     FileRegistryStore file;
     RegistrySettingsKey key(file);
-    if (!check.ok() || !WriteSettingValue(key, *check.def, check.value)) {
+    if (!check.ok() || !writeSettingValue(key, *check.def, check.value)) {
         err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath(file) << '\n';
         return ExitFailed;
     }
@@ -193,10 +193,10 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
 
 int set(const std::vector<std::string> &args, std::ostream &err)
 {
-    const SettingDef *def = FindSetting(args[1]);
+    const SettingDef *def = findSetting(args[1]);
     std::string name;
-    if (!ArgumentToAnsi(args[1], name) || !def) {
-        err << "vxf: unknown setting \"" << TerminalText(name, true) << "\"; nothing was changed\n";
+    if (!argumentToAnsi(args[1], name) || !def) {
+        err << "vxf: unknown setting \"" << terminalText(name, true) << "\"; nothing was changed\n";
         return ExitFailed;
     }
     if (isProxyPwd(*def)) {
@@ -208,14 +208,14 @@ int set(const std::vector<std::string> &args, std::ostream &err)
             return ExitUsage;
         }
         const LinuxSystemInfo system;
-        return setProxyPassword(SystemSettingsEnvironment(system), err);
+        return setProxyPassword(systemSettingsEnvironment(system), err);
     }
     if (args.size() != 3) {
         err << kUsage;
         return ExitUsage;
     }
     std::string value;
-    if (!ArgumentToAnsi(args[2], value)) {
+    if (!argumentToAnsi(args[2], value)) {
         err << "vxf: the value of \"" << def->name
             << "\" holds a character that Windows-1252 cannot store; nothing was changed\n";
         return ExitFailed;
@@ -231,14 +231,14 @@ int set(const std::vector<std::string> &args, std::ostream &err)
         fonts.emplace(argc, argv);
 
     const LinuxSystemInfo system;
-    const SettingCheck check = CheckSettingValue(def->name, value, SystemSettingsEnvironment(system));
+    const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(system));
     if (!check.ok()) {
-        err << "vxf: " << TerminalText(check.error, true) << " Nothing was changed.\n";
+        err << "vxf: " << terminalText(check.error, true) << " Nothing was changed.\n";
         return ExitFailed;
     }
     FileRegistryStore file;
     RegistrySettingsKey key(file);
-    if (!WriteSettingValue(key, *check.def, check.value)) {
+    if (!writeSettingValue(key, *check.def, check.value)) {
         err << "vxf: cannot write \"" << def->name << "\" to " << storePath(file) << '\n';
         return ExitFailed;
     }
@@ -248,7 +248,7 @@ int set(const std::vector<std::string> &args, std::ostream &err)
 } // namespace
 
 
-std::string TerminalText(std::string_view ansi, bool escapeControls)
+std::string terminalText(std::string_view ansi, bool escapeControls)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const QString text = TextRegistryStore::fromWindows1252(std::string(ansi));
@@ -272,14 +272,14 @@ std::string TerminalText(std::string_view ansi, bool escapeControls)
     return out;
 }
 
-bool ArgumentToAnsi(const std::string &argument, std::string &ansi)
+bool argumentToAnsi(const std::string &argument, std::string &ansi)
 {
     const QString text = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
     ansi = TextRegistryStore::toWindows1252(text);
     return TextRegistryStore::fromWindows1252(ansi) == text;
 }
 
-int RunSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     const std::string verb = args.empty() ? std::string() : args[0];
     if (verb == "--help" || verb == "-h") {

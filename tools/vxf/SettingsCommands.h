@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <iosfwd>
 #include <string>
@@ -16,13 +16,13 @@ namespace vantor::vxf {
 
 // vxf settings list | get NAME | set NAME [VALUE]: the settings key through
 // the same store the programs use ($XDG_CONFIG_HOME/vantor/HKCU.reg).
-int RunSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // Windows-1252 bytes as UTF-8 for the terminal; escapeControls writes
 // control characters as \xNN, so that a value stays on one line.
-std::string TerminalText(std::string_view ansi, bool escapeControls);
+std::string terminalText(std::string_view ansi, bool escapeControls);
 // A command-line argument (UTF-8) as Windows-1252 bytes; false when it holds
 // a character that Windows-1252 cannot store.
-bool ArgumentToAnsi(const std::string &argument, std::string &ansi);
+bool argumentToAnsi(const std::string &argument, std::string &ansi);
 
 } // namespace vantor::vxf

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TreeCommands.h"
+#include "tools/vxf/TreeCommands.h"
 
-#include "AtomicFile.h"
-#include "NodeText.h"
-#include "SettingsCommands.h"
-#include "TreeFile.h"
-#include "VxfCommand.h"
+#include "platform/AtomicFile.h"
+#include "core/NodeText.h"
+#include "tools/vxf/SettingsCommands.h"
+#include "core/TreeFile.h"
+#include "tools/vxf/VxfCommand.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,8 +35,8 @@ constexpr const char *kTextKeys[] = {"Name", "Macro", "Popup", "Schedule", "Upda
 
 bool loadFile(const std::string &path, std::string &bytes, std::ostream &err)
 {
-    FileReadResult r = ReadFileBytes(path);
-    const std::string name = DisplayName(path);
+    FileReadResult r = readFileBytes(path);
+    const std::string name = displayName(path);
     switch (r.outcome) {
     case FileReadOutcome::Ok:
         bytes = std::move(r.bytes);
@@ -63,7 +63,7 @@ std::string countText(std::int64_t n)
 std::string problem(const TreeReadResult &r, std::size_t size)
 {
     if (!r.ok()) {
-        std::string s = std::string(TreeReadStatusName(r.status)) + " at offset " + std::to_string(r.offset);
+        std::string s = std::string(treeReadStatusName(r.status)) + " at offset " + std::to_string(r.offset);
         if (r.status != TreeReadStatus::BadSignature && r.status != TreeReadStatus::CountCut
             && r.status != TreeReadStatus::NegativeCount)
             s += ", record " + std::to_string(r.records + 1) + " of " + std::to_string(r.count);
@@ -97,18 +97,18 @@ QString bytesToJson(const std::string &bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QJsonObject recordToJson(const rVTNodeData &d)
+QJsonObject recordToJson(const NodeRecord &d)
 {
     QJsonObject o;
-    o.insert(QLatin1String("Level"), d.Level);
-    o.insert(QLatin1String("ImageIndex"), d.ImageIndex);
-    o.insert(QLatin1String("Flags"), int(d.Flags));
-    o.insert(QLatin1String("Name"), bytesToJson(d.Name));
-    o.insert(QLatin1String("Macro"), bytesToJson(d.Macro));
-    o.insert(QLatin1String("Popup"), bytesToJson(d.Popup));
-    o.insert(QLatin1String("Schedule"), bytesToJson(d.Schedule));
-    o.insert(QLatin1String("Updated"), bytesToJson(d.Updated));
-    o.insert(QLatin1String("Colors"), bytesToJson(d.Colors));
+    o.insert(QLatin1String("Level"), d.level);
+    o.insert(QLatin1String("ImageIndex"), d.imageIndex);
+    o.insert(QLatin1String("Flags"), int(d.flags));
+    o.insert(QLatin1String("Name"), bytesToJson(d.name));
+    o.insert(QLatin1String("Macro"), bytesToJson(d.macro));
+    o.insert(QLatin1String("Popup"), bytesToJson(d.popup));
+    o.insert(QLatin1String("Schedule"), bytesToJson(d.schedule));
+    o.insert(QLatin1String("Updated"), bytesToJson(d.updated));
+    o.insert(QLatin1String("Colors"), bytesToJson(d.colors));
     return o;
 }
 
@@ -145,7 +145,7 @@ std::int64_t jsonToInt(const QJsonValue &v, int index, const char *key, std::int
     return static_cast<std::int64_t>(d);
 }
 
-rVTNodeData recordFromJson(const QJsonValue &value, int index)
+NodeRecord recordFromJson(const QJsonValue &value, int index)
 {
     if (!value.isObject())
         throw JsonError{"node " + std::to_string(index) + ": not an object"};
@@ -161,15 +161,15 @@ rVTNodeData recordFromJson(const QJsonValue &value, int index)
     }
     constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
-    rVTNodeData d;
+    NodeRecord d;
     if (o.contains(QLatin1String("Level")))
-        d.Level = static_cast<std::int32_t>(jsonToInt(o.value(QLatin1String("Level")), index, "Level", i32min, i32max));
+        d.level = static_cast<std::int32_t>(jsonToInt(o.value(QLatin1String("Level")), index, "Level", i32min, i32max));
     if (o.contains(QLatin1String("ImageIndex")))
-        d.ImageIndex = static_cast<std::int32_t>(
+        d.imageIndex = static_cast<std::int32_t>(
             jsonToInt(o.value(QLatin1String("ImageIndex")), index, "ImageIndex", i32min, i32max));
     if (o.contains(QLatin1String("Flags")))
-        d.Flags = static_cast<std::uint8_t>(jsonToInt(o.value(QLatin1String("Flags")), index, "Flags", 0, 255));
-    std::string *fields[] = {&d.Name, &d.Macro, &d.Popup, &d.Schedule, &d.Updated, &d.Colors};
+        d.flags = static_cast<std::uint8_t>(jsonToInt(o.value(QLatin1String("Flags")), index, "Flags", 0, 255));
+    std::string *fields[] = {&d.name, &d.macro, &d.popup, &d.schedule, &d.updated, &d.colors};
     for (std::size_t i = 0; i < 6; ++i) {
         const QLatin1String key(kTextKeys[i]);
         if (o.contains(key))
@@ -181,9 +181,9 @@ rVTNodeData recordFromJson(const QJsonValue &value, int index)
         std::string *field;
         std::string (*convert)(std::string_view);
     };
-    const Plain plains[] = {{"PlainName", "Name", &d.Name, &EscapeName},
-                            {"PlainMacro", "Macro", &d.Macro, &EncodeField},
-                            {"PlainPopup", "Popup", &d.Popup, &EncodeField}};
+    const Plain plains[] = {{"PlainName", "Name", &d.name, &escapeName},
+                            {"PlainMacro", "Macro", &d.macro, &encodeField},
+                            {"PlainPopup", "Popup", &d.popup, &encodeField}};
     for (const Plain &p : plains) {
         if (!o.contains(QLatin1String(p.plain)))
             continue;
@@ -194,7 +194,7 @@ rVTNodeData recordFromJson(const QJsonValue &value, int index)
     return d;
 }
 
-VTData treeFromJson(const QByteArray &json)
+NodeList treeFromJson(const QByteArray &json)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -213,7 +213,7 @@ VTData treeFromJson(const QByteArray &json)
     if (!top.value(QLatin1String("nodes")).isArray())
         throw JsonError{"\"nodes\" is missing or not an array"};
     const QJsonArray nodes = top.value(QLatin1String("nodes")).toArray();
-    VTData data;
+    NodeList data;
     data.reserve(static_cast<std::size_t>(nodes.size()));
     for (qsizetype i = 0; i < nodes.size(); ++i)
         data.push_back(recordFromJson(nodes.at(i), static_cast<int>(i)));
@@ -222,7 +222,7 @@ VTData treeFromJson(const QByteArray &json)
 
 } // namespace
 
-int RunDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool json = false;
     std::vector<std::string> files;
@@ -241,24 +241,24 @@ int RunDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
         return ExitFailed;
 
     // The raw reader: every field as stored.
-    VTData data;
-    const TreeReadResult read = ReadTreeRecords(bytes, [&data](std::int32_t, const TreeRecordView &v) {
-        rVTNodeData d;
-        d.Level = v.Level;
-        d.ImageIndex = v.ImageIndex;
-        d.Flags = v.Flags;
-        d.Name.assign(v.Name);
-        d.Macro.assign(v.Macro);
-        d.Popup.assign(v.Popup);
-        d.Schedule.assign(v.Schedule);
-        d.Updated.assign(v.Updated);
-        d.Colors.assign(v.Colors);
+    NodeList data;
+    const TreeReadResult read = readTreeRecords(bytes, [&data](std::int32_t, const TreeRecordView &v) {
+        NodeRecord d;
+        d.level = v.level;
+        d.imageIndex = v.imageIndex;
+        d.flags = v.flags;
+        d.name.assign(v.name);
+        d.macro.assign(v.macro);
+        d.popup.assign(v.popup);
+        d.schedule.assign(v.schedule);
+        d.updated.assign(v.updated);
+        d.colors.assign(v.colors);
         data.push_back(std::move(d));
     });
 
     if (json) {
         QJsonArray nodes;
-        for (const rVTNodeData &d : data)
+        for (const NodeRecord &d : data)
             nodes.append(recordToJson(d));
         QJsonObject top;
         top.insert(QLatin1String("signature"), QLatin1String(kTreeFileSignature.data(), 5));
@@ -266,26 +266,26 @@ int RunDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
         const QByteArray text = QJsonDocument(top).toJson(QJsonDocument::Indented);
         out.write(text.constData(), text.size());
     } else {
-        out << DisplayName(files[0]) << ": " << countText(read.count) << ", " << bytes.size() << " bytes\n";
+        out << displayName(files[0]) << ": " << countText(read.count) << ", " << bytes.size() << " bytes\n";
         out << "Level Flags Name\n";
-        for (const rVTNodeData &d : data) {
-            std::string level = std::to_string(d.Level);
+        for (const NodeRecord &d : data) {
+            std::string level = std::to_string(d.level);
             if (level.size() < 5)
                 level.insert(0, 5 - level.size(), ' ');
-            const std::int64_t depth = std::clamp<std::int64_t>(std::int64_t(d.Level) - 1, 0, 32);
-            out << level << ' ' << flagText(d.Flags) << ' ' << std::string(std::size_t(depth) * 2, ' ')
-                << TerminalText(UnescapeName(d.Name), true) << '\n';
+            const std::int64_t depth = std::clamp<std::int64_t>(std::int64_t(d.level) - 1, 0, 32);
+            out << level << ' ' << flagText(d.flags) << ' ' << std::string(std::size_t(depth) * 2, ' ')
+                << terminalText(unescapeName(d.name), true) << '\n';
         }
     }
     const std::string p = problem(read, bytes.size());
     if (!p.empty()) {
-        err << "vxf: " << DisplayName(files[0]) << ": " << p << '\n';
+        err << "vxf: " << displayName(files[0]) << ": " << p << '\n';
         return ExitFailed;
     }
     return ExitOk;
 }
 
-int RunCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     if (args.size() != 1) {
         err << "usage: vxf check FILE\n";
@@ -294,17 +294,17 @@ int RunCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
     std::string bytes;
     if (!loadFile(args[0], bytes, err))
         return ExitFailed;
-    const TreeReadResult read = ReadTreeRecords(bytes, nullptr);
+    const TreeReadResult read = readTreeRecords(bytes, nullptr);
     const std::string p = problem(read, bytes.size());
     if (!p.empty()) {
-        out << DisplayName(args[0]) << ": " << p << '\n';
+        out << displayName(args[0]) << ": " << p << '\n';
         return ExitFailed;
     }
-    out << DisplayName(args[0]) << ": ok, " << countText(read.records) << ", " << bytes.size() << " bytes\n";
+    out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << bytes.size() << " bytes\n";
     return ExitOk;
 }
 
-int RunBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     if (args.size() != 2) {
         err << "usage: vxf build JSON OUT\n";
@@ -313,25 +313,25 @@ int RunBuild(const std::vector<std::string> &args, std::ostream &out, std::ostre
     std::string json;
     if (!loadFile(args[0], json, err))
         return ExitFailed;
-    VTData data;
+    NodeList data;
     try {
         data = treeFromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())));
     } catch (const JsonError &e) {
-        err << "vxf: " << DisplayName(args[0]) << ": " << e.text << '\n';
+        err << "vxf: " << displayName(args[0]) << ": " << e.text << '\n';
         return ExitFailed;
     }
     std::string bytes;
-    if (!WriteNodeArray(data, bytes)) {
-        err << "vxf: " << DisplayName(args[0]) << ": a text is too long for a tree file\n";
+    if (!writeNodeArray(data, bytes)) {
+        err << "vxf: " << displayName(args[0]) << ": a text is too long for a tree file\n";
         return ExitFailed;
     }
-    const AtomicWriteResult w = WriteFileAtomically(args[1], bytes);
+    const AtomicWriteResult w = writeFileAtomically(args[1], bytes);
     if (!w.ok) {
-        err << "vxf: " << ConfiguratorWriteFailedMessage(DisplayName(args[1])).text << ' ' << std::strerror(w.error)
+        err << "vxf: " << configuratorWriteFailedMessage(displayName(args[1])).text << ' ' << std::strerror(w.error)
             << '\n';
         return ExitFailed;
     }
-    out << DisplayName(args[1]) << ": " << countText(static_cast<std::int64_t>(data.size())) << ", " << bytes.size() << " bytes\n";
+    out << displayName(args[1]) << ": " << countText(static_cast<std::int64_t>(data.size())) << ", " << bytes.size() << " bytes\n";
     return ExitOk;
 }
 

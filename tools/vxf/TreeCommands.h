@@ -8,10 +8,10 @@
 namespace vantor::vxf {
 
 // vxf dump [--json] FILE
-int RunDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // vxf check FILE
-int RunCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // vxf build JSON OUT
-int RunBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 } // namespace vantor::vxf

@@ -24,6 +24,6 @@ struct VxfCommand {
 };
 
 // The name messages use for a file: its base name.
-std::string DisplayName(const std::string &path);
+std::string displayName(const std::string &path);
 
 } // namespace vantor::vxf

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
-#include "MacroCommands.h"
-#include "SettingsCommands.h"
-#include "TreeCommands.h"
-#include "VxfCommand.h"
+#include "tools/vxf/MacroCommands.h"
+#include "tools/vxf/SettingsCommands.h"
+#include "tools/vxf/TreeCommands.h"
+#include "tools/vxf/VxfCommand.h"
 
 #include <cstring>
 #include <iostream>
@@ -12,7 +12,7 @@
 
 namespace vantor::vxf {
 
-std::string DisplayName(const std::string &path)
+std::string displayName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -22,17 +22,17 @@ namespace {
 
 // Every subcommand; add a row for a new one.
 const VxfCommand kCommands[] = {
-    {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &RunDump},
-    {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &RunCheck},
-    {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &RunBuild},
+    {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &runDump},
+    {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &runCheck},
+    {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &runBuild},
     {"macro", "FILE NODEPATH [--branch]",
      "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
      "      ancestors' macros. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)",
-     &RunMacro},
+     &runMacro},
     {"due", "FILE [--at \"YYYY-MM-DD HH:MM\"]", "paths of the nodes the scheduler starts in that minute (default: now)",
-     &RunDue},
+     &runDue},
     {"settings", "list | get NAME | set NAME [VALUE]",
-     "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &RunSettings},
+     "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
 };
 
 void help(std::ostream &out)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RegistryStore.h"
-#include "SettingsStore.h"
+#include "platform/registry/RegistryStore.h"
+#include "core/SettingsStore.h"
 
 #include <string>
 

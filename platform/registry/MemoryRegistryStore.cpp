@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MemoryRegistryStore.h"
+#include "platform/registry/MemoryRegistryStore.h"
 
 namespace vantor {
 

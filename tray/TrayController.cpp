@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TMainForm.h"
+#include "tray/TrayController.h"
 
-#include "DesktopActions.h"
-#include "DialogService.h"
-#include "FileDisplayName.h"
-#include "FileVersion.h"
-#include "GlobalHotkey.h"
-#include "InstanceLock.h"
-#include "MessageBus.h"
-#include "NodeRunner.h"
-#include "ProgramLauncher.h"
-#include "SettingsStore.h"
-#include "SuiteCoordinator.h"
-#include "SuitePrograms.h"
-#include "SystemInfo.h"
-#include "TextRegistryStore.h"
-#include "TrayMenu.h"
-#include "TreeFile.h"
+#include "platform/DesktopActions.h"
+#include "gui/DialogService.h"
+#include "platform/FileDisplayName.h"
+#include "platform/FileVersion.h"
+#include "platform/GlobalHotkey.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBus.h"
+#include "gui/NodeRunner.h"
+#include "platform/ProgramLauncher.h"
+#include "core/SettingsStore.h"
+#include "gui/SuiteCoordinator.h"
+#include "core/SuitePrograms.h"
+#include "platform/SystemInfo.h"
+#include "platform/registry/TextRegistryStore.h"
+#include "tray/TrayMenu.h"
+#include "core/TreeFile.h"
 
 #include <QEvent>
 #include <QFile>
@@ -65,12 +65,12 @@ QString balloonText(const std::string &bytes)
 
 } // namespace
 
-TMainForm::TMainForm(const TrayServices &services, const TrayStartupResult &startup, QObject *parent)
+TrayController::TrayController(const TrayServices &services, const TrayStartupResult &startup, QObject *parent)
     : QObject(parent)
     , m_services(services)
     , m_menu(std::make_unique<TrayMenu>())
-    , m_data(std::make_shared<const VTData>())
-    , m_products(NewProducts())
+    , m_data(std::make_shared<const NodeList>())
+    , m_products(newProducts())
     , m_startedAtLogon(startup.startedAtLogon)
     , m_openConfigurationAfterStart(startup.openConfigurationAfterStart)
     , m_announceNextLoad(startup.announceNextLoad)
@@ -84,13 +84,13 @@ TMainForm::TMainForm(const TrayServices &services, const TrayStartupResult &star
     m_httpGet10MinRetryTimer = newTimer("HTTPGet10MinRetryTimer", kHttpGetRetryInterval);
     m_delay72HoursTimer = newTimer("Delay72HoursTimer", kDelay72HoursInterval);
     m_upgradeMsgTimer = newTimer("UpgradeMsgTimer", kUpgradeMsgInterval);
-    connect(m_startupDelayTimer, &QTimer::timeout, this, &TMainForm::StartupDelayTimerTimer);
-    connect(m_schedulerTimer, &QTimer::timeout, this, &TMainForm::SchedulerTimerTimer);
-    connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TMainForm::VXFReloadDelayTimerTimer);
-    connect(m_hintTimer, &QTimer::timeout, this, &TMainForm::HintTimerTimer);
+    connect(m_startupDelayTimer, &QTimer::timeout, this, &TrayController::onStartupDelayElapsed);
+    connect(m_schedulerTimer, &QTimer::timeout, this, &TrayController::onSchedulerTick);
+    connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TrayController::onReloadDelayElapsed);
+    connect(m_hintTimer, &QTimer::timeout, this, &TrayController::onHintTimeout);
 }
 
-void TMainForm::FormCreate()
+void TrayController::start()
 {
     // Enabled from the start, as designed; the update checks themselves are
     // not wired to them yet.
@@ -98,7 +98,7 @@ void TMainForm::FormCreate()
 
     // After a start at logon the delay holds back the scheduler and the update checks.
     if (m_startedAtLogon) {
-        const int index = ReadStartupDelayIndex(m_services.settings);
+        const int index = readStartupDelayIndex(m_services.settings);
         m_startupDelayTimer->setInterval(kStartupDelays[static_cast<std::size_t>(index)]);
         if (m_startupDelayTimer->interval() != 0)
             m_startupDelayTimer->start();
@@ -117,12 +117,12 @@ void TMainForm::FormCreate()
     m_msgCheck4Updates = bus.registerUserMessage(QLatin1String(kCheck4UpdatesMessage));
     bus.registerUserMessage(QLatin1String(kIPMessage));
     bus.registerUserMessage(QLatin1String(kVerMessage));
-    connect(&bus, &MessageBus::received, this, &TMainForm::onMessage);
+    connect(&bus, &MessageBus::received, this, &TrayController::onMessage);
 
     // A fresh run counter, and no temporary files of earlier runs.
     m_runner = std::make_unique<NodeRunner>(RunnerProgram::TrayLauncher, m_services.system, m_services.dialogs,
                                             m_services.launcher, m_services.clock, &m_services.settings);
-    m_runner->CleanTempFiles();
+    m_runner->cleanTempFiles();
 
     // No user-requested update check, no CygWin yet; the menu font starts as
     // the icon-title font, whose size is the base for theme changes.
@@ -138,66 +138,66 @@ void TMainForm::FormCreate()
     loadSettings();
     auto versionText = [this](const std::string &path) {
         if (path.empty())
-            return InstalledVersionText(0, 0, 0, 0);
+            return installedVersionText(0, 0, 0, 0);
         const FileVersion v = m_services.versions.read(fromAnsi(path));
-        return InstalledVersionText(v.Major, v.Minor, v.Release, v.Build);
+        return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    SetInstalledVersions(m_products, versionText(m_tray.values.Path2TeraTerm),
-                         InstalledVersionText(own.Major, own.Minor, own.Release, own.Build),
+    setInstalledVersions(m_products, versionText(m_tray.values.Path2TeraTerm),
+                         installedVersionText(own.major, own.minor, own.release, own.build),
                          versionText(m_tray.values.Path2Penwright));
 
     // The tree and the menu.
-    connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TMainForm::MMPopup);
-    connect(m_menu.get(), &TrayMenu::exitTriggered, this, &TMainForm::pmnExitClick);
-    connect(m_menu.get(), &TrayMenu::configureTriggered, this, &TMainForm::pmnConfigureClick);
-    connect(m_menu.get(), &TrayMenu::upgradeTriggered, this, &TMainForm::pmnUpgradeClick);
-    connect(m_menu.get(), &TrayMenu::teraTermTriggered, this, &TMainForm::pmnTeraTermClick);
-    connect(m_menu.get(), &TrayMenu::cygWinTriggered, this, &TMainForm::pmnCygWinClick);
-    connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TMainForm::TreeItemClick);
+    connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TrayController::onMenuAboutToShow);
+    connect(m_menu.get(), &TrayMenu::exitTriggered, this, &TrayController::onExitTriggered);
+    connect(m_menu.get(), &TrayMenu::configureTriggered, this, &TrayController::onConfigureTriggered);
+    connect(m_menu.get(), &TrayMenu::upgradeTriggered, this, &TrayController::onUpgradeTriggered);
+    connect(m_menu.get(), &TrayMenu::teraTermTriggered, this, &TrayController::onTeraTermTriggered);
+    connect(m_menu.get(), &TrayMenu::cygWinTriggered, this, &TrayController::onCygWinTriggered);
+    connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
     loadTree();
-    BuildTrayMenu();
+    buildTrayMenu();
 
     // Nothing run yet.
     m_lastExecuted = -1;
     m_selectedNode = 0;
     if (m_tray.values.SelectLast) {
-        WriteSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
-        WriteSettingInteger(m_services.settings, "Counter", m_tray.values.Counter);
+        writeSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+        writeSettingInteger(m_services.settings, "Counter", m_tray.values.Counter);
     }
 
     // The icon shows from here on, also during a start-up delay.
     TrayIconView &icon = m_services.trayIcon;
     icon.setToolTip(QStringLiteral("Vantor"));
     icon.setContextMenu(m_menu->menu());
-    connect(&icon, &TrayIconView::activated, this, &TMainForm::onTrayActivated);
-    connect(&icon, &TrayIconView::messageClicked, this, &TMainForm::CTIBalloonClick);
-    connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TMainForm::HotKeyManagerHotKeyPressed);
+    connect(&icon, &TrayIconView::activated, this, &TrayController::onTrayActivated);
+    connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
+    connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
     icon.show();
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
-        ShowTrayBalloon(kWelcomeText, false);
-        WriteSettingString(m_services.settings, "ShowWelcomeBalloon", "no");
+        showTrayBalloon(kWelcomeText, false);
+        writeSettingString(m_services.settings, "ShowWelcomeBalloon", "no");
     }
     if (m_openConfigurationAfterStart)
-        m_services.coordinator.OpenConfigurationUtility();
-    WriteSettingString(m_services.settings, "InstallPath", toAnsi(m_services.system.programPath()));
+        m_services.coordinator.openConfigurationUtility();
+    writeSettingString(m_services.settings, "InstallPath", toAnsi(m_services.system.programPath()));
 
     // The copy this one replaced holds the instance lock until it has ended.
     if (m_lockPending) {
         m_lockRetryTimer = newTimer("LockRetryTimer", kLockRetryInterval);
-        connect(m_lockRetryTimer, &QTimer::timeout, this, &TMainForm::takeLockWhenFree);
+        connect(m_lockRetryTimer, &QTimer::timeout, this, &TrayController::takeLockWhenFree);
         m_lockRetryTimer->start();
     }
 }
 
-TMainForm::~TMainForm()
+TrayController::~TrayController()
 {
     // The icon may outlive the window; it must not keep the menu.
     m_services.trayIcon.setContextMenu(nullptr);
 }
 
-QTimer *TMainForm::newTimer(const char *name, int interval, bool singleShot)
+QTimer *TrayController::newTimer(const char *name, int interval, bool singleShot)
 {
     auto *timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
@@ -206,14 +206,14 @@ QTimer *TMainForm::newTimer(const char *name, int interval, bool singleShot)
     return timer;
 }
 
-void TMainForm::enableTimer(QTimer *timer)
+void TrayController::enableTimer(QTimer *timer)
 {
     // Enabling a running timer leaves it running as it is.
     if (!timer->isActive())
         timer->start();
 }
 
-void TMainForm::takeLockWhenFree()
+void TrayController::takeLockWhenFree()
 {
     if (m_services.lock.tryAcquire() == InstanceLock::State::HeldByOther)
         return;
@@ -223,7 +223,7 @@ void TMainForm::takeLockWhenFree()
 
 // ---- messages ----------------------------------------------------------------
 
-void TMainForm::onMessage(const QString &name, qint64 /*wParam*/, qint64 lParam)
+void TrayController::onMessage(const QString &name, qint64 /*senderId*/, qint64 argument)
 {
     // The bus has already dropped this program's own broadcasts.
     if (m_closed)
@@ -234,14 +234,14 @@ void TMainForm::onMessage(const QString &name, qint64 /*wParam*/, qint64 lParam)
         Close();
     } else if (name == m_msgVantor) {
         showIconAndScheduler();
-        if (lParam == kVantorMessageLoadFile) {
+        if (argument == kVantorMessageLoadFile) {
             m_announceNextLoad = true;
             requestReload();
-        } else if (lParam == kVantorMessageEditFile) {
+        } else if (argument == kVantorMessageEditFile) {
             requestReload();
-            m_services.coordinator.OpenConfigurationUtility();
+            m_services.coordinator.openConfigurationUtility();
         } else {
-            ShowTrayBalloon(kAlreadyRunningText, false);
+            showTrayBalloon(kAlreadyRunningText, false);
         }
     } else if (name == m_msgReread) {
         requestReload();
@@ -251,13 +251,13 @@ void TMainForm::onMessage(const QString &name, qint64 /*wParam*/, qint64 lParam)
     // m_msgCheck4Updates: the user-requested update check is not built yet.
 }
 
-void TMainForm::showIconAndScheduler()
+void TrayController::showIconAndScheduler()
 {
     m_services.trayIcon.show();
     enableTimer(m_schedulerTimer);
 }
 
-void TMainForm::requestReload()
+void TrayController::requestReload()
 {
     // Requests within the delay end in one reload.
     enableTimer(m_vxfReloadDelayTimer);
@@ -265,7 +265,7 @@ void TMainForm::requestReload()
 
 // ---- timers ------------------------------------------------------------------
 
-void TMainForm::StartupDelayTimerTimer()
+void TrayController::onStartupDelayElapsed()
 {
     m_startupDelayTimer->stop();
     m_services.trayIcon.show();
@@ -273,29 +273,29 @@ void TMainForm::StartupDelayTimerTimer()
     enableTimer(m_httpGet10MinRetryTimer);
 }
 
-void TMainForm::SchedulerTimerTimer()
+void TrayController::onSchedulerTick()
 {
     const Scheduler::Tick tick = m_scheduler.tick(*m_data, m_services.clock());
     if (tick.restartInterval != 0)
         m_schedulerTimer->start(tick.restartInterval);
     // A run may show an error box, during which a reload can replace the tree.
-    const std::shared_ptr<const VTData> data = m_data;
+    const std::shared_ptr<const NodeList> data = m_data;
     const QString file = currentFilePath();
     for (int index : tick.runs)
-        m_runner->RunNode(*data, index, false, m_tray.values, file);
+        m_runner->runNode(*data, index, false, m_tray.values, file);
 }
 
-void TMainForm::VXFReloadDelayTimerTimer()
+void TrayController::onReloadDelayElapsed()
 {
     m_vxfReloadDelayTimer->stop();
     m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
     loadSettings();
     loadTree();
-    BuildTrayMenu();
+    buildTrayMenu();
     m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
 }
 
-void TMainForm::HintTimerTimer()
+void TrayController::onHintTimeout()
 {
     m_hintTimer->stop();
     m_services.trayIcon.hideMessage();
@@ -303,71 +303,71 @@ void TMainForm::HintTimerTimer()
 
 // ---- loading -----------------------------------------------------------------
 
-void TMainForm::loadSettings()
+void TrayController::loadSettings()
 {
-    m_tray = LoadTraySettings(m_services.settings, m_services.settingsEnvironment);
+    m_tray = loadTraySettings(m_services.settings, m_services.settingsEnvironment);
     m_menuFontPercent = m_tray.values.Font2Size100;
-    RegisterTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
+    registerTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
 }
 
-QString TMainForm::currentFilePath() const
+QString TrayController::currentFilePath() const
 {
     return fromAnsi(m_tray.values.LastVXFFile);
 }
 
-void TMainForm::forgetCurrentFile()
+void TrayController::forgetCurrentFile()
 {
     // Only this copy forgets it; the stored setting stays for the next start.
     m_tray.values.LastVXFFile.clear();
 }
 
-void TMainForm::treeFileMessage(const TreeFileMessage &message)
+void TrayController::treeFileMessage(const TreeFileMessage &message)
 {
     switch (message.kind) {
     case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
     case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
-    case TreeFileMessageKind::Balloon: ShowTrayBalloon(message.text, false); break;
+    case TreeFileMessageKind::Balloon: showTrayBalloon(message.text, false); break;
     }
 }
 
-bool TMainForm::loadTree()
+bool TrayController::loadTree()
 {
     // A reload ends what "start last executed macro" refers to.
     m_lastExecuted = -1;
-    auto data = std::make_shared<VTData>();
+    auto data = std::make_shared<NodeList>();
     const QString path = currentFilePath();
     bool loaded = false;
     if (!path.isEmpty()) {
-        const std::string name = toAnsi(FileDisplayName(path));
+        const std::string name = toAnsi(fileDisplayName(path));
         QFile file(path);
         if (!QFileInfo(path).isFile()) {
             forgetCurrentFile();
-            treeFileMessage(TrayFileMissingMessage(name));
+            treeFileMessage(trayFileMissingMessage(name));
         } else if (!file.open(QIODevice::ReadOnly)) {
             forgetCurrentFile();
-            treeFileMessage(TrayCannotOpenMessage(name));
+            treeFileMessage(trayCannotOpenMessage(name));
         } else {
             m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
             const QByteArray bytes = file.readAll();
             const bool readOk = file.error() == QFileDevice::NoError;
             file.close();
             const TreeReadResult result =
-                readOk ? LoadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                readOk ? loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                        *data)
                        : TreeReadResult{};
             m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
             if (!readOk) {
                 forgetCurrentFile();
-                treeFileMessage(TrayCannotOpenMessage(name));
+                treeFileMessage(trayCannotOpenMessage(name));
             } else if (!result.ok()) {
                 data->clear();
                 forgetCurrentFile();
-                treeFileMessage(TrayReadFailedMessage(result.status, name));
+                treeFileMessage(trayReadFailedMessage(result.status, name));
             } else {
                 loaded = true;
                 if (m_announceNextLoad) {
                     m_announceNextLoad = false;
-                    ShowTrayBalloon(TrayLoadedMessage(name).text, false);
+                    showTrayBalloon(trayLoadedMessage(name).text, false);
                 }
             }
         }
@@ -379,10 +379,10 @@ bool TMainForm::loadTree()
 
 // ---- menu --------------------------------------------------------------------
 
-void TMainForm::BuildTrayMenu()
+void TrayController::buildTrayMenu()
 {
     const Settings &s = m_tray.values;
-    m_cygWinBinFolder = CygWinBinFolder(s.Path2TeraTerm);
+    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm);
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
@@ -403,100 +403,100 @@ void TMainForm::BuildTrayMenu()
     emit menuBuilt();
 }
 
-void TMainForm::ThemeChanged()
+void TrayController::onThemeChanged()
 {
     const double size = m_services.titleFont().pointSizeF();
     if (m_menuFontBaseSize <= 0 || size <= 0)
         return;
     m_menuFontPercent = static_cast<int>(std::lround(size * 100.0 / m_menuFontBaseSize));
-    BuildTrayMenu();
+    buildTrayMenu();
 }
 
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+bool TrayController::eventFilter(QObject *watched, QEvent *event)
 {
     // The application hears the change once; its widgets hear it again.
     if (event->type() == QEvent::ApplicationFontChange && qobject_cast<QGuiApplication *>(watched))
-        ThemeChanged();
+        onThemeChanged();
     return QObject::eventFilter(watched, event);
 }
 
-void TMainForm::MMPopup()
+void TrayController::onMenuAboutToShow()
 {
     const std::string &teraTerm = m_tray.values.Path2TeraTerm;
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
 }
 
-void TMainForm::TreeItemClick(int index)
+void TrayController::onTreeItemTriggered(int index)
 {
     // The tree as it was when the item was chosen, even if the popup question
     // lets a reload replace it.
-    const std::shared_ptr<const VTData> data = m_data;
+    const std::shared_ptr<const NodeList> data = m_data;
     if (index < 0 || index >= static_cast<int>(data->size()))
         return;
     Settings &s = m_tray.values;
-    m_runner->RunNode(*data, index, !s.NoPopups, s, currentFilePath());
+    m_runner->runNode(*data, index, !s.NoPopups, s, currentFilePath());
     if (data == m_data)
         m_lastExecuted = index;
     // Counted even when the run was cancelled or failed.
-    m_selectedNode = (*data)[static_cast<std::size_t>(index)].ImageIndex + 1;
+    m_selectedNode = (*data)[static_cast<std::size_t>(index)].imageIndex + 1;
     if (s.Counter != std::numeric_limits<std::int32_t>::max())
         ++s.Counter;
-    WriteSettingInteger(m_services.settings, "Counter", s.Counter);
+    writeSettingInteger(m_services.settings, "Counter", s.Counter);
     if (s.SelectLast)
-        WriteSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+        writeSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
 }
 
-void TMainForm::pmnExitClick()
+void TrayController::onExitTriggered()
 {
     Close();
 }
 
-void TMainForm::pmnConfigureClick()
+void TrayController::onConfigureTriggered()
 {
-    m_services.coordinator.OpenConfigurationUtility();
+    m_services.coordinator.openConfigurationUtility();
 }
 
-void TMainForm::pmnUpgradeClick()
+void TrayController::onUpgradeTriggered()
 {
-    m_services.coordinator.OpenVersionDetails(m_userRequestedCheck);
+    m_services.coordinator.openVersionDetails(m_userRequestedCheck);
 }
 
-void TMainForm::pmnTeraTermClick()
+void TrayController::onTeraTermTriggered()
 {
     startTeraTerm();
 }
 
-void TMainForm::pmnCygWinClick()
+void TrayController::onCygWinTriggered()
 {
     startCygWin();
 }
 
 // ---- tray icon ---------------------------------------------------------------
 
-void TMainForm::onTrayActivated(TrayIconView::Activation reason)
+void TrayController::onTrayActivated(TrayIconView::Activation reason)
 {
     if (reason == TrayIconView::Activation::DoubleClick)
-        CTIDblClick();
+        onTrayIconDoubleClicked();
 }
 
-void TMainForm::CTIDblClick()
+void TrayController::onTrayIconDoubleClicked()
 {
-    RunDblClickAction(m_tray.DblClickAction, *this);
+    runDblClickAction(m_tray.DblClickAction, *this);
 }
 
-void TMainForm::CTIBalloonClick()
+void TrayController::onBalloonClicked()
 {
     if (m_balloonOpensVersionDetails)
-        m_services.coordinator.OpenVersionDetails(m_userRequestedCheck);
+        m_services.coordinator.openVersionDetails(m_userRequestedCheck);
 }
 
-void TMainForm::HotKeyManagerHotKeyPressed()
+void TrayController::onHotkeyPressed()
 {
     m_menu->menu()->popup(m_services.cursorPosition());
 }
 
-void TMainForm::ShowTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
+void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
@@ -508,47 +508,47 @@ void TMainForm::ShowTrayBalloon(const std::string &text, bool clickOpensVersionD
 
 // ---- double-click actions ----------------------------------------------------
 
-void TMainForm::openConfigurationUtility()
+void TrayController::openConfigurationUtility()
 {
-    m_services.coordinator.OpenConfigurationUtility();
+    m_services.coordinator.openConfigurationUtility();
 }
 
-void TMainForm::startTeraTerm()
+void TrayController::startTeraTerm()
 {
     m_services.launcher.startProgram(fromAnsi(m_tray.values.Path2TeraTerm), QString());
 }
 
-void TMainForm::runLastExecutedNode()
+void TrayController::runLastExecutedNode()
 {
     if (m_lastExecuted < 0 || m_lastExecuted >= static_cast<int>(m_data->size()))
         return;
-    const std::shared_ptr<const VTData> data = m_data;
-    m_runner->RunNode(*data, m_lastExecuted, !m_tray.values.NoPopups, m_tray.values, currentFilePath());
+    const std::shared_ptr<const NodeList> data = m_data;
+    m_runner->runNode(*data, m_lastExecuted, !m_tray.values.NoPopups, m_tray.values, currentFilePath());
 }
 
-void TMainForm::showDesktop()
+void TrayController::showDesktop()
 {
     m_services.desktop.showDesktop();
 }
 
-void TMainForm::startScreenSaver()
+void TrayController::startScreenSaver()
 {
     m_services.desktop.startScreenSaver();
 }
 
-void TMainForm::lockScreen()
+void TrayController::lockScreen()
 {
     m_services.desktop.lockScreen();
 }
 
-void TMainForm::startCygWin()
+void TrayController::startCygWin()
 {
-    RunCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+    runCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
 }
 
 // ---- end ---------------------------------------------------------------------
 
-void TMainForm::Close()
+void TrayController::Close()
 {
     if (m_closed)
         return;
@@ -557,7 +557,7 @@ void TMainForm::Close()
         timer->stop();
     m_menu->menu()->hide();
     if (m_runner)
-        m_runner->CleanTempFiles();
+        m_runner->cleanTempFiles();
     m_services.hotkey.clear();
     m_services.trayIcon.hide();
     // This closes the configuration utility and the other windows of this

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextRegistryStore.h"
+#include "platform/registry/TextRegistryStore.h"
 
 #include <QStringList>
 

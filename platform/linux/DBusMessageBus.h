@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageBus.h"
+#include "platform/MessageBus.h"
 
 #include <QDBusConnection>
 
 namespace vantor {
 
-// MessageBus over the D-Bus session bus: one signal "Message" (name, wParam,
-// lParam) on the object path kPath and interface kInterface, heard by every
+// MessageBus over the D-Bus session bus: one signal "Message" (name, senderId,
+// argument) on the object path kPath and interface kInterface, heard by every
 // program of the suite on the bus. The handle is the process id.
 class DBusMessageBus : public MessageBus
 {
@@ -25,12 +25,12 @@ public:
     // Makes sure that what was broadcast has left this process.
     ~DBusMessageBus() override;
 
-    void broadcast(const QString &name, qint64 wParam, qint64 lParam) override;
+    void broadcast(const QString &name, qint64 senderId, qint64 argument) override;
     qint64 ownHandle() const override { return m_pid; }
     bool isConnected() const override;
 
 private slots:
-    void onMessage(const QString &name, qlonglong wParam, qlonglong lParam);
+    void onMessage(const QString &name, qlonglong senderId, qlonglong argument);
 
 private:
     // One round trip to the bus daemon: it handles a connection's messages

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TMainForm.h"
+#include "tray/TrayController.h"
 
-#include "DesktopActions.h"
-#include "FakeFileVersionReader.h"
-#include "FakeInstanceLock.h"
-#include "FakeMessageBus.h"
-#include "FakeProcessFinder.h"
-#include "FakeSystemInfo.h"
-#include "GlobalHotkey.h"
-#include "MemorySettingsStore.h"
-#include "NodeText.h"
-#include "ProgramLauncher.h"
-#include "ScriptedDialogService.h"
-#include "ShutdownListener.h"
-#include "SuiteCoordinator.h"
-#include "SuitePrograms.h"
-#include "TrayMenu.h"
-#include "TreeFile.h"
+#include "platform/DesktopActions.h"
+#include "platform/FakeFileVersionReader.h"
+#include "platform/FakeInstanceLock.h"
+#include "platform/FakeMessageBus.h"
+#include "platform/FakeProcessFinder.h"
+#include "platform/FakeSystemInfo.h"
+#include "platform/GlobalHotkey.h"
+#include "core/MemorySettingsStore.h"
+#include "core/NodeText.h"
+#include "platform/ProgramLauncher.h"
+#include "gui/ScriptedDialogService.h"
+#include "gui/ShutdownListener.h"
+#include "gui/SuiteCoordinator.h"
+#include "core/SuitePrograms.h"
+#include "tray/TrayMenu.h"
+#include "core/TreeFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,19 +48,19 @@ struct N {
 
 QByteArray treeBytes(std::initializer_list<N> nodes)
 {
-    VTData data;
+    NodeList data;
     for (const N &n : nodes) {
-        rVTNodeData d;
-        d.Level = n.level;
-        d.Name = EscapeName(n.name);
-        d.Macro = EncodeField(n.macro);
-        d.Popup = EncodeField(n.popup);
-        d.Schedule = n.schedule;
-        d.Flags = n.flags;
+        NodeRecord d;
+        d.level = n.level;
+        d.name = escapeName(n.name);
+        d.macro = encodeField(n.macro);
+        d.popup = encodeField(n.popup);
+        d.schedule = n.schedule;
+        d.flags = n.flags;
         data.push_back(d);
     }
     std::string out;
-    WriteNodeArray(data, out);
+    writeNodeArray(data, out);
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
@@ -96,7 +96,7 @@ struct Rig {
     std::optional<SuiteCoordinator> coordinator;
     LocalTime now;
     QFont titleFont{QStringLiteral("DejaVu Sans"), 10};
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TrayController> form;
 
     Rig()
     {
@@ -111,9 +111,9 @@ struct Rig {
         versions.setVersion(path("inst/vantor"), {2, 1, 0, 0});
         settings.putString("Path2TeraTerm", ansi(teraTerm()));
         settings.putString("ShowWelcomeBalloon", "no");
-        coordinator.emplace(SuiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
+        coordinator.emplace(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                             settings);
-        coordinator->RegisterMessages();
+        coordinator->registerMessages();
         // The start-up code took the instance lock.
         lock.tryAcquire();
     }
@@ -129,7 +129,7 @@ struct Rig {
     }
     void useTree(const QString &file) { settings.putString("LastVXFFile", ansi(file)); }
 
-    TMainForm &create(const TrayStartupResult &startup = {true})
+    TrayController &create(const TrayStartupResult &startup = {true})
     {
         SettingsEnvironment env;
         env.fileExists = [](const std::string &p) { return QFileInfo(QString::fromStdString(p)).isFile(); };
@@ -138,17 +138,17 @@ struct Rig {
             settings, env, bus, dialogs, icon, lock, system, launcher, versions, hotkey, *coordinator, desktop,
             [this] { return now; }, [this] { return titleFont; }, [] { return QPoint(40, 30); },
         };
-        form = std::make_unique<TMainForm>(services, startup);
-        form->FormCreate();
+        form = std::make_unique<TrayController>(services, startup);
+        form->start();
         return *form;
     }
 
     QTimer *timer(const char *name) const { return form->findChild<QTimer *>(QLatin1String(name)); }
 
     // Message from the peer, delivered by the event loop.
-    void send(const char *name, qint64 lParam)
+    void send(const char *name, qint64 argument)
     {
-        peer.broadcast(kUser + QLatin1String(name), kPeerHandle, lParam);
+        peer.broadcast(kUser + QLatin1String(name), kPeerHandle, argument);
         QCoreApplication::processEvents();
     }
     QStringList sentNames() const
@@ -185,7 +185,7 @@ TrayStartupResult startup(bool atLogon = false)
 
 } // namespace
 
-class TestTMainForm : public QObject
+class TestTrayController : public QObject
 {
     Q_OBJECT
 private slots:
@@ -196,7 +196,7 @@ private slots:
         writeFile(rig.path("data/Vantor/Temp_TTL/~macro5.ttl"), "old");
         writeFile(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini"), "old");
         writeFile(rig.path("data/Vantor/Temp_TTL/keep.txt"), "mine");
-        TMainForm &form = rig.create(startup());
+        TrayController &form = rig.create(startup());
 
         QCOMPARE(int(form.nodes().size()), 2);
         QVERIFY(form.menu().item(QStringLiteral("M_1")));
@@ -243,7 +243,7 @@ private slots:
             expected << RecordingProgramLauncher::Start{rig.path("inst/vantorc"), QStringLiteral("-open ") + file};
         QCOMPARE(rig.launcher.starts(), expected);
         // Announced once only.
-        rig.form->VXFReloadDelayTimerTimer();
+        rig.form->onReloadDelayElapsed();
         QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
     }
 
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(rig.timer("HintTimer")->isActive());
         QCOMPARE(rig.timer("HintTimer")->interval(), 15000);
         QCOMPARE(rig.settings.stringValue("ShowWelcomeBalloon"), std::string("no"));
-        rig.form->HintTimerTimer();
+        rig.form->onHintTimeout();
         QVERIFY(!rig.icon.balloonShown());
 
         rig.icon.clearBalloons();
@@ -315,7 +315,7 @@ private slots:
 
     void vantorMessage_data()
     {
-        QTest::addColumn<int>("lParam");
+        QTest::addColumn<int>("argument");
         QTest::addColumn<QString>("balloon");
         QTest::addColumn<bool>("reloads");
         QTest::addColumn<bool>("opensConfiguration");
@@ -330,7 +330,7 @@ private slots:
     }
     void vantorMessage()
     {
-        QFETCH(int, lParam);
+        QFETCH(int, argument);
         QFETCH(QString, balloon);
         QFETCH(bool, reloads);
         QFETCH(bool, opensConfiguration);
@@ -340,8 +340,8 @@ private slots:
         // A second start stored its file before sending.
         const QString handed = rig.writeTree("Handed.vxf", treeBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c"}}));
         rig.useTree(handed);
-        QSignalSpy loads(rig.form.get(), &TMainForm::treeLoaded);
-        rig.send(kVantorMessage, lParam);
+        QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
+        rig.send(kVantorMessage, argument);
         QVERIFY(rig.icon.isVisible());
         QCOMPARE(rig.timer("VXFReloadDelayTimer")->isActive(), reloads);
         if (reloads) {
@@ -367,14 +367,14 @@ private slots:
         const QString two = rig.writeTree("Two.vxf", treeBytes({{1, "a", "x"}, {1, "b", "y"}}));
         rig.useTree(two);
         rig.settings.putDword("HideIcons", 1);
-        QSignalSpy loads(rig.form.get(), &TMainForm::treeLoaded);
-        QSignalSpy builds(rig.form.get(), &TMainForm::menuBuilt);
+        QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
+        QSignalSpy builds(rig.form.get(), &TrayController::menuBuilt);
         const qsizetype picturesBefore = rig.icon.pictures().size();
         for (int i = 0; i < 3; ++i)
             rig.send(kRereadConfigMessage, 0);
         QTRY_COMPARE(loads.count(), 1);
         // Time for a second reload, if the other requests had made one.
-        QTest::qWait(3 * TMainForm::kReloadDelay);
+        QTest::qWait(3 * TrayController::kReloadDelay);
         QCOMPARE(loads.count(), 1);
         QCOMPARE(builds.count(), 1);
         QCOMPARE(int(rig.form->nodes().size()), 2);
@@ -441,10 +441,10 @@ private slots:
         const QString file = rig.writeTree("Gone.vxf", treeBytes({{1, "a", "x"}}));
         rig.useTree(file);
         rig.create();
-        rig.form->VXFReloadDelayTimerTimer(); // loads settings: the file is there
+        rig.form->onReloadDelayElapsed(); // loads settings: the file is there
         QCOMPARE(int(rig.form->nodes().size()), 1);
         QFile::remove(file);
-        rig.form->VXFReloadDelayTimerTimer();
+        rig.form->onReloadDelayElapsed();
         // The settings loader already drops a file that does not exist.
         QCOMPARE(int(rig.form->nodes().size()), 0);
         QVERIFY(rig.dialogs.shown().isEmpty());
@@ -478,7 +478,7 @@ private slots:
         QFETCH(int, counterAfter);
         Rig rig;
         // The hidden first record makes the file position differ from the index.
-        rig.useTree(rig.writeTree("Lab.vxf", treeBytes({{1, "secret", "x", nfHide},
+        rig.useTree(rig.writeTree("Lab.vxf", treeBytes({{1, "secret", "x", flagBit(NodeFlag::Hide)},
                                                         {1, "web01", "connect 'web01'", 0, "", "Go to $connection$?"}})));
         rig.settings.putDword("NoPopups", noPopups ? 1 : 0);
         rig.settings.putDword("SelectLast", selectLast ? 1 : 0);
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(rig.teraTermStarts().size(), 2);
         QCOMPARE(rig.settings.dwordValue("Counter"), counted);
         // A reload forgets it.
-        rig.form->VXFReloadDelayTimerTimer();
+        rig.form->onReloadDelayElapsed();
         emit rig.icon.activated(TrayIconView::Activation::DoubleClick);
         QCOMPARE(rig.teraTermStarts().size(), 2);
     }
@@ -571,7 +571,7 @@ private slots:
         QSignalSpy otherCloses(&otherEditor, &ShutdownListener::shutdownRequested);
         rig.create();
         writeFile(rig.path("data/Vantor/Temp_TTL/~macro0.ttl"), "run");
-        QSignalSpy closed(rig.form.get(), &TMainForm::closed);
+        QSignalSpy closed(rig.form.get(), &TrayController::closed);
         QVERIFY(rig.lock.held());
 
         rig.form->menu().item(QStringLiteral("pmnExit"))->trigger();
@@ -580,8 +580,8 @@ private slots:
         QCOMPARE(rig.hub.sent().size(), 1);
         const FakeMessageHub::Sent sent = rig.hub.sent().first();
         QCOMPARE(sent.name, kUser + QLatin1String(kShutdownMessage));
-        QCOMPARE(sent.wParam, kTrayHandle);
-        QCOMPARE(sent.lParam, 0);
+        QCOMPARE(sent.senderId, kTrayHandle);
+        QCOMPARE(sent.argument, 0);
         QTRY_COMPARE(editorCloses.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(otherCloses.count(), 0);
@@ -602,7 +602,7 @@ private slots:
         ShutdownListener editor(rig.peer);
         QSignalSpy editorCloses(&editor, &ShutdownListener::shutdownRequested);
         rig.create();
-        QSignalSpy closed(rig.form.get(), &TMainForm::closed);
+        QSignalSpy closed(rig.form.get(), &TrayController::closed);
         rig.send(kKillMessage, 0);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!rig.sentNames().contains(kUser + QLatin1String(kShutdownMessage)));
@@ -617,7 +617,7 @@ private slots:
     {
         Rig rig;
         rig.create();
-        QSignalSpy closed(rig.form.get(), &TMainForm::closed);
+        QSignalSpy closed(rig.form.get(), &TrayController::closed);
         rig.bus.broadcast(kUser + QLatin1String(kKillMessage), kTrayHandle, 0);
         QCoreApplication::processEvents();
         QCOMPARE(closed.count(), 0);
@@ -634,7 +634,7 @@ private slots:
         QFETCH(QString, name);
         Rig rig;
         rig.create();
-        QSignalSpy closed(rig.form.get(), &TMainForm::closed);
+        QSignalSpy closed(rig.form.get(), &TrayController::closed);
         rig.peer.broadcast(name, 0, 0);
         QTRY_COMPARE(closed.count(), 1);
         // Its own shutdown broadcast goes out as on every close.
@@ -664,29 +664,29 @@ private slots:
     {
         Rig rig;
         rig.useTree(rig.writeTree(
-            "Jobs.vxf", treeBytes({{1, "every minute", "sendln 'date'", nfSchedule, "* * * * *", "Really?"},
-                                   {1, "at noon", "sendln 'lunch'", nfSchedule, "0 12 * * *"},
-                                   {1, "no macro", "", nfSchedule, "* * * * *"}})));
+            "Jobs.vxf", treeBytes({{1, "every minute", "sendln 'date'", flagBit(NodeFlag::Schedule), "* * * * *", "Really?"},
+                                   {1, "at noon", "sendln 'lunch'", flagBit(NodeFlag::Schedule), "0 12 * * *"},
+                                   {1, "no macro", "", flagBit(NodeFlag::Schedule), "* * * * *"}})));
         rig.settings.putDword("Counter", 7);
         rig.create();
         rig.now = {2026, 12, 14, 10, 41, 33, 1};
-        rig.form->SchedulerTimerTimer();
+        rig.form->onSchedulerTick();
         QCOMPARE(rig.timer("SchedulerTimer")->interval(), 1000);
         rig.now.second = 0;
         rig.now.minute = 42;
-        rig.form->SchedulerTimerTimer();
+        rig.form->onSchedulerTick();
         QCOMPARE(rig.timer("SchedulerTimer")->interval(), 60000);
         QVERIFY(rig.timer("SchedulerTimer")->isActive());
         QCOMPARE(rig.teraTermStarts().size(), 0); // the aligning minute is not checked
         rig.now.minute = 43;
         rig.now.second = 1;
-        rig.form->SchedulerTimerTimer();
+        rig.form->onSchedulerTick();
         QCOMPARE(rig.teraTermStarts().size(), 1);
         QVERIFY(rig.dialogs.shown().isEmpty()); // no popup question
         QCOMPARE(rig.settings.dwordValue("Counter"), 7u);
         rig.now.hour = 12;
         rig.now.minute = 0;
-        rig.form->SchedulerTimerTimer();
+        rig.form->onSchedulerTick();
         QCOMPARE(rig.teraTermStarts().size(), 3);
     }
 
@@ -721,10 +721,10 @@ private slots:
         rig.form->menu().menu()->hide();
 
         rig.settings.putDword("HotKeyValue", 0x78); // F9
-        rig.form->VXFReloadDelayTimerTimer();
+        rig.form->onReloadDelayElapsed();
         QCOMPARE(rig.hotkey.current(), 0x78u);
         rig.settings.putDword("HotKeyValue", 0);
-        rig.form->VXFReloadDelayTimerTimer();
+        rig.form->onReloadDelayElapsed();
         QCOMPARE(rig.hotkey.current(), 0u);
     }
 
@@ -739,7 +739,7 @@ private slots:
         QFETCH(bool, opensVersionDetails);
         Rig rig;
         rig.create();
-        rig.form->ShowTrayBalloon("New versions are out.", opensVersionDetails);
+        rig.form->showTrayBalloon("New versions are out.", opensVersionDetails);
         emit rig.icon.messageClicked();
         QList<RecordingProgramLauncher::Start> expected;
         if (opensVersionDetails)
@@ -752,13 +752,13 @@ private slots:
     {
         Rig rig;
         rig.create();
-        rig.form->ShowTrayBalloon("Something", true);
-        rig.form->ShowTrayBalloon("", false);
+        rig.form->showTrayBalloon("Something", true);
+        rig.form->showTrayBalloon("", false);
         QCOMPARE(rig.icon.balloons().size(), 1);
         emit rig.icon.messageClicked();
         QVERIFY(rig.launcher.starts().isEmpty());
     }
 };
 
-QTEST_MAIN(TestTMainForm)
-#include "tst_tmainform.moc"
+QTEST_MAIN(TestTrayController)
+#include "tst_traycontroller.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 
 #include <algorithm>
 

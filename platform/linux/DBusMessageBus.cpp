@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DBusMessageBus.h"
+#include "platform/linux/DBusMessageBus.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -41,20 +41,20 @@ bool DBusMessageBus::isConnected() const
     return m_connection.isConnected();
 }
 
-void DBusMessageBus::broadcast(const QString &name, qint64 wParam, qint64 lParam)
+void DBusMessageBus::broadcast(const QString &name, qint64 senderId, qint64 argument)
 {
     if (!m_connection.isConnected())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(
         QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QString::fromLatin1(kMember));
-    signal << name << qlonglong(wParam) << qlonglong(lParam);
+    signal << name << qlonglong(senderId) << qlonglong(argument);
     if (m_connection.send(signal))
         m_unsynced = true;
 }
 
-void DBusMessageBus::onMessage(const QString &name, qlonglong wParam, qlonglong lParam)
+void DBusMessageBus::onMessage(const QString &name, qlonglong senderId, qlonglong argument)
 {
-    deliver(name, wParam, lParam);
+    deliver(name, senderId, argument);
 }
 
 void DBusMessageBus::syncWithBus()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RegistrySettingsKey.h"
+#include "platform/registry/RegistrySettingsKey.h"
 
 namespace vantor {
 namespace {

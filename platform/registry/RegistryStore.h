@@ -21,7 +21,7 @@ enum class RegStatus {
 // The user's registry (HKEY_CURRENT_USER): keys holding typed values.
 //
 // Keys are paths below HKEY_CURRENT_USER with "\" between the key names
-// ("Software\\Vantor\\TMainForm"); "" is HKEY_CURRENT_USER itself, and a
+// ("Software\\Vantor\\TrayController"); "" is HKEY_CURRENT_USER itself, and a
 // leading or trailing "\" is ignored. The empty value name is the key's
 // default (unnamed) value. Key and value names are compared without letter
 // case. Names and texts are Windows-1252 bytes; names and keys cannot hold

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "LocalTime.h"
-#include "NodeData.h"
-#include "Scheduler.h"
-#include "Settings.h"
-#include "TrayActions.h"
-#include "TrayIconView.h"
-#include "TrayStartup.h"
-#include "UpdateProtocol.h"
+#include "core/LocalTime.h"
+#include "core/NodeRecord.h"
+#include "core/Scheduler.h"
+#include "core/Settings.h"
+#include "tray/TrayActions.h"
+#include "tray/TrayIconView.h"
+#include "tray/TrayStartup.h"
+#include "core/UpdateProtocol.h"
 
 #include <QFont>
 #include <QObject>
@@ -64,7 +64,7 @@ struct TrayServices {
 // The tray launcher's main window: never shown itself, it owns the tray icon
 // and its menu, the timers, the loaded tree and the answers to the suite's
 // messages. Its event handlers carry the names of the events they handle.
-class TMainForm : public QObject, private TrayActionTarget
+class TrayController : public QObject, private TrayActionTarget
 {
     Q_OBJECT
 public:
@@ -76,21 +76,21 @@ public:
     static constexpr int kHintTime = 15000;
     static constexpr int kBalloonTime = 10000;
 
-    // Makes the timers and the menu; nothing runs before FormCreate().
-    TMainForm(const TrayServices &services, const TrayStartupResult &startup, QObject *parent = nullptr);
-    ~TMainForm() override;
+    // Makes the timers and the menu; nothing runs before start().
+    TrayController(const TrayServices &services, const TrayStartupResult &startup, QObject *parent = nullptr);
+    ~TrayController() override;
 
     // Sets the window up, once: timers, messages, settings, tree, menu,
     // icon, welcome balloon, "InstallPath".
-    void FormCreate();
+    void start();
 
     // A balloon at the tray icon titled "Vantor " + the own version text,
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
-    void ShowTrayBalloon(const std::string &text, bool clickOpensVersionDetails);
+    void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails);
 
     // Rebuilds the tree items of the menu from the loaded tree.
-    void BuildTrayMenu();
+    void buildTrayMenu();
 
     // Closes the window: temporary files, the shutdown broadcast to this
     // user's programs (unless a newer copy took over) and the instance lock.
@@ -98,34 +98,34 @@ public:
     void Close();
 
     TrayMenu &menu() const { return *m_menu; }
-    const VTData &nodes() const { return *m_data; }
+    const NodeList &nodes() const { return *m_data; }
     // The tree file loaded (empty when none or when the load failed).
     const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
     const TraySettings &traySettings() const { return m_tray; }
-    const std::string &ownVersion() const { return m_products[piVantor].InstalledVersion; }
+    const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }
     bool isClosed() const { return m_closed; }
 
 public slots:
     // Timer and tray icon events.
-    void StartupDelayTimerTimer();
-    void SchedulerTimerTimer();
-    void VXFReloadDelayTimerTimer();
-    void HintTimerTimer();
-    void CTIDblClick();
-    void CTIBalloonClick();
-    void HotKeyManagerHotKeyPressed();
+    void onStartupDelayElapsed();
+    void onSchedulerTick();
+    void onReloadDelayElapsed();
+    void onHintTimeout();
+    void onTrayIconDoubleClicked();
+    void onBalloonClicked();
+    void onHotkeyPressed();
     // The system's fonts changed (the theme did). Also reached through an
     // event filter on the application object (its font-change event).
-    void ThemeChanged();
+    void onThemeChanged();
     // Menu commands.
-    void pmnExitClick();
-    void pmnConfigureClick();
-    void pmnUpgradeClick();
-    void pmnTeraTermClick();
-    void pmnCygWinClick();
-    void MMPopup();
-    void TreeItemClick(int index);
+    void onExitTriggered();
+    void onConfigureTriggered();
+    void onUpgradeTriggered();
+    void onTeraTermTriggered();
+    void onCygWinTriggered();
+    void onMenuAboutToShow();
+    void onTreeItemTriggered(int index);
 
 signals:
     // After every load of the tree file: nodes in the array, the file (empty
@@ -140,7 +140,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onMessage(const QString &name, qint64 wParam, qint64 lParam);
+    void onMessage(const QString &name, qint64 senderId, qint64 argument);
     void onTrayActivated(TrayIconView::Activation reason);
     QTimer *newTimer(const char *name, int interval, bool singleShot = false);
     void enableTimer(QTimer *timer);
@@ -185,7 +185,7 @@ private:
     QString m_msgCheck4Updates;
 
     TraySettings m_tray;
-    std::shared_ptr<const VTData> m_data;
+    std::shared_ptr<const NodeList> m_data;
     Scheduler m_scheduler;
     Products m_products;
 

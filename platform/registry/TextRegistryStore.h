@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RegistryFile.h"
-#include "RegistryStore.h"
+#include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <functional>
 
