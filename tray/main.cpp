@@ -18,6 +18,7 @@
 #include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,6 +51,10 @@ void trace(const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // "--help", "--version" and a missing display end here, before the
+    // start-up code could hand anything to a running copy.
+    if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
+        return *done;
     QApplication app(argc, argv);
     // The main window is never shown; the program lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/ProgramStart.h"
 
 #include <cstring>
 #include <iostream>
@@ -37,7 +38,8 @@ const VxfCommand kCommands[] = {
 
 void help(std::ostream &out)
 {
-    out << "usage: vxf COMMAND [ARGS]\n\n";
+    out << "usage: vxf COMMAND [ARGS]\n"
+           "       vxf --help | --version\n\n";
     for (const VxfCommand &c : kCommands)
         out << "  vxf " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
     out << "\nTree file JSON: {\"signature\": \"VXF21\", \"nodes\": [{\"Level\", \"ImageIndex\", \"Flags\",\n"
@@ -61,6 +63,12 @@ int main(int argc, char **argv)
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         help(std::cout);
+        return ExitOk;
+    }
+    if (name == "--version") {
+        std::cout << vantor::ProgramStart::versionLine(QStringLiteral("vxf"), QStringLiteral("/proc/self/exe"))
+                         .toStdString()
+                  << '\n';
         return ExitOk;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
