@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
+
 namespace vantor {
 
 namespace {
@@ -308,17 +310,24 @@ void TtlLexer::styleText(int start, int end)
     if (range != TtlRange::BlockComment)
         range = TtlRange::None;
 
+    // One style byte per text byte, handed to the editor in one call: a
+    // call per token would cost more than the scanning itself.
+    m_styles.resize(to - from);
+    char *styles = m_styles.data();
     long lineBegin = from;
     for (long line = firstLine; line <= lastLine; ++line) {
         const long lineEnd = lineStart(line + 1);
-        const std::string_view text(m_buffer.constData() + (lineBegin - from), static_cast<std::size_t>(lineEnd - lineBegin));
+        const std::size_t offset = static_cast<std::size_t>(lineBegin - from);
+        const std::string_view text(m_buffer.constData() + offset, static_cast<std::size_t>(lineEnd - lineBegin));
         for (m_scanner.setLine(text, range); !m_scanner.atEndOfLine(); m_scanner.next())
-            setStyling(static_cast<int>(m_scanner.tokenLength()), styleOf(m_scanner.tokenKind()));
+            std::memset(styles + offset + m_scanner.tokenStart(), styleOf(m_scanner.tokenKind()), m_scanner.tokenLength());
         range = m_scanner.carriedRange();
         ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line),
                           static_cast<long>(range));
         lineBegin = lineEnd;
     }
+    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(to - from),
+                      static_cast<const char *>(m_styles.constData()));
 }
 
 } // namespace vantor

@@ -111,6 +111,7 @@ private:
     bool m_enabled = true;
     std::array<AttributeValues, AttributeCount> m_attributes;
     QByteArray m_buffer; // the bytes being styled, reused between calls
+    QByteArray m_styles; // their styles
 };
 
 } // namespace vantor
