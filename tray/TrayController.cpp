@@ -398,7 +398,7 @@ void TrayController::buildTrayMenu()
                              m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
-    options.dblClickAction = m_tray.DblClickAction;
+    options.dblClickAction = m_tray.dblClickAction;
     m_menu->build(m_data, options);
     emit menuBuilt();
 }
@@ -482,7 +482,7 @@ void TrayController::onTrayActivated(TrayIconView::Activation reason)
 
 void TrayController::onTrayIconDoubleClicked()
 {
-    runDblClickAction(m_tray.DblClickAction, *this);
+    runDblClickAction(m_tray.dblClickAction, *this);
 }
 
 void TrayController::onBalloonClicked()

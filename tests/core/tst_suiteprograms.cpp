@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Ascii.h"
 #include "core/SuitePrograms.h"
 
 #include <QtTest>
