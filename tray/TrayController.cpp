@@ -82,8 +82,8 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
 
 void TrayController::start()
 {
-    // Enabled from the start, as designed; the update checks themselves are
-    // not wired to them yet.
+    // Enabled from the start so that the 72-hour period counts from the
+    // program's start; the update checks themselves are not wired to it yet.
     m_delay72HoursTimer->start();
 
     // After a start at logon the delay holds back the scheduler and the update checks.
