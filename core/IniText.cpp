@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/IniText.h"
 
+#include "core/Ascii.h"
+
 namespace vantor {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Calls visit(line) for every line of text until it returns false.
 template <typename Visit>
@@ -60,20 +49,11 @@ std::string joinIniLines(const std::vector<std::string> &lines)
     return text;
 }
 
-bool iniNamesEqual(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
+bool iniNamesEqual(std::string_view a, std::string_view b) { return equalsNoCase(a, b); }
 
 std::optional<std::string_view> iniSectionOf(std::string_view line)
 {
-    line = trimBlanks(line);
+    line = trimSpacesAndTabs(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     const std::size_t close = line.rfind(']');
@@ -84,10 +64,10 @@ std::optional<std::string_view> iniSectionOf(std::string_view line)
 
 std::optional<std::string_view> iniKeyOf(std::string_view line)
 {
-    line = trimBlanks(line);
+    line = trimSpacesAndTabs(line);
     if (line.empty() || line.front() == ';' || iniSectionOf(line))
         return std::nullopt;
-    return trimBlanks(line.substr(0, line.find('=')));
+    return trimSpacesAndTabs(line.substr(0, line.find('=')));
 }
 
 std::string iniValueOf(std::string_view line)
@@ -95,7 +75,7 @@ std::string iniValueOf(std::string_view line)
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return {};
-    std::string_view value = trimBlanks(line.substr(eq + 1));
+    std::string_view value = trimSpacesAndTabs(line.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return std::string(value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MacroAssembly.h"
 
+#include "core/Ascii.h"
 #include "core/NodePath.h"
 #include "core/NodeText.h"
 
@@ -56,7 +57,7 @@ std::string lowerCase(std::string_view s)
     return r;
 }
 
-bool sameNoCase(char a, char b)
+bool sameAnsiNoCase(char a, char b)
 {
     return ansiUpper(static_cast<unsigned char>(a)) == ansiUpper(static_cast<unsigned char>(b));
 }
@@ -65,7 +66,7 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, b
 {
     if (anyCase) {
         for (std::size_t k = 0; k < token.size(); ++k) {
-            if (!sameNoCase(text[pos + k], token[k]))
+            if (!sameAnsiNoCase(text[pos + k], token[k]))
                 return false;
         }
         return true;
@@ -73,7 +74,7 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, b
     return text.compare(pos, token.size(), token) == 0;
 }
 
-bool containsNoCase(std::string_view text, std::string_view token)
+bool containsAnsiNoCase(std::string_view text, std::string_view token)
 {
     if (token.size() > text.size())
         return false;
@@ -84,18 +85,9 @@ bool containsNoCase(std::string_view text, std::string_view token)
     return false;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b)
+bool equalsAnsiNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && matchesAt(a, 0, b, true);
-}
-
-bool isBlankText(std::string_view s)
-{
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) > ' ')
-            return false;
-    }
-    return true;
 }
 
 std::string firstWord(const std::string &name) { return name.substr(0, name.find(' ')); }
@@ -163,14 +155,14 @@ std::string logsFolder(const MacroEnvironment &env) { return withSeparator(env.l
 void replaceNodeTokens(std::string &text, const MacroLineage &node, int up, RunnerProgram program)
 {
     replaceNameVariable(text, node.name(up), "$connection$", "$CONNECTION$");
-    if (containsNoCase(text, "$PARENT$")) {
+    if (containsAnsiNoCase(text, "$PARENT$")) {
         if (up + 1 < node.count())
             replaceNameVariable(text, node.name(up + 1), "$parent$", "$PARENT$");
         else if (program == RunnerProgram::Configurator)
             replaceNameVariable(text, "", "$parent$", "$PARENT$");
         // The tray launcher leaves the token of a first-level node in place.
     }
-    if (containsNoCase(text, "$BRANCH$")) {
+    if (containsAnsiNoCase(text, "$BRANCH$")) {
         const std::string path = node.path(up);
         replaceVariable(text, "$branch$", quoteIfSpace(pathFolder(path)), false);
         replaceVariable(text, "$BRANCH$", quoteIfSpace(path), false);
@@ -261,7 +253,7 @@ AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, Runne
     result.rawStem = node.name(0) + "_";
     replaceNodeTokens(result.text, node, 0, program);
 
-    const bool walk = withAncestors && !containsNoCase(result.text, "$ORPHAN$") && !(node.flags(0) & NodeFlag::Orphan);
+    const bool walk = withAncestors && !containsAnsiNoCase(result.text, "$ORPHAN$") && !(node.flags(0) & NodeFlag::Orphan);
     bool stoppedAtOrphan = false;
     if (walk) {
         for (int up = 1; up < node.count(); ++up) {
@@ -271,7 +263,7 @@ AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, Runne
             // The node's own tokens are gone by now: these reach only what came
             // in with this ancestor's macro.
             replaceNodeTokens(result.text, node, up, program);
-            if (containsNoCase(result.text, "$ORPHAN$") || (node.flags(up) & NodeFlag::Orphan)) {
+            if (containsAnsiNoCase(result.text, "$ORPHAN$") || (node.flags(up) & NodeFlag::Orphan)) {
                 stoppedAtOrphan = true;
                 break;
             }
@@ -371,7 +363,7 @@ MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
         }
     }
 
-    if (containsNoCase(text, "$LOGIT$")) {
+    if (containsAnsiNoCase(text, "$LOGIT$")) {
         replaceVariable(text, "$LOGIT$", "", true);
         run.logRequest = true;
     }
@@ -426,7 +418,7 @@ std::string variablePreview(std::string_view token, const MacroLineage *focused,
             return quoteIfSpace(pathFolder(node.path(0)));
         if (token == "$BRANCH$")
             return quoteIfSpace(node.path(0));
-        if (equalsNoCase(token, "$logfilename$")) {
+        if (equalsAnsiNoCase(token, "$logfilename$")) {
             // The whole line of ancestors, whatever orphans a run would meet.
             std::string rawStem = node.name(0) + "_";
             for (int up = 1; up < node.count(); ++up) {
@@ -436,7 +428,7 @@ std::string variablePreview(std::string_view token, const MacroLineage *focused,
             const std::string name = logFileName(encodeStem(rawStem), env.now);
             return quoteIfSpace(token == "$LOGFILENAME$" ? logsFolder(env) + name : name);
         }
-        if (equalsNoCase(token, "$parent$") && node.count() > 1)
+        if (equalsAnsiNoCase(token, "$parent$") && node.count() > 1)
             return token == "$parent$" ? firstWord(node.name(1)) : node.name(1);
     }
     if (token == "$USER$")
@@ -445,29 +437,29 @@ std::string variablePreview(std::string_view token, const MacroLineage *focused,
         return env.userName;
     if (token == "$user$")
         return lowerCase(env.userName);
-    if (equalsNoCase(token, "$name$"))
+    if (equalsAnsiNoCase(token, "$name$"))
         return env.varName;
-    if (equalsNoCase(token, "$email$"))
+    if (equalsAnsiNoCase(token, "$email$"))
         return env.varEmail;
-    if (equalsNoCase(token, "$phone$"))
+    if (equalsAnsiNoCase(token, "$phone$"))
         return reducePhoneNumber(env.varPhone);
-    if (equalsNoCase(token, "$mobile$"))
+    if (equalsAnsiNoCase(token, "$mobile$"))
         return reducePhoneNumber(env.varMobile);
-    if (equalsNoCase(token, "$pager$"))
+    if (equalsAnsiNoCase(token, "$pager$"))
         return reducePhoneNumber(env.varPager);
-    if (equalsNoCase(token, "$logdir$"))
+    if (equalsAnsiNoCase(token, "$logdir$"))
         return withoutQuotes(logsFolder(env));
-    if (equalsNoCase(token, "$ttdir$"))
+    if (equalsAnsiNoCase(token, "$ttdir$"))
         return teraTermFolder(env.teraTermPath);
-    if (equalsNoCase(token, "$windir$"))
+    if (equalsAnsiNoCase(token, "$windir$"))
         return withSeparator(env.windowsFolder, env.separator);
-    if (equalsNoCase(token, "$vantordir$"))
+    if (equalsAnsiNoCase(token, "$vantordir$"))
         return withSeparator(env.programFolder, env.separator);
     if (token == "$vxffilename$")
         return quoteIfSpace(fileNamePart(env));
     if (token == "$VXFFILENAME$")
         return quoteIfSpace(env.treeFile);
-    if (equalsNoCase(token, "$computername$"))
+    if (equalsAnsiNoCase(token, "$computername$"))
         return env.computerName;
     return kNotSet;
 }

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MemorySettingsStore.h"
 
+#include "core/Ascii.h"
+
 namespace vantor {
 
 namespace {
-std::string lowerKey(std::string_view name)
-{
-    std::string key(name);
-    for (char &c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
+// Value names ignore ASCII letter case, as the registry's do.
+std::string lowerKey(std::string_view name) { return asciiLower(name); }
 } // namespace
 
 const MemorySettingsStore::Value *MemorySettingsStore::find(std::string_view name) const

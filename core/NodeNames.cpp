@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeNames.h"
 
+#include "core/Ascii.h"
 #include "core/NodeText.h"
 
 #include <algorithm>
@@ -73,12 +74,6 @@ bool isTaken(const NameCounts &counts, const std::string &name)
 {
     const auto it = counts.find(name);
     return it != counts.end() && it->second > 0;
-}
-
-// Trimming as the editor's Apply does: blanks and control characters.
-bool isBlankText(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
 // Whether the encoded text holds an old marker, "%24SNIPPET%24" or
@@ -246,11 +241,10 @@ bool holdsLegacyMarker(std::string_view text)
 // found.
 bool removeMarker(std::string &text, std::string_view marker)
 {
-    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     auto matchesAt = [&](std::size_t i) {
         return text.size() - i >= marker.size()
             && std::equal(marker.begin(), marker.end(), text.begin() + static_cast<std::ptrdiff_t>(i),
-                          [&](char m, char c) { return m == upper(c); });
+                          [](char m, char c) { return m == asciiUpper(c); });
     };
     auto nextMarker = [&](std::size_t from) {
         for (std::size_t i = text.find(marker.front(), from); i != std::string::npos;

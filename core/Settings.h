@@ -14,11 +14,19 @@
 
 namespace vantor {
 
-// Every value of the settings key as a program holds it once loaded. Field
-// names are the value names. Integers keep the stored 32-bit pattern, so the
-// system colours (0xFF000005, ...) read as negative numbers. The member
-// initialisers are placeholders: defaults come from the settings table
-// (ConfigDefaults, TrayDefaults).
+// Every value of the settings key as a program holds it once loaded.
+//
+// Each field is named exactly as the registry value it holds ("Path2TeraTerm",
+// "TBarFileDockRow", "Kill2ndInstance"), against the usual camelCase of
+// members: the name then reads the same in the code, in the settings table, in
+// a registry export and in a user's question, and grep finds all of them at
+// once. Only these fields (and those of VersionWindowSettings) follow that
+// rule; everything else is named in Qt's idiom.
+//
+// Integers keep the stored 32-bit pattern, so the system colours
+// (0xFF000005, ...) read as negative numbers. The member initialisers are
+// placeholders: defaults come from the settings table (configDefaults,
+// trayDefaults).
 struct Settings {
     // Shared by several programs.
     std::string LastVXFFile;
@@ -126,7 +134,7 @@ enum class SettingType : std::uint8_t {
 
 // What the configuration utility's loader does with a read value (the tray
 // launcher follows it for the values where it applies), and what
-// CheckSettingValue accepts.
+// checkSettingValue accepts.
 enum class SettingRule : std::uint8_t {
     None,
     NotEmpty,        // an empty text keeps the default
@@ -143,8 +151,8 @@ enum class SettingRule : std::uint8_t {
     CharSet,         // 0 to 255; saved as the low 8 bits
     DblClickAction,  // one of kDoubleClickActions (checked on input only)
     HotKey,          // virtual-key code plus modifier bits (checked on input only)
-    ProxyPassword,   // see IsProxyPwdWellFormed (checked on input only)
-    ServiceAddress,  // see IsValidServiceAddress
+    ProxyPassword,   // see isProxyPwdWellFormed (checked on input only)
+    ServiceAddress,  // see isValidServiceAddress
 };
 
 // Where a default comes from when it is not a constant.
@@ -160,10 +168,23 @@ enum class DefaultSource : std::uint8_t {
 
 enum SettingFlag : std::uint8_t {
     // Read or written by an operation of its own, never by the loaders or
-    // SaveSettings ("VXFFile2Edit", the Tera Term configuration backups).
+    // saveSettings ("VXFFile2Edit", the Tera Term configuration backups).
     SettingOnDemand = 0x01,
     // A value this suite adds; only the user sets it (e.g. with a settings tool).
     SettingAddedBySuite = 0x02,
+    // Not in saveSettings' sequence (the editor writes it when the user
+    // toggles it), but written after that sequence when loadSettings writes
+    // the set back, so that a first start leaves every value in the key.
+    SettingWrittenBack = 0x04,
+};
+
+// How loadTraySettings takes a value it read. Missing or unreadable values
+// keep the tray launcher's default whatever the column says.
+enum class TrayTake : std::uint8_t {
+    AsRead,   // whatever was read (a missing text is empty)
+    ByRule,   // the row's rule, as the configuration utility applies it (never written back)
+    NotEmpty, // an empty text keeps the default
+    Positive, // only a number above 0
 };
 
 using SettingMember =
@@ -184,6 +205,17 @@ struct SettingDef {
     std::int32_t fallback; // replacement of Replace and Reset
     std::uint8_t flags;    // SettingFlag bits
     SettingMember member;  // monostate for values no loader keeps
+    // Place in the sequence saveSettings writes, from 1; 0 when saveSettings
+    // does not write the value. The sequence is fixed: a later place is only
+    // written when every earlier write succeeded.
+    std::uint8_t savePosition;
+    // The spelling saveSettings writes when it differs from name (names ignore
+    // letter case, so it is the same value); nullptr otherwise.
+    const char *savedAs;
+    // Place in the sequence loadTraySettings reads, from 1; 0 when it does not
+    // read the value, and how it takes what it read.
+    std::uint8_t trayStep;
+    TrayTake trayTake;
 };
 
 // Every value of the settings key: those shared by several programs, then
@@ -195,6 +227,10 @@ const SettingDef *findSetting(std::string_view name);
 std::string settingDefaultText(const SettingDef &def);
 // "string", "integer", "boolean"; a decimal string is a "string".
 const char *settingTypeName(SettingType type);
+// The rows with a savePosition, in that order.
+const std::vector<const SettingDef *> &settingsInSaveOrder();
+// The rows with a trayStep, in that order.
+const std::vector<const SettingDef *> &settingsInTrayOrder();
 
 // What the loaders need from outside the core.
 struct SettingsEnvironment {
@@ -259,7 +295,7 @@ bool isProxyPwdWellFormed(std::string_view stored);
 // "UpdateServiceAddress": "http://" or "https://", a host name or IPv4
 // address, an optional ":" port from 1 to 65535, nothing else.
 inline constexpr const char *kDefaultUpdateServiceAddress = "http://www.vantor.example";
-bool IsValidServiceAddress(std::string_view address);
+bool isValidServiceAddress(std::string_view address);
 // The address without its scheme ("www.vantor.example", "127.0.0.1:8080"):
 // the host name the messages about the service show.
 std::string serviceHostName(std::string_view address);
@@ -277,30 +313,32 @@ struct SettingsLoadResult {
     bool writeBack = false;
 };
 // Defaults, then every value Vantorc reads, validated; when the key is
-// missing or a value failed or was rejected, SaveSettings followed by
-// "ShowSpecial", "WordWrap" and "NT".
+// missing or a value failed or was rejected, saveSettings followed by the
+// rows flagged SettingWrittenBack ("ShowSpecial", "WordWrap", "NT").
 SettingsLoadResult loadSettings(SettingsStore &store, const SettingsEnvironment &env);
-// Writes every value Vantorc owns in the fixed order; the first failing write
-// ends the sequence. True when every write succeeded.
+// Writes every value Vantorc owns in the order of the table's savePosition
+// column; the first failing write ends the sequence. True when every write
+// succeeded.
 bool saveSettings(SettingsStore &store, const Settings &values);
 
 // The tray launcher (Vantor).
 struct TraySettings {
     Settings values;        // only the values the tray launcher reads are meaningful
-    int DblClickAction = 0; // position in kDoubleClickActions
+    int dblClickAction = 0; // position in kDoubleClickActions
 };
 // Its defaults differ from Vantorc's: "ProxyType" 0, no proxy user name, and
 // the editor font unset (name empty, size and character set 0), so that the
 // launch keeps Tera Term's own font.
 TraySettings trayDefaults(const SettingsEnvironment &env);
 TraySettings loadTraySettings(SettingsStore &store, const SettingsEnvironment &env);
-// Read at program start, apart from LoadTraySettings. An unreadable, non
+// Read at program start, apart from loadTraySettings. An unreadable, non
 // numeric or out-of-range "StartupDelay" counts as index 0.
 int readStartupDelayIndex(SettingsStore &store);
 // True when unreadable.
 bool readKill2ndInstance(SettingsStore &store);
 
-// The version window (Vantorv): paths only when valid, else empty.
+// The version window (Vantorv): paths only when valid, else empty. Fields
+// are named as the registry values, as in Settings.
 struct VersionWindowSettings {
     std::string Path2TeraTerm;
     std::string Path2Penwright;

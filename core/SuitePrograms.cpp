@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SuitePrograms.h"
 
+#include "core/Ascii.h"
 #include "core/Settings.h"
 
 #include <array>
@@ -70,16 +71,6 @@ const SuiteProgram &suiteProgramOf(SuiteProgramId id)
     return kPrograms[static_cast<std::size_t>(id)];
 }
 
-std::string asciiUpper(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 const SuiteProgram *findSuiteProgram(std::string_view fileName)
 {
     const std::string wanted = asciiUpper(fileName);
@@ -114,7 +105,7 @@ bool installationComplete(const SuiteProgram &self, std::string_view ownFileName
 
 std::string downloadPageAddress(std::string_view serviceAddress)
 {
-    std::string address(IsValidServiceAddress(serviceAddress) ? serviceAddress
+    std::string address(isValidServiceAddress(serviceAddress) ? serviceAddress
                                                               : std::string_view(kDefaultUpdateServiceAddress));
     return address + kDownloadPagePath;
 }

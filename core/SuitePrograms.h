@@ -89,9 +89,6 @@ const SuiteProgram &suiteProgramOf(SuiteProgramId id);
 // nullptr when none is.
 const SuiteProgram *findSuiteProgram(std::string_view fileName);
 
-// ASCII letters in upper case; other bytes unchanged.
-std::string asciiUpper(std::string_view text);
-
 // Installation check. Passes when the own executable's file name, upper-cased,
 // is the program's own name ("VANTORC"), and the executables of the other
 // programs that check the installation exist in the program folder.

@@ -1,43 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TeraTermConfig.h"
 
+#include "core/Ascii.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 
 namespace vantor {
 namespace {
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// Position of the first occurrence of needle in haystack, ASCII letters
-// compared without case.
-std::size_t findNoCase(std::string_view haystack, std::string_view needle)
-{
-    if (needle.size() > haystack.size())
-        return std::string_view::npos;
-    for (std::size_t i = 0; i + needle.size() <= haystack.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && asciiUpper(haystack[i + k]) == asciiUpper(needle[k]))
-            ++k;
-        if (k == needle.size())
-            return i;
-    }
-    return std::string_view::npos;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (prefix.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (asciiUpper(text[i]) != asciiUpper(prefix[i]))
-            return false;
-    }
-    return true;
-}
 
 // A file-system wildcard match with "*" only, letters compared without case.
 bool wildcardMatch(std::string_view pattern, std::string_view name)

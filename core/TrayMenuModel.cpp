@@ -1,38 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TrayMenuModel.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/Ascii.h"
+
 #include <string_view>
 
 namespace vantor {
-namespace {
-
-bool containsNoCase(std::string_view text, std::string_view upperToken)
-{
-    if (upperToken.size() > text.size())
-        return false;
-    auto it = std::search(text.begin(), text.end(), upperToken.begin(), upperToken.end(),
-                          [](char a, char b) {
-                              return std::toupper(static_cast<unsigned char>(a)) == b;
-                          });
-    return it != text.end();
-}
-
-bool isBlank(char c)
-{
-    // Trimming as the original runtime does it: every control character and
-    // the space count as blank.
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-bool trimmedEmpty(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), isBlank);
-}
-
-} // namespace
-
 void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable)
 {
     const bool scheduled = (!node.schedule.empty() && node.schedule.front() == '=')
@@ -43,7 +16,7 @@ void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &imag
     } else if (containsNoCase(node.macro, "$ORPHAN$") || (node.flags & NodeFlag::Orphan)) {
         image = scheduled ? MenuScheduledOrphanImage : MenuOrphanImage;
         clickable = true;
-    } else if (!trimmedEmpty(node.macro)) {
+    } else if (!isBlankText(node.macro)) {
         image = scheduled ? MenuScheduledMacroImage : MenuMacroImage;
         clickable = true;
     } else {

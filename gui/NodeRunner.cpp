@@ -8,7 +8,7 @@
 #include "platform/ProgramLauncher.h"
 #include "core/SettingsStore.h"
 #include "platform/SystemInfo.h"
-#include "platform/registry/TextRegistryStore.h"
+#include "platform/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,9 +29,6 @@
 namespace vantor {
 
 namespace {
-
-QString fromAnsi(const std::string &bytes) { return TextRegistryStore::fromWindows1252(bytes); }
-std::string toAnsi(const QString &text) { return TextRegistryStore::toWindows1252(text); }
 
 // Paths go into the parameter string as the file system spells them.
 std::string pathBytes(const QString &path)
@@ -214,7 +211,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = fromAnsi(settings.Path2TeraTerm);
+    const QString teraTerm = fromWindows1252(settings.Path2TeraTerm);
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -268,7 +265,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (request.targetFile) {
         const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes);
         if (!written.ok) {
-            showError("Cannot create file \"" + toAnsi(macroFile) + "\". " + std::strerror(written.error));
+            showError("Cannot create file \"" + toWindows1252(macroFile) + "\". " + std::strerror(written.error));
             return RunResult::Failed;
         }
         return RunResult::Exported;
@@ -281,7 +278,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(fromAnsi(teraTermConfigFile(settings.Path2TeraTerm)), iniText))
+        if (!readTeraTermConfig(fromWindows1252(teraTermConfigFile(settings.Path2TeraTerm)), iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
             m_batchConfigText = iniText;
@@ -329,7 +326,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
                                       : configWritten && macroWritten;
     if (!present) {
         const bool configMissing = !configWritten || !isFile(configFile);
-        showError(fileNotCreatedMessage(toAnsi(configMissing ? configFile : macroFile), request.lineage.path(0)));
+        showError(fileNotCreatedMessage(toWindows1252(configMissing ? configFile : macroFile), request.lineage.path(0)));
         return RunResult::Failed;
     }
 
@@ -350,7 +347,7 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
         text = read.bytes;
         return true;
     }
-    showError("Cannot read Tera Term's configuration file \"" + toAnsi(path) + "\".\r"
+    showError("Cannot read Tera Term's configuration file \"" + toWindows1252(path) + "\".\r"
               + std::strerror(read.error));
     return false;
 }
@@ -378,7 +375,7 @@ void NodeRunner::cleanTempFiles()
     // System: broken links are listed too; a link is removed, never its target.
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        if (!isTempFileName(m_program, toAnsi(name)))
+        if (!isTempFileName(m_program, toWindows1252(name)))
             continue;
         // A file that cannot be deleted stays until the next clean-up.
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
@@ -390,14 +387,14 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
     const std::string iniPath = teraTermConfigFile(teraTermPath);
     if (iniPath.empty())
         return false;
-    const FileReadResult read = readFileBytes(pathBytes(fromAnsi(iniPath)));
+    const FileReadResult read = readFileBytes(pathBytes(fromWindows1252(iniPath)));
     if (read.outcome != FileReadOutcome::Ok)
         return false;
     const std::string configured = getIniValue(read.bytes, "Tera Term", "CygwinDirectory");
     // An empty value names no folder (it would make "bin" of the root count).
     if (configured.empty())
         return false;
-    QString folder = localFolder(fromAnsi(configured));
+    QString folder = localFolder(fromWindows1252(configured));
     if (folder.isEmpty())
         return false;
     if (!folder.endsWith(u'/'))
@@ -407,6 +404,6 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
 
 void NodeRunner::showError(const std::string &text) { m_dialogs.error(text); }
 
-void NodeRunner::showError(const QString &text) { m_dialogs.error(toAnsi(text)); }
+void NodeRunner::showError(const QString &text) { m_dialogs.error(toWindows1252(text)); }
 
 } // namespace vantor

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/QtDialogService.h"
 
-#include "platform/registry/TextRegistryStore.h"
+#include "platform/Windows1252.h"
 
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-
 
 namespace vantor {
 
@@ -68,20 +67,15 @@ QMessageBox::StandardButton standardButtonOf(DialogButton button)
 
 QString displayText(const std::string &bytes)
 {
-    QString text = TextRegistryStore::fromWindows1252(bytes);
+    QString text = fromWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
 }
 
-std::string windows1252Bytes(const QString &text)
-{
-    return TextRegistryStore::toWindows1252(text);
-}
-
 QStringList nameFilters(const std::string &filter)
 {
-    const QStringList parts = TextRegistryStore::fromWindows1252(filter).split(u'|');
+    const QStringList parts = fromWindows1252(filter).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts.at(i).trimmed();
@@ -145,7 +139,7 @@ std::optional<std::string> QtDialogService::inputBox(const InputRequest &request
     dialog.setTextValue(displayText(request.defaultText));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return windows1252Bytes(dialog.textValue());
+    return toWindows1252(dialog.textValue());
 }
 
 std::optional<QString> QtDialogService::openFile(const FileRequest &request)

@@ -32,9 +32,6 @@ private:
 
 // Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
 QString displayText(const std::string &bytes);
-// Text typed by the user as Windows-1252 bytes; characters the code page
-// lacks become "?".
-std::string windows1252Bytes(const QString &text);
 // A "description|patterns|..." filter as Qt name filters
 // ("description (patterns)"), patterns separated by blanks.
 QStringList nameFilters(const std::string &filter);

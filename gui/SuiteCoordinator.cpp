@@ -9,7 +9,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "platform/SystemInfo.h"
-#include "platform/registry/TextRegistryStore.h"
+#include "platform/Windows1252.h"
 
 #include <QFileInfo>
 
@@ -164,7 +164,7 @@ void SuiteCoordinator::open(const SuiteProgram &program, const char *message, st
         m_dialogs.error(program.notFoundError);
         return;
     }
-    m_launcher.startProgram(executablePath(program), TextRegistryStore::fromWindows1252(parameters));
+    m_launcher.startProgram(executablePath(program), fromWindows1252(parameters));
 }
 
 void SuiteCoordinator::openConfigurationUtility()

@@ -11,7 +11,8 @@ class RegistryStore;
 
 // The two shell registrations of the configuration utility: starting the
 // tray launcher at log on, and opening tree files (".vxf") with it. Failures
-// are reported as false; the designed callers ignore them.
+// are reported as false; the callers ignore them (a registration that failed
+// is simply absent, and the settings window shows what is registered).
 class ShellIntegration
 {
 public:

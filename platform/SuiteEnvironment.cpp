@@ -2,7 +2,7 @@
 #include "platform/SuiteEnvironment.h"
 
 #include "platform/SystemInfo.h"
-#include "platform/registry/TextRegistryStore.h"
+#include "platform/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +12,6 @@
 
 namespace vantor {
 namespace {
-
-std::string ansi(const QString &text) { return TextRegistryStore::toWindows1252(text); }
 
 } // namespace
 
@@ -41,13 +39,13 @@ MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &
 {
     MacroEnvironment env;
     env.separator = '/';
-    env.userName = ansi(system.userName());
-    env.computerName = ansi(system.computerName());
-    env.windowsFolder = ansi(system.windowsFolder());
-    env.programFolder = ansi(system.programFolder());
-    env.logsFolder = ansi(logsFolder);
+    env.userName = toWindows1252(system.userName());
+    env.computerName = toWindows1252(system.computerName());
+    env.windowsFolder = toWindows1252(system.windowsFolder());
+    env.programFolder = toWindows1252(system.programFolder());
+    env.logsFolder = toWindows1252(logsFolder);
     env.teraTermPath = settings.Path2TeraTerm;
-    env.treeFile = ansi(treeFile);
+    env.treeFile = toWindows1252(treeFile);
     env.varName = settings.VarName;
     env.varEmail = settings.VarEmail;
     env.varPhone = settings.VarPhone;
@@ -63,26 +61,26 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     const QString programFolder = system.programFolder();
     SettingsEnvironment env;
     env.fileExists = [](const std::string &ansiPath) {
-        return !ansiPath.empty() && QFileInfo(TextRegistryStore::fromWindows1252(ansiPath)).isFile();
+        return !ansiPath.empty() && QFileInfo(fromWindows1252(ansiPath)).isFile();
     };
     env.fontInstalled = [](const std::string &name) {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             return false;
-        return QFontDatabase::families().contains(TextRegistryStore::fromWindows1252(name));
+        return QFontDatabase::families().contains(fromWindows1252(name));
     };
     // Windows programs live in Wine's drive C.
     for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
-        env.teraTermCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
+        env.teraTermCandidates.push_back(toWindows1252(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
                                               + QLatin1String(kTeraTermExe)));
-        env.penwrightCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
+        env.penwrightCandidates.push_back(toWindows1252(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
                                                + QLatin1String(kPenwrightExe)));
     }
-    env.teraTermCandidates.push_back(ansi(programFolder + QLatin1String(kTeraTermExe)));
-    env.penwrightCandidates.push_back(ansi(programFolder + QLatin1String(kPenwrightExe)));
-    env.templateCandidate = ansi(programFolder + QStringLiteral("ttmacro.tpl"));
-    env.userName = ansi(system.userName());
+    env.teraTermCandidates.push_back(toWindows1252(programFolder + QLatin1String(kTeraTermExe)));
+    env.penwrightCandidates.push_back(toWindows1252(programFolder + QLatin1String(kPenwrightExe)));
+    env.templateCandidate = toWindows1252(programFolder + QStringLiteral("ttmacro.tpl"));
+    env.userName = toWindows1252(system.userName());
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        env.menuFontName = ansi(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
+        env.menuFontName = toWindows1252(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
     env.ntFamily = true;
     return env;
 }

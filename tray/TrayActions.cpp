@@ -4,8 +4,8 @@
 #include "platform/GlobalHotkey.h"
 #include "core/IniText.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/Windows1252.h"
 #include "core/TeraTermConfig.h"
-#include "platform/registry/TextRegistryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,6 @@
 
 namespace vantor {
 namespace {
-
-QString fromAnsi(const std::string &bytes) { return TextRegistryStore::fromWindows1252(bytes); }
 
 // teraterm.ini is small; anything beyond this is not a configuration file.
 constexpr qint64 kMaxIniSize = 4 * 1024 * 1024;
@@ -50,7 +48,7 @@ QString cygTermProgram(const std::string &path2TeraTerm)
     const std::string folder = teraTermFolder(path2TeraTerm);
     if (folder.empty())
         return {};
-    return fromAnsi(folder) + QStringLiteral("cygterm.exe");
+    return fromWindows1252(folder) + QStringLiteral("cygterm.exe");
 }
 
 QString cygWinBinFolder(const std::string &path2TeraTerm)
@@ -58,13 +56,13 @@ QString cygWinBinFolder(const std::string &path2TeraTerm)
     const QString cygterm = cygTermProgram(path2TeraTerm);
     if (cygterm.isEmpty() || !QFileInfo(cygterm).isFile())
         return {};
-    QFile ini(fromAnsi(teraTermConfigFile(path2TeraTerm)));
+    QFile ini(fromWindows1252(teraTermConfigFile(path2TeraTerm)));
     if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniSize)
         return {};
     const QByteArray text = ini.read(kMaxIniSize);
     const std::string value = getIniValue(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                                           "Tera Term", "CygwinDirectory");
-    QString folder = fromAnsi(value);
+    QString folder = fromWindows1252(value);
     // Only an absolute folder of this system is usable: a relative value
     // (or a Windows drive path, which reads as one here) would depend on the
     // current folder of whoever looks it up.

@@ -14,7 +14,7 @@
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
-#include "platform/registry/TextRegistryStore.h"
+#include "platform/Windows1252.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -44,20 +44,10 @@ const char *const kWelcomeText = "Welcome to Vantor !\r\rRight-click this icon t
 const char *const kAlreadyRunningText =
     "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.";
 
-QString fromAnsi(const std::string &bytes)
-{
-    return TextRegistryStore::fromWindows1252(bytes);
-}
-
-std::string toAnsi(const QString &text)
-{
-    return TextRegistryStore::toWindows1252(text);
-}
-
 // Balloon texts use CR as line break, as message boxes do.
 QString balloonText(const std::string &bytes)
 {
-    QString text = fromAnsi(bytes);
+    QString text = fromWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -92,8 +82,8 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
 
 void TrayController::start()
 {
-    // Enabled from the start, as designed; the update checks themselves are
-    // not wired to them yet.
+    // Enabled from the start so that the 72-hour period counts from the
+    // program's start; the update checks themselves are not wired to it yet.
     m_delay72HoursTimer->start();
 
     // After a start at logon the delay holds back the scheduler and the update checks.
@@ -139,7 +129,7 @@ void TrayController::start()
     auto versionText = [this](const std::string &path) {
         if (path.empty())
             return installedVersionText(0, 0, 0, 0);
-        const FileVersion v = m_services.versions.read(fromAnsi(path));
+        const FileVersion v = m_services.versions.read(fromWindows1252(path));
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
@@ -181,7 +171,7 @@ void TrayController::start()
     }
     if (m_openConfigurationAfterStart)
         m_services.coordinator.openConfigurationUtility();
-    writeSettingString(m_services.settings, "InstallPath", toAnsi(m_services.system.programPath()));
+    writeSettingString(m_services.settings, "InstallPath", toWindows1252(m_services.system.programPath()));
 
     // The copy this one replaced holds the instance lock until it has ended.
     if (m_lockPending) {
@@ -312,7 +302,7 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return fromAnsi(m_tray.values.LastVXFFile);
+    return fromWindows1252(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
@@ -338,7 +328,7 @@ bool TrayController::loadTree()
     const QString path = currentFilePath();
     bool loaded = false;
     if (!path.isEmpty()) {
-        const std::string name = toAnsi(fileDisplayName(path));
+        const std::string name = toWindows1252(fileDisplayName(path));
         QFile file(path);
         if (!QFileInfo(path).isFile()) {
             forgetCurrentFile();
@@ -386,7 +376,7 @@ void TrayController::buildTrayMenu()
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
-        font.setFamily(fromAnsi(s.Font2Name));
+        font.setFamily(fromWindows1252(s.Font2Name));
     if (m_menuFontBaseSize > 0)
         font.setPointSizeF(m_menuFontBaseSize * m_menuFontPercent / 100.0);
     font.setBold(s.Font2Bold);
@@ -398,7 +388,7 @@ void TrayController::buildTrayMenu()
                              m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
-    options.dblClickAction = m_tray.DblClickAction;
+    options.dblClickAction = m_tray.dblClickAction;
     m_menu->build(m_data, options);
     emit menuBuilt();
 }
@@ -482,7 +472,7 @@ void TrayController::onTrayActivated(TrayIconView::Activation reason)
 
 void TrayController::onTrayIconDoubleClicked()
 {
-    runDblClickAction(m_tray.DblClickAction, *this);
+    runDblClickAction(m_tray.dblClickAction, *this);
 }
 
 void TrayController::onBalloonClicked()
@@ -501,7 +491,7 @@ void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVer
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
         return;
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromAnsi(ownVersion()), balloonText("\r" + text),
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), balloonText("\r" + text),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -515,7 +505,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(fromAnsi(m_tray.values.Path2TeraTerm), QString());
+    m_services.launcher.startProgram(fromWindows1252(m_tray.values.Path2TeraTerm), QString());
 }
 
 void TrayController::runLastExecutedNode()

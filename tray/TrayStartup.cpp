@@ -4,9 +4,9 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBus.h"
 #include "platform/ProcessFinder.h"
+#include "platform/Windows1252.h"
 #include "core/Settings.h"
 #include "core/SuitePrograms.h"
-#include "platform/registry/TextRegistryStore.h"
 
 namespace vantor {
 
@@ -57,7 +57,7 @@ void TrayStartup::send(const char *message, std::int64_t argument)
 void TrayStartup::writePath(const char *name, const QString &path)
 {
     // A failed write is not reported: the running copy then simply keeps its file.
-    writeSettingString(m_settings, name, TextRegistryStore::toWindows1252(path));
+    writeSettingString(m_settings, name, toWindows1252(path));
 }
 
 TrayStartupResult TrayStartup::run(const QStringList &arguments)

@@ -12,11 +12,10 @@ namespace vantor {
 // operation over two steps that a storage provides: reading the current text,
 // and changing it in one exclusive read-change-store step.
 //
-// The interface's Windows-1252 texts are turned into Unicode and back with the
-// Windows code page table, so that every byte round-trips (the five bytes the
-// code page leaves undefined map to U+0081, U+008D, U+008F, U+0090, U+009D, as
-// Windows maps them). A stored character outside the code page reads as "?",
-// as on Windows; the file keeps it unchanged.
+// The interface's Windows-1252 texts are turned into Unicode and back with
+// platform/Windows1252.h, so that every byte round-trips. A stored character
+// outside the code page reads as "?", as on Windows; the file keeps it
+// unchanged.
 class TextRegistryStore : public RegistryStore
 {
 public:
@@ -30,9 +29,6 @@ public:
     RegStatus deleteKey(const std::string &key) override;
     RegStatus listValues(const std::string &key, std::vector<std::string> &names) const override;
     RegStatus listSubkeys(const std::string &key, std::vector<std::string> &names) const override;
-
-    static QString fromWindows1252(const std::string &bytes);
-    static std::string toWindows1252(const QString &text);
 
 protected:
     using Change = std::function<RegStatus(RegistryFile &)>;

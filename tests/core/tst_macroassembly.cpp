@@ -17,10 +17,10 @@ struct Trees {
     NodeTree tree;
     std::vector<TreeNode *> treeNodes; // same order as flat
 
-    explicit Trees(const QByteArray &spec)
+    explicit Trees(const QByteArray &outline)
     {
         std::vector<TreeNode *> lastAtLevel{tree.top()};
-        for (const QByteArray &line : spec.split('\n')) {
+        for (const QByteArray &line : outline.split('\n')) {
             const int sp1 = line.indexOf(' ');
             const int sp2 = line.indexOf(' ', sp1 + 1);
             const int bar = line.indexOf('|', sp2 + 1);

@@ -78,31 +78,59 @@ MemorySettingsStore completeKey()
     return store;
 }
 
-// The order in which the configuration utility saves.
-const std::vector<std::string> kSaveOrder = {
-    "VarName", "VarEmail", "VarPhone", "VarMobile", "VarPager", "TemplateFile", "Path2TeraTerm",
-    "Path2Penwright", "MultiStartInterval", "StartupDelay", "ProxyHostName", "ProxyPort", "ProxyUserName",
-    "ProxyPwd", "ProxyType", "PrintPreviewScale", "SelectedNodeIndex", "SelectLast", "UseColorsInEditor",
-    "UseSameBackGround", "AutoSave", "NoPopups", "HotKeyValue", "ShowNICs", "ShowVirtualNICs", "HideIcons",
-    "EditorOnNodeChange", "PenwrightNotInstalled", "PrintBranch", "LastVXFFile", "TreeWidth", "MRU",
-    "DoNotTile", "SmartTile", "DoNotPrompt", "NoColors", "Kill2ndInstance", "SCPWidth", "DblClickActionStr",
-    "AllowTAB", "TAB2Space", "SmartTabs", "UseAsTTFont", "FullPathMRU", "ShowLineNumbers", "SpacePerTAB",
-    "Font1Name", "Font1CharSet", "Font1Size", "Font2Name", "Font2Size100", "Font2Bold", "Font2Italic",
-    "CheckUpdates", "EditorBgColor", "EditorActLineColor", "EditorSelectionForeground",
-    "EditorSelectionBackground", "TBFileVisible", "TBTreeVisible", "TBEditVisible", "TBActionVisible",
-    "TBarFileDockRow", "TBarFileDockPos", "TBarTreeDockRow", "TBarTreeDockPos", "TBarEditDockRow",
-    "TBarEditDockPos", "TBarActionDockRow", "TBarActionDockPos", "MainMenuDockRow", "MainMenuDockPos",
-};
+// A recorded log from tests/data/settings: its lines without the "#" comments.
+std::vector<std::string> recordedLog(const char *fileName)
+{
+    QFile file(QStringLiteral(VANTOR_TEST_DATA "/settings/") + QLatin1String(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    std::vector<std::string> lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
+            lines.push_back(trimmed.toStdString());
+    }
+    return lines;
+}
 
-// The order in which the tray launcher reads (Penwright installed).
-const std::vector<std::string> kTrayReadOrder = {
-    "HideVer3Reminder", "Counter", "ShowWelcomeBalloon", "NoColors", "NoPopups", "HotKeyValue", "ShowNICs",
-    "ShowVirtualNICs", "VarName", "VarEmail", "VarPhone", "VarMobile", "VarPager", "UseAsTTFont", "HideIcons",
-    "SelectLast", "DblClickActionStr", "LastVXFFile", "Path2TeraTerm", "PenwrightNotInstalled",
-    "Path2Penwright", "Font1Name", "Font1CharSet", "Font1Size", "Font2Name", "Font2Size100", "Font2Bold",
-    "Font2Italic", "CheckUpdates", "ProxyHostName", "ProxyPort", "ProxyUserName", "ProxyPwd", "ProxyType",
-    "VersionInfo", "UpdateServiceAddress",
-};
+// The first word of each line: the value names of a write log.
+std::vector<std::string> namesOf(const std::vector<std::string> &log)
+{
+    std::vector<std::string> names;
+    for (const std::string &line : log)
+        names.push_back(line.substr(0, line.find(' ')));
+    return names;
+}
+
+// What a store's write log holds, as the recorded files write it: the name as
+// written and the registry type it now has.
+std::vector<std::string> typedWriteLog(const MemorySettingsStore &store)
+{
+    std::vector<std::string> lines;
+    for (const std::string &name : store.writeLog()) {
+        const auto kind = store.kind(name);
+        const char *type = !kind ? "(missing)"
+            : *kind == MemorySettingsStore::Kind::String ? "REG_SZ"
+            : *kind == MemorySettingsStore::Kind::Dword ? "REG_DWORD"
+                                                        : "REG_BINARY";
+        lines.push_back(name + ' ' + type);
+    }
+    return lines;
+}
+
+// Compares a log with a recorded one; on a difference the message shows the
+// whole actual log, ready to be reviewed and recorded.
+void compareWithRecord(const std::vector<std::string> &actual, const char *fileName)
+{
+    const std::vector<std::string> recorded = recordedLog(fileName);
+    if (actual == recorded)
+        return;
+    std::string text;
+    for (const std::string &line : actual)
+        text += line + '\n';
+    QFAIL(qPrintable(QStringLiteral("the log differs from tests/data/settings/%1; it was:\n%2")
+                         .arg(QLatin1String(fileName), QString::fromStdString(text))));
+}
 
 std::vector<std::string> firstN(const std::vector<std::string> &v, int n)
 {
@@ -187,6 +215,7 @@ private slots:
         QVERIFY(!first.keyFound);
         QVERIFY(first.writeBack);
         QCOMPARE(first.values, configDefaults(env));
+        compareWithRecord(typedWriteLog(store), "first-start-writes.txt");
         for (const SettingDef &def : settingsTable()) {
             const bool expected = (def.writers & ReadByConfigurator) && !(def.flags & SettingOnDemand);
             QVERIFY2(store.contains(def.name) == expected, def.name);
@@ -381,7 +410,40 @@ private slots:
     {
         MemorySettingsStore store;
         QVERIFY(saveSettings(store, configDefaults(testEnv())));
-        QCOMPARE(store.writeLog(), kSaveOrder);
+        compareWithRecord(typedWriteLog(store), "save-order.txt");
+    }
+
+    // The columns that place a row in a sequence agree with the rest of the row.
+    void tableColumnsAgree()
+    {
+        for (const SettingDef &def : settingsTable()) {
+            if (def.savePosition != 0 || (def.flags & SettingWrittenBack)) {
+                QVERIFY2(def.writers & ReadByConfigurator, def.name);
+                QVERIFY2(!std::holds_alternative<std::monostate>(def.member), def.name);
+                QVERIFY2(!(def.flags & SettingOnDemand), def.name);
+            }
+            QVERIFY2(!(def.savePosition != 0 && (def.flags & SettingWrittenBack)), def.name);
+            if (def.savedAs) {
+                QVERIFY2(def.savePosition != 0, def.name);
+                QVERIFY2(QByteArray(def.savedAs).compare(def.name, Qt::CaseInsensitive) == 0, def.name);
+            }
+            if (def.trayStep != 0) {
+                QVERIFY2(def.readers & ReadByTray, def.name);
+                QVERIFY2(!std::holds_alternative<std::monostate>(def.member), def.name);
+            }
+        }
+        // Everything Vantorc writes with the set is in one of its two sequences.
+        for (const SettingDef &def : settingsTable()) {
+            const bool withTheSet = (def.writers & ReadByConfigurator) && !(def.flags & SettingOnDemand)
+                && !(def.flags & SettingAddedBySuite);
+            QVERIFY2(withTheSet == (def.savePosition != 0 || (def.flags & SettingWrittenBack) != 0), def.name);
+        }
+        const auto &saved = settingsInSaveOrder();
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            QCOMPARE(int(saved[i]->savePosition), int(i + 1));
+        const auto &tray = settingsInTrayOrder();
+        for (std::size_t i = 0; i < tray.size(); ++i)
+            QCOMPARE(int(tray[i]->trayStep), int(i + 1));
     }
 
     void savePathsTrimmed()
@@ -402,7 +464,7 @@ private slots:
         QTest::addColumn<int>("failAt");
         QTest::addRow("first") << 1;
         QTest::addRow("ProxyPort") << 12;
-        QTest::addRow("last") << static_cast<int>(kSaveOrder.size());
+        QTest::addRow("last") << static_cast<int>(recordedLog("save-order.txt").size());
     }
     void saveStopsAtFirstFailingWrite()
     {
@@ -415,7 +477,7 @@ private slots:
         store.failWriteAt(failAt);
         QVERIFY(!saveSettings(store, values));
         QCOMPARE(store.writeCount(), failAt);
-        QCOMPARE(store.writeLog(), firstN(kSaveOrder, failAt - 1));
+        QCOMPARE(store.writeLog(), firstN(namesOf(recordedLog("save-order.txt")), failAt - 1));
         // Values after the failing write keep what the key held.
         QCOMPARE(store.dwordValue("MainMenuDockPos"), 0u);
         QCOMPARE(store.stringValue("VarName"), failAt > 1 ? std::string("changed") : std::string());
@@ -425,11 +487,12 @@ private slots:
     {
         MemorySettingsStore store = completeKey();
         loadTraySettings(store, testEnv());
-        QCOMPARE(store.readLog(), kTrayReadOrder);
+        compareWithRecord(store.readLog(), "tray-read-order.txt");
         QVERIFY(store.writeLog().empty());
 
         // Everything the tray launcher reads, apart from the two values read at program start.
-        std::set<std::string> read(kTrayReadOrder.begin(), kTrayReadOrder.end());
+        const std::vector<std::string> readLog = store.readLog();
+        std::set<std::string> read(readLog.begin(), readLog.end());
         read.insert({"StartupDelay", "Kill2ndInstance"});
         std::set<std::string> byTable;
         for (const SettingDef &def : settingsTable())
@@ -504,7 +567,7 @@ private slots:
         QFETCH(int, action);
         MemorySettingsStore store = completeKey();
         store.putString("DblClickActionStr", sb(stored));
-        QCOMPARE(loadTraySettings(store, testEnv()).DblClickAction, action);
+        QCOMPARE(loadTraySettings(store, testEnv()).dblClickAction, action);
     }
 
     void startAtLogonValues_data()
@@ -615,7 +678,7 @@ private slots:
         QFETCH(QByteArray, address);
         QFETCH(bool, valid);
         QFETCH(QByteArray, host);
-        QCOMPARE(IsValidServiceAddress(sb(address)), valid);
+        QCOMPARE(isValidServiceAddress(sb(address)), valid);
         if (valid)
             QCOMPARE(qb(serviceHostName(sb(address))), host);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Ascii.h"
 #include "core/SuitePrograms.h"
 
 #include <QtTest>
@@ -258,7 +259,8 @@ private slots:
     void startParameters()
     {
         QCOMPARE(configUtilityParameters(""), std::string("-open -new_file"));
-        // Unquoted, as designed: the utility only checks that something follows.
+        // Unquoted on purpose: the utility takes everything after "-open " as the
+        // path, so blanks need no quotes.
         QCOMPARE(configUtilityParameters("/home/a/My Trees/x.vxf"), std::string("-open /home/a/My Trees/x.vxf"));
         QCOMPARE(adapterDetailsParameters(3), std::string("-show 3"));
         QCOMPARE(adapterDetailsParameters(1234567), std::string("-show 1234567"));

@@ -9,10 +9,10 @@ namespace {
 
 // "Name:level" items separated by spaces; macro "m" unless the name says
 // otherwise (a name starting with "e" has an empty macro).
-NodeList parse(const QString &spec)
+NodeList parse(const QString &items)
 {
     NodeList data;
-    for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : items.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto parts = item.split(QLatin1Char(':'));
         NodeRecord d;
         d.name = parts[0].toStdString();

@@ -24,7 +24,6 @@ namespace {
 
 using B = DialogButton;
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // Acts on the next modal window as soon as it is up (it is shown by exec(),
@@ -84,24 +83,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QCOMPARE(vantor::displayText(sb(bytes)), shown);
-    }
-
-    void windows1252Bytes_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addRow("ASCII") << QStringLiteral("host 22") << QByteArray("host 22");
-        QTest::addRow("Latin-1 and 0x80..0x9F")
-            << QStringLiteral("caf\u00E9 \u20AC \u0178") << QByteArray("caf\xE9 \x80 \x9F");
-        QTest::addRow("outside the code page") << QStringLiteral("\u65E5\u672C") << QByteArray("??");
-        QTest::addRow("outside the basic plane is one character")
-            << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
-    }
-    void windows1252Bytes()
-    {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
-        QCOMPARE(qb(vantor::windows1252Bytes(text)), bytes);
     }
 
     void nameFilters_data()

@@ -230,7 +230,7 @@ class TestNodeRunner : public QObject
 
 private slots:
     // The real Tera Term stand-in, started as a real process.
-    void startsTeraTermWithDesignedCommandLine_data()
+    void startsTeraTermWithMacroAndConfigSwitches_data()
     {
         QTest::addColumn<RunnerProgram>("program");
         QTest::addColumn<QString>("dataHomeName");
@@ -249,7 +249,7 @@ private slots:
             << T << "xdg data" << QByteArray("Web 1") << QByteArray("; $CONNECTION$ by $user$\r\nsendln '$connection$'\r\n")
             << int(flagBit(NodeFlag::LogSession)) << true;
     }
-    void startsTeraTermWithDesignedCommandLine()
+    void startsTeraTermWithMacroAndConfigSwitches()
     {
         QFETCH(RunnerProgram, program);
         QFETCH(QString, dataHomeName);

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(x, 7u);
     }
 
-    // The designed reading rules: missing is not the same as a wrong type.
+    // The settings key's reading rules: missing is not the same as a wrong type.
     void readTypes_data()
     {
         QTest::addColumn<QString>("name");

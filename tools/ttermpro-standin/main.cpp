@@ -13,6 +13,8 @@
 // - or shows a window with the macro text in the configuration's Normal
 //   colours ("VTColor" in the section "Tera Term") when there is a display;
 // - or, without a display, prints what it was given and ends.
+#include "platform/Windows1252.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
-#include <QStringDecoder>
 #include <QTextStream>
 
 #include <array>
@@ -159,8 +160,7 @@ bool hasDisplay()
 
 QString macroText(const QByteArray &bytes)
 {
-    QStringDecoder decode("windows-1252");
-    QString text = decode.isValid() ? decode(bytes) : QString::fromLatin1(bytes);
+    QString text = vantor::fromWindows1252(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/SettingsCommands.h"
 
+#include "platform/Windows1252.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
@@ -157,8 +158,8 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     }
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     wipe(line);
-    std::string password = TextRegistryStore::toWindows1252(text);
-    const bool representable = TextRegistryStore::fromWindows1252(password) == text;
+    std::string password = toWindows1252(text);
+    const bool representable = fromWindows1252(password) == text;
     wipe(text);
     std::string problem;
     if (!representable)
@@ -247,11 +248,10 @@ int set(const std::vector<std::string> &args, std::ostream &err)
 
 } // namespace
 
-
 std::string terminalText(std::string_view ansi, bool escapeControls)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const QString text = TextRegistryStore::fromWindows1252(std::string(ansi));
+    const QString text = fromWindows1252(std::string(ansi));
     if (!escapeControls) {
         const QByteArray utf8 = text.toUtf8();
         return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
@@ -275,8 +275,8 @@ std::string terminalText(std::string_view ansi, bool escapeControls)
 bool argumentToAnsi(const std::string &argument, std::string &ansi)
 {
     const QString text = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
-    ansi = TextRegistryStore::toWindows1252(text);
-    return TextRegistryStore::fromWindows1252(ansi) == text;
+    ansi = toWindows1252(text);
+    return fromWindows1252(ansi) == text;
 }
 
 int runSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
