@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wizard's generated scripts (against golden files), the page checks,
+// the new record and the unique-name rule.
+#include "core/NodeText.h"
+#include "core/WizardScript.h"
+
+#include <QtTest>
+
+using namespace vantor;
+
+Q_DECLARE_METATYPE(vantor::WizardAnswers)
+
+namespace {
+
+QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+const ScriptTime kTime{{2026, 12, 14, 10, 41, 33, 1}, "10:41"};
+
+WizardAnswers base(ConnectionType type)
+{
+    WizardAnswers a;
+    a.connectionType = type;
+    a.hostName = "router.example";
+    a.port = type == ConnectionType::Telnet ? "23" : type == ConnectionType::Serial ? "1" : "22";
+    a.baudRate = "19200";
+    a.connectionName = "My Connection";
+    a.userNamePrompt = "ogin:";
+    a.passwordPrompt = "assword:";
+    return a;
+}
+
+NodeRecord node(int level, const std::string &name)
+{
+    NodeRecord r;
+    r.level = level;
+    r.name = name;
+    return r;
+}
+
+} // namespace
+
+class TestWizardScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void golden_data();
+    void golden();
+    void itemsAreJoinedByCrLf();
+    void hostName_data();
+    void hostName();
+    void port_data();
+    void port();
+    void extension_data();
+    void extension();
+    void record();
+    void uniqueName_data();
+    void uniqueName();
+    void allDoneText_data();
+    void allDoneText();
+};
+
+void TestWizardScript::golden_data()
+{
+    QTest::addColumn<WizardAnswers>("answers");
+    QTest::addColumn<QString>("file");
+
+    WizardAnswers a = base(ConnectionType::Telnet);
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "admin";
+    a.passwordMethod = PasswordMethod::Interactive;
+    QTest::addRow("telnet, hardcoded user, interactive password") << a << "telnet_hardcoded_user.ttl";
+
+    a = base(ConnectionType::Ssh2);
+    a.authentication = SshAuthentication::PublicKey;
+    a.keyFile = "/home/ann/.ssh/id_rsa";
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "ann";
+    a.passwordMethod = PasswordMethod::NotRequired;
+    QTest::addRow("ssh2, public key") << a << "ssh2_public_key.ttl";
+
+    a = base(ConnectionType::Ssh1);
+    a.authentication = SshAuthentication::Pageant;
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "bob";
+    QTest::addRow("ssh1, pageant") << a << "ssh1_pageant.ttl";
+
+    a = base(ConnectionType::Ssh2);
+    a.authentication = SshAuthentication::Password;
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "carol";
+    a.passwordMethod = PasswordMethod::FromFile;
+    a.passwordFile = "/home/carol/tt-passwords.dat";
+    QTest::addRow("ssh2, password file") << a << "ssh2_password_file.ttl";
+
+    a = base(ConnectionType::Serial);
+    a.port = "3";
+    a.baudRate = "115200";
+    a.userNameMethod = UserNameMethod::NoCredentials;
+    a.passwordMethod = PasswordMethod::Hardcoded; // not asked for on this way
+    QTest::addRow("serial, no credentials") << a << "serial_no_credentials.ttl";
+
+    a = base(ConnectionType::Serial);
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "console";
+    a.passwordMethod = PasswordMethod::FromFile;
+    a.passwordFile = "/srv/pw.dat";
+    a.connectionName = "Switch 'core'";
+    QTest::addRow("serial, password file") << a << "serial_password_file.ttl";
+
+    a = base(ConnectionType::Telnet);
+    a.userNameMethod = UserNameMethod::Interactive;
+    a.passwordMethod = PasswordMethod::Hardcoded;
+    a.password = "s3cr\"et";
+    a.userNamePrompt = "Username:";
+    a.passwordPrompt = "Password:";
+    QTest::addRow("telnet, interactive user, hardcoded password") << a << "telnet_interactive_user.ttl";
+
+    a = base(ConnectionType::Ssh2);
+    a.port = "2222";
+    a.authentication = SshAuthentication::Challenge;
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "dave";
+    a.passwordMethod = PasswordMethod::Hardcoded;
+    a.password = "pw";
+    QTest::addRow("ssh2, challenge, hardcoded password") << a << "ssh2_challenge_password.ttl";
+
+    a = base(ConnectionType::Serial);
+    a.userNameMethod = UserNameMethod::Interactive;
+    a.passwordMethod = PasswordMethod::NotRequired;
+    QTest::addRow("serial, interactive user, no password") << a << "serial_interactive_user.ttl";
+}
+
+void TestWizardScript::golden()
+{
+    QFETCH(WizardAnswers, answers);
+    QFETCH(QString, file);
+    const QByteArray script = qb(wizardScript(answers, kTime));
+    const QString path = QStringLiteral(VANTOR_TEST_DATA "/wizard/") + file;
+    if (qEnvironmentVariableIsSet("VANTOR_WRITE_GOLDEN")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(script);
+    }
+    QFile expected(path);
+    QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(script, expected.readAll());
+}
+
+void TestWizardScript::itemsAreJoinedByCrLf()
+{
+    WizardAnswers a = base(ConnectionType::Serial);
+    a.userNameMethod = UserNameMethod::NoCredentials;
+    const std::vector<std::string> items = wizardScriptItems(a, kTime);
+    // Header (8), start (2), setbaud, connect fragment, setsync, end fragment.
+    QCOMPARE(items.size(), std::size_t(14));
+    QCOMPARE(qb(items[0]), QByteArray("; " + QByteArray(84, '*')));
+    QCOMPARE(qb(items[1]), QByteArray("; This script was generated by \"Tera Term Scriptsmith for Vantor\","));
+    QCOMPARE(qb(items[5]), QByteArray("; This script was created on 14-Dec-2026 at 10:41"));
+    QCOMPARE(qb(items[6]), QByteArray("; This build of Scriptsmith supports Tera Term versions 4.70 and higher."));
+    QCOMPARE(qb(items[10]), QByteArray("setbaud 19200"));
+    QVERIFY(qb(items[11]).startsWith("connect \"/C=1\"\rtestlink\rif result = 0 then\r"));
+    QVERIFY(!qb(items[11]).contains('\n'));
+    QCOMPARE(qb(items[13]), QByteArray("showtt 1\rend\r; End of generated script"));
+    const QByteArray joined = qb(joinScriptItems(items));
+    QVERIFY(joined.endsWith("showtt 1\rend\r; End of generated script\r\n"));
+    QCOMPARE(joined.count("\r\n"), 14);
+}
+
+void TestWizardScript::hostName_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<bool>("valid");
+    QTest::addRow("letters digits and signs") << QByteArray("my-host_01.example.com") << true;
+    QTest::addRow("ipv4") << QByteArray("192.168.1.10") << true;
+    QTest::addRow("ipv6 colons") << QByteArray("fe80::1") << true;
+    QTest::addRow("empty") << QByteArray("") << false;
+    QTest::addRow("blank inside") << QByteArray("my host") << false;
+    QTest::addRow("leading blank") << QByteArray(" host") << false;
+    QTest::addRow("trailing blank") << QByteArray("host ") << false;
+    QTest::addRow("only blanks") << QByteArray("   ") << false;
+    QTest::addRow("slash") << QByteArray("host/1") << false;
+    QTest::addRow("non-ascii byte") << QByteArray("h\xe9st") << false;
+    QTest::addRow("255 characters") << QByteArray(255, 'a') << true;
+    QTest::addRow("256 characters") << QByteArray(256, 'a') << false;
+}
+
+void TestWizardScript::hostName()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidHostName(host.toStdString()), valid);
+}
+
+void TestWizardScript::port_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("valid");
+    QTest::addRow("tcp 0") << QByteArray("0") << false << false;
+    QTest::addRow("tcp 1") << QByteArray("1") << false << true;
+    QTest::addRow("tcp 65535") << QByteArray("65535") << false << true;
+    QTest::addRow("tcp 65536") << QByteArray("65536") << false << false;
+    QTest::addRow("tcp not a number") << QByteArray("telnet") << false << false;
+    QTest::addRow("tcp empty") << QByteArray("") << false << false;
+    QTest::addRow("tcp negative") << QByteArray("-23") << false << false;
+    QTest::addRow("tcp blank") << QByteArray(" 23") << false << false;
+    QTest::addRow("tcp huge") << QByteArray("99999999999999999999") << false << false;
+    QTest::addRow("serial 0") << QByteArray("0") << true << false;
+    QTest::addRow("serial 256") << QByteArray("256") << true << true;
+    QTest::addRow("serial 257") << QByteArray("257") << true << false;
+    QTest::addRow("serial leading zero") << QByteArray("007") << true << true;
+}
+
+void TestWizardScript::port()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, serial);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidPortNumber(text.toStdString(), serial), valid);
+}
+
+void TestWizardScript::extension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("result");
+    QTest::addRow("none") << "/tmp/lab" << "/tmp/lab.VXF";
+    QTest::addRow("upper") << "/tmp/lab.VXF" << "/tmp/lab.VXF";
+    QTest::addRow("lower") << "/tmp/lab.vxf" << "/tmp/lab.vxf";
+    QTest::addRow("mixed") << "/tmp/lab.VxF" << "/tmp/lab.VxF";
+    QTest::addRow("other") << "/tmp/lab.txt" << "/tmp/lab.txt.VXF";
+    QTest::addRow("dot in folder") << "/tmp/my.vxf/lab" << "/tmp/my.vxf/lab.VXF";
+    QTest::addRow("longer extension") << "/tmp/lab.vxfx" << "/tmp/lab.vxfx.VXF";
+}
+
+void TestWizardScript::extension()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, result);
+    QCOMPARE(QString::fromStdString(withTreeFileExtension(path.toStdString())), result);
+}
+
+void TestWizardScript::record()
+{
+    const NodeRecord r = wizardNodeRecord("Bob's \"lab\"", "a b\r\n", {2026, 12, 14, 9, 5, 7, 1});
+    QCOMPARE(qb(r.name), QByteArray("Bob%27s %22lab%22"));
+    QCOMPARE(qb(r.macro), QByteArray("a+b%0D%0A"));
+    QCOMPARE(qb(r.popup), QByteArray());
+    QCOMPARE(qb(r.schedule), QByteArray("* * * * *"));
+    QCOMPARE(qb(r.updated), QByteArray("Monday, 14-Dec-2026 09:05:07"));
+    QCOMPARE(qb(r.colors),
+             QByteArray("0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216"));
+    QCOMPARE(r.imageIndex, 6);
+    QCOMPARE(r.level, 1);
+    QCOMPARE(r.flags, std::uint8_t(0));
+}
+
+void TestWizardScript::uniqueName_data()
+{
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+
+    QTest::addRow("no clash") << QList<int>{1, 1} << QStringList{"A", "B"} << "Lab" << "Lab";
+    QTest::addRow("first clash") << QList<int>{1} << QStringList{"Lab"} << "Lab" << "Lab (2)";
+    QTest::addRow("Lab and Lab (2)") << QList<int>{1, 1} << QStringList{"Lab", "Lab (2)"} << "Lab" << "Lab (3)";
+    QTest::addRow("order does not matter") << QList<int>{1, 1, 1} << QStringList{"Lab (3)", "Lab (2)", "Lab"} << "Lab"
+                                           << "Lab (4)";
+    QTest::addRow("second level is no sibling") << QList<int>{1, 2} << QStringList{"Top", "Lab"} << "Lab" << "Lab";
+    QTest::addRow("case matters") << QList<int>{1} << QStringList{"lab"} << "Lab" << "Lab";
+    QTest::addRow("stored form compared") << QList<int>{1} << QStringList{"Bob%27s"} << "Bob%27s" << "Bob%27s (2)";
+    QTest::addRow("typed (1) is the first") << QList<int>{1} << QStringList{"Lab (1)"} << "Lab (1)" << "Lab (2)";
+    // Only the suffix at the end is replaced; a number inside the name stays.
+    QTest::addRow("number inside the name") << QList<int>{1, 1} << QStringList{"Rack (2) Lab", "Rack (2) Lab (2)"}
+                                            << "Rack (2) Lab" << "Rack (2) Lab (3)";
+}
+
+void TestWizardScript::uniqueName()
+{
+    QFETCH(QList<int>, levels);
+    QFETCH(QStringList, names);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    NodeList data;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        data.push_back(node(levels.at(i), names.at(i).toStdString()));
+    const NodeList before = data;
+    const bool renamed = appendWithUniqueName(data, node(1, name.toStdString()));
+    QCOMPARE(data.size(), before.size() + 1);
+    QVERIFY(std::equal(before.begin(), before.end(), data.begin()));
+    QCOMPARE(QString::fromStdString(data.back().name), stored);
+    QCOMPARE(renamed, stored != name);
+}
+
+void TestWizardScript::allDoneText_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("kept") << false << QByteArray("Lab") << QByteArray("The Macro script has been created.");
+    QTest::addRow("renamed") << true << QByteArray("Bob%27s (2)")
+                             << QByteArray("The Macro script has been created.\rConnection was renamed to \"Bob%27s "
+                                           "(2)\" to avoid having duplicate names among sibling nodes.");
+}
+
+void TestWizardScript::allDoneText()
+{
+    QFETCH(bool, renamed);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, text);
+    QCOMPARE(qb(vantor::allDoneText(renamed, name.toStdString())), text);
+}
+
+QTEST_APPLESS_MAIN(TestWizardScript)
+#include "tst_wizardscript.moc"

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scriptsmith, the connection wizard: makes a TTL connection macro and adds
+// it to a tree file. It takes no arguments, needs no other program of the
+// suite and runs as often as the user starts it.
+#include "platform/Windows1252.h"
+#include "core/SuitePrograms.h"
+#include "gui/QtDialogService.h"
+#include "platform/ProgramStart.h"
+#include "platform/SystemInfo.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "wizard/WizardWindow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
+
+using namespace vantor;
+
+namespace {
+
+ScriptTime currentScriptTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    ScriptTime time;
+    time.time = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
+    time.shortTime = toWindows1252(QLocale::system().toString(t, QLocale::ShortFormat));
+    return time;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
+        return *done;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
+
+    LinuxSystemInfo system;
+    FileRegistryStore registry;
+    RegistrySettingsKey settings(registry);
+    DBusMessageBus bus(system.userName());
+    // Registered for the broadcast that hands a new file to the tray launcher.
+    bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
+    QtDialogService dialogs;
+
+    WizardWindow window({dialogs, settings, bus, currentScriptTime, [](const QUrl &url) {
+                             QDesktopServices::openUrl(url);
+                         }});
+    dialogs.setParentWindow(&window);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return QApplication::exec();
+}
