@@ -62,9 +62,19 @@ std::string lowerCase(std::string_view s)
     return r;
 }
 
+struct UpperTable {
+    unsigned char map[256];
+    UpperTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            map[c] = ansiUpper(static_cast<unsigned char>(c));
+    }
+};
+
 bool sameNoCase(char a, char b)
 {
-    return ansiUpper(static_cast<unsigned char>(a)) == ansiUpper(static_cast<unsigned char>(b));
+    static const UpperTable upper;
+    return upper.map[static_cast<unsigned char>(a)] == upper.map[static_cast<unsigned char>(b)];
 }
 
 bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, bool anyCase)
@@ -79,11 +89,22 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, b
     return text.compare(pos, token.size(), token) == 0;
 }
 
+// The first position from `from` on where token may start: variables begin
+// with "$", which has no other spelling, so the search can jump.
+std::size_t nextCandidate(std::string_view text, std::size_t from, std::string_view token, bool anyCase)
+{
+    const auto first = static_cast<unsigned char>(token[0]);
+    if (!anyCase || (ansiUpper(first) == first && ansiLower(first) == first))
+        return text.find(token[0], from);
+    return from;
+}
+
 bool containsNoCase(std::string_view text, std::string_view token)
 {
-    if (token.size() > text.size())
+    if (token.empty() || token.size() > text.size())
         return false;
-    for (std::size_t i = 0; i + token.size() <= text.size(); ++i) {
+    for (std::size_t i = nextCandidate(text, 0, token, true); i != std::string_view::npos && i + token.size() <= text.size();
+         i = nextCandidate(text, i + 1, token, true)) {
         if (matchesAt(text, i, token, true))
             return true;
     }
@@ -229,7 +250,10 @@ class PieceAssembly
 {
 public:
     PieceAssembly(const MacroLineage &node, RunnerProgram program)
-        : m_node(node), m_program(program), m_buckets(static_cast<std::size_t>(node.count()))
+        : m_node(node)
+        , m_program(program)
+        , m_buckets(static_cast<std::size_t>(node.count()))
+        , m_workBudget(4 * kMaxMacroSize + 4 * kPieceCost * static_cast<std::size_t>(node.count()))
     {
         // For each position, the nearest node at or above it whose name has
         // no space: the first that replaces every spelling of $connection$.
@@ -261,8 +285,8 @@ public:
         due.swap(m_buckets[static_cast<std::size_t>(up)]);
         for (int index : due) {
             std::string &piece = m_pieces[static_cast<std::size_t>(index)];
-            m_work += piece.size() + 64;
-            if (m_work > kWorkBudget)
+            m_work += piece.size() + kPieceCost;
+            if (m_work > m_workBudget)
                 return false;
             const std::size_t before = piece.size();
             if (!replaceNodeTokens(piece, m_node, up, m_program, kMaxMacroSize - (m_size - before)))
@@ -302,9 +326,12 @@ public:
     }
 
 private:
-    // Roughly 16 passes over a macro of the largest size; ordinary trees touch
-    // each piece one to three times.
-    static constexpr std::size_t kWorkBudget = 16 * kMaxMacroSize;
+    // Ordinary trees touch a piece at most three times: at its own node for
+    // the exact spellings, and once each for other spellings of $connection$
+    // and $parent$ at the first name without a space. Only names that bring
+    // in the variables they replace make more work; the budget allows four
+    // passes over the largest text and four touches per piece.
+    static constexpr std::size_t kPieceCost = 1024;
 
     bool grow(std::size_t by)
     {
@@ -349,6 +376,7 @@ private:
     std::vector<std::string> m_pieces; // the node's own text first
     std::vector<std::vector<int>> m_buckets; // per position: pieces it changes
     std::vector<int> m_nextPlainName;
+    std::size_t m_workBudget;
     std::size_t m_size = 0;
     std::size_t m_work = 0;
 };
@@ -394,12 +422,13 @@ bool replaceVariableWithin(std::string &text, std::string_view token, std::strin
     // Count first, so that a result past maxSize is refused before any of it
     // is built.
     std::size_t matches = 0;
-    for (std::size_t i = 0; i + token.size() <= text.size();) {
+    for (std::size_t i = nextCandidate(text, 0, token, anyCase);
+         i != std::string::npos && i + token.size() <= text.size();) {
         if (matchesAt(text, i, token, anyCase)) {
             ++matches;
-            i += token.size();
+            i = nextCandidate(text, i + token.size(), token, anyCase);
         } else {
-            ++i;
+            i = nextCandidate(text, i + 1, token, anyCase);
         }
     }
     if (matches == 0)
@@ -412,14 +441,16 @@ bool replaceVariableWithin(std::string &text, std::string_view token, std::strin
     std::string out;
     out.reserve(size);
     std::size_t copied = 0;
-    for (std::size_t i = 0; i + token.size() <= text.size();) {
+    for (std::size_t i = nextCandidate(text, 0, token, anyCase);
+         i != std::string::npos && i + token.size() <= text.size();) {
         if (matchesAt(text, i, token, anyCase)) {
             out.append(text, copied, i - copied);
             out += value;
             i += token.size();
             copied = i;
+            i = nextCandidate(text, i, token, anyCase);
         } else {
-            ++i;
+            i = nextCandidate(text, i + 1, token, anyCase);
         }
     }
     out.append(text, copied, std::string::npos);

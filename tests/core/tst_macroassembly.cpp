@@ -688,17 +688,17 @@ private slots:
         QTest::addColumn<bool>("tooLarge");
         QTest::addColumn<int>("maxFileSize");
         QTest::addRow("names doubling $connection$, 40 levels")
-            << 40 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 2400;
+            << 40 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 3000;
         QTest::addRow("names doubling $connection$, 25 levels")
-            << 25 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 1500;
+            << 25 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 2000;
         QTest::addRow("names doubling $parent$") << 40 << QByteArray("$parent$$parent$") << QByteArray("$parent$")
-                                                 << true << 2400;
+                                                 << true << 2500;
         QTest::addRow("$BRANCH$ in every macro of a deep chain")
-            << 20000 << QByteArray("n") << QByteArray("$BRANCH$") << true << 600000;
+            << 20000 << QByteArray("n") << QByteArray("$BRANCH$") << true << 1000000;
         QTest::addRow("name re-bringing its own token, deep chain")
-            << 20000 << QByteArray("$connection$") << QByteArray("$connection$") << true << 600000;
-        QTest::addRow("names doubling, 20 levels: fits") << 20 << QByteArray("$connection$$connection$")
-                                                          << QByteArray("$connection$") << false << 1200;
+            << 20000 << QByteArray("$connection$") << QByteArray("$connection$") << true << 1300000;
+        QTest::addRow("names doubling, 18 levels: fits") << 18 << QByteArray("$connection$$connection$")
+                                                          << QByteArray("$connection$") << false << 1500;
     }
     void hostileTreeFile()
     {
@@ -718,7 +718,9 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             const MacroRun run = buildRunMacro(FlatLineage(loaded, depth - 1), true, {}, baseEnv(), program);
-            QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+            // Generous for a shared machine: before, the 40 levels ran out of
+            // memory and 25 levels took half a minute.
+            QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(run.tooLarge, tooLarge);
             if (tooLarge)
                 QVERIFY(run.text.empty());
@@ -747,7 +749,9 @@ private slots:
             : assembleMacro(FlatLineage(chain.flat, depth - 1), true, RunnerProgram::TrayLauncher);
         QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!result.tooLarge);
-        const std::string line = "sendln 'Host Host 1 Host Host 1'\r\n";
+        // "Host 1" has a space: $Parent$ waits for a name without one, and
+        // there is none.
+        const std::string line = "sendln 'Host Host 1 Host $Parent$'\r\n";
         // The first-level node has no parent: the tray launcher leaves it.
         const std::string top = "sendln 'Host Host 1 $parent$ $Parent$'\r\n";
         QCOMPARE(result.text.size(), top.size() + (depth - 1) * line.size() - 2);

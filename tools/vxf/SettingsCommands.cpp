@@ -272,6 +272,21 @@ std::string terminalText(std::string_view ansi, bool escapeControls)
     return out;
 }
 
+std::string terminalMacroText(std::string_view ansi)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= ansi.size(); ++i) {
+        if (i < ansi.size() && ansi[i] != '\t' && ansi[i] != '\n')
+            continue;
+        out += terminalText(ansi.substr(start, i - start), true);
+        if (i < ansi.size())
+            out += ansi[i];
+        start = i + 1;
+    }
+    return out;
+}
+
 bool argumentToAnsi(const std::string &argument, std::string &ansi)
 {
     const QString text = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
