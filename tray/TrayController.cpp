@@ -468,6 +468,11 @@ void TrayController::onExitTriggered()
     Close();
 }
 
+void TrayController::onTerminationRequested()
+{
+    Close();
+}
+
 void TrayController::onConfigureTriggered()
 {
     m_services.coordinator.openConfigurationUtility();

@@ -176,6 +176,10 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     const ProxyCrypto crypto;
     std::optional<std::string> stored = crypto.encryptProxyPassword(password);
     wipe(password);
+    for (QString notice : crypto.takeNotices()) {
+        notice.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        err << "vxf: " << notice.toLocal8Bit().toStdString() << '\n';
+    }
     if (!stored) {
         err << "vxf: the key file " << crypto.defaultKeyFilePath().toStdString()
             << " cannot be made or read; nothing was changed\n";
