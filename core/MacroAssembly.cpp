@@ -5,7 +5,13 @@
 #include "core/NodePath.h"
 #include "core/NodeText.h"
 
+#include <algorithm>
+
 namespace vantor {
+
+bool replaceNameVariableWithin(std::string &text, std::string_view name, std::string_view lowerToken,
+                               std::string_view upperToken, std::size_t maxSize);
+
 namespace {
 
 // Letter case in the Windows-1252 code page, as the system's ANSI case
@@ -57,9 +63,19 @@ std::string lowerCase(std::string_view s)
     return r;
 }
 
+struct UpperTable {
+    unsigned char map[256];
+    UpperTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            map[c] = ansiUpper(static_cast<unsigned char>(c));
+    }
+};
+
 bool sameAnsiNoCase(char a, char b)
 {
-    return ansiUpper(static_cast<unsigned char>(a)) == ansiUpper(static_cast<unsigned char>(b));
+    static const UpperTable upper;
+    return upper.map[static_cast<unsigned char>(a)] == upper.map[static_cast<unsigned char>(b)];
 }
 
 bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, bool anyCase)
@@ -74,11 +90,22 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view token, b
     return text.compare(pos, token.size(), token) == 0;
 }
 
+// The first position from `from` on where token may start: variables begin
+// with "$", which has no other spelling, so the search can jump.
+std::size_t nextCandidate(std::string_view text, std::size_t from, std::string_view token, bool anyCase)
+{
+    const auto first = static_cast<unsigned char>(token[0]);
+    if (!anyCase || (ansiUpper(first) == first && ansiLower(first) == first))
+        return text.find(token[0], from);
+    return from;
+}
+
 bool containsAnsiNoCase(std::string_view text, std::string_view token)
 {
-    if (token.size() > text.size())
+    if (token.empty() || token.size() > text.size())
         return false;
-    for (std::size_t i = 0; i + token.size() <= text.size(); ++i) {
+    for (std::size_t i = nextCandidate(text, 0, token, true); i != std::string_view::npos && i + token.size() <= text.size();
+         i = nextCandidate(text, i + 1, token, true)) {
         if (matchesAt(text, i, token, true))
             return true;
     }
@@ -151,23 +178,200 @@ std::vector<std::string_view> editorLines(std::string_view text)
 
 std::string logsFolder(const MacroEnvironment &env) { return withSeparator(env.logsFolder, env.separator); }
 
-// $connection$, $parent$ and $branch$ of the node at position up.
-void replaceNodeTokens(std::string &text, const MacroLineage &node, int up, RunnerProgram program)
+// $connection$, $parent$ and $branch$ of the node at position up; false
+// (text unchanged or partly replaced) when the text would grow past maxSize.
+bool replaceNodeTokens(std::string &text, const MacroLineage &node, int up, RunnerProgram program,
+                       std::size_t maxSize)
 {
-    replaceNameVariable(text, node.name(up), "$connection$", "$CONNECTION$");
+    if (!replaceNameVariableWithin(text, node.name(up), "$connection$", "$CONNECTION$", maxSize))
+        return false;
     if (containsAnsiNoCase(text, "$PARENT$")) {
-        if (up + 1 < node.count())
-            replaceNameVariable(text, node.name(up + 1), "$parent$", "$PARENT$");
-        else if (program == RunnerProgram::Configurator)
-            replaceNameVariable(text, "", "$parent$", "$PARENT$");
+        if (up + 1 < node.count()) {
+            if (!replaceNameVariableWithin(text, node.name(up + 1), "$parent$", "$PARENT$", maxSize))
+                return false;
+        } else if (program == RunnerProgram::Configurator) {
+            replaceNameVariableWithin(text, "", "$parent$", "$PARENT$", maxSize);
+        }
         // The tray launcher leaves the token of a first-level node in place.
     }
     if (containsAnsiNoCase(text, "$BRANCH$")) {
         const std::string path = node.path(up);
-        replaceVariable(text, "$branch$", quoteIfSpace(pathFolder(path)), false);
-        replaceVariable(text, "$BRANCH$", quoteIfSpace(path), false);
+        if (!replaceVariableWithin(text, "$branch$", quoteIfSpace(pathFolder(path)), false, maxSize)
+            || !replaceVariableWithin(text, "$BRANCH$", quoteIfSpace(path), false, maxSize))
+            return false;
     }
+    return true;
 }
+
+// Which of the node-level tokens a piece of text holds: every spelling
+// ("any") and the two exact ones of $connection$ and $parent$, the exact ones
+// of $branch$ (only those are ever replaced).
+struct NodeTokens {
+    bool connectionAny = false, connectionLower = false, connectionUpper = false;
+    bool parentAny = false, parentLower = false, parentUpper = false;
+    bool branch = false;
+};
+
+NodeTokens findNodeTokens(std::string_view text)
+{
+    NodeTokens found;
+    for (std::size_t i = text.find('$'); i != std::string_view::npos; i = text.find('$', i + 1)) {
+        const std::size_t left = text.size() - i;
+        if (left >= 12 && matchesAt(text, i, "$connection$", true)) {
+            found.connectionAny = true;
+            found.connectionLower |= text.compare(i, 12, "$connection$") == 0;
+            found.connectionUpper |= text.compare(i, 12, "$CONNECTION$") == 0;
+        } else if (left >= 8 && matchesAt(text, i, "$parent$", true)) {
+            found.parentAny = true;
+            found.parentLower |= text.compare(i, 8, "$parent$") == 0;
+            found.parentUpper |= text.compare(i, 8, "$PARENT$") == 0;
+        } else if (left >= 8 && (text.compare(i, 8, "$branch$") == 0 || text.compare(i, 8, "$BRANCH$") == 0)) {
+            found.branch = true;
+        }
+    }
+    return found;
+}
+
+// The pieces of an assembly: the node's own text and each ancestor's macro,
+// kept apart because the node-level replacements never reach across a line
+// break. Replacing on the whole text at every ancestor, as a plain reading of
+// the walk would, costs time quadratic in the depth; here a piece is only
+// touched again at the next ancestor whose replacements would change it,
+// which gives the same text in time linear in the depth.
+class PieceAssembly
+{
+public:
+    PieceAssembly(const MacroLineage &node, RunnerProgram program)
+        : m_node(node)
+        , m_program(program)
+        , m_buckets(static_cast<std::size_t>(node.count()))
+        , m_workBudget(4 * kMaxMacroSize + 4 * kPieceCost * static_cast<std::size_t>(node.count()))
+    {
+        // For each position, the nearest node at or above it whose name has
+        // no space: the first that replaces every spelling of $connection$.
+        const int count = node.count();
+        m_nextPlainName.assign(static_cast<std::size_t>(count) + 1, count);
+        for (int up = count - 1; up >= 0; --up) {
+            m_nextPlainName[static_cast<std::size_t>(up)] = node.name(up).find(' ') == std::string::npos
+                ? up
+                : m_nextPlainName[static_cast<std::size_t>(up) + 1];
+        }
+    }
+
+    // Adds the piece that comes in at position `up` (above all earlier ones).
+    bool add(std::string text, int up)
+    {
+        if (!grow(text.size() + (m_pieces.empty() ? 0 : 2)))
+            return false;
+        m_pieces.push_back(std::move(text));
+        schedule(static_cast<int>(m_pieces.size()) - 1, up);
+        return true;
+    }
+
+    // Applies the replacements of position `up` to every piece they change;
+    // `changed` receives the pieces whose text changed. False when the text
+    // grows past its limit or the work past its budget.
+    bool replaceAt(int up, std::vector<int> &changed)
+    {
+        std::vector<int> due;
+        due.swap(m_buckets[static_cast<std::size_t>(up)]);
+        for (int index : due) {
+            std::string &piece = m_pieces[static_cast<std::size_t>(index)];
+            m_work += piece.size() + kPieceCost;
+            if (m_work > m_workBudget)
+                return false;
+            const std::size_t before = piece.size();
+            if (!replaceNodeTokens(piece, m_node, up, m_program, kMaxMacroSize - (m_size - before)))
+                return false;
+            m_size = m_size - before + piece.size();
+            changed.push_back(index);
+            schedule(index, up + 1);
+        }
+        return true;
+    }
+
+    bool pieceContainsNoCase(int index, std::string_view token) const
+    {
+        return containsAnsiNoCase(m_pieces[static_cast<std::size_t>(index)], token);
+    }
+
+    void removeEverywhere(std::string_view token)
+    {
+        for (std::string &piece : m_pieces)
+            replaceVariable(piece, token, "", true);
+    }
+
+    // Topmost piece first, joined by CR LF.
+    std::string text() const
+    {
+        std::size_t size = 0;
+        for (const std::string &piece : m_pieces)
+            size += piece.size() + 2;
+        std::string out;
+        out.reserve(size);
+        for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {
+            if (it != m_pieces.rbegin())
+                out += "\r\n";
+            out += *it;
+        }
+        return out;
+    }
+
+private:
+    // Ordinary trees touch a piece at most three times: at its own node for
+    // the exact spellings, and once each for other spellings of $connection$
+    // and $parent$ at the first name without a space. Only names that bring
+    // in the variables they replace make more work; the budget allows four
+    // passes over the largest text and four touches per piece.
+    static constexpr std::size_t kPieceCost = 1024;
+
+    bool grow(std::size_t by)
+    {
+        if (by > kMaxMacroSize - m_size)
+            return false;
+        m_size += by;
+        return true;
+    }
+
+    // Files the piece under the first position from `from` on whose
+    // replacements change it; a piece that none would change is left alone.
+    void schedule(int index, int from)
+    {
+        const int count = m_node.count();
+        if (from >= count)
+            return;
+        const NodeTokens found = findNodeTokens(m_pieces[static_cast<std::size_t>(index)]);
+        const bool configurator = m_program == RunnerProgram::Configurator;
+        int next = count;
+        // The exact spellings are replaced at every position (a first-level
+        // $parent$ only by the configuration utility).
+        if (found.connectionLower || found.connectionUpper || found.branch)
+            next = from;
+        if ((found.parentLower || found.parentUpper) && (from + 1 < count || configurator))
+            next = from;
+        // Other spellings: at the first name without a space.
+        if (found.connectionAny)
+            next = std::min(next, m_nextPlainName[static_cast<std::size_t>(from)]);
+        if (found.parentAny) {
+            const int plainParent = m_nextPlainName[static_cast<std::size_t>(from) + 1];
+            if (plainParent < count)
+                next = std::min(next, plainParent - 1);
+            else if (configurator)
+                next = std::min(next, count - 1);
+        }
+        if (next < count)
+            m_buckets[static_cast<std::size_t>(next)].push_back(index);
+    }
+
+    const MacroLineage &m_node;
+    RunnerProgram m_program;
+    std::vector<std::string> m_pieces; // the node's own text first
+    std::vector<std::vector<int>> m_buckets; // per position: pieces it changes
+    std::vector<int> m_nextPlainName;
+    std::size_t m_workBudget;
+    std::size_t m_size = 0;
+    std::size_t m_work = 0;
+};
 
 } // namespace
 
@@ -202,43 +406,69 @@ std::string FlatLineage::path(int up) const { return nodePath(m_data, m_indices[
 
 // ---- replacement --------------------------------------------------------------
 
-void replaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase)
+bool replaceVariableWithin(std::string &text, std::string_view token, std::string_view value, bool anyCase,
+                           std::size_t maxSize)
 {
     if (token.empty() || token.size() > text.size())
-        return;
-    std::string out;
-    std::size_t copied = 0;
-    bool found = false;
-    for (std::size_t i = 0; i + token.size() <= text.size();) {
+        return text.size() <= maxSize;
+    // Count first, so that a result past maxSize is refused before any of it
+    // is built.
+    std::size_t matches = 0;
+    for (std::size_t i = nextCandidate(text, 0, token, anyCase);
+         i != std::string::npos && i + token.size() <= text.size();) {
         if (matchesAt(text, i, token, anyCase)) {
-            if (!found) {
-                out.reserve(text.size());
-                found = true;
-            }
+            ++matches;
+            i = nextCandidate(text, i + token.size(), token, anyCase);
+        } else {
+            i = nextCandidate(text, i + 1, token, anyCase);
+        }
+    }
+    if (matches == 0)
+        return text.size() <= maxSize;
+    std::size_t size = text.size() - matches * token.size();
+    if (size > maxSize || (value.size() > 0 && matches > (maxSize - size) / value.size()))
+        return false;
+    size += matches * value.size();
+
+    std::string out;
+    out.reserve(size);
+    std::size_t copied = 0;
+    for (std::size_t i = nextCandidate(text, 0, token, anyCase);
+         i != std::string::npos && i + token.size() <= text.size();) {
+        if (matchesAt(text, i, token, anyCase)) {
             out.append(text, copied, i - copied);
             out += value;
             i += token.size();
             copied = i;
+            i = nextCandidate(text, i, token, anyCase);
         } else {
-            ++i;
+            i = nextCandidate(text, i + 1, token, anyCase);
         }
     }
-    if (!found)
-        return;
     out.append(text, copied, std::string::npos);
     text = std::move(out);
+    return true;
+}
+
+void replaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase)
+{
+    replaceVariableWithin(text, token, value, anyCase, std::string::npos);
+}
+
+bool replaceNameVariableWithin(std::string &text, std::string_view name, std::string_view lowerToken,
+                               std::string_view upperToken, std::size_t maxSize)
+{
+    const std::size_t space = name.find(' ');
+    if (space == std::string_view::npos)
+        return replaceVariableWithin(text, lowerToken, name, true, maxSize);
+    return replaceVariableWithin(text, lowerToken, name.substr(0, space), false, maxSize)
+        && replaceVariableWithin(text, upperToken, name, false, maxSize);
 }
 
 void replaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
                          std::string_view upperToken)
 {
-    const std::size_t space = name.find(' ');
-    if (space == std::string_view::npos) {
-        replaceVariable(text, lowerToken, name, true);
-        return;
-    }
-    replaceVariable(text, lowerToken, name.substr(0, space), false);
-    replaceVariable(text, upperToken, name, false);
+    replaceNameVariableWithin(text, name, lowerToken, upperToken, std::string::npos);
 }
 
 // ---- assembly -----------------------------------------------------------------
@@ -249,28 +479,55 @@ AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, Runne
     AssembledMacro result;
     if (node.count() == 0)
         return result;
-    result.text = ownText ? *ownText : node.macro(0);
-    result.rawStem = node.name(0) + "_";
-    replaceNodeTokens(result.text, node, 0, program);
+    auto refuse = [&result] {
+        result = AssembledMacro();
+        result.tooLarge = true;
+        return result;
+    };
 
-    const bool walk = withAncestors && !containsAnsiNoCase(result.text, "$ORPHAN$") && !(node.flags(0) & NodeFlag::Orphan);
+    PieceAssembly pieces(node, program);
+    std::vector<int> changed;
+    if (!pieces.add(ownText ? *ownText : node.macro(0), 0) || !pieces.replaceAt(0, changed))
+        return refuse();
+    std::vector<const std::string *> stemNames{&node.name(0)};
+    std::size_t stemSize = node.name(0).size() + 1;
+
+    const bool walk = withAncestors && !pieces.pieceContainsNoCase(0, "$ORPHAN$") && !(node.flags(0) & NodeFlag::Orphan);
     bool stoppedAtOrphan = false;
     if (walk) {
         for (int up = 1; up < node.count(); ++up) {
-            result.text = node.macro(up) + "\r\n" + result.text;
-            if (!node.name(up).empty())
-                result.rawStem = node.name(up) + "_" + result.rawStem;
+            const int added = up; // one piece per position
+            if (!pieces.add(node.macro(up), up))
+                return refuse();
+            if (!node.name(up).empty()) {
+                stemNames.push_back(&node.name(up));
+                stemSize += node.name(up).size() + 1;
+                if (stemSize > kMaxMacroSize)
+                    return refuse();
+            }
             // The node's own tokens are gone by now: these reach only what came
-            // in with this ancestor's macro.
-            replaceNodeTokens(result.text, node, up, program);
-            if (containsAnsiNoCase(result.text, "$ORPHAN$") || (node.flags(up) & NodeFlag::Orphan)) {
+            // in with this ancestor's macro (and what earlier names left).
+            changed.clear();
+            if (!pieces.replaceAt(up, changed))
+                return refuse();
+            // Pieces left unchanged held no orphan mark before, and hold none now.
+            bool orphanMark = pieces.pieceContainsNoCase(added, "$ORPHAN$");
+            for (int index : changed)
+                orphanMark = orphanMark || pieces.pieceContainsNoCase(index, "$ORPHAN$");
+            if (orphanMark || (node.flags(up) & NodeFlag::Orphan)) {
                 stoppedAtOrphan = true;
                 break;
             }
         }
     }
     if (!walk || stoppedAtOrphan)
-        replaceVariable(result.text, "$orphan$", "", true);
+        pieces.removeEverywhere("$orphan$");
+    result.text = pieces.text();
+    result.rawStem.reserve(stemSize);
+    for (auto it = stemNames.rbegin(); it != stemNames.rend(); ++it) {
+        result.rawStem += **it;
+        result.rawStem += '_';
+    }
     return result;
 }
 
@@ -309,18 +566,28 @@ MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
                              const VariablePrompt &prompt)
 {
     MacroRun run;
+    if (assembled.tooLarge) {
+        run.tooLarge = true;
+        return run;
+    }
     run.text = assembled.text;
     run.stem = encodeStem(assembled.rawStem);
     std::string &text = run.text;
+    // Every replacement stays within the limit; one that would not refuses
+    // the whole run.
+    bool fits = true;
+    auto replace = [&text, &fits](std::string_view token, std::string_view value, bool anyCase) {
+        fits = fits && replaceVariableWithin(text, token, value, anyCase, kMaxMacroSize);
+    };
 
-    replaceVariable(text, "$USER$", upperCase(env.userName), false);
-    replaceVariable(text, "$user$", lowerCase(env.userName), false);
-    replaceVariable(text, "$User$", env.userName, false);
+    replace("$USER$", upperCase(env.userName), false);
+    replace("$user$", lowerCase(env.userName), false);
+    replace("$User$", env.userName, false);
 
     if (!isBlankText(env.varName))
-        replaceVariable(text, "$NAME$", env.varName, true);
+        replace("$NAME$", env.varName, true);
     if (!isBlankText(env.varEmail))
-        replaceVariable(text, "$EMAIL$", env.varEmail, true);
+        replace("$EMAIL$", env.varEmail, true);
     const struct {
         const char *token;
         const std::string &setting;
@@ -328,47 +595,51 @@ MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
     for (const auto &phone : phones) {
         const std::string reduced = reducePhoneNumber(phone.setting);
         if (!reduced.empty())
-            replaceVariable(text, phone.token, reduced, true);
+            replace(phone.token, reduced, true);
     }
 
     const std::string logs = logsFolder(env);
-    replaceVariable(text, "$LOGDIR$", withoutQuotes(logs), true);
-    replaceVariable(text, "$TTDIR$", teraTermFolder(env.teraTermPath), true);
+    replace("$LOGDIR$", withoutQuotes(logs), true);
+    replace("$TTDIR$", teraTermFolder(env.teraTermPath), true);
     const std::string windowsFolder = withSeparator(env.windowsFolder, env.separator);
     const std::string programFolder = withSeparator(env.programFolder, env.separator);
     if (program == RunnerProgram::Configurator) {
-        replaceVariable(text, "$WINDIR$", windowsFolder, true);
-        replaceVariable(text, "$VANTORDIR$", programFolder, true);
+        replace("$WINDIR$", windowsFolder, true);
+        replace("$VANTORDIR$", programFolder, true);
     } else {
-        replaceVariable(text, "$VANTORDIR$", programFolder, true);
-        replaceVariable(text, "$WINDIR$", windowsFolder, true);
+        replace("$VANTORDIR$", programFolder, true);
+        replace("$WINDIR$", windowsFolder, true);
     }
 
     const std::string logName = logFileName(run.stem, env.now);
     run.logFile = logs + logName;
-    replaceVariable(text, "$logfilename$", quoteIfSpace(logName), false);
-    replaceVariable(text, "$LOGFILENAME$", quoteIfSpace(run.logFile), false);
-    replaceVariable(text, "$vxffilename$", quoteIfSpace(fileNamePart(env)), false);
-    replaceVariable(text, "$VXFFILENAME$", quoteIfSpace(treeFilePath(env)), false);
-    replaceVariable(text, "$SNIPPET$", "", true);
-    replaceVariable(text, "$COMPUTERNAME$", env.computerName, true);
+    replace("$logfilename$", quoteIfSpace(logName), false);
+    replace("$LOGFILENAME$", quoteIfSpace(run.logFile), false);
+    replace("$vxffilename$", quoteIfSpace(fileNamePart(env)), false);
+    replace("$VXFFILENAME$", quoteIfSpace(treeFilePath(env)), false);
+    replace("$SNIPPET$", "", true);
+    replace("$COMPUTERNAME$", env.computerName, true);
 
-    if (program == RunnerProgram::Configurator && prompt) {
+    if (fits && program == RunnerProgram::Configurator && prompt) {
         for (char n = '1'; n <= '9'; ++n) {
             const std::string mark = std::string("$[") + n + "]";
             if (text.find(mark) == std::string::npos)
                 continue;
             const std::string answer = prompt("Value of " + mark + " required", "Enter the value of variable " + mark);
-            replaceVariable(text, mark + "$", answer, true);
+            replace(mark + "$", answer, true);
         }
     }
 
     if (containsAnsiNoCase(text, "$LOGIT$")) {
-        replaceVariable(text, "$LOGIT$", "", true);
+        replace("$LOGIT$", "", true);
         run.logRequest = true;
     }
     if (nodeLogSession)
         run.logRequest = true;
+    if (!fits) {
+        run = MacroRun();
+        run.tooLarge = true;
+    }
     return run;
 }
 
@@ -420,11 +691,12 @@ std::string variablePreview(std::string_view token, const MacroLineage *focused,
             return quoteIfSpace(node.path(0));
         if (equalsAnsiNoCase(token, "$logfilename$")) {
             // The whole line of ancestors, whatever orphans a run would meet.
-            std::string rawStem = node.name(0) + "_";
-            for (int up = 1; up < node.count(); ++up) {
+            std::string rawStem;
+            for (int up = node.count() - 1; up >= 1; --up) {
                 if (!node.name(up).empty())
-                    rawStem = node.name(up) + "_" + rawStem;
+                    rawStem += node.name(up) + "_";
             }
+            rawStem += node.name(0) + "_";
             const std::string name = logFileName(encodeStem(rawStem), env.now);
             return quoteIfSpace(token == "$LOGFILENAME$" ? logsFolder(env) + name : name);
         }

@@ -5,6 +5,7 @@
 #include "core/NodeTree.h"
 #include "core/TeraTermConfig.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,6 +90,10 @@ struct MacroEnvironment {
 // inserted values are not searched again. anyCase: every letter-case
 // spelling of token, else only the exact one.
 void replaceVariable(std::string &text, std::string_view token, std::string_view value, bool anyCase);
+// The same, unless the result would be longer than maxSize: then text stays as
+// it is and the answer is false.
+bool replaceVariableWithin(std::string &text, std::string_view token, std::string_view value, bool anyCase,
+                           std::size_t maxSize);
 
 // A name without a space replaces every spelling of lowerToken; otherwise
 // lowerToken (exact) gets the first word and upperToken (exact) the whole
@@ -96,9 +101,17 @@ void replaceVariable(std::string &text, std::string_view token, std::string_view
 void replaceNameVariable(std::string &text, std::string_view name, std::string_view lowerToken,
                          std::string_view upperToken);
 
+// The largest macro a run produces. Names that bring in the variables they
+// replace (a node named "$connection$$connection$") would otherwise double
+// the text at every ancestor; such a run is refused.
+inline constexpr std::size_t kMaxMacroSize = 16 * 1024 * 1024;
+
 struct AssembledMacro {
     std::string text;    // CR LF line breaks
     std::string rawStem; // node names, topmost first, each followed by "_"
+    // The text would grow past kMaxMacroSize (or its replacements would take
+    // unbounded work): text and stem are empty and nothing may run.
+    bool tooLarge = false;
 };
 
 // The node's own text (ownText when the caller has one: editor text, lines to
@@ -122,6 +135,7 @@ struct MacroRun {
     std::string stem;        // encoded log-name stem
     std::string logFile;     // Logs folder + stem + time stamp + ".log"
     bool logRequest = false; // start Tera Term with /L=logFile
+    bool tooLarge = false;   // refused, as AssembledMacro::tooLarge
 };
 
 // The variables, the prompted variables (configuration utility only, when a

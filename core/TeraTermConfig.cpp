@@ -239,6 +239,24 @@ std::string fileNotCreatedMessage(std::string_view file, std::string_view nodePa
     return text;
 }
 
+std::string macroTooLargeMessage(std::string_view nodePath)
+{
+    std::string text = "Cannot run macro \"";
+    text += nodePath;
+    text += "\".\r\rThe assembled macro would be larger than 16 MB. The names of this node or of its "
+            "ancestors probably contain variables such as $connection$ that are replaced again at every "
+            "level.";
+    return text;
+}
+
+std::string macroOutOfMemoryMessage(std::string_view nodePath)
+{
+    std::string text = "Cannot run macro \"";
+    text += nodePath;
+    text += "\".\r\rThere is not enough memory to assemble it.";
+    return text;
+}
+
 std::string popupQuestion(std::string_view popup)
 {
     std::string text(popup);

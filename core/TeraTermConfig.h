@@ -107,6 +107,10 @@ std::string teraTermMissingMessage(RunnerProgram program);
 std::string cannotCreateDirectoryMessage(std::string_view path);
 // The configuration utility's message when a temporary file did not appear.
 std::string fileNotCreatedMessage(std::string_view file, std::string_view nodePath);
+// A run refused because its assembled macro would be larger than the limit
+// (names that repeat the variables they replace), or because memory ran out.
+std::string macroTooLargeMessage(std::string_view nodePath);
+std::string macroOutOfMemoryMessage(std::string_view nodePath);
 // The question asked before a node with a popup text runs.
 std::string popupQuestion(std::string_view popup);
 

@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -258,12 +260,32 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
             return m_dialogs.inputBox({caption, text, std::string()}).value_or(std::string());
         };
     }
-    const MacroRun macro = buildRunMacro(request.lineage, request.withAncestors, request.source, env, m_program,
-                                         prompt);
-    const std::string macroBytes = macroFileContent(macro.text);
+    // A hostile tree file must not end the program: a macro past the size
+    // limit is refused, and running out of memory anyway is reported the
+    // same way. Nothing is written or started then.
+    MacroRun macro;
+    std::string macroBytes;
+    try {
+        macro = buildRunMacro(request.lineage, request.withAncestors, request.source, env, m_program, prompt);
+        if (macro.tooLarge) {
+            showError(macroTooLargeMessage(request.lineage.path(0)));
+            return RunResult::Failed;
+        }
+        macroBytes = macroFileContent(macro.text);
+    } catch (const std::bad_alloc &) {
+        showError(macroOutOfMemoryMessage(request.lineage.path(0)));
+        return RunResult::Failed;
+    } catch (const std::length_error &) {
+        showError(macroOutOfMemoryMessage(request.lineage.path(0)));
+        return RunResult::Failed;
+    }
 
     if (request.targetFile) {
-        const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes);
+        // The export may hold passwords: a new file is the user's alone; a
+        // file that is replaced keeps its mode.
+        AtomicWriteOptions options;
+        options.newFileMode = 0600;
+        const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes, options);
         if (!written.ok) {
             showError("Cannot create file \"" + toWindows1252(macroFile) + "\". " + std::strerror(written.error));
             return RunResult::Failed;

@@ -5,7 +5,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <random>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,20 +47,93 @@ std::string resolveTarget(const std::string &path)
     return path;
 }
 
-// A new, exclusively created file beside target. Returns the descriptor, or
-// -1 with errno set.
-int createTemporary(const std::string &target, unsigned mode, std::string &tempPath)
+constexpr char kTempChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempRandomLength = 8;
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// Whether `name` is one of our temporary names for target base name `base`:
+// "." + base + "." + eight letters or digits + ".tmp".
+bool isTemporaryName(std::string_view name, std::string_view base)
+{
+    const std::size_t prefix = base.size() + 2;
+    if (name.size() != prefix + kTempRandomLength + kTempSuffix.size() || name[0] != '.'
+        || name.substr(1, base.size()) != base || name[base.size() + 1] != '.'
+        || name.substr(prefix + kTempRandomLength) != kTempSuffix)
+        return false;
+    for (char c : name.substr(prefix, kTempRandomLength)) {
+        if (!std::strchr(kTempChars, c) || c == '\0')
+            return false;
+    }
+    return true;
+}
+
+bool before(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// A save killed midway (power cut, kill -9) leaves its temporary file, which
+// holds everything the file held, passwords included. Each save removes
+// those of earlier saves of the same file: our names for this target,
+// regular files owned by us, last changed before this save began. A save
+// still running in another process keeps changing its file, and files of
+// other users or other names are never touched.
+void removeStaleTemporaries(const std::string &target, const struct timespec &saveStart)
+{
+    const std::string folder = folderOf(target);
+    const std::string base = baseOf(target);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    const uid_t me = ::geteuid();
+    while (const struct dirent *entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name, base))
+            continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != me || !before(st.st_mtim, saveStart))
+            continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The process's file creation mask, read without changing it where the
+// system tells it.
+mode_t currentUmask()
+{
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned value = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &value) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(value);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// A new, exclusively created file beside target, readable by its owner alone
+// while it is written. Returns the descriptor, or -1 with errno set.
+int createTemporary(const std::string &target, std::string &tempPath)
 {
     const std::string stem = folderOf(target) + "/." + baseOf(target) + ".";
     std::random_device rng;
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = stem;
-        for (int i = 0; i < 8; ++i)
-            name += kChars[rng() % (sizeof kChars - 1)];
-        name += ".tmp";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                              static_cast<mode_t>(mode));
+        for (std::size_t i = 0; i < kTempRandomLength; ++i)
+            name += kTempChars[rng() % (sizeof kTempChars - 1)];
+        name += kTempSuffix;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             tempPath = std::move(name);
             return fd;
@@ -158,10 +235,17 @@ AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view 
         result.error = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
         return result;
     }
-    const unsigned mode = exists ? (old.st_mode & 07777) : options.newFileMode;
+    // An existing file keeps its mode; a new one gets the asked mode less the
+    // umask, as open() would give it. It is set only just before the rename.
+    const mode_t mode = exists ? static_cast<mode_t>(old.st_mode & 07777)
+                               : static_cast<mode_t>(options.newFileMode & 07777 & ~currentUmask());
+
+    struct timespec saveStart {};
+    ::clock_gettime(CLOCK_REALTIME, &saveStart);
+    removeStaleTemporaries(target, saveStart);
 
     std::string tempPath;
-    const int fd = createTemporary(target, mode, tempPath);
+    const int fd = createTemporary(target, tempPath);
     if (fd < 0) {
         result.error = errno;
         return result;
@@ -173,10 +257,9 @@ AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view 
         result.error = error;
         return result;
     };
-    // The umask may have taken bits away that the old file had.
-    if (exists && ::fchmod(fd, static_cast<mode_t>(mode)) != 0)
-        return fail(errno, true);
     if (!writeAll(fd, bytes, options.write))
+        return fail(errno, true);
+    if (::fchmod(fd, mode) != 0)
         return fail(errno, true);
     if (::fsync(fd) != 0)
         return fail(errno, true);

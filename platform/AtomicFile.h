@@ -42,10 +42,13 @@ struct AtomicWriteResult {
     int error = 0; // errno of the failed step
 };
 
-// Writes bytes to a new temporary file in the target's folder, flushes it to
-// disk and only then renames it over path (a symbolic link is followed, so the
-// file it points to is replaced). On any failure the temporary file is
-// removed and the old file is untouched.
+// Writes bytes to a new temporary file in the target's folder
+// (".NAME.XXXXXXXX.tmp", mode 0600 while it is written), gives it its final
+// mode, flushes it to disk and only then renames it over path (a symbolic
+// link is followed, so the file it points to is replaced). On any failure the
+// temporary file is removed and the old file is untouched. Temporary files of
+// earlier saves of the same file that a crash left behind (ours, older than
+// this save) are removed first.
 AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
                                       const AtomicWriteOptions &options = {});
 

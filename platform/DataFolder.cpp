@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 
+#include "platform/SafeFile.h"
 #include "platform/SystemInfo.h"
 
 #include <QFile>
@@ -46,6 +47,11 @@ DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder)
         QString folder = local + QStringLiteral("Vantor");
         if (!makeFolder(folder))
             return {QString(), QStringLiteral("Cannot create directory") + folder};
+        // Temporary macros hold passwords and are run by Tera Term: nobody
+        // else may be able to put other files in their place.
+        const QString unsafe = safefile::unsafeFolderMessage(folder);
+        if (!unsafe.isEmpty())
+            return {QString(), unsafe};
         base = folder + QLatin1Char('/');
     } else {
         base = system.programFolder();
@@ -61,6 +67,9 @@ DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder)
     QString path = base + name + QLatin1Char('/');
     if (!makeFolder(path))
         return {QString(), QStringLiteral("Cannot create directory") + path};
+    const QString unsafe = safefile::unsafeFolderMessage(path);
+    if (!unsafe.isEmpty())
+        return {QString(), unsafe};
     return {path, QString()};
 }
 

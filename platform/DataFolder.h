@@ -11,7 +11,9 @@ struct DataFolderResult {
     // The folder, ending with "/"; empty when it could not be created.
     QString path;
     // "Cannot create directory" immediately followed by the folder that
-    // failed; empty on success. The caller shows it in an error box.
+    // failed, or why an existing folder is not used (another user's, or
+    // writable by others; see safefile::unsafeFolderMessage); empty on
+    // success. The caller shows it in an error box.
     QString message;
 };
 
@@ -19,7 +21,8 @@ struct DataFolderResult {
 // program's folder when the system has no local data folder, followed by
 // `subFolder` ("Logs", "Temp_TTL"; a trailing "/" or "\" is allowed). Missing
 // folders are created with mode 0700, since temporary macros may hold
-// passwords.
+// passwords; the data folder and the sub-folder are refused when they belong
+// to another user or others may write to them.
 DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder);
 
 } // namespace vantor

@@ -42,18 +42,31 @@ struct SecretBytes {
     ~SecretBytes() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
 
-enum class KeyFile { Ok, Missing, WrongSize, Failed };
+enum class KeyFile { Ok, Missing, WrongSize, Link, Failed };
 
-KeyFile readKeyFile(const QString &path, unsigned char *out)
+// Reads the key file; a link is refused (it could lead to a key that someone
+// else chose), and a key that others may read is made private first, with
+// `tightened` set.
+KeyFile readKeyFile(const QString &path, unsigned char *out, bool &tightened)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? KeyFile::Missing : KeyFile::Failed;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return KeyFile::Missing;
+        return errno == ELOOP ? KeyFile::Link : KeyFile::Failed;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
         ::close(fd);
         return KeyFile::Failed;
+    }
+    if ((st.st_mode & 077) != 0) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+            ::close(fd);
+            return KeyFile::Failed;
+        }
+        tightened = true;
     }
     // Read one byte more than a key file holds, to notice a longer file.
     unsigned char buffer[kKeyFileSize + 1];
@@ -148,21 +161,55 @@ bool ProxyCrypto::makeKey() const
 
 bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
 {
-    switch (readKeyFile(m_keyFilePath, keyAndIv)) {
+    const QString folder = QFileInfo(m_keyFilePath).absolutePath();
+    const QString unsafe = safefile::unsafeFolderMessage(folder);
+    if (!unsafe.isEmpty()) {
+        m_notices.append(unsafe);
+        return false;
+    }
+    bool tightened = false;
+    const KeyFile read = readKeyFile(m_keyFilePath, keyAndIv, tightened);
+    if (tightened) {
+        m_notices.append(QStringLiteral("The key file %1 could be read by other users; it is now readable by you "
+                                        "alone (chmod 600). Change the proxy password if others may have read it.")
+                             .arg(m_keyFilePath));
+    }
+    switch (read) {
     case KeyFile::Ok:
         return true;
     case KeyFile::Failed:
+        return false;
+    case KeyFile::Link:
+        m_notices.append(QStringLiteral("The key file %1 is a symbolic link and is not used. Remove it; a new "
+                                        "key is made when a password is stored.")
+                             .arg(m_keyFilePath));
         return false;
     case KeyFile::Missing:
         if (!create || !makeKey())
             return false;
         break;
-    case KeyFile::WrongSize:
-        if (!create || safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable")).isEmpty() || !makeKey())
+    case KeyFile::WrongSize: {
+        if (!create)
             return false;
+        const QString moved = safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable"));
+        if (moved.isEmpty() || !makeKey())
+            return false;
+        m_notices.append(QStringLiteral("The key file %1 had the wrong size and was renamed to %2. A new key "
+                                        "was made: passwords stored with the old key are lost; enter them "
+                                        "again.")
+                             .arg(m_keyFilePath, moved));
         break;
     }
-    return readKeyFile(m_keyFilePath, keyAndIv) == KeyFile::Ok;
+    }
+    tightened = false;
+    return readKeyFile(m_keyFilePath, keyAndIv, tightened) == KeyFile::Ok;
+}
+
+QStringList ProxyCrypto::takeNotices() const
+{
+    QStringList notices;
+    notices.swap(m_notices);
+    return notices;
 }
 
 std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &password) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@ public:
 
     // The text to store, or nothing when the key file cannot be made or read.
     // Makes the key file when there is none; a key file of the wrong size is
-    // renamed to "proxy.key.unreadable-<date>-<time>" and replaced.
+    // renamed to "proxy.key.unreadable-<date>-<time>" and replaced. A key
+    // file that is a link, or in a folder of another user or open to others,
+    // is not used.
     std::optional<std::string> encryptProxyPassword(const std::string &password) const;
 
     // The password: the decrypted bytes before the first NUL byte. Digits are
@@ -42,11 +45,18 @@ public:
     // holds no NUL byte.
     std::string decryptProxyPassword(const std::string &stored) const;
 
+    // What the user must be told about the key file since the last call,
+    // each once: a key that others could read was made private, a key of the
+    // wrong size was replaced (stored passwords are lost), a key that is a
+    // link or a key folder that others can change was refused.
+    QStringList takeNotices() const;
+
 private:
     bool readKey(unsigned char *keyAndIv, bool create) const;
     bool makeKey() const;
 
     QString m_keyFilePath;
+    mutable QStringList m_notices;
 };
 
 } // namespace vantor

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,6 +90,52 @@ bool renameNoReplace(const QByteArray &from, const QByteArray &to, bool &targetE
 }
 
 } // namespace
+
+QString unsafeFolderMessage(const QString &folder)
+{
+    QString path = QDir::cleanPath(folder);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    quoted = QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    if (st.st_uid != ::geteuid()) {
+        return QStringLiteral("The folder %1 belongs to another user, who could change the macros, settings "
+                              "and passwords kept in it. Vantor does not use it.\r\rRemove or rename it, or "
+                              "make it yours (as root: chown %2 %3).")
+            .arg(path, QString::number(::geteuid()), quoted);
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return QStringLiteral("The folder %1 can be changed by other users, who could change the macros, "
+                              "settings and passwords kept in it. Vantor does not use it.\r\rMake it "
+                              "private: chmod 700 %2")
+            .arg(path, quoted);
+    }
+    return QString();
+}
+
+void warnOnce(const QString &folder, const QString &message)
+{
+    static QSet<QString> told;
+    if (told.contains(folder))
+        return;
+    told.insert(folder);
+    QString text = message;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+bool tightenFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) == 0)
+        return false;
+    return ::chmod(name.constData(), st.st_mode & 07700) == 0;
+}
 
 QString configHome()
 {

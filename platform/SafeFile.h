@@ -20,6 +20,20 @@ QString dataHome();
 // folder afterwards.
 bool makePrivateFolder(const QString &folder);
 
+// Why a folder that holds secrets (macros, settings, keys) is not used:
+// empty when it is a folder of this user that nobody else can write to;
+// otherwise a message for the user naming the folder and the fix. A
+// missing folder counts as fine (it is created 0700).
+QString unsafeFolderMessage(const QString &folder);
+
+// Shows `message` on standard error once per process and folder (programs
+// without a window of their own to tell it in).
+void warnOnce(const QString &folder, const QString &message);
+
+// Takes group and other permissions off a file of this user ("chmod go-rwx");
+// true when it did so. Links and other users' files are left alone.
+bool tightenFile(const QString &path);
+
 enum class ReadResult { Ok, Missing, Failed };
 // Reads the whole regular file at `path` into `bytes`.
 ReadResult readFile(const QString &path, QByteArray &bytes);

@@ -25,6 +25,9 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <new>
+#include <stdexcept>
+
 #include <cmath>
 #include <limits>
 
@@ -341,12 +344,25 @@ bool TrayController::loadTree()
             const QByteArray bytes = file.readAll();
             const bool readOk = file.error() == QFileDevice::NoError;
             file.close();
-            const TreeReadResult result =
-                readOk ? loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                       *data)
-                       : TreeReadResult{};
+            // A file that asks for more memory than there is must not end the
+            // launcher: it counts as a file that cannot be read.
+            bool exhausted = false;
+            TreeReadResult result{};
+            try {
+                if (readOk)
+                    result = loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                           *data);
+            } catch (const std::bad_alloc &) {
+                exhausted = true;
+            } catch (const std::length_error &) {
+                exhausted = true;
+            }
             m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
-            if (!readOk) {
+            if (exhausted) {
+                data->clear();
+                forgetCurrentFile();
+                treeFileMessage(trayCannotOpenMessage(name));
+            } else if (!readOk) {
                 forgetCurrentFile();
                 treeFileMessage(trayCannotOpenMessage(name));
             } else if (!result.ok()) {
@@ -438,6 +454,11 @@ void TrayController::onTreeItemTriggered(int index)
 }
 
 void TrayController::onExitTriggered()
+{
+    Close();
+}
+
+void TrayController::onTerminationRequested()
 {
     Close();
 }

@@ -120,6 +120,9 @@ public slots:
     void onThemeChanged();
     // Menu commands.
     void onExitTriggered();
+    // The system asks the program to end (logout, kill): the same as the
+    // shutdown message, so no temporary macro stays on disk.
+    void onTerminationRequested();
     void onConfigureTriggered();
     void onUpgradeTriggered();
     void onTeraTermTriggered();

@@ -8,6 +8,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/SafeFile.h"
+#include "platform/TerminationSignals.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -29,6 +31,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace vantor;
 
@@ -68,6 +71,11 @@ int main(int argc, char *argv[])
     RegistrySettingsKey settings(registry);
     DBusMessageBus bus(system.userName());
     QtDialogService dialogs;
+    // Settings that others could change decide which programs run: such a
+    // folder is not used, and the user is told once, here.
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    if (!unsafeConfig.isEmpty())
+        dialogs.error(TextRegistryStore::toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
@@ -108,6 +116,11 @@ int main(int argc, char *argv[])
     };
 
     TrayController form(services, started);
+    // A logout or a kill ends the launcher the way its shutdown message does:
+    // temporary macros (which may hold passwords) are deleted first.
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
+    QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
+                     &TrayController::onTerminationRequested);
     if (tracing) {
         QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
             trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));

@@ -36,7 +36,7 @@ QString FileRegistryStore::defaultFilePath()
 int FileRegistryStore::lock() const
 {
     const QByteArray name = QFile::encodeName(m_filePath + QStringLiteral(".lock"));
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
     while (::flock(fd, LOCK_EX) != 0) {
@@ -83,8 +83,28 @@ FileRegistryStore::Loaded FileRegistryStore::loadLocked(RegistryFile &file, QByt
     return Loaded::Unusable;
 }
 
+// The settings decide which programs run (the Tera Term path, for one): a
+// folder that others could change is not used, and a settings file that
+// others could read is made private.
+bool FileRegistryStore::safeToUse() const
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    const QString unsafe = safefile::unsafeFolderMessage(folder);
+    if (!unsafe.isEmpty()) {
+        safefile::warnOnce(folder, unsafe);
+        return false;
+    }
+    if (safefile::tightenFile(m_filePath))
+        safefile::warnOnce(m_filePath, QStringLiteral("The settings file %1 could be read by other users; "
+                                                      "it is now readable by you alone (chmod 600).")
+                                           .arg(m_filePath));
+    return true;
+}
+
 RegStatus FileRegistryStore::load(RegistryFile &file) const
 {
+    if (!safeToUse())
+        return RegStatus::Failed;
     QByteArray bytes;
     switch (safefile::readFile(m_filePath, bytes)) {
     case safefile::ReadResult::Missing:
@@ -111,7 +131,7 @@ RegStatus FileRegistryStore::load(RegistryFile &file) const
 RegStatus FileRegistryStore::update(const Change &change)
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!safefile::makePrivateFolder(folder))
+    if (!safefile::makePrivateFolder(folder) || !safeToUse())
         return RegStatus::Failed;
     const int fd = lock();
     if (fd < 0)

@@ -17,6 +17,10 @@ namespace vantor {
 // file atomically, so that concurrent writers never lose each other's values
 // and readers, which take no lock, never see a torn file.
 //
+// The folder is not used when it belongs to another user or others may
+// write to it (reads and writes fail, with one warning on standard error);
+// a file that others may read is made private (0600).
+//
 // A file that is not a registry export is never overwritten: it is renamed
 // to "HKCU.reg.unreadable-<date>-<time>" with a warning on standard error,
 // and the registry starts empty, so every setting takes its default.
@@ -38,6 +42,7 @@ private:
     Loaded loadLocked(RegistryFile &file, QByteArray &bytes) const;
     bool setAside(const QString &reason) const;
     int lock() const;
+    bool safeToUse() const;
 
     QString m_filePath;
 };

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MacroAssembly.h"
 #include "core/NodeText.h"
+#include "core/NodePath.h"
+#include "core/TreeFile.h"
+
+#include <QElapsedTimer>
+
+#include <random>
 
 #include <QtTest>
 
@@ -93,6 +99,97 @@ const QByteArray kJump = "1 %1 Jump|jump\n2 %2 Servers|servers\n3 %3 Web 1|web";
 QByteArray jump(int jumpFlags, int serversFlags, int webFlags)
 {
     return QString::fromLatin1(kJump).arg(jumpFlags).arg(serversFlags).arg(webFlags).toLatin1();
+}
+
+
+// The assembly as first written: every ancestor's replacements run over the
+// whole working text. Quadratic in the depth and unbounded in size, but plain
+// to read; the real assembly must give the same text and stem.
+bool referenceContains(const std::string &text, std::string_view token)
+{
+    std::string copy = text;
+    replaceVariable(copy, token, "", true);
+    return copy.size() != text.size();
+}
+
+void referenceNodeTokens(std::string &text, const MacroLineage &node, int up, RunnerProgram program)
+{
+    replaceNameVariable(text, node.name(up), "$connection$", "$CONNECTION$");
+    if (referenceContains(text, "$PARENT$")) {
+        if (up + 1 < node.count())
+            replaceNameVariable(text, node.name(up + 1), "$parent$", "$PARENT$");
+        else if (program == RunnerProgram::Configurator)
+            replaceNameVariable(text, "", "$parent$", "$PARENT$");
+    }
+    if (referenceContains(text, "$BRANCH$")) {
+        const std::string path = node.path(up);
+        const std::size_t cut = path.rfind('\\');
+        const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+        replaceVariable(text, "$branch$", quoteIfSpace(folder), false);
+        replaceVariable(text, "$BRANCH$", quoteIfSpace(path), false);
+    }
+}
+
+AssembledMacro referenceAssemble(const MacroLineage &node, bool withAncestors, RunnerProgram program)
+{
+    AssembledMacro result;
+    if (node.count() == 0)
+        return result;
+    result.text = node.macro(0);
+    result.rawStem = node.name(0) + "_";
+    referenceNodeTokens(result.text, node, 0, program);
+    const bool walk = withAncestors && !referenceContains(result.text, "$ORPHAN$")
+        && !(node.flags(0) & NodeFlag::Orphan);
+    bool stopped = false;
+    if (walk) {
+        for (int up = 1; up < node.count(); ++up) {
+            result.text = node.macro(up) + "\r\n" + result.text;
+            if (!node.name(up).empty())
+                result.rawStem = node.name(up) + "_" + result.rawStem;
+            referenceNodeTokens(result.text, node, up, program);
+            if (referenceContains(result.text, "$ORPHAN$") || (node.flags(up) & NodeFlag::Orphan)) {
+                stopped = true;
+                break;
+            }
+        }
+    }
+    if (!walk || stopped)
+        replaceVariable(result.text, "$orphan$", "", true);
+    return result;
+}
+
+// A chain of `depth` nodes (levels 1 to depth), each with the same name and
+// macro, in both forms.
+struct Chain {
+    NodeList flat;
+    NodeTree tree;
+    const TreeNode *deepest = nullptr;
+
+    Chain(int depth, const std::string &name, const std::string &macro)
+    {
+        TreeNode *parent = tree.top();
+        for (int level = 1; level <= depth; ++level) {
+            NodeRecord d;
+            d.level = level;
+            d.name = name;
+            d.macro = macro;
+            flat.push_back(d);
+            d.macro = encodeField(macro);
+            parent = tree.addChild(parent, d);
+        }
+        deepest = parent;
+    }
+};
+
+// The bytes of a tree file holding the chain.
+std::string chainFile(const Chain &chain)
+{
+    NodeList stored = chain.flat;
+    for (NodeRecord &d : stored)
+        d.macro = encodeField(d.macro);
+    std::string out;
+    writeNodeArray(stored, out);
+    return out;
 }
 
 } // namespace
@@ -485,6 +582,223 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, file);
         QCOMPARE(qb(vantor::macroFileContent(sb(text))), file);
+    }
+
+
+    // Trees whose names bring in variables, mixed spellings that an ancestor
+    // with a plain name replaces later, marks and tokens split across a name
+    // and the text around it: the assembly gives what replacing over the
+    // whole text at every ancestor gives.
+    void sameAsWholeTextAssembly_data()
+    {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<bool>("tray");
+        const struct {
+            const char *name;
+            const char *tree;
+        } rows[] = {
+            {"names bring in $connection$", "1 0 a|x $connection$\n2 0 $connection$ b|$Connection$\n3 0 $connection$|$connection$"},
+            {"mixed spelling waits for a plain name", "1 0 plain|p\n2 0 has space|q\n3 0 more space|$Connection$ $Parent$ $CONNECTION$"},
+            {"parent of a spaced parent", "1 0 top|$Parent$\n2 0 a b|$Parent$\n3 0 c d|$Parent$ $parent$ $PARENT$"},
+            {"orphan mark from a name", "1 0 top|t\n2 0 $ORPHAN$|m\n3 0 x|$connection$ $parent$"},
+            {"orphan mark in a mixed token", "1 0 top|t\n2 0 $orph|m\n3 0 x|an$ $parent$$ORPHAN"},
+            {"token split by a name", "1 0 top|t\n2 0 $conn|$connection$ection$\n3 0 x y|$Connection$"},
+            {"branch in names", "1 0 $BRANCH$|$branch$\n2 0 $branch$|$BRANCH$ $Branch$\n3 0 z|$BRANCH$"},
+            {"empty names", "1 0 |$connection$ $parent$\n2 0 |$Parent$\n3 0 |$PARENT$"},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("config: %s", row.name) << QByteArray(row.tree) << false;
+            QTest::addRow("tray: %s", row.name) << QByteArray(row.tree) << true;
+        }
+    }
+    void sameAsWholeTextAssembly()
+    {
+        QFETCH(QByteArray, tree);
+        QFETCH(bool, tray);
+        const Trees trees(tree);
+        const RunnerProgram program = tray ? RunnerProgram::TrayLauncher : RunnerProgram::Configurator;
+        for (std::size_t i = 0; i < trees.flat.size(); ++i) {
+            for (bool withAncestors : {true, false}) {
+                const FlatLineage flat(trees.flat, static_cast<int>(i));
+                const AssembledMacro expected = referenceAssemble(flat, withAncestors, program);
+                const AssembledMacro got = assembleMacro(flat, withAncestors, program);
+                QVERIFY(!got.tooLarge);
+                QCOMPARE(qb(got.text), qb(expected.text));
+                QCOMPARE(qb(got.rawStem), qb(expected.rawStem));
+            }
+        }
+    }
+
+    // Random chains built from the tokens and spellings that matter.
+    void sameAsWholeTextAssemblyRandom_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void sameAsWholeTextAssemblyRandom()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 rng(seed);
+        static const char *const names[] = {"a", "b c", "$connection$", "$Connection$ x", "$PARENT$", "$par",
+                                            "ent$", "", "x$", "$BRANCH$", "$orphan$", "d e f", "$CONNECTION$"};
+        static const char *const bits[] = {"$connection$", "$CONNECTION$", "$Connection$", "$parent$", "$PARENT$",
+                                           "$Parent$", "$branch$", "$BRANCH$", "$Branch$", "$", "x", " ",
+                                           "\r\n", "ection$", "$conn", "$orphan$"};
+        auto pick = [&rng](auto &list) { return list[rng() % std::size(list)]; };
+        for (int round = 0; round < 1500; ++round) {
+            const int depth = 1 + static_cast<int>(rng() % 6);
+            NodeList data;
+            for (int level = 1; level <= depth; ++level) {
+                NodeRecord d;
+                d.level = level;
+                d.name = pick(names);
+                const int parts = static_cast<int>(rng() % 5);
+                for (int k = 0; k < parts; ++k) {
+                    const char *bit = pick(bits);
+                    // Orphan marks end walks early: keep them rare.
+                    if (std::string_view(bit) == "$orphan$" && rng() % 4 != 0)
+                        bit = "y";
+                    d.macro += bit;
+                }
+                d.flags = rng() % 12 == 0 ? flagBit(NodeFlag::Orphan) : 0;
+                data.push_back(d);
+            }
+            const RunnerProgram program = rng() % 2 ? RunnerProgram::TrayLauncher : RunnerProgram::Configurator;
+            const FlatLineage lineage(data, depth - 1);
+            const AssembledMacro expected = referenceAssemble(lineage, true, program);
+            const AssembledMacro got = assembleMacro(lineage, true, program);
+            if (got.text != expected.text || got.rawStem != expected.rawStem) {
+                QString tree;
+                for (const NodeRecord &d : data)
+                    tree += QStringLiteral("%1 %2 %3|%4\n").arg(d.level).arg(d.flags).arg(QString::fromStdString(d.name),
+                                                                                        QString::fromStdString(d.macro));
+                QFAIL(qPrintable(QStringLiteral("round %1 differs on\n%2").arg(round).arg(tree)));
+            }
+        }
+    }
+
+    // Small tree files that made the text grow without bound or took
+    // minutes: each is refused (or assembled) quickly, in bounded memory.
+    void hostileTreeFile_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("macro");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<int>("maxFileSize");
+        QTest::addRow("names doubling $connection$, 40 levels")
+            << 40 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 3000;
+        QTest::addRow("names doubling $connection$, 25 levels")
+            << 25 << QByteArray("$connection$$connection$") << QByteArray("$connection$") << true << 2000;
+        QTest::addRow("names doubling $parent$") << 40 << QByteArray("$parent$$parent$") << QByteArray("$parent$")
+                                                 << true << 2500;
+        QTest::addRow("$BRANCH$ in every macro of a deep chain")
+            << 20000 << QByteArray("n") << QByteArray("$BRANCH$") << true << 1000000;
+        QTest::addRow("name re-bringing its own token, deep chain")
+            << 20000 << QByteArray("$connection$") << QByteArray("$connection$") << true << 1300000;
+        QTest::addRow("names doubling, 18 levels: fits") << 18 << QByteArray("$connection$$connection$")
+                                                          << QByteArray("$connection$") << false << 1500;
+    }
+    void hostileTreeFile()
+    {
+        QFETCH(int, depth);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, macro);
+        QFETCH(bool, tooLarge);
+        QFETCH(int, maxFileSize);
+        const Chain chain(depth, sb(name), sb(macro));
+        const std::string file = chainFile(chain);
+        QVERIFY2(static_cast<int>(file.size()) <= maxFileSize, qPrintable(QString::number(file.size())));
+        NodeList loaded;
+        QCOMPARE(loadNodeArray(file, loaded).status, TreeReadStatus::Ok);
+        QCOMPARE(static_cast<int>(loaded.size()), depth);
+
+        for (RunnerProgram program : {RunnerProgram::TrayLauncher, RunnerProgram::Configurator}) {
+            QElapsedTimer timer;
+            timer.start();
+            const MacroRun run = buildRunMacro(FlatLineage(loaded, depth - 1), true, {}, baseEnv(), program);
+            // Generous for a shared machine: before, the 40 levels ran out of
+            // memory and 25 levels took half a minute.
+            QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(run.tooLarge, tooLarge);
+            if (tooLarge)
+                QVERIFY(run.text.empty());
+            else
+                QVERIFY(!run.text.empty() && run.text.size() <= kMaxMacroSize);
+        }
+    }
+
+    // The deepest node of a 20,000-deep chain assembles in time linear in
+    // the depth, with the text an ordinary tree gives.
+    void deepChain_data()
+    {
+        QTest::addColumn<bool>("treeForm");
+        QTest::addRow("flat form") << false;
+        QTest::addRow("tree form") << true;
+    }
+    void deepChain()
+    {
+        QFETCH(bool, treeForm);
+        const int depth = 20000;
+        const Chain chain(depth, "Host 1", "sendln '$connection$ $CONNECTION$ $parent$ $Parent$'");
+        QElapsedTimer timer;
+        timer.start();
+        const AssembledMacro result = treeForm
+            ? assembleMacro(TreeLineage(chain.deepest), true, RunnerProgram::TrayLauncher)
+            : assembleMacro(FlatLineage(chain.flat, depth - 1), true, RunnerProgram::TrayLauncher);
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!result.tooLarge);
+        // "Host 1" has a space: $Parent$ waits for a name without one, and
+        // there is none.
+        const std::string line = "sendln 'Host Host 1 Host $Parent$'\r\n";
+        // The first-level node has no parent: the tray launcher leaves it.
+        const std::string top = "sendln 'Host Host 1 $parent$ $Parent$'\r\n";
+        QCOMPARE(result.text.size(), top.size() + (depth - 1) * line.size() - 2);
+        QCOMPARE(qb(result.text.substr(0, top.size())), qb(top));
+        QCOMPARE(qb(result.text.substr(result.text.size() - line.size() + 2)), qb(line.substr(0, line.size() - 2)));
+        QCOMPARE(result.rawStem.size(), static_cast<std::size_t>(depth) * 7);
+    }
+
+    // Variables that would blow the text up past the limit refuse the run.
+    void substituteRefusesHugeText_data()
+    {
+        QTest::addColumn<int>("tokens");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addRow("fits") << 1000 << false;
+        QTest::addRow("past 16 MB") << 100000 << true;
+    }
+    void substituteRefusesHugeText()
+    {
+        QFETCH(int, tokens);
+        QFETCH(bool, tooLarge);
+        AssembledMacro assembled;
+        for (int i = 0; i < tokens; ++i)
+            assembled.text += "$LOGFILENAME$";
+        assembled.rawStem = std::string(200, 'n') + "_";
+        const MacroRun run = substituteVariables(assembled, false, baseEnv(), RunnerProgram::TrayLauncher);
+        QCOMPARE(run.tooLarge, tooLarge);
+        QCOMPARE(run.text.empty(), tooLarge);
+    }
+
+    void replaceVariableWithinLimit_data()
+    {
+        QTest::addColumn<int>("maxSize");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addRow("fits exactly") << 9 << true << QByteArray("xxx xxx y");
+        QTest::addRow("one byte over") << 8 << false << QByteArray("$a$ $a$ y");
+        QTest::addRow("no match, text already longer") << 3 << false << QByteArray("$a$ $a$ y");
+    }
+    void replaceVariableWithinLimit()
+    {
+        QFETCH(int, maxSize);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, text);
+        std::string s = "$a$ $a$ y";
+        QCOMPARE(replaceVariableWithin(s, maxSize == 3 ? "$b$" : "$a$", "xxx", false, static_cast<std::size_t>(maxSize)),
+                 ok);
+        QCOMPARE(qb(s), text);
     }
 
     void variablePreview_data()

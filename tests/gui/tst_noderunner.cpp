@@ -675,6 +675,85 @@ private slots:
         QVERIFY(runner->batchMacroFiles().empty());
     }
 
+
+    // A tree whose names repeat the variable they replace doubles the macro
+    // at every ancestor: the run is refused with a message, nothing is
+    // written and nothing starts.
+    void macroPastTheLimitIsRefused_data()
+    {
+        QTest::addColumn<RunnerProgram>("program");
+        QTest::addColumn<bool>("exportIt");
+        QTest::addRow("tray launcher") << T << false;
+        QTest::addRow("configuration utility") << C << false;
+        QTest::addRow("configuration utility, export") << C << true;
+    }
+    void macroPastTheLimitIsRefused()
+    {
+        QFETCH(RunnerProgram, program);
+        QFETCH(bool, exportIt);
+        Sandbox box;
+        QVERIFY(box.valid());
+        const int depth = 40;
+        NodeTree tree;
+        NodeList flat;
+        TreeNode *parent = tree.top();
+        for (int level = 1; level <= depth; ++level) {
+            NodeRecord d = makeNode("$connection$$connection$", "$connection$");
+            d.level = level;
+            flat.push_back(d);
+            d.macro = encodeField(d.macro);
+            parent = tree.addChild(parent, d);
+        }
+        auto runner = box.runner(program);
+        ConfigRunOptions options;
+        options.withAncestors = true;
+        const QString target = box.dir.filePath("export.ttl");
+        if (exportIt)
+            options.targetFile = target;
+        const RunResult result = program == C ? runner->runNode(parent, options, box.settings, box.treeFile)
+                                              : runner->runNode(flat, depth - 1, false, box.settings, box.treeFile);
+        QCOMPARE(result, RunResult::Failed);
+        const QList<MessageRequest> shown = box.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, MessageIcon::Error);
+        QVERIFY2(qb(shown.first().text).startsWith("Cannot run macro \"\\$connection$$connection$\\"),
+                 shown.first().text.c_str());
+        QVERIFY(qb(shown.first().text).contains("larger than 16 MB"));
+        QVERIFY(box.launcher.starts().isEmpty());
+        QVERIFY(box.tempFiles().isEmpty());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // An exported macro may hold passwords: a new file is private, a file
+    // that is replaced keeps its mode.
+    void exportFileMode_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<int>("mode");
+        QTest::addRow("new file") << -1 << 0600;
+        QTest::addRow("existing 0644 stays") << 0644 << 0644;
+        QTest::addRow("existing 0640 stays") << 0640 << 0640;
+    }
+    void exportFileMode()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, mode);
+        Sandbox box;
+        QVERIFY(box.valid());
+        const QString target = box.dir.filePath("web.ttl");
+        if (oldMode >= 0) {
+            QVERIFY(writeBytes(target, "old"));
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), static_cast<mode_t>(oldMode)) == 0);
+        }
+        auto runner = box.runner(C);
+        Branch branch(makeNode("Web 1", "sendln 'pw'"));
+        ConfigRunOptions options;
+        options.targetFile = target;
+        QCOMPARE(box.run(*runner, branch, options), RunResult::Exported);
+        QCOMPARE(readBytes(target), QByteArray("connect 'jump'\r\nsendln 'pw'\r\n"));
+        QCOMPARE(modeOf(target), static_cast<unsigned>(mode));
+    }
+
     void exportWritesOnlyTheTargetFile()
     {
         Sandbox box;

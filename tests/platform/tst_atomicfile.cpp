@@ -5,6 +5,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -194,6 +198,129 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.error, EISDIR);
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("sub")});
+    }
+
+
+    // The temporary file is the owner's alone while it is written, whatever
+    // mode the file gets in the end.
+    void temporaryIsPrivateWhileWritten_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: new file
+        QTest::addColumn<unsigned>("newFileMode");
+        QTest::addColumn<unsigned>("finalMode");
+        QTest::addRow("new file, default mode") << -1 << 0644u << 0644u;
+        QTest::addRow("new file, private") << -1 << 0600u << 0600u;
+        QTest::addRow("existing 0664 keeps it") << 0664 << 0600u << 0664u;
+        QTest::addRow("existing 0444 keeps it") << 0444 << 0644u << 0444u;
+    }
+    void temporaryIsPrivateWhileWritten()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(unsigned, newFileMode);
+        QFETCH(unsigned, finalMode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        if (oldMode >= 0)
+            put(path, "old", static_cast<unsigned>(oldMode));
+        QList<unsigned> modesSeen;
+        AtomicWriteOptions options;
+        options.newFileMode = newFileMode;
+        options.write = [&modesSeen](int fd, const char *data, std::size_t size) -> long {
+            struct stat st {};
+            modesSeen.append(::fstat(fd, &st) == 0 ? (st.st_mode & 07777) : 0xFFFFu);
+            return static_cast<long>(::write(fd, data, std::min<std::size_t>(size, 1000)));
+        };
+        QVERIFY(writeFileAtomically(str(path), std::string(5000, 's'), options).ok);
+        QCOMPARE(modesSeen.size(), 5);
+        for (unsigned m : modesSeen)
+            QCOMPARE(m, 0600u);
+        QCOMPARE(modeOf(path), finalMode);
+    }
+
+    // Temporary files that a killed save left behind are removed by the next
+    // save of the same file; nothing else is touched.
+    void staleTemporaries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // old, future, otherOwner, link
+        QTest::addColumn<bool>("removed");
+        QTest::addRow("ours, old") << ".tree.vxf.ab12cd34.tmp" << "old" << true;
+        QTest::addRow("ours, changed after the save began") << ".tree.vxf.ab12cd34.tmp" << "future" << false;
+        QTest::addRow("another user's") << ".tree.vxf.ab12cd34.tmp" << "otherOwner" << false;
+        QTest::addRow("a link of that name") << ".tree.vxf.ab12cd34.tmp" << "link" << false;
+        QTest::addRow("another file's") << ".other.vxf.ab12cd34.tmp" << "old" << false;
+        QTest::addRow("seven letters") << ".tree.vxf.ab12cd3.tmp" << "old" << false;
+        QTest::addRow("capital letters") << ".tree.vxf.AB12CD34.tmp" << "old" << false;
+        QTest::addRow("not hidden") << "tree.vxf.ab12cd34.tmp" << "old" << false;
+    }
+    void staleTemporaries()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        if (kind == QLatin1String("otherOwner") && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        const QString stale = dir.filePath(name);
+        const QByteArray staleName = QFile::encodeName(stale);
+        if (kind == QLatin1String("link")) {
+            put(dir.filePath(QStringLiteral("target")), "kept", 0600);
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("target")), stale));
+        } else {
+            put(stale, "s3cret passwords", 0600);
+        }
+        // Ten minutes back, or ahead.
+        struct timespec times[2] {};
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec += kind == QLatin1String("future") ? 600 : -600;
+        times[1] = times[0];
+        QCOMPARE(::utimensat(AT_FDCWD, staleName.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        if (kind == QLatin1String("otherOwner"))
+            QCOMPARE(::chown(staleName.constData(), 65534, 65534), 0);
+
+        QVERIFY(writeFileAtomically(str(path), "new").ok);
+        QCOMPARE(slurp(path), QByteArray("new"));
+        QCOMPARE(!QFileInfo(stale).isSymLink() && !QFileInfo::exists(stale), removed);
+        QCOMPARE(entries(dir.path()).size(), 1 + (removed ? 0 : 1) + (kind == QLatin1String("link") ? 1 : 0));
+    }
+
+    // A real process saving the file 300 times, killed with SIGKILL at
+    // different moments: some kills land inside a save and leave a temporary
+    // file; the next save removes them all and the file holds one whole
+    // version.
+    void killedSavesLeaveNothingAfterTheNextSave_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addRow("1 MB versions") << 1000000;
+        QTest::addRow("64 KB versions") << 65536;
+    }
+    void killedSavesLeaveNothingAfterTheNextSave()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        int leftovers = 0;
+        for (int round = 0; round < 20 && leftovers < 3; ++round) {
+            QProcess saver;
+            saver.start(QStringLiteral(VANTOR_ATOMICSAVER), {path, QStringLiteral("300"), QString::number(size)});
+            QVERIFY(saver.waitForReadyRead(10000));
+            QTest::qWait(20 + 37 * round % 200);
+            QCOMPARE(::kill(static_cast<pid_t>(saver.processId()), SIGKILL), 0);
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+            leftovers += static_cast<int>(entries(dir.path()).size()) - (QFileInfo::exists(path) ? 1 : 0);
+            // The file is always one whole version.
+            if (QFileInfo::exists(path)) {
+                const QByteArray bytes = slurp(path);
+                QCOMPARE(bytes.size(), size);
+                QCOMPARE(bytes.count(bytes.at(0)), size);
+            }
+        }
+        QVERIFY2(leftovers > 0, "no kill landed inside a save");
+        QVERIFY(writeFileAtomically(str(path), "after").ok);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("tree.vxf")});
+        QCOMPARE(slurp(path), QByteArray("after"));
     }
 
     void symlinkIsFollowed()

@@ -106,6 +106,58 @@ private slots:
         QVERIFY(QFileInfo(base + blocker).isFile());
     }
 
+
+    // A data folder or sub-folder that others could change (another user's,
+    // or writable by group or others) is not used: the message names it and
+    // the fix, and nothing is created in it.
+    void unsafeFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder"); // below the local data folder
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<QString>("fix"); // part of the message; empty: accepted
+        QTest::addRow("data folder 0777") << "Vantor" << 0777 << false << "chmod 700 '%1'";
+        QTest::addRow("data folder 0770") << "Vantor" << 0770 << false << "chmod 700 '%1'";
+        QTest::addRow("data folder 0702") << "Vantor" << 0702 << false << "chmod 700 '%1'";
+        QTest::addRow("Temp_TTL 0777") << "Vantor/Temp_TTL" << 0777 << false << "chmod 700 '%1'";
+        QTest::addRow("Temp_TTL of another user") << "Vantor/Temp_TTL" << 0700 << true << "belongs to another user";
+        QTest::addRow("data folder of another user") << "Vantor" << 0755 << true << "belongs to another user";
+        QTest::addRow("readable by others is kept") << "Vantor" << 0755 << false << QString();
+        QTest::addRow("private is kept") << "Vantor/Temp_TTL" << 0700 << false << QString();
+    }
+    void unsafeFolderIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(QString, fix);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QTemporaryDir temp;
+        const QString base = temp.path() + QLatin1Char('/');
+        const QString path = base + folder;
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
+        if (otherOwner)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        FakeSystemInfo system;
+        system.setLocalDataFolder(base);
+
+        const DataFolderResult result = dataFolder(system, QStringLiteral("Temp_TTL"));
+        if (fix.isEmpty()) {
+            QCOMPARE(result.message, QString());
+            QCOMPARE(result.path, base + QStringLiteral("Vantor/Temp_TTL/"));
+            return;
+        }
+        QCOMPARE(result.path, QString());
+        QVERIFY2(result.message.startsWith(QStringLiteral("The folder %1 ").arg(path)), qPrintable(result.message));
+        QVERIFY2(result.message.contains(fix.contains(QLatin1String("%1")) ? fix.arg(path) : fix),
+                 qPrintable(result.message));
+        QVERIFY(result.message.contains(QLatin1String("Vantor does not use it.")));
+        if (folder == QLatin1String("Vantor"))
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral("/Temp_TTL")));
+    }
+
     void realSystemUsesXdgDataHome()
     {
         QTemporaryDir temp;

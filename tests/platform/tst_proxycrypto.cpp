@@ -153,6 +153,78 @@ private slots:
         QCOMPARE(crypto.decryptProxyPassword(*stored), std::string("pw"));
     }
 
+
+    // Problems with the key file are fixed where that is safe, refused where
+    // it is not, and told to the caller once.
+    void keyFileProblems_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("notice"); // a part of the one notice; empty: none
+        QTest::addColumn<int>("keyMode");    // afterwards; -1: not checked
+        QTest::addRow("private key") << "key 0600" << true << QString() << 0600;
+        QTest::addRow("key readable by others is made private")
+            << "key 0644" << true << "it is now readable by you alone (chmod 600)" << 0600;
+        QTest::addRow("key readable by the group is made private")
+            << "key 0640" << true << "it is now readable by you alone (chmod 600)" << 0600;
+        QTest::addRow("wrong size: replaced, passwords lost")
+            << "short" << true << "passwords stored with the old key are lost" << 0600;
+        QTest::addRow("a link is not followed") << "link" << false << "is a symbolic link and is not used" << -1;
+        QTest::addRow("folder writable by others") << "folder 0777" << false << "chmod 700 '" << -1;
+        QTest::addRow("folder writable by the group") << "folder 0770" << false << "chmod 700 '" << -1;
+    }
+    void keyFileProblems()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, ok);
+        QFETCH(QString, notice);
+        QFETCH(int, keyMode);
+        QVERIFY(QDir().mkpath(folder()));
+        const QByteArray key(48, 'K');
+        auto writeKey = [](const QString &path, const QByteArray &bytes, int keyFileMode) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && (f.close(), true)
+                && ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(keyFileMode)) == 0;
+        };
+        if (setup.startsWith(QLatin1String("key ")))
+            QVERIFY(writeKey(m_keyFile, key, setup.mid(4).toInt(nullptr, 8)));
+        else if (setup == QLatin1String("short"))
+            QVERIFY(writeKey(m_keyFile, QByteArray(47, 'k'), 0600));
+        else if (setup == QLatin1String("link")) {
+            const QString elsewhere = m_dir.path() + QStringLiteral("/chosen.key");
+            QVERIFY(writeKey(elsewhere, key, 0600));
+            QVERIFY(QFile::link(elsewhere, m_keyFile));
+        } else if (setup.startsWith(QLatin1String("folder "))) {
+            QVERIFY(writeKey(m_keyFile, key, 0600));
+            QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), static_cast<mode_t>(setup.mid(7).toInt(nullptr, 8))), 0);
+        }
+
+        ProxyCrypto crypto(m_keyFile);
+        const std::optional<std::string> stored = crypto.encryptProxyPassword("pw");
+        QCOMPARE(stored.has_value(), ok);
+        const QStringList notices = crypto.takeNotices();
+        if (notice.isEmpty()) {
+            QCOMPARE(notices, QStringList());
+        } else {
+            QCOMPARE(notices.size(), 1);
+            QVERIFY2(notices.first().contains(notice), qPrintable(notices.first()));
+            QVERIFY2(notices.first().contains(setup.startsWith(QLatin1String("folder")) ? folder() : m_keyFile),
+                     qPrintable(notices.first()));
+        }
+        if (keyMode >= 0)
+            QCOMPARE(mode(m_keyFile), keyMode);
+        if (ok) {
+            // Told once: the next use has nothing to say.
+            QCOMPARE(crypto.decryptProxyPassword(*stored), std::string("pw"));
+            QVERIFY(crypto.encryptProxyPassword("again").has_value());
+            QCOMPARE(crypto.takeNotices(), QStringList());
+        } else {
+            // Nothing was read through the link or from the open folder.
+            QCOMPARE(crypto.decryptProxyPassword(std::string(1024, '0')), std::string());
+        }
+        ::chmod(QFile::encodeName(folder()).constData(), 0700);
+    }
+
     void keyCannotBeMade()
     {
         QFile blocker(m_dir.path() + QStringLiteral("/file"));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantor;
 
@@ -243,6 +244,74 @@ private slots:
                  QStringList({QStringLiteral("HKCU.reg"), QStringLiteral("HKCU.reg.lock")}));
         QCOMPARE(store.readString(kVantor, "", value), RegStatus::Ok);
         QCOMPARE(value, std::string("default"));
+    }
+
+
+    // The settings decide which programs run: a folder others could change
+    // is not used at all, a file others could read is made private, and the
+    // lock file is never opened through a link.
+    void unsafeFolderAndFile_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<int>("fileMode"); // afterwards; -1: unchanged
+        QTest::addRow("folder 0777") << "folder 0777" << false << -1;
+        QTest::addRow("folder 0770") << "folder 0770" << false << -1;
+        QTest::addRow("folder of another user") << "owner" << false << -1;
+        QTest::addRow("folder 0755 is fine") << "folder 0755" << true << 0600;
+        QTest::addRow("HKCU.reg 0666 is made private") << "file 0666" << true << 0600;
+        QTest::addRow("HKCU.reg 0644 is made private") << "file 0644" << true << 0600;
+        QTest::addRow("lock file is a dangling link") << "locklink" << false << -1;
+    }
+    void unsafeFolderAndFile()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, usable);
+        QFETCH(int, fileMode);
+        if (setup == QLatin1String("owner") && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(QDir().mkpath(folder()));
+        const QByteArray original = kHeader + "\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n\"Path2TeraTerm\"=\"/opt/tt/ttermpro.exe\"\r\n\r\n";
+        {
+            QFile f(m_file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(original), original.size());
+        }
+        QCOMPARE(::chmod(QFile::encodeName(m_file).constData(), 0600), 0);
+        const QByteArray folderName = QFile::encodeName(folder());
+        const QString elsewhere = m_dir.path() + QStringLiteral("/elsewhere.lock");
+        if (setup.startsWith(QLatin1String("folder ")))
+            QCOMPARE(::chmod(folderName.constData(), static_cast<mode_t>(setup.mid(7).toInt(nullptr, 8))), 0);
+        else if (setup == QLatin1String("owner"))
+            QCOMPARE(::chown(folderName.constData(), 65534, 65534), 0);
+        else if (setup.startsWith(QLatin1String("file ")))
+            QCOMPARE(::chmod(QFile::encodeName(m_file).constData(), static_cast<mode_t>(setup.mid(5).toInt(nullptr, 8))), 0);
+        else if (setup == QLatin1String("locklink"))
+            QVERIFY(QFile::link(elsewhere, m_file + QStringLiteral(".lock")));
+
+        FileRegistryStore store(m_file);
+        std::string value;
+        const RegStatus read = store.readString(kVantor, "Path2TeraTerm", value);
+        const RegStatus written = store.writeString(kVantor, "LastVXFFile", "/home/u/a.vxf");
+        if (setup == QLatin1String("locklink")) {
+            // Reading takes no lock; writing does, and refuses the link.
+            QCOMPARE(read, RegStatus::Ok);
+            QCOMPARE(written, RegStatus::Failed);
+            QVERIFY(!QFileInfo::exists(elsewhere));
+        } else if (usable) {
+            QCOMPARE(read, RegStatus::Ok);
+            QCOMPARE(value, std::string("/opt/tt/ttermpro.exe"));
+            QCOMPARE(written, RegStatus::Ok);
+        } else {
+            QCOMPARE(read, RegStatus::Failed);
+            QCOMPARE(written, RegStatus::Failed);
+        }
+        if (!usable)
+            QCOMPARE(readAll(m_file), original);
+        if (fileMode >= 0)
+            QCOMPARE(mode(m_file), fileMode);
+        ::chown(folderName.constData(), ::geteuid(), ::getegid());
+        ::chmod(folderName.constData(), 0700);
     }
 
     void namesIgnoreLetterCase()

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray record(qint32 level, qint32 image, quint8 flags, const QByteArrayList &texts)
@@ -206,6 +208,36 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(slurp(out), treeFile({record(1, 6, 16, {"a%5Cb%27c", "connect+%27h%3A22%27%0D%0Await+%27%24%27",
                                                          "Sure%3F", "0 8 * * 1-5"})}));
+    }
+
+
+    // Tree files hold passwords: build makes a new one private; a file it
+    // replaces keeps its mode.
+    void buildFileMode_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<int>("mode");
+        QTest::addRow("new file") << -1 << 0600;
+        QTest::addRow("existing 0644") << 0644 << 0644;
+        QTest::addRow("existing 0640") << 0640 << 0640;
+    }
+    void buildFileMode()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString json = dir.filePath(QStringLiteral("t.json"));
+        const QString out = dir.filePath(QStringLiteral("t.vxf"));
+        put(json, R"({"nodes": [{"Level": 1, "PlainName": "a", "PlainMacro": "sendln 'pw'"}]})");
+        if (oldMode >= 0) {
+            put(out, "old");
+            QCOMPARE(::chmod(QFile::encodeName(out).constData(), static_cast<mode_t>(oldMode)), 0);
+        }
+        const Run r = vxf({QStringLiteral("build"), json, out});
+        QCOMPARE(r.exitCode, 0);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &st), 0);
+        QCOMPARE(static_cast<int>(st.st_mode & 07777), mode);
     }
 
     void buildErrors_data()

@@ -9,9 +9,13 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vantor;
 
 namespace {
+
+std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 struct Run {
     int exitCode = -1;
@@ -430,6 +434,118 @@ private slots:
         QVERIFY(r.out.split('\n').contains(QByteArray("ProxyPwd\tstored\t(set)")));
         QVERIFY(!r.out.contains(stored.toLatin1()));
         QVERIFY(!r.out.contains(password));
+    }
+
+
+    // Control characters of names never reach the terminal raw: node names,
+    // names brought into a macro, file names.
+    void controlCharactersEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("command"); // dump, due, macro, missing-node
+        QTest::addColumn<QByteArray>("shown");
+        const QByteArray title = "x\x1b]0;owned\x07y";
+        QTest::addRow("dump") << title << "dump" << QByteArray("x\\x1B]0;owned\\x07y");
+        QTest::addRow("due") << title << "due" << QByteArray("\\x\\x1B]0;owned\\x07y");
+        QTest::addRow("macro through $CONNECTION$") << title << "macro" << QByteArray("go x\\x1B]0;owned\\x07y\t!\n");
+        QTest::addRow("file name") << QByteArray("plain") << "file" << QByteArray("no\\x1B[2Jfile.vxf");
+    }
+    void controlCharactersEscaped()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, command);
+        QFETCH(QByteArray, shown);
+        const NodeList data = {node(1, sb(name), "go $CONNECTION$\t!", flagBit(NodeFlag::Schedule), "* * * * *")};
+        std::string bytes;
+        QVERIFY(writeNodeArray(data, bytes));
+        const QString file = m_dir.filePath(QStringLiteral("ctl.vxf"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        f.close();
+        Run r;
+        if (command == QLatin1String("dump"))
+            r = vxf({QStringLiteral("dump"), file});
+        else if (command == QLatin1String("due"))
+            r = vxf({QStringLiteral("due"), file});
+        else if (command == QLatin1String("macro"))
+            r = vxf({QStringLiteral("macro"), file, QStringLiteral("\\") + QString::fromLatin1(name)});
+        else
+            r = vxf({QStringLiteral("check"), m_dir.filePath(QString::fromLatin1("no\x1b[2Jfile.vxf"))});
+        const QByteArray all = r.out + r.err;
+        QVERIFY2(all.contains(shown), all.constData());
+        QVERIFY2(!all.contains('\x1b') && !all.contains('\x07'), all.constData());
+    }
+
+    // A tree file whose names double the macro at every ancestor is refused
+    // in a moment, not after minutes or an abort.
+    void hostileMacroRefused()
+    {
+        NodeList data;
+        for (int level = 1; level <= 40; ++level)
+            data.push_back(node(level, "$connection$$connection$", "$connection$"));
+        std::string bytes;
+        QVERIFY(writeNodeArray(data, bytes));
+        const QString file = m_dir.filePath(QStringLiteral("double.vxf"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        f.close();
+        QString path;
+        for (int level = 1; level <= 40; ++level)
+            path += QStringLiteral("\\$connection$$connection$");
+        const Run r = vxf({QStringLiteral("macro"), file, path, QStringLiteral("--branch")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.endsWith(": the assembled macro would be larger than 16 MB\n"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+
+    // Storing the proxy password tells about the key file what the user must
+    // know; an unusable folder or key changes nothing.
+    void proxyKeyProblems_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("notice");
+        QTest::addRow("key readable by others")
+            << "key 0644" << 0 << QByteArray("it is now readable by you alone (chmod 600)");
+        QTest::addRow("key of the wrong size") << "short" << 0 << QByteArray("passwords stored with the old key are lost");
+        QTest::addRow("key is a link") << "link" << 1 << QByteArray("is a symbolic link and is not used");
+        QTest::addRow("folder open to all") << "folder" << 1 << QByteArray("chmod 700 '");
+    }
+    void proxyKeyProblems()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, notice);
+        const QString folder = configHome() + QStringLiteral("/vantor");
+        const QString key = folder + QStringLiteral("/proxy.key");
+        QVERIFY(QDir().mkpath(folder));
+        auto write = [](const QString &path, const QByteArray &bytes, mode_t mode) {
+            QFile k(path);
+            return k.open(QIODevice::WriteOnly) && k.write(bytes) == bytes.size() && (k.close(), true)
+                && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        };
+        if (setup == QLatin1String("key 0644"))
+            QVERIFY(write(key, QByteArray(48, 'k'), 0644));
+        else if (setup == QLatin1String("short"))
+            QVERIFY(write(key, QByteArray(12, 'k'), 0600));
+        else if (setup == QLatin1String("link")) {
+            QVERIFY(write(m_dir.filePath(QStringLiteral("chosen.key")), QByteArray(48, 'c'), 0600));
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("chosen.key")), key));
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
+        const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("ProxyPwd")}), "pw\n");
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(notice), r.err.constData());
+        QCOMPARE(r.err.count(notice), 1);
+        if (exitCode == 0) {
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(key).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, 0600u);
+        }
     }
 
     void proxyPasswordRefused_data()

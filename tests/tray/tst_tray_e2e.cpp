@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace vantor;
 
 namespace {
@@ -215,6 +217,51 @@ private slots:
         QTRY_VERIFY(shutdowns.count() >= 2); // the plain one sent here, then the launcher's
         QVERIFY(!lockHeldByOther(probe));
         probe.release();
+    }
+
+
+    // A logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) ends
+    // the launcher the way its shutdown message does: the temporary macro of
+    // a run (which may hold passwords) is deleted and the exit is clean.
+    void terminationSignalCleansUp_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("realRun"); // wait for a scheduled run, else place the files
+        QTest::addRow("SIGTERM after a run") << int(SIGTERM) << true;
+        QTest::addRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::addRow("SIGINT") << int(SIGINT) << false;
+    }
+    void terminationSignalCleansUp()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, realRun);
+        const QString jobs = m_dir.filePath(QStringLiteral("Signals.vxf"));
+        QVERIFY(writeFile(jobs, tree({{"every minute", "sendln 'password'", flagBit(NodeFlag::Schedule), "* * * * *"}})));
+        QVERIFY(set("LastVXFFile", jobs));
+        const QString temp = m_dir.filePath(QStringLiteral("data/Vantor/Temp_TTL"));
+        auto tempFiles = [&temp] {
+            return QDir(temp).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden | QDir::System);
+        };
+        const qsizetype runsBefore = recordedRuns(runsFile()).size();
+
+        Launcher launcher(m_vantor);
+        launcher.start();
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(QStringLiteral("tray icon shown")), 30000);
+        if (realRun) {
+            QTRY_VERIFY_WITH_TIMEOUT(recordedRuns(runsFile()).size() > runsBefore, 150000);
+            const QJsonObject macro = recordedRuns(runsFile()).last().value(QStringLiteral("macro")).toObject();
+            QVERIFY(macro.value(QStringLiteral("text")).toString().contains(QStringLiteral("sendln 'password'")));
+        } else {
+            QVERIFY(writeFile(temp + QStringLiteral("/~macro5.ttl"), "sendln 'password'\r\n"));
+            QVERIFY(writeFile(temp + QStringLiteral("/~TTini5.ini"), "[Tera Term]\r\n"));
+        }
+        QVERIFY2(!tempFiles().isEmpty(), "a temporary macro is on disk");
+
+        QCOMPARE(::kill(static_cast<pid_t>(launcher.process().processId()), signalNumber), 0);
+        QVERIFY(launcher.process().waitForFinished(30000));
+        QCOMPARE(launcher.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.process().exitCode(), 0);
+        QCOMPARE(tempFiles(), QStringList());
     }
 
 private:

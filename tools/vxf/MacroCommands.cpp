@@ -187,6 +187,10 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     const FlatLineage lineage(data, index);
     const MacroRun run = buildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
+    if (run.tooLarge) {
+        err << "vxf: " << terminalText(*path, true) << ": the assembled macro would be larger than 16 MB\n";
+        return ExitFailed;
+    }
     std::string text = macroFileContent(run.text);
     std::string lines;
     lines.reserve(text.size());
@@ -195,7 +199,9 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
             continue;
         lines += text[i];
     }
-    out << terminalText(lines, false);
+    // Names reach the text through the variables: control characters other
+    // than tabs and line ends are shown escaped, as everywhere else.
+    out << terminalMacroText(lines);
     return ExitOk;
 }
 

@@ -177,6 +177,10 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     const ProxyCrypto crypto;
     std::optional<std::string> stored = crypto.encryptProxyPassword(password);
     wipe(password);
+    for (QString notice : crypto.takeNotices()) {
+        notice.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        err << "vxf: " << notice.toLocal8Bit().toStdString() << '\n';
+    }
     if (!stored) {
         err << "vxf: the key file " << crypto.defaultKeyFilePath().toStdString()
             << " cannot be made or read; nothing was changed\n";
@@ -268,6 +272,21 @@ std::string terminalText(std::string_view ansi, bool escapeControls)
             const QByteArray utf8 = QString(QChar(c)).toUtf8();
             out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         }
+    }
+    return out;
+}
+
+std::string terminalMacroText(std::string_view ansi)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= ansi.size(); ++i) {
+        if (i < ansi.size() && ansi[i] != '\t' && ansi[i] != '\n')
+            continue;
+        out += terminalText(ansi.substr(start, i - start), true);
+        if (i < ansi.size())
+            out += ansi[i];
+        start = i + 1;
     }
     return out;
 }

@@ -21,6 +21,9 @@ int runSettings(const std::vector<std::string> &args, std::ostream &out, std::os
 // Windows-1252 bytes as UTF-8 for the terminal; escapeControls writes
 // control characters as \xNN, so that a value stays on one line.
 std::string terminalText(std::string_view ansi, bool escapeControls);
+// A macro for the terminal: as terminalText with escapes, except that tabs
+// and line feeds stay.
+std::string terminalMacroText(std::string_view ansi);
 // A command-line argument (UTF-8) as Windows-1252 bytes; false when it holds
 // a character that Windows-1252 cannot store.
 bool argumentToAnsi(const std::string &argument, std::string &ansi);

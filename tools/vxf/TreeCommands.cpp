@@ -325,7 +325,11 @@ int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostre
         err << "vxf: " << displayName(args[0]) << ": a text is too long for a tree file\n";
         return ExitFailed;
     }
-    const AtomicWriteResult w = writeFileAtomically(args[1], bytes);
+    // Tree files hold macros with passwords: a new one is the user's alone;
+    // a file that is replaced keeps its mode.
+    AtomicWriteOptions options;
+    options.newFileMode = 0600;
+    const AtomicWriteResult w = writeFileAtomically(args[1], bytes, options);
     if (!w.ok) {
         err << "vxf: " << configuratorWriteFailedMessage(displayName(args[1])).text << ' ' << std::strerror(w.error)
             << '\n';

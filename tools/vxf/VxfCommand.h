@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantor::vxf {
@@ -25,5 +26,8 @@ struct VxfCommand {
 
 // The name messages use for a file: its base name.
 std::string displayName(const std::string &path);
+// Bytes as the terminal may show them: control characters (below 0x20 and
+// 0x7F) as "\xHH", so a file name cannot steer the terminal.
+std::string terminalBytes(std::string_view bytes);
 
 } // namespace vantor::vxf

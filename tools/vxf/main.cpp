@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,25 @@ namespace vantor::vxf {
 std::string displayName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return terminalBytes(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+std::string terminalBytes(std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 namespace {
@@ -73,10 +93,20 @@ int main(int argc, char **argv)
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const VxfCommand &c : kCommands) {
-        if (name == c.name)
+        if (name != c.name)
+            continue;
+        // A hostile file must not abort the tool: running out of memory is a
+        // failed operation like any other.
+        try {
             return c.run(args, std::cout, std::cerr);
+        } catch (const std::bad_alloc &) {
+        } catch (const std::length_error &) {
+        }
+        std::cout.flush();
+        std::cerr << "vxf: " << name << ": out of memory\n";
+        return ExitFailed;
     }
-    std::cerr << "vxf: unknown command \"" << name << "\"\n";
+    std::cerr << "vxf: unknown command \"" << terminalBytes(name) << "\"\n";
     help(std::cerr);
     return ExitUsage;
 }
