@@ -21,6 +21,7 @@
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "platform/ProgramStart.h"
+#include "platform/Windows1252.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
     // folder is not used, and the user is told once, here.
     const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
     if (!unsafeConfig.isEmpty())
-        dialogs.error(TextRegistryStore::toWindows1252(unsafeConfig));
+        dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,

@@ -146,7 +146,7 @@ WizardWindow::WizardWindow(const WizardServices &services, QWidget *parent)
 
     m_lastTreeFile = displayText(readSettingString(services.settings, "LastVXFFile"));
     std::string site = readSettingString(services.settings, "UpdateServiceAddress");
-    if (!IsValidServiceAddress(site))
+    if (!isValidServiceAddress(site))
         site = kDefaultUpdateServiceAddress;
     while (!site.empty() && site.back() == '/')
         site.pop_back();
