@@ -18,6 +18,12 @@
 #include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
+#include "platform/BinaryFileVersionReader.h"
+#include "platform/linux/SystemProgramLauncher.h"
+#include "platform/linux/SystemDesktopActions.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxInstanceLock.h"
+#include "platform/linux/LinuxProcessFinder.h"
 
 #include <QApplication>
 #include <QCursor>

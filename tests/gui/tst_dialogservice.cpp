@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/BringToFront.h"
 #include "gui/QtDialogService.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/EnvGuard.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
 #include "gui/NodeRunner.h"
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -873,3 +873,5 @@ private slots:
 
 QTEST_MAIN(TestNodeRunner)
 #include "tst_noderunner.moc"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "platform/linux/SystemProgramLauncher.h"

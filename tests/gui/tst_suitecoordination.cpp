@@ -2,13 +2,13 @@
 #include "tests/support/PrivateSessionBus.h"
 
 #include "platform/linux/DBusMessageBus.h"
-#include "platform/FakeInstanceLock.h"
-#include "platform/FakeMessageBus.h"
-#include "platform/FakeProcessFinder.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
@@ -646,3 +646,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_suitecoordination.moc"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "platform/linux/LinuxSystemInfo.h"

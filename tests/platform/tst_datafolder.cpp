@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 #include "tests/support/EnvGuard.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "platform/FileDisplayName.h"
 
 #include <QtTest>
@@ -152,3 +152,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestDataFolder)
 #include "tst_datafolder.moc"
+#include "platform/linux/LinuxSystemInfo.h"

@@ -109,3 +109,4 @@ private slots:
 
 QTEST_MAIN(TestDesktopActions)
 #include "tst_desktopactions.moc"
+#include "platform/linux/SystemDesktopActions.h"

@@ -415,3 +415,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestFileVersion)
 #include "tst_fileversion.moc"
+#include "platform/BinaryFileVersionReader.h"

@@ -234,3 +234,4 @@ int main(int argc, char **argv)
 }
 
 #include "tst_instancelock.moc"
+#include "platform/linux/LinuxInstanceLock.h"

@@ -197,3 +197,5 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestProcessFinder)
 #include "tst_processfinder.moc"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxProcessFinder.h"

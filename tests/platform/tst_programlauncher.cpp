@@ -212,3 +212,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestProgramLauncher)
 #include "tst_programlauncher.moc"
+#include "platform/linux/SystemProgramLauncher.h"

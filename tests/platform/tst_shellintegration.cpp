@@ -296,3 +296,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestShellIntegration)
 #include "tst_shellintegration.moc"
+#include "platform/linux/XdgShellIntegration.h"

@@ -113,3 +113,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestSystemInfo)
 #include "tst_systeminfo.moc"
+#include "platform/linux/LinuxSystemInfo.h"

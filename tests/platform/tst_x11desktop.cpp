@@ -228,3 +228,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_x11desktop.moc"
+#include "platform/linux/X11GlobalHotkey.h"
+#include "platform/linux/SystemDesktopActions.h"

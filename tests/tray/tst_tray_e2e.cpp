@@ -261,3 +261,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_tray_e2e.moc"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxInstanceLock.h"

@@ -245,3 +245,6 @@ private slots:
 
 QTEST_MAIN(TestTrayActions)
 #include "tst_trayactions.moc"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "tests/support/FakeGlobalHotkey.h"
+#include "platform/linux/SystemProgramLauncher.h"

@@ -17,6 +17,7 @@
 #include "platform/registry/TextRegistryStore.h"
 #include "core/TreeFile.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDate>
 #include <QDateTime>

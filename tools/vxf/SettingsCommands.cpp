@@ -8,6 +8,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ShellIntegration.h"
+#include "platform/linux/XdgShellIntegration.h"
 
 #include "platform/registry/RegistryStore.h"
 #include "platform/SafeFile.h"

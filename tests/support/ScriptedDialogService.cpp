@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 
 namespace vantor {
 
