@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +22,10 @@ QString dataHome();
 // folder afterwards.
 bool makePrivateFolder(const QString &folder);
 
-enum class ReadResult { Ok, Missing, Failed };
-// Reads the whole regular file at `path` into `bytes`.
-ReadResult readFile(const QString &path, QByteArray &bytes);
+// Reads the whole regular file at `path` (readFileBytes for a Qt path).
+FileReadResult readFile(const QString &path);
+// The bytes read as a QByteArray (empty unless the read succeeded).
+QByteArray bytesOf(const FileReadResult &read);
 
 // Replaces `path` with `bytes` atomically (see WriteFileAtomically); a new
 // file gets `mode`. The folder must exist.

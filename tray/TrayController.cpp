@@ -15,6 +15,7 @@
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
+#include "platform/SafeFile.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -339,24 +340,15 @@ bool TrayController::loadTree()
     bool loaded = false;
     if (!path.isEmpty()) {
         const std::string name = toAnsi(fileDisplayName(path));
-        QFile file(path);
         if (!QFileInfo(path).isFile()) {
             forgetCurrentFile();
             treeFileMessage(trayFileMissingMessage(name));
-        } else if (!file.open(QIODevice::ReadOnly)) {
-            forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
         } else {
             m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
-            const QByteArray bytes = file.readAll();
-            const bool readOk = file.error() == QFileDevice::NoError;
-            file.close();
-            const TreeReadResult result =
-                readOk ? loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                       *data)
-                       : TreeReadResult{};
+            const FileReadResult read = safefile::readFile(path);
+            const TreeReadResult result = read.ok() ? loadNodeArray(read.bytes, *data) : TreeReadResult{};
             m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
-            if (!readOk) {
+            if (!read.ok()) {
                 forgetCurrentFile();
                 treeFileMessage(trayCannotOpenMessage(name));
             } else if (!result.ok()) {

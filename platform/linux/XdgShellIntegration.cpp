@@ -109,9 +109,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 QByteArray readFile(const QString &path)
 {
-    QByteArray bytes;
-    safefile::readFile(path, bytes);
-    return bytes;
+    return safefile::bytesOf(safefile::readFile(path));
 }
 
 } // namespace

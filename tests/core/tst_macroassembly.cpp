@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MacroAssembly.h"
 #include "core/NodeText.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -8,8 +9,6 @@ using namespace vantor;
 
 namespace {
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // Both forms of one tree, built from lines "level flags name|macro".
 struct Trees {

@@ -6,6 +6,9 @@
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
 #include "tests/support/ScriptedDialogService.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "tests/support/FileBytes.h"
+#include "platform/linux/SystemProgramLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,20 +37,12 @@ const QString kTeraTermIni = QStringLiteral(VANTOR_TEST_DATA "/teraterm/teraterm
 constexpr RunnerProgram C = RunnerProgram::Configurator;
 constexpr RunnerProgram T = RunnerProgram::TrayLauncher;
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 std::string sb(const QString &s) { return sb(s.toLatin1()); }
 
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 unsigned modeOf(const QString &path)
@@ -167,7 +162,7 @@ struct Sandbox {
         system.setUserName(QStringLiteral("Tester"));
         teraTerm = dir.filePath("Tera Term/ttermpro.exe");
         QFile::copy(kTeraTermIni, dir.filePath("Tera Term/teraterm.ini"));
-        writeBytes(teraTerm, "#!/bin/false\n");
+        writeFile(teraTerm, "#!/bin/false\n");
         settings.Path2TeraTerm = sb(teraTerm);
         treeFile = dir.filePath("hosts.vxf");
     }
@@ -554,9 +549,9 @@ private slots:
         QVERIFY(QDir().mkpath(box.tempFolder() + "~macro5.ttl")); // a folder is not a file
         for (const char *name : {"~macroC1.ttl", "~TTiniC1.ini", "~MACROC2.TTL", "~macroC3-Ab12Cd.ttl", "~macro0.ttl",
                                  "~TTini3.ini", "notes.txt", "~macro1.txt"})
-            QVERIFY(writeBytes(box.tempFolder() + name, "x"));
+            QVERIFY(writeFile(box.tempFolder() + name, "x"));
         const QString outside = box.dir.filePath("outside.ttl");
-        QVERIFY(writeBytes(outside, "keep"));
+        QVERIFY(writeFile(outside, "keep"));
         QVERIFY(QFile::link(outside, box.tempFolder() + "~macro7.ttl"));
         QVERIFY(QFile::link(box.dir.filePath("nowhere"), box.tempFolder() + "~TTiniC9.ini"));
 
@@ -575,7 +570,7 @@ private slots:
         QVERIFY(box.valid());
         // A file where the data folder should be.
         QVERIFY(QDir().mkpath(box.dataHome));
-        QVERIFY(writeBytes(box.dataHome + "Vantor", "x"));
+        QVERIFY(writeFile(box.dataHome + "Vantor", "x"));
         box.runner(T)->cleanTempFiles();
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -739,9 +734,9 @@ private slots:
         QVERIFY(box.valid());
         QVERIFY(QDir().mkpath(box.tempFolder()));
         const QString victim = box.dir.filePath("victim.txt");
-        QVERIFY(writeBytes(victim, "keep"));
+        QVERIFY(writeFile(victim, "keep"));
         QVERIFY(QFile::link(victim, box.tempFolder() + "~macroC1.ttl"));
-        QVERIFY(writeBytes(box.tempFolder() + "~TTiniC1.ini", "old"));
+        QVERIFY(writeFile(box.tempFolder() + "~TTiniC1.ini", "old"));
         QVERIFY(QFile::setPermissions(box.tempFolder() + "~TTiniC1.ini", QFile::ReadOwner | QFile::WriteOwner
                                                                               | QFile::ReadGroup | QFile::ReadOther));
         auto runner = box.runner(C);
@@ -833,7 +828,7 @@ private slots:
         QVERIFY(replaceLine(ini, "CygwinDirectory=", "CygwinDirectory=" + directory));
         QVERIFY(QFile::remove(box.iniPath()));
         if (withIni)
-            QVERIFY(writeBytes(box.iniPath(), ini));
+            QVERIFY(writeFile(box.iniPath(), ini));
         QCOMPARE(NodeRunner::cygwinInstalled(box.settings.Path2TeraTerm), installed);
     }
 
@@ -873,5 +868,3 @@ private slots:
 
 QTEST_MAIN(TestNodeRunner)
 #include "tst_noderunner.moc"
-#include "tests/support/RecordingProgramLauncher.h"
-#include "platform/linux/SystemProgramLauncher.h"

@@ -13,6 +13,8 @@
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -646,5 +648,3 @@ int main(int argc, char **argv)
 }
 
 #include "tst_suitecoordination.moc"
-#include "tests/support/RecordingProgramLauncher.h"
-#include "platform/linux/LinuxSystemInfo.h"

@@ -3,6 +3,7 @@
 #include "tests/support/EnvGuard.h"
 #include "tests/support/FakeSystemInfo.h"
 #include "platform/FileDisplayName.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QtTest>
 
@@ -152,4 +153,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestDataFolder)
 #include "tst_datafolder.moc"
-#include "platform/linux/LinuxSystemInfo.h"

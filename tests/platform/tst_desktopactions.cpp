@@ -2,6 +2,7 @@
 #include "platform/DesktopActions.h"
 
 #include "tests/support/EnvGuard.h"
+#include "platform/linux/SystemDesktopActions.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -109,4 +110,3 @@ private slots:
 
 QTEST_MAIN(TestDesktopActions)
 #include "tst_desktopactions.moc"
-#include "platform/linux/SystemDesktopActions.h"

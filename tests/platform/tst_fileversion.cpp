@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileVersion.h"
+#include "tests/support/FileBytes.h"
+#include "platform/BinaryFileVersionReader.h"
 
 #include <QtTest>
 
@@ -234,12 +236,6 @@ QByteArray elf32be(const QByteArray &notes)
     return b + notes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestFileVersion : public QObject
@@ -415,4 +411,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestFileVersion)
 #include "tst_fileversion.moc"
-#include "platform/BinaryFileVersionReader.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProcessFinder.h"
 #include "platform/SystemInfo.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxProcessFinder.h"
 
 #include <QtTest>
 
@@ -197,5 +199,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestProcessFinder)
 #include "tst_processfinder.moc"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/LinuxProcessFinder.h"

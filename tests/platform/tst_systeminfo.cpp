@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/EnvGuard.h"
 #include "platform/SystemInfo.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QtTest>
 
@@ -113,4 +114,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestSystemInfo)
 #include "tst_systeminfo.moc"
-#include "platform/linux/LinuxSystemInfo.h"

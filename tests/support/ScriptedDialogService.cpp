@@ -3,19 +3,25 @@
 
 namespace vantor {
 
+template<typename T>
+T ScriptedDialogService::next(std::deque<T> &queue, T fallback)
+{
+    if (queue.empty()) {
+        ++m_unscripted;
+        return fallback;
+    }
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
 DialogButton ScriptedDialogService::showMessage(const MessageRequest &request)
 {
     Shown shown;
     shown.kind = Kind::Message;
     shown.message = request;
     m_shown.append(shown);
-    if (m_buttons.empty()) {
-        ++m_unscripted;
-        return escapeButtonOf(request.buttons);
-    }
-    const DialogButton answer = m_buttons.front();
-    m_buttons.pop_front();
-    return answer;
+    return next(m_buttons, escapeButtonOf(request.buttons));
 }
 
 std::optional<std::string> ScriptedDialogService::inputBox(const InputRequest &request)
@@ -24,13 +30,7 @@ std::optional<std::string> ScriptedDialogService::inputBox(const InputRequest &r
     shown.kind = Kind::Input;
     shown.input = request;
     m_shown.append(shown);
-    if (m_inputs.empty()) {
-        ++m_unscripted;
-        return std::nullopt;
-    }
-    std::optional<std::string> answer = std::move(m_inputs.front());
-    m_inputs.pop_front();
-    return answer;
+    return next(m_inputs, std::optional<std::string>());
 }
 
 std::optional<QString> ScriptedDialogService::openFile(const FileRequest &request)
@@ -49,14 +49,65 @@ std::optional<QString> ScriptedDialogService::file(Kind kind, const FileRequest 
     shown.kind = kind;
     shown.file = request;
     m_shown.append(shown);
-    if (m_files.empty()) {
-        ++m_unscripted;
-        return std::nullopt;
-    }
-    const QString path = m_files.front().value_or(QString());
-    const bool chosen = m_files.front().has_value();
-    m_files.pop_front();
-    return chosen ? std::optional<QString>(path) : std::nullopt;
+    return next(m_files, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogService::chooseFolder(const FolderRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::Folder;
+    shown.folder = request;
+    m_shown.append(shown);
+    return next(m_folders, std::optional<QString>());
+}
+
+std::optional<QFont> ScriptedDialogService::chooseFont(const FontRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::Font;
+    shown.font = request;
+    m_shown.append(shown);
+    return next(m_fonts, std::optional<QFont>());
+}
+
+std::optional<RgbColor> ScriptedDialogService::chooseColor(const ColorRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::Color;
+    shown.color = request;
+    m_shown.append(shown);
+    return next(m_colors, std::optional<RgbColor>());
+}
+
+CheckedAnswer ScriptedDialogService::showCheckedMessage(const CheckedMessageRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::CheckedMessage;
+    shown.checked = request;
+    m_shown.append(shown);
+    // Closed without an answer: the escape button, the check box untouched.
+    return next(m_checked, CheckedAnswer{escapeButtonOf(request.message.buttons), request.checked});
+}
+
+bool ScriptedDialogService::print(QPrinter &, const PrintRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::Print;
+    shown.print = request;
+    m_shown.append(shown);
+    return next(m_prints, false);
+}
+
+bool ScriptedDialogService::printPreview(QPrinter &printer, const PrintRequest &request,
+                                         const std::function<void(QPrinter &)> &paint)
+{
+    Shown shown;
+    shown.kind = Kind::PrintPreview;
+    shown.print = request;
+    m_shown.append(shown);
+    if (paint)
+        paint(printer);
+    return next(m_prints, false);
 }
 
 QList<MessageRequest> ScriptedDialogService::messages() const
@@ -69,11 +120,22 @@ QList<MessageRequest> ScriptedDialogService::messages() const
     return result;
 }
 
+std::size_t ScriptedDialogService::pendingAnswers() const
+{
+    return m_buttons.size() + m_inputs.size() + m_files.size() + m_folders.size() + m_fonts.size()
+        + m_colors.size() + m_checked.size() + m_prints.size();
+}
+
 void ScriptedDialogService::clear()
 {
     m_buttons.clear();
     m_inputs.clear();
     m_files.clear();
+    m_folders.clear();
+    m_fonts.clear();
+    m_colors.clear();
+    m_checked.clear();
+    m_prints.clear();
     m_shown.clear();
     m_unscripted = 0;
 }
