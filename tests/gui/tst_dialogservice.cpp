@@ -365,7 +365,7 @@ private slots:
             if (scripted)
                 dialogs.answerCheckedMessage({B::Yes, true});
             QCOMPARE(dialogs.showCheckedMessage(checkedRequest),
-                     scripted ? CheckedAnswer{B::Yes, true} : CheckedAnswer{B::No, false});
+                     (scripted ? CheckedAnswer{B::Yes, true} : CheckedAnswer{B::No, false}));
             QCOMPARE(dialogs.shown().at(0).checked, checkedRequest);
             break;
         case Kind::Print:

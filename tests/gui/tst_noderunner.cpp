@@ -9,6 +9,7 @@
 #include "tests/support/RecordingProgramLauncher.h"
 #include "tests/support/FileBytes.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <sys/stat.h>
 
 using namespace vantor;
+using namespace vantor::testsupport;
 
 Q_DECLARE_METATYPE(vantor::RunnerProgram)
 Q_DECLARE_METATYPE(vantor::RunResult)
@@ -95,18 +97,6 @@ private:
     SystemProgramLauncher m_system;
 };
 
-NodeRecord makeNode(const std::string &name, const std::string &macro, const std::string &colors = {},
-                     std::uint8_t flags = 0, const std::string &popup = {})
-{
-    NodeRecord d;
-    d.name = name;
-    d.macro = macro;
-    d.colors = colors;
-    d.flags = flags;
-    d.popup = popup;
-    return d;
-}
-
 // "Servers" with one child, in both forms: the configuration utility's tree
 // (fields encoded) and the tray launcher's flat array (decoded).
 struct Branch {
@@ -114,7 +104,7 @@ struct Branch {
     NodeList flat;
     TreeNode *node = nullptr;
 
-    explicit Branch(NodeRecord child, NodeRecord parent = makeNode("Servers", "connect 'jump'"))
+    explicit Branch(NodeRecord child, NodeRecord parent = nodeRecord({1, "Servers", "connect 'jump'"}))
     {
         parent.level = 1;
         child.level = 2;
@@ -264,7 +254,7 @@ private slots:
 
         ForwardingLauncher launcher;
         auto runner = box.runner(program, &launcher);
-        Branch branch(makeNode(sb(nodeName), sb(macro), kGreenOnBlack, static_cast<std::uint8_t>(flags)));
+        Branch branch(nodeRecord({1, sb(nodeName), sb(macro), static_cast<std::uint8_t>(flags), {}, {}, kGreenOnBlack}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(box.dialogs.shown().size(), 0);
 
@@ -330,7 +320,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.Path2TeraTerm = path.isEmpty() ? std::string() : sb(box.dir.filePath(path));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'", kGreenOnBlack, 0, "popup"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, "popup", kGreenOnBlack}));
         QCOMPARE(box.run(*runner, branch, {}, true), RunResult::Failed);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -363,7 +353,7 @@ private slots:
         Sandbox box;
         QVERIFY(box.valid());
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         const QString c = program == C ? QStringLiteral("C") : QString();
         for (int n : numbers) {
             box.launcher.clear();
@@ -388,7 +378,7 @@ private slots:
         QVERIFY(box.valid());
         box.store.failWriteAt(1);
         auto runner = box.runner(T);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(box.dialogs.shown().size(), 0);
         QVERIFY(!box.store.contains("RunVXFfn"));
@@ -440,7 +430,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.NoColors = noColors;
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'", sb(colors)));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, {}, sb(colors)}));
         ConfigRunOptions options;
         options.unappliedEdits = unappliedEdits;
         QCOMPARE(box.run(*runner, branch, options), RunResult::Started);
@@ -480,7 +470,7 @@ private slots:
         if (answer != DialogButton::None)
             box.dialogs.answerMessage(answer);
         auto runner = box.runner(T);
-        Branch branch(makeNode("Web 1", "sendln 'x'", {}, 0, sb(popup)));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, sb(popup)}));
         QCOMPARE(box.run(*runner, branch, {}, askFirst), result);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), asked ? 1 : 0);
@@ -517,7 +507,7 @@ private slots:
         Sandbox box(dataHomeName);
         QVERIFY(box.valid());
         auto runner = box.runner(T);
-        Branch branch(makeNode(sb(nodeName), "sendln 'x'", {}, flagBit(NodeFlag::LogSession)));
+        Branch branch(nodeRecord({1, sb(nodeName), "sendln 'x'", flagBit(NodeFlag::LogSession)}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QString stem = QString::fromLatin1(nodeName);
         stem.replace(u'.', QStringLiteral("%2E")).replace(u'/', QStringLiteral("%2F"));
@@ -584,7 +574,7 @@ private slots:
         QVERIFY(box.valid());
         box.system.setLocalDataFolder(QString());
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln '$LOGDIR$'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln '$LOGDIR$'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         const QString program = box.dir.filePath("prog") + u'/';
         const QString parameters = box.launcher.starts().first().parameters;
@@ -613,7 +603,7 @@ private slots:
         if (folder)
             QVERIFY(QDir().mkpath(box.iniPath()));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::ConfigUnreadable);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -642,7 +632,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.DoNotPrompt = doNotPrompt;
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
 
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(lineOf(readBytes(box.tempFolder() + "~TTiniC1.ini"), "ConfirmDisconnect"), "ConfirmDisconnect=on");
@@ -676,7 +666,7 @@ private slots:
         QVERIFY(box.valid());
         box.dialogs.answerInput(std::string("s3cret"));
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln '$[1]$'\nsendln '$[2]$'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln '$[1]$'\nsendln '$[2]$'"}));
         ConfigRunOptions options;
         options.targetFile = box.dir.filePath("my exports/web.ttl");
         QVERIFY(QDir().mkpath(box.dir.filePath("my exports")));
@@ -714,7 +704,7 @@ private slots:
         // A non-empty folder of that name: the file cannot be put in place.
         QVERIFY(QDir().mkpath(box.tempFolder() + obstacle + "/inner"));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Failed);
         QCOMPARE(box.pauses, QList<int>(pauses, 200));
         const QList<MessageRequest> shown = box.dialogs.messages();
@@ -740,7 +730,7 @@ private slots:
         QVERIFY(QFile::setPermissions(box.tempFolder() + "~TTiniC1.ini", QFile::ReadOwner | QFile::WriteOwner
                                                                               | QFile::ReadGroup | QFile::ReadOther));
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(readBytes(victim), QByteArray("keep"));
         QVERIFY(!QFileInfo(box.tempFolder() + "~macroC1.ttl").isSymLink());
@@ -791,7 +781,7 @@ private slots:
             box.settings.Font1CharSet = charSet;
         }
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch, options), RunResult::Started);
         const QByteArray config = readBytes(switchValue(box.launcher.starts().first().parameters, "F"));
         QCOMPARE(lineOf(config, "VTFont"), vtFont);

@@ -10,9 +10,24 @@ T ScriptedDialogService::next(std::deque<T> &queue, T fallback)
         ++m_unscripted;
         return fallback;
     }
-    T answer = std::move(queue.front());
+    T answer = queue.front();
     queue.pop_front();
     return answer;
+}
+
+template<typename T>
+std::optional<T> ScriptedDialogService::next(std::deque<std::optional<T>> &queue)
+{
+    if (queue.empty()) {
+        ++m_unscripted;
+        return std::nullopt;
+    }
+    // Taken apart and put together again: GCC cannot see that a moved
+    // optional<QString> is initialised.
+    const bool chosen = queue.front().has_value();
+    T value = queue.front().value_or(T());
+    queue.pop_front();
+    return chosen ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
 DialogButton ScriptedDialogService::showMessage(const MessageRequest &request)
@@ -30,7 +45,7 @@ std::optional<std::string> ScriptedDialogService::inputBox(const InputRequest &r
     shown.kind = Kind::Input;
     shown.input = request;
     m_shown.append(shown);
-    return next(m_inputs, std::optional<std::string>());
+    return next(m_inputs);
 }
 
 std::optional<QString> ScriptedDialogService::openFile(const FileRequest &request)
@@ -49,7 +64,7 @@ std::optional<QString> ScriptedDialogService::file(Kind kind, const FileRequest 
     shown.kind = kind;
     shown.file = request;
     m_shown.append(shown);
-    return next(m_files, std::optional<QString>());
+    return next(m_files);
 }
 
 std::optional<QString> ScriptedDialogService::chooseFolder(const FolderRequest &request)
@@ -58,7 +73,7 @@ std::optional<QString> ScriptedDialogService::chooseFolder(const FolderRequest &
     shown.kind = Kind::Folder;
     shown.folder = request;
     m_shown.append(shown);
-    return next(m_folders, std::optional<QString>());
+    return next(m_folders);
 }
 
 std::optional<QFont> ScriptedDialogService::chooseFont(const FontRequest &request)
@@ -67,7 +82,7 @@ std::optional<QFont> ScriptedDialogService::chooseFont(const FontRequest &reques
     shown.kind = Kind::Font;
     shown.font = request;
     m_shown.append(shown);
-    return next(m_fonts, std::optional<QFont>());
+    return next(m_fonts);
 }
 
 std::optional<RgbColor> ScriptedDialogService::chooseColor(const ColorRequest &request)
@@ -76,7 +91,7 @@ std::optional<RgbColor> ScriptedDialogService::chooseColor(const ColorRequest &r
     shown.kind = Kind::Color;
     shown.color = request;
     m_shown.append(shown);
-    return next(m_colors, std::optional<RgbColor>());
+    return next(m_colors);
 }
 
 CheckedAnswer ScriptedDialogService::showCheckedMessage(const CheckedMessageRequest &request)

@@ -79,6 +79,9 @@ private:
     // The next queued answer, or `fallback` (counted as unscripted).
     template<typename T>
     T next(std::deque<T> &queue, T fallback);
+    // The next queued answer, or nothing (counted as unscripted).
+    template<typename T>
+    std::optional<T> next(std::deque<std::optional<T>> &queue);
 
     std::deque<DialogButton> m_buttons;
     std::deque<std::optional<std::string>> m_inputs;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Builds nodes, node lists and tree files from compact tables:
@@ -20,10 +21,17 @@
 namespace vantor::testsupport {
 
 struct NodeRow {
+    NodeRow(int nodeLevel, std::string nodeName, std::string nodeMacro = {}, int nodeFlags = 0,
+            std::string nodeSchedule = {}, std::string nodePopup = {}, std::string nodeColors = {})
+        : level(nodeLevel), name(std::move(nodeName)), macro(std::move(nodeMacro)), flags(nodeFlags),
+          schedule(std::move(nodeSchedule)), popup(std::move(nodePopup)), colors(std::move(nodeColors))
+    {
+    }
+
     int level = 1;
     std::string name;
     std::string macro;
-    std::uint8_t flags = 0;
+    int flags = 0; // NodeFlag bits (flagBit)
     std::string schedule;
     std::string popup;
     std::string colors;
@@ -37,7 +45,7 @@ inline NodeRecord nodeRecord(const NodeRow &row)
     d.level = row.level;
     d.name = row.name;
     d.macro = row.macro;
-    d.flags = row.flags;
+    d.flags = static_cast<std::uint8_t>(row.flags);
     d.schedule = row.schedule;
     d.popup = row.popup;
     d.colors = row.colors;

@@ -13,7 +13,6 @@
 #include "core/Settings.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "core/TreeFile.h"
 #include "tools/vxf/VxfCommand.h"
