@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QPrinter;
 
 namespace vantor {
 
@@ -59,16 +65,73 @@ struct InputRequest {
 // A file open or save dialog. Texts as above; paths are this system's paths.
 struct FileRequest {
     std::string caption;
-    // Pairs of description and patterns joined by "|", patterns separated by
-    // ";": "Vantor file (*.VXF)|*.VXF|All files (*.*)|*.*".
-    std::string filter;
-    int filterIndex = 1;          // the pair selected first, from 1
+    // Qt name filters, each a description with its patterns in parentheses:
+    // {"Tree files (*.vxf *.VXF)", "All files (*)"}. Empty: every file.
+    QStringList nameFilters;
+    int filterIndex = 1;          // the filter selected first, from 1
     std::string defaultExtension; // added to a name typed without one ("vxf")
     QString initialFolder;
     QString fileName;
     bool overwritePrompt = false; // save: ask before replacing a file
 
     bool operator==(const FileRequest &) const = default;
+};
+
+// Choosing a folder.
+struct FolderRequest {
+    std::string caption;
+    QString initialFolder;
+
+    bool operator==(const FolderRequest &) const = default;
+};
+
+struct FontRequest {
+    std::string caption;
+    QFont initialFont;
+
+    bool operator==(const FontRequest &) const = default;
+};
+
+// Colours travel as the settings store them: 0x00BBGGRR (red in the low
+// byte), the Windows COLORREF layout.
+using RgbColor = std::uint32_t;
+constexpr RgbColor rgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return RgbColor(red) | (RgbColor(green) << 8) | (RgbColor(blue) << 16);
+}
+constexpr std::uint8_t colorRed(RgbColor color) { return std::uint8_t(color & 0xFF); }
+constexpr std::uint8_t colorGreen(RgbColor color) { return std::uint8_t((color >> 8) & 0xFF); }
+constexpr std::uint8_t colorBlue(RgbColor color) { return std::uint8_t((color >> 16) & 0xFF); }
+
+struct ColorRequest {
+    std::string caption;
+    RgbColor initialColor = 0; // 0x00BBGGRR
+
+    bool operator==(const ColorRequest &) const = default;
+};
+
+// A message box with a check box under the text ("Do not ask again").
+struct CheckedMessageRequest {
+    MessageRequest message;
+    std::string checkText;  // the check box's label
+    bool checked = false;   // its state when the box opens
+
+    bool operator==(const CheckedMessageRequest &) const = default;
+};
+
+struct CheckedAnswer {
+    DialogButton button = DialogButton::None;
+    bool checked = false;
+
+    bool operator==(const CheckedAnswer &) const = default;
+};
+
+// Printing: the caller owns the printer (a QsciPrinter for editor text) and
+// paints the pages itself.
+struct PrintRequest {
+    std::string caption;
+
+    bool operator==(const PrintRequest &) const = default;
 };
 
 // Every modal question the suite asks the user goes through this service, so
@@ -86,6 +149,23 @@ public:
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest &request) = 0;
+    // The chosen folder, or nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(const FolderRequest &request) = 0;
+    // The chosen font, or nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(const FontRequest &request) = 0;
+    // The chosen colour (0x00BBGGRR), or nothing when cancelled.
+    virtual std::optional<RgbColor> chooseColor(const ColorRequest &request) = 0;
+    // A message box with a check box: the button chosen (the escape button
+    // when the box was closed) and the check box's state at that moment.
+    virtual CheckedAnswer showCheckedMessage(const CheckedMessageRequest &request) = 0;
+    // The print dialog for `printer`: true when the user chose to print, the
+    // printer then set up as chosen; the caller prints the pages.
+    virtual bool print(QPrinter &printer, const PrintRequest &request) = 0;
+    // The print preview of `printer`: `paint` draws the pages whenever the
+    // preview needs them (printing from the preview prints through it too).
+    // True when the user printed from the preview.
+    virtual bool printPreview(QPrinter &printer, const PrintRequest &request,
+                              const std::function<void(QPrinter &)> &paint) = 0;
 
     // Shorthand for showMessage with the standard caption.
     DialogButton message(MessageIcon icon, const std::string &text,

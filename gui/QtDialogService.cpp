@@ -3,10 +3,16 @@
 
 #include "platform/Windows1252.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace vantor {
@@ -73,24 +79,6 @@ QString displayText(const std::string &bytes)
     return text;
 }
 
-QStringList nameFilters(const std::string &filter)
-{
-    const QStringList parts = fromWindows1252(filter).split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts.at(i).trimmed();
-        const QString patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
-        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
-        // Qt reads the patterns from the parentheses at the end of the text;
-        // a description that ends with them already is kept as it is.
-        if (description.endsWith(shown, Qt::CaseInsensitive))
-            filters.append(description);
-        else
-            filters.append(description + QLatin1Char(' ') + shown);
-    }
-    return filters;
-}
-
 QtDialogService::QtDialogService(QWidget *parent)
     : m_parent(parent)
 {
@@ -98,7 +86,27 @@ QtDialogService::QtDialogService(QWidget *parent)
 
 DialogButton QtDialogService::showMessage(const MessageRequest &request)
 {
+    return runMessageBox(request, nullptr);
+}
+
+CheckedAnswer QtDialogService::showCheckedMessage(const CheckedMessageRequest &request)
+{
+    // The box takes the check box over and deletes it.
+    auto *checkBox = new QCheckBox(displayText(request.checkText));
+    checkBox->setChecked(request.checked);
+    CheckedAnswer answer;
+    bool checked = request.checked;
+    QObject::connect(checkBox, &QCheckBox::toggled, [&checked](bool on) { checked = on; });
+    answer.button = runMessageBox(request.message, checkBox);
+    answer.checked = checked;
+    return answer;
+}
+
+DialogButton QtDialogService::runMessageBox(const MessageRequest &request, QCheckBox *checkBox)
+{
     QMessageBox box(m_parent);
+    if (checkBox)
+        box.setCheckBox(checkBox);
     box.setIcon(iconOf(request.icon));
     box.setWindowTitle(captionOf(request.caption, request.icon));
     // Texts carry file and node names: never let them turn into markup.
@@ -158,7 +166,7 @@ std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
-    const QStringList filters = nameFilters(request.filter);
+    const QStringList &filters = request.nameFilters;
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -171,6 +179,58 @@ std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogService::chooseFolder(const FolderRequest &request)
+{
+    QFileDialog dialog(m_parent, displayText(request.caption), request.initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QFont> QtDialogService::chooseFont(const FontRequest &request)
+{
+    QFontDialog dialog(request.initialFont, m_parent);
+    dialog.setWindowTitle(displayText(request.caption));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
+}
+
+std::optional<RgbColor> QtDialogService::chooseColor(const ColorRequest &request)
+{
+    const QColor initial(colorRed(request.initialColor), colorGreen(request.initialColor),
+                         colorBlue(request.initialColor));
+    QColorDialog dialog(initial, m_parent);
+    dialog.setWindowTitle(displayText(request.caption));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = dialog.selectedColor().toRgb();
+    return rgbColor(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                    static_cast<std::uint8_t>(chosen.blue()));
+}
+
+bool QtDialogService::print(QPrinter &printer, const PrintRequest &request)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(displayText(request.caption));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::printPreview(QPrinter &printer, const PrintRequest &request,
+                                   const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(displayText(request.caption));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
+        if (paint && target)
+            paint(*target);
+    });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace vantor

@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
+
 namespace vantor {
 
-// The dialogs on screen: QMessageBox, QInputDialog and QFileDialog, modal to
-// the parent window when there is one.
+// The dialogs on screen: QMessageBox, QInputDialog, QFileDialog, QFontDialog,
+// QColorDialog, QPrintDialog and QPrintPreviewDialog, modal to the parent
+// window when there is one.
 class QtDialogService : public DialogService
 {
 public:
@@ -23,17 +26,22 @@ public:
     std::optional<std::string> inputBox(const InputRequest &request) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     std::optional<QString> saveFile(const FileRequest &request) override;
+    std::optional<QString> chooseFolder(const FolderRequest &request) override;
+    std::optional<QFont> chooseFont(const FontRequest &request) override;
+    std::optional<RgbColor> chooseColor(const ColorRequest &request) override;
+    CheckedAnswer showCheckedMessage(const CheckedMessageRequest &request) override;
+    bool print(QPrinter &printer, const PrintRequest &request) override;
+    bool printPreview(QPrinter &printer, const PrintRequest &request,
+                      const std::function<void(QPrinter &)> &paint) override;
 
 private:
     std::optional<QString> runFileDialog(const FileRequest &request, bool save);
+    DialogButton runMessageBox(const MessageRequest &request, QCheckBox *checkBox);
 
     QPointer<QWidget> m_parent;
 };
 
 // Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
 QString displayText(const std::string &bytes);
-// A "description|patterns|..." filter as Qt name filters
-// ("description (patterns)"), patterns separated by blanks.
-QStringList nameFilters(const std::string &filter);
 
 } // namespace vantor

@@ -11,6 +11,8 @@ namespace vantor {
 // Whole-file reads and atomic whole-file replacement. A reader never sees a
 // half-written file and a failed save leaves the old file as it was.
 
+// What reading a whole file gave: the one result type of every file read in
+// the platform layer (readFileBytes here, safefile::readFile for Qt paths).
 enum class FileReadOutcome {
     Ok,
     Missing,     // no such file (or a folder on the way is missing)
@@ -22,6 +24,8 @@ struct FileReadResult {
     FileReadOutcome outcome = FileReadOutcome::Ok;
     std::string bytes;
     int error = 0; // errno of the failed step
+
+    bool ok() const { return outcome == FileReadOutcome::Ok; }
 };
 
 FileReadResult readFileBytes(const std::string &path);

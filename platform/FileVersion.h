@@ -41,11 +41,4 @@ public:
     virtual FileVersion read(const QString &path) const = 0;
 };
 
-// Reads the files themselves with ReadFileVersion.
-class BinaryFileVersionReader : public FileVersionReader
-{
-public:
-    FileVersion read(const QString &path) const override { return readFileVersion(path); }
-};
-
 } // namespace vantor

@@ -24,33 +24,11 @@ public:
     virtual std::uint32_t current() const = 0;
 
     // The X11 implementation where an X11 connection exists, else one that
-    // refuses every registration.
+    // refuses every registration (defined with the X11 implementation).
     static std::unique_ptr<GlobalHotkey> create(QObject *parent = nullptr);
 
 signals:
     void pressed();
-};
-
-// Keysym for a Windows virtual-key code (letters, digits, F1..F24, the
-// navigation keys); 0 when there is none.
-std::uint32_t virtualKeyToKeysym(std::uint8_t vk);
-
-// Records registrations and lets tests press the key.
-class FakeGlobalHotkey : public GlobalHotkey
-{
-    Q_OBJECT
-public:
-    using GlobalHotkey::GlobalHotkey;
-    bool setHotkey(std::uint32_t value) override;
-    void clear() override { m_value = 0; }
-    std::uint32_t current() const override { return m_value; }
-    void press() { if (m_value) emit pressed(); }
-    // Values the fake refuses, as if another program had taken them.
-    std::uint32_t refused = 0;
-    int registrations = 0;
-
-private:
-    std::uint32_t m_value = 0;
 };
 
 } // namespace vantor

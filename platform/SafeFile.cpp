@@ -152,22 +152,16 @@ bool makePrivateFolder(const QString &folder)
     return makeFolder(QFile::encodeName(folder));
 }
 
-ReadResult readFile(const QString &path, QByteArray &bytes)
+FileReadResult readFile(const QString &path)
 {
-    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
-    switch (read.outcome) {
-    case FileReadOutcome::Ok:
-        bytes = QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
-        return ReadResult::Ok;
-    case FileReadOutcome::Missing:
-        bytes.clear();
-        return ReadResult::Missing;
-    case FileReadOutcome::CannotOpen:
-    case FileReadOutcome::CannotRead:
-        break;
-    }
-    bytes.clear();
-    return ReadResult::Failed;
+    return readFileBytes(QFile::encodeName(path).toStdString());
+}
+
+QByteArray bytesOf(const FileReadResult &read)
+{
+    if (!read.ok())
+        return {};
+    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)

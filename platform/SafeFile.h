@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,9 +36,10 @@ void warnOnce(const QString &folder, const QString &message);
 // true when it did so. Links and other users' files are left alone.
 bool tightenFile(const QString &path);
 
-enum class ReadResult { Ok, Missing, Failed };
-// Reads the whole regular file at `path` into `bytes`.
-ReadResult readFile(const QString &path, QByteArray &bytes);
+// Reads the whole regular file at `path` (readFileBytes for a Qt path).
+FileReadResult readFile(const QString &path);
+// The bytes read as a QByteArray (empty unless the read succeeded).
+QByteArray bytesOf(const FileReadResult &read);
 
 // Replaces `path` with `bytes` atomically (see WriteFileAtomically); a new
 // file gets `mode`. The folder must exist.

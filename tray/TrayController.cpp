@@ -15,6 +15,7 @@
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
+#include "platform/SafeFile.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -332,26 +333,20 @@ bool TrayController::loadTree()
     bool loaded = false;
     if (!path.isEmpty()) {
         const std::string name = toWindows1252(fileDisplayName(path));
-        QFile file(path);
         if (!QFileInfo(path).isFile()) {
             forgetCurrentFile();
             treeFileMessage(trayFileMissingMessage(name));
-        } else if (!file.open(QIODevice::ReadOnly)) {
-            forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
         } else {
             m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
-            const QByteArray bytes = file.readAll();
-            const bool readOk = file.error() == QFileDevice::NoError;
-            file.close();
+            const FileReadResult read = safefile::readFile(path);
+            const bool readOk = read.ok();
             // A file that asks for more memory than there is must not end the
             // launcher: it counts as a file that cannot be read.
             bool exhausted = false;
             TreeReadResult result{};
             try {
                 if (readOk)
-                    result = loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                           *data);
+                    result = loadNodeArray(read.bytes, *data);
             } catch (const std::bad_alloc &) {
                 exhausted = true;
             } catch (const std::length_error &) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
 #include "platform/linux/DBusMessageBus.h"
-#include "platform/DesktopActions.h"
 #include "platform/registry/FileRegistryStore.h"
-#include "platform/FileVersion.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
@@ -15,13 +13,18 @@
 #include "gui/SuiteCoordinator.h"
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
-#include "platform/SystemInfo.h"
 #include "tray/TrayController.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
+#include "platform/BinaryFileVersionReader.h"
+#include "platform/linux/SystemProgramLauncher.h"
+#include "platform/linux/SystemDesktopActions.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxInstanceLock.h"
+#include "platform/linux/LinuxProcessFinder.h"
 
 #include <QApplication>
 #include <QCursor>

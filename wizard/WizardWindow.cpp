@@ -623,7 +623,7 @@ void WizardWindow::browseKeyFile()
 {
     FileRequest request;
     request.caption = "Select Key File";
-    request.filter = "All Files (*.*)|*.*";
+    request.nameFilters = {QStringLiteral("All Files (*.*)")};
     if (const std::optional<QString> file = m_services.dialogs.openFile(request))
         m_ui.keyFile->setText(*file);
 }
@@ -632,7 +632,7 @@ void WizardWindow::browsePasswordFile()
 {
     // Tera Term creates the password file on the first run: a new name is fine.
     FileRequest request;
-    request.filter = "Tera Term Password Files (*.DAT)|*.DAT|All Files (*.*)|*.*";
+    request.nameFilters = {QStringLiteral("Tera Term Password Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "dat";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
         m_ui.passwordFile->setText(*file);
@@ -643,7 +643,7 @@ void WizardWindow::browseTreeFile()
     // An existing or a new tree file.
     FileRequest request;
     request.caption = "Select Vantor File";
-    request.filter = "Vantor Files (*.VXF)|*.VXF|All Files (*.*)|*.*";
+    request.nameFilters = {QStringLiteral("Vantor Files (*.VXF)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "VXF";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
         m_ui.treeFile->setText(*file);

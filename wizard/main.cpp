@@ -6,7 +6,7 @@
 #include "core/SuitePrograms.h"
 #include "gui/QtDialogService.h"
 #include "platform/ProgramStart.h"
-#include "platform/SystemInfo.h"
+#include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"

@@ -65,15 +65,18 @@ bool FileRegistryStore::setAside(const QString &reason) const
 // With the lock held: reads the file and sets an unusable one aside.
 FileRegistryStore::Loaded FileRegistryStore::loadLocked(RegistryFile &file, QByteArray &bytes) const
 {
-    switch (safefile::readFile(m_filePath, bytes)) {
-    case safefile::ReadResult::Missing:
+    const FileReadResult read = safefile::readFile(m_filePath);
+    switch (read.outcome) {
+    case FileReadOutcome::Missing:
         file = RegistryFile();
         return Loaded::Missing;
-    case safefile::ReadResult::Failed:
+    case FileReadOutcome::CannotOpen:
+    case FileReadOutcome::CannotRead:
         return Loaded::Failed;
-    case safefile::ReadResult::Ok:
+    case FileReadOutcome::Ok:
         break;
     }
+    bytes = safefile::bytesOf(read);
     RegistryFile::ParseError error;
     if (file.parse(bytes, &error))
         return Loaded::Ok;
@@ -105,16 +108,18 @@ RegStatus FileRegistryStore::load(RegistryFile &file) const
 {
     if (!safeToUse())
         return RegStatus::Failed;
-    QByteArray bytes;
-    switch (safefile::readFile(m_filePath, bytes)) {
-    case safefile::ReadResult::Missing:
+    const FileReadResult read = safefile::readFile(m_filePath);
+    switch (read.outcome) {
+    case FileReadOutcome::Missing:
         file = RegistryFile();
         return RegStatus::Ok;
-    case safefile::ReadResult::Failed:
+    case FileReadOutcome::CannotOpen:
+    case FileReadOutcome::CannotRead:
         return RegStatus::Failed;
-    case safefile::ReadResult::Ok:
+    case FileReadOutcome::Ok:
         break;
     }
+    QByteArray bytes = safefile::bytesOf(read);
     if (file.parse(bytes))
         return RegStatus::Ok;
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ColorSet.h"
 #include "core/IniText.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
 using namespace vantor;
 
 namespace {
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // "1:2:...:n" (or from..n).
 QByteArray numbers(int n, int from = 1)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <random>
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -14,8 +15,6 @@ using namespace vantor;
 
 namespace {
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // Both forms of one tree, built from lines "level flags name|macro".
 struct Trees {

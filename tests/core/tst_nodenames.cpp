@@ -3,6 +3,7 @@
 #include "core/NodeNames.h"
 #include "core/NodeText.h"
 #include "core/NodeTree.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -11,8 +12,6 @@
 using namespace vantor;
 
 namespace {
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 NodeRecord named(const std::string &name)
 {

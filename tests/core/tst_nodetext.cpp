@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeText.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
 using namespace vantor;
 
 namespace {
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 } // namespace
 
 class TestNodeText : public QObject

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Scheduler.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
 
 using namespace vantor;
+using namespace vantor::testsupport;
 
 namespace {
-NodeRecord node(const char *name, const char *macro, const char *schedule, int flags)
-{
-    NodeRecord n;
-    n.name = name;
-    n.macro = macro;
-    n.schedule = schedule;
-    n.flags = static_cast<std::uint8_t>(flags);
-    n.level = 1;
-    return n;
-}
-
 // Monday 2024-01-01 at hh:mm:ss.
 ScheduleTime monday(int hour, int minute, int second)
 {
@@ -47,22 +38,22 @@ private slots:
         QTest::addColumn<NodeList>("data");
         QTest::addColumn<QList<int>>("due");
         const int on = flagBit(NodeFlag::Schedule);
-        QTest::addRow("flag") << NodeList{node("A", kMacro, "30 8 * * 1", on)} << QList<int>{0};
-        QTest::addRow("no flag") << NodeList{node("A", kMacro, "30 8 * * 1", 0)} << QList<int>{};
-        QTest::addRow("legacy equals") << NodeList{node("A", kMacro, "=30 8 * * 1,2,3,4,5", 0)} << QList<int>{0};
-        QTest::addRow("other minute") << NodeList{node("A", kMacro, "31 8 * * *", on)} << QList<int>{};
-        QTest::addRow("empty macro") << NodeList{node("A", "", "* * * * *", on)} << QList<int>{};
-        QTest::addRow("blank macro") << NodeList{node("A", " \r\n\t ", "* * * * *", on)} << QList<int>{};
-        QTest::addRow("snippet flag") << NodeList{node("A", kMacro, "* * * * *", on | flagBit(NodeFlag::Snippet))} << QList<int>{};
+        QTest::addRow("flag") << NodeList{nodeRecord({1, "A", kMacro, on, "30 8 * * 1"})} << QList<int>{0};
+        QTest::addRow("no flag") << NodeList{nodeRecord({1, "A", kMacro, 0, "30 8 * * 1"})} << QList<int>{};
+        QTest::addRow("legacy equals") << NodeList{nodeRecord({1, "A", kMacro, 0, "=30 8 * * 1,2,3,4,5"})} << QList<int>{0};
+        QTest::addRow("other minute") << NodeList{nodeRecord({1, "A", kMacro, on, "31 8 * * *"})} << QList<int>{};
+        QTest::addRow("empty macro") << NodeList{nodeRecord({1, "A", "", on, "* * * * *"})} << QList<int>{};
+        QTest::addRow("blank macro") << NodeList{nodeRecord({1, "A", " \r\n\t ", on, "* * * * *"})} << QList<int>{};
+        QTest::addRow("snippet flag") << NodeList{nodeRecord({1, "A", kMacro, on | flagBit(NodeFlag::Snippet), "* * * * *"})} << QList<int>{};
         QTest::addRow("legacy snippet marker")
-            << NodeList{node("A", "$Snippet$\r\nsendln 'x'", "=* * * * *", 0)} << QList<int>{};
-        QTest::addRow("separator") << NodeList{node("----- separator line -----", kMacro, "* * * * *", on)}
+            << NodeList{nodeRecord({1, "A", "$Snippet$\r\nsendln 'x'", 0, "=* * * * *"})} << QList<int>{};
+        QTest::addRow("separator") << NodeList{nodeRecord({1, "----- separator line -----", kMacro, on, "* * * * *"})}
                                    << QList<int>{};
         QTest::addRow("orphan and logged run")
-            << NodeList{node("A", kMacro, "* * * * *", on | flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::LogSession))} << QList<int>{0};
+            << NodeList{nodeRecord({1, "A", kMacro, on | flagBit(NodeFlag::Orphan) | flagBit(NodeFlag::LogSession), "* * * * *"})} << QList<int>{0};
         QTest::addRow("several in order")
-            << NodeList{node("A", kMacro, "30 * * * *", on), node("B", kMacro, "0 * * * *", on),
-                      node("C", kMacro, "* 8 * * *", on), node("D", kMacro, "=30 8 1 1 1", 0)}
+            << NodeList{nodeRecord({1, "A", kMacro, on, "30 * * * *"}), nodeRecord({1, "B", kMacro, on, "0 * * * *"}),
+                      nodeRecord({1, "C", kMacro, on, "* 8 * * *"}), nodeRecord({1, "D", kMacro, 0, "=30 8 1 1 1"})}
             << QList<int>{0, 2, 3};
         QTest::addRow("empty array") << NodeList{} << QList<int>{};
     }
@@ -77,7 +68,7 @@ private slots:
     // aligning tick itself checks nothing, even when a node would match.
     void alignment()
     {
-        const NodeList data{node("A", kMacro, "* * * * *", flagBit(NodeFlag::Schedule))};
+        const NodeList data{nodeRecord({1, "A", kMacro, flagBit(NodeFlag::Schedule), "* * * * *"})};
         Scheduler s;
         QCOMPARE(s.interval(), 1000);
         QVERIFY(!s.isAligned());
@@ -107,7 +98,7 @@ private slots:
 
     void alignedTicksFollowSchedule()
     {
-        const NodeList data{node("A", kMacro, "0 0 1 * *", flagBit(NodeFlag::Schedule))};
+        const NodeList data{nodeRecord({1, "A", kMacro, flagBit(NodeFlag::Schedule), "0 0 1 * *"})};
         Scheduler s;
         QCOMPARE(s.tick(data, monday(23, 58, 0)).restartInterval, 60000);
         QVERIFY(s.tick(data, monday(23, 59, 0)).runs.empty());
@@ -122,7 +113,7 @@ private slots:
     // The first tick may already read 00: it aligns and checks nothing.
     void alignmentOnFirstTick()
     {
-        const NodeList data{node("A", kMacro, "30 8 * * *", flagBit(NodeFlag::Schedule))};
+        const NodeList data{nodeRecord({1, "A", kMacro, flagBit(NodeFlag::Schedule), "30 8 * * *"})};
         Scheduler s;
         const Scheduler::Tick t = s.tick(data, monday(8, 30, 0));
         QCOMPARE(t.restartInterval, 60000);

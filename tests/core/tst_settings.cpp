@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MemorySettingsStore.h"
 #include "core/Settings.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -10,8 +11,6 @@
 using namespace vantor;
 
 namespace {
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 const std::string kTtFirst = "/home/u/.wine/drive_c/Program Files/teraterm/ttermpro.exe";
 const std::string kTtSecond = "/home/u/.wine/drive_c/Program Files (x86)/teraterm/ttermpro.exe";

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Stamp.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
 using namespace vantor;
 
 namespace {
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // Windows-1252 names, as a German locale gives them.
 const StampNames kGerman = {

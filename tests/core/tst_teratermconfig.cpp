@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TeraTermConfig.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 
@@ -7,8 +8,6 @@ using namespace vantor;
 
 namespace {
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 std::vector<std::string> lines(const QByteArray &text)
 {

@@ -38,8 +38,6 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-QByteArray qb(std::string_view s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string_view sv(const QByteArray &b) { return std::string_view(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // A record as stored; built here byte by byte, independent of the writers.
 struct Rec {

@@ -17,11 +17,15 @@
 #include "core/MemorySettingsStore.h"
 #include "platform/ProcessFinder.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxInstanceLock.h"
+#include "platform/linux/LinuxProcessFinder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

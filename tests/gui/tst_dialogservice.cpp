@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/BringToFront.h"
 #include "gui/QtDialogService.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
+#include "tests/support/FileBytes.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,12 +28,12 @@ using namespace vantor;
 
 Q_DECLARE_METATYPE(vantor::DialogButton)
 Q_DECLARE_METATYPE(std::vector<vantor::DialogButton>)
+Q_DECLARE_METATYPE(vantor::ScriptedDialogService::Kind)
 
 namespace {
 
 using B = DialogButton;
 
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 // Acts on the next modal window as soon as it is up (it is shown by exec(),
 // which blocks the test until the window closes).
@@ -83,26 +92,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QCOMPARE(vantor::displayText(sb(bytes)), shown);
-    }
-
-    void nameFilters_data()
-    {
-        QTest::addColumn<QByteArray>("filter");
-        QTest::addColumn<QStringList>("filters");
-        QTest::addRow("descriptions that show their patterns")
-            << QByteArray("Vantor file (*.VXF)|*.VXF|All files (*.*)|*.*")
-            << QStringList{"Vantor file (*.VXF)", "All files (*.*)"};
-        QTest::addRow("patterns added")
-            << QByteArray("Logs|*.log;*.txt") << QStringList{"Logs (*.log *.txt)"};
-        QTest::addRow("description shows other patterns")
-            << QByteArray("Macros (*.ttl)|*.TTL;*.mac") << QStringList{"Macros (*.ttl) (*.TTL *.mac)"};
-        QTest::addRow("empty") << QByteArray() << QStringList{};
-    }
-    void nameFilters()
-    {
-        QFETCH(QByteArray, filter);
-        QFETCH(QStringList, filters);
-        QCOMPARE(vantor::nameFilters(sb(filter)), filters);
     }
 
     void defaultAndEscapeButtons_data()
@@ -246,7 +235,7 @@ private slots:
         QtDialogService service;
         FileRequest request;
         request.caption = "Export selected connections to file";
-        request.filter = "Vantor file (*.VXF)|*.VXF|All files (*.*)|*.*";
+        request.nameFilters = {"Vantor file (*.VXF)", "All files (*.*)"};
         request.filterIndex = 2;
         request.defaultExtension = "vxf";
         request.initialFolder = dir.path();
@@ -296,6 +285,292 @@ private slots:
         QCOMPARE(messages.at(0).text, std::string("Save changes?"));
         QCOMPARE(messages.at(1).icon, MessageIcon::Warning);
         QCOMPARE(messages.at(1).buttons, (std::vector{B::OK, B::Cancel}));
+    }
+
+    // Every kind of dialog: a queued answer comes back and the request is
+    // recorded with its exact texts; with nothing queued the answer is the
+    // cancelled one and counted.
+    void scriptedServiceAnswersEveryKind_data()
+    {
+        QTest::addColumn<ScriptedDialogService::Kind>("kind");
+        QTest::addColumn<bool>("scripted");
+        for (bool scripted : {true, false}) {
+            const char *how = scripted ? "answered" : "unscripted";
+            QTest::addRow("folder %s", how) << ScriptedDialogService::Kind::Folder << scripted;
+            QTest::addRow("font %s", how) << ScriptedDialogService::Kind::Font << scripted;
+            QTest::addRow("colour %s", how) << ScriptedDialogService::Kind::Color << scripted;
+            QTest::addRow("checked message %s", how) << ScriptedDialogService::Kind::CheckedMessage << scripted;
+            QTest::addRow("print %s", how) << ScriptedDialogService::Kind::Print << scripted;
+            QTest::addRow("print preview %s", how) << ScriptedDialogService::Kind::PrintPreview << scripted;
+            QTest::addRow("open file %s", how) << ScriptedDialogService::Kind::OpenFile << scripted;
+        }
+    }
+    void scriptedServiceAnswersEveryKind()
+    {
+        using Kind = ScriptedDialogService::Kind;
+        QFETCH(Kind, kind);
+        QFETCH(bool, scripted);
+
+        ScriptedDialogService dialogs;
+        QPrinter printer(QPrinter::ScreenResolution);
+        int painted = 0;
+        const auto paint = [&painted](QPrinter &) { ++painted; };
+        const QFont font(QStringLiteral("Monospace"), 11);
+        CheckedMessageRequest checkedRequest;
+        checkedRequest.message.icon = MessageIcon::Confirmation;
+        checkedRequest.message.text = "Delete the node \"caf\xE9\"?";
+        checkedRequest.message.buttons = {B::Yes, B::No};
+        checkedRequest.checkText = "Do not ask again";
+
+        switch (kind) {
+        case Kind::Folder:
+            if (scripted)
+                dialogs.answerFolder(QStringLiteral("/srv/macros"));
+            QCOMPARE(dialogs.chooseFolder({"Macro folder", QStringLiteral("/srv")}),
+                     scripted ? std::optional<QString>("/srv/macros") : std::nullopt);
+            QCOMPARE(dialogs.shown().at(0).folder, (FolderRequest{"Macro folder", QStringLiteral("/srv")}));
+            break;
+        case Kind::Font:
+            if (scripted)
+                dialogs.answerFont(font);
+            QCOMPARE(dialogs.chooseFont({"Menu font", QFont()}), scripted ? std::optional<QFont>(font) : std::nullopt);
+            QCOMPARE(dialogs.shown().at(0).font.caption, std::string("Menu font"));
+            break;
+        case Kind::Color:
+            if (scripted)
+                dialogs.answerColor(rgbColor(0x12, 0x34, 0x56));
+            QCOMPARE(dialogs.chooseColor({"Text colour", 0x00FF0000}),
+                     scripted ? std::optional<RgbColor>(0x00563412) : std::nullopt);
+            QCOMPARE(dialogs.shown().at(0).color, (ColorRequest{"Text colour", 0x00FF0000}));
+            break;
+        case Kind::CheckedMessage:
+            if (scripted)
+                dialogs.answerCheckedMessage({B::Yes, true});
+            QCOMPARE(dialogs.showCheckedMessage(checkedRequest),
+                     (scripted ? CheckedAnswer{B::Yes, true} : CheckedAnswer{B::No, false}));
+            QCOMPARE(dialogs.shown().at(0).checked, checkedRequest);
+            break;
+        case Kind::Print:
+            if (scripted)
+                dialogs.answerPrint(true);
+            QCOMPARE(dialogs.print(printer, {"Print macro"}), scripted);
+            QCOMPARE(dialogs.shown().at(0).print.caption, std::string("Print macro"));
+            QCOMPARE(painted, 0);
+            break;
+        case Kind::PrintPreview:
+            if (scripted)
+                dialogs.answerPrint(true);
+            QCOMPARE(dialogs.printPreview(printer, {"Print preview"}, paint), scripted);
+            QCOMPARE(dialogs.shown().at(0).print.caption, std::string("Print preview"));
+            QCOMPARE(painted, 1);
+            break;
+        case Kind::OpenFile: {
+            if (scripted)
+                dialogs.answerFile(QStringLiteral("/tmp/t.vxf"));
+            FileRequest request;
+            request.caption = "Open Vantor file";
+            request.nameFilters = {"Tree files (*.vxf *.VXF)", "All files (*)"};
+            QCOMPARE(dialogs.openFile(request), scripted ? std::optional<QString>("/tmp/t.vxf") : std::nullopt);
+            QCOMPARE(dialogs.shown().at(0).file, request);
+            break;
+        }
+        default:
+            QFAIL("kind not covered");
+        }
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().at(0).kind, kind);
+        QCOMPARE(dialogs.unscripted(), scripted ? 0 : 1);
+        QCOMPARE(dialogs.pendingAnswers(), std::size_t(0));
+    }
+
+    // Answers of one kind never answer another kind.
+    void scriptedQueuesAreKeptApart()
+    {
+        ScriptedDialogService dialogs;
+        dialogs.answerFolder(QStringLiteral("/srv"));
+        QCOMPARE(dialogs.openFile({}), std::optional<QString>());
+        QCOMPARE(dialogs.pendingAnswers(), std::size_t(1));
+        QCOMPARE(dialogs.chooseFolder({}), std::optional<QString>("/srv"));
+        QCOMPARE(dialogs.unscripted(), 1);
+    }
+
+    void colorComponents()
+    {
+        const RgbColor c = rgbColor(0x11, 0x22, 0x33);
+        QCOMPARE(c, RgbColor(0x00332211));
+        QCOMPARE(colorRed(c), std::uint8_t(0x11));
+        QCOMPARE(colorGreen(c), std::uint8_t(0x22));
+        QCOMPARE(colorBlue(c), std::uint8_t(0x33));
+    }
+
+    // The real box with a check box: what it shows, the button and the state.
+    void checkedMessageBox_data()
+    {
+        QTest::addColumn<bool>("initially");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<DialogButton>("click"); // None: press Escape
+        QTest::addColumn<CheckedAnswer>("answer");
+        QTest::addRow("tick and Yes") << false << true << B::Yes << CheckedAnswer{B::Yes, true};
+        QTest::addRow("No without tick") << false << false << B::No << CheckedAnswer{B::No, false};
+        QTest::addRow("ticked at start, Escape") << true << false << B::None << CheckedAnswer{B::No, true};
+        QTest::addRow("untick and Yes") << true << true << B::Yes << CheckedAnswer{B::Yes, false};
+    }
+    void checkedMessageBox()
+    {
+        QFETCH(bool, initially);
+        QFETCH(bool, toggle);
+        QFETCH(DialogButton, click);
+        QFETCH(CheckedAnswer, answer);
+
+        QString title;
+        QString text;
+        QString checkText;
+        bool shownChecked = !initially;
+        whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->checkBox())
+                return void(modal->close());
+            title = box->windowTitle();
+            text = box->text();
+            checkText = box->checkBox()->text();
+            shownChecked = box->checkBox()->isChecked();
+            if (toggle)
+                box->checkBox()->click();
+            if (click == B::None)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (QAbstractButton *b = buttonFor(box, click))
+                b->click();
+            else
+                box->close();
+        });
+
+        QtDialogService service;
+        CheckedMessageRequest request;
+        request.message.icon = MessageIcon::Confirmation;
+        request.message.text = "Delete the node \"caf\xE9\"?";
+        request.message.buttons = {B::Yes, B::No};
+        request.checkText = "Do not ask again";
+        request.checked = initially;
+        QCOMPARE(service.showCheckedMessage(request), answer);
+        QCOMPARE(title, QStringLiteral("Confirm"));
+        QCOMPARE(text, QStringLiteral("Delete the node \"caf\u00E9\"?"));
+        QCOMPARE(checkText, QStringLiteral("Do not ask again"));
+        QCOMPARE(shownChecked, initially);
+    }
+
+    void colorDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<std::optional<RgbColor>>("answer");
+        QTest::addRow("chosen") << true << std::optional<RgbColor>(rgbColor(0x10, 0x80, 0xF0));
+        QTest::addRow("cancelled") << false << std::optional<RgbColor>();
+    }
+    void colorDialog()
+    {
+        QFETCH(bool, accept);
+        QFETCH(std::optional<RgbColor>, answer);
+        QString title;
+        QColor shown;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            title = dialog->windowTitle();
+            shown = dialog->currentColor();
+            dialog->setCurrentColor(QColor(0x10, 0x80, 0xF0));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        QtDialogService service;
+        QCOMPARE(service.chooseColor({"Background colour", rgbColor(0xFF, 0x20, 0x00)}), answer);
+        QCOMPARE(title, QStringLiteral("Background colour"));
+        QCOMPARE(shown, QColor(0xFF, 0x20, 0x00)); // red in the low byte
+    }
+
+    void fontDialog()
+    {
+        QString title;
+        QFont shown;
+        const QFont chosen(QStringLiteral("Sans Serif"), 14);
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFontDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            title = dialog->windowTitle();
+            shown = dialog->currentFont();
+            dialog->setCurrentFont(chosen);
+            dialog->accept();
+        });
+        QtDialogService service;
+        const QFont initial(QStringLiteral("Monospace"), 9);
+        const auto result = service.chooseFont({"Menu font", initial});
+        QVERIFY(result.has_value());
+        QCOMPARE(result->pointSize(), 14);
+        QCOMPARE(title, QStringLiteral("Menu font"));
+        QCOMPARE(shown.pointSize(), 9);
+    }
+
+    void folderDialog()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("macros")));
+        QString title;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            title = dialog->windowTitle();
+            mode = dialog->fileMode();
+            dialog->selectFile(dir.filePath(QStringLiteral("macros")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QtDialogService service;
+        QCOMPARE(service.chooseFolder({"Macro folder", dir.path()}),
+                 std::optional<QString>(dir.filePath(QStringLiteral("macros"))));
+        QCOMPARE(title, QStringLiteral("Macro folder"));
+        QCOMPARE(mode, QFileDialog::Directory);
+    }
+
+    void printDialogCancelled()
+    {
+        QString title;
+        whenModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            if (auto *dialog = qobject_cast<QPrintDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        QtDialogService service;
+        QPrinter printer;
+        QVERIFY(!service.print(printer, {"Print macro"}));
+        QCOMPARE(title, QStringLiteral("Print macro"));
+    }
+
+    // The preview asks the caller to paint its pages on the preview printer.
+    void printPreviewPaints()
+    {
+        QString title;
+        bool wasPreview = false;
+        whenModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            wasPreview = qobject_cast<QPrintPreviewDialog *>(modal) != nullptr;
+            QTimer::singleShot(0, modal, [modal] { qobject_cast<QDialog *>(modal)->reject(); });
+        });
+        QtDialogService service;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        int painted = 0;
+        const bool printed = service.printPreview(printer, {"Print preview"}, [&painted](QPrinter &target) {
+            QPainter painter(&target);
+            painter.drawText(10, 10, QStringLiteral("sendln 'ls'"));
+            ++painted;
+        });
+        QVERIFY(!printed);
+        QVERIFY(wasPreview);
+        QCOMPARE(title, QStringLiteral("Print preview"));
+        QVERIFY(painted >= 1);
     }
 
     void bringToFront_data()

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/EnvGuard.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
 #include "gui/NodeRunner.h"
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "tests/support/FileBytes.h"
+#include "platform/linux/SystemProgramLauncher.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <sys/stat.h>
 
 using namespace vantor;
+using namespace vantor::testsupport;
 
 Q_DECLARE_METATYPE(vantor::RunnerProgram)
 Q_DECLARE_METATYPE(vantor::RunResult)
@@ -34,20 +39,12 @@ const QString kTeraTermIni = QStringLiteral(VANTOR_TEST_DATA "/teraterm/teraterm
 constexpr RunnerProgram C = RunnerProgram::Configurator;
 constexpr RunnerProgram T = RunnerProgram::TrayLauncher;
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 std::string sb(const QString &s) { return sb(s.toLatin1()); }
 
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 unsigned modeOf(const QString &path)
@@ -100,18 +97,6 @@ private:
     SystemProgramLauncher m_system;
 };
 
-NodeRecord makeNode(const std::string &name, const std::string &macro, const std::string &colors = {},
-                     std::uint8_t flags = 0, const std::string &popup = {})
-{
-    NodeRecord d;
-    d.name = name;
-    d.macro = macro;
-    d.colors = colors;
-    d.flags = flags;
-    d.popup = popup;
-    return d;
-}
-
 // "Servers" with one child, in both forms: the configuration utility's tree
 // (fields encoded) and the tray launcher's flat array (decoded).
 struct Branch {
@@ -119,7 +104,7 @@ struct Branch {
     NodeList flat;
     TreeNode *node = nullptr;
 
-    explicit Branch(NodeRecord child, NodeRecord parent = makeNode("Servers", "connect 'jump'"))
+    explicit Branch(NodeRecord child, NodeRecord parent = nodeRecord({1, "Servers", "connect 'jump'"}))
     {
         parent.level = 1;
         child.level = 2;
@@ -167,7 +152,7 @@ struct Sandbox {
         system.setUserName(QStringLiteral("Tester"));
         teraTerm = dir.filePath("Tera Term/ttermpro.exe");
         QFile::copy(kTeraTermIni, dir.filePath("Tera Term/teraterm.ini"));
-        writeBytes(teraTerm, "#!/bin/false\n");
+        writeFile(teraTerm, "#!/bin/false\n");
         settings.Path2TeraTerm = sb(teraTerm);
         treeFile = dir.filePath("hosts.vxf");
     }
@@ -269,7 +254,7 @@ private slots:
 
         ForwardingLauncher launcher;
         auto runner = box.runner(program, &launcher);
-        Branch branch(makeNode(sb(nodeName), sb(macro), kGreenOnBlack, static_cast<std::uint8_t>(flags)));
+        Branch branch(nodeRecord({1, sb(nodeName), sb(macro), static_cast<std::uint8_t>(flags), {}, {}, kGreenOnBlack}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(box.dialogs.shown().size(), 0);
 
@@ -335,7 +320,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.Path2TeraTerm = path.isEmpty() ? std::string() : sb(box.dir.filePath(path));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'", kGreenOnBlack, 0, "popup"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, "popup", kGreenOnBlack}));
         QCOMPARE(box.run(*runner, branch, {}, true), RunResult::Failed);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -368,7 +353,7 @@ private slots:
         Sandbox box;
         QVERIFY(box.valid());
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         const QString c = program == C ? QStringLiteral("C") : QString();
         for (int n : numbers) {
             box.launcher.clear();
@@ -393,7 +378,7 @@ private slots:
         QVERIFY(box.valid());
         box.store.failWriteAt(1);
         auto runner = box.runner(T);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(box.dialogs.shown().size(), 0);
         QVERIFY(!box.store.contains("RunVXFfn"));
@@ -445,7 +430,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.NoColors = noColors;
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'", sb(colors)));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, {}, sb(colors)}));
         ConfigRunOptions options;
         options.unappliedEdits = unappliedEdits;
         QCOMPARE(box.run(*runner, branch, options), RunResult::Started);
@@ -485,7 +470,7 @@ private slots:
         if (answer != DialogButton::None)
             box.dialogs.answerMessage(answer);
         auto runner = box.runner(T);
-        Branch branch(makeNode("Web 1", "sendln 'x'", {}, 0, sb(popup)));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, sb(popup)}));
         QCOMPARE(box.run(*runner, branch, {}, askFirst), result);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), asked ? 1 : 0);
@@ -522,7 +507,7 @@ private slots:
         Sandbox box(dataHomeName);
         QVERIFY(box.valid());
         auto runner = box.runner(T);
-        Branch branch(makeNode(sb(nodeName), "sendln 'x'", {}, flagBit(NodeFlag::LogSession)));
+        Branch branch(nodeRecord({1, sb(nodeName), "sendln 'x'", flagBit(NodeFlag::LogSession)}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QString stem = QString::fromLatin1(nodeName);
         stem.replace(u'.', QStringLiteral("%2E")).replace(u'/', QStringLiteral("%2F"));
@@ -554,9 +539,9 @@ private slots:
         QVERIFY(QDir().mkpath(box.tempFolder() + "~macro5.ttl")); // a folder is not a file
         for (const char *name : {"~macroC1.ttl", "~TTiniC1.ini", "~MACROC2.TTL", "~macroC3-Ab12Cd.ttl", "~macro0.ttl",
                                  "~TTini3.ini", "notes.txt", "~macro1.txt"})
-            QVERIFY(writeBytes(box.tempFolder() + name, "x"));
+            QVERIFY(writeFile(box.tempFolder() + name, "x"));
         const QString outside = box.dir.filePath("outside.ttl");
-        QVERIFY(writeBytes(outside, "keep"));
+        QVERIFY(writeFile(outside, "keep"));
         QVERIFY(QFile::link(outside, box.tempFolder() + "~macro7.ttl"));
         QVERIFY(QFile::link(box.dir.filePath("nowhere"), box.tempFolder() + "~TTiniC9.ini"));
 
@@ -575,7 +560,7 @@ private slots:
         QVERIFY(box.valid());
         // A file where the data folder should be.
         QVERIFY(QDir().mkpath(box.dataHome));
-        QVERIFY(writeBytes(box.dataHome + "Vantor", "x"));
+        QVERIFY(writeFile(box.dataHome + "Vantor", "x"));
         box.runner(T)->cleanTempFiles();
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -589,7 +574,7 @@ private slots:
         QVERIFY(box.valid());
         box.system.setLocalDataFolder(QString());
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln '$LOGDIR$'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln '$LOGDIR$'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         const QString program = box.dir.filePath("prog") + u'/';
         const QString parameters = box.launcher.starts().first().parameters;
@@ -618,7 +603,7 @@ private slots:
         if (folder)
             QVERIFY(QDir().mkpath(box.iniPath()));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::ConfigUnreadable);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
@@ -647,7 +632,7 @@ private slots:
         QVERIFY(box.valid());
         box.settings.DoNotPrompt = doNotPrompt;
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
 
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(lineOf(readBytes(box.tempFolder() + "~TTiniC1.ini"), "ConfirmDisconnect"), "ConfirmDisconnect=on");
@@ -698,7 +683,7 @@ private slots:
         NodeList flat;
         TreeNode *parent = tree.top();
         for (int level = 1; level <= depth; ++level) {
-            NodeRecord d = makeNode("$connection$$connection$", "$connection$");
+            NodeRecord d = nodeRecord({1, "$connection$$connection$", "$connection$"});
             d.level = level;
             flat.push_back(d);
             d.macro = encodeField(d.macro);
@@ -742,11 +727,11 @@ private slots:
         QVERIFY(box.valid());
         const QString target = box.dir.filePath("web.ttl");
         if (oldMode >= 0) {
-            QVERIFY(writeBytes(target, "old"));
+            QVERIFY(writeFile(target, "old"));
             QVERIFY(::chmod(QFile::encodeName(target).constData(), static_cast<mode_t>(oldMode)) == 0);
         }
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln 'pw'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'pw'"}));
         ConfigRunOptions options;
         options.targetFile = target;
         QCOMPARE(box.run(*runner, branch, options), RunResult::Exported);
@@ -760,7 +745,7 @@ private slots:
         QVERIFY(box.valid());
         box.dialogs.answerInput(std::string("s3cret"));
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln '$[1]$'\nsendln '$[2]$'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln '$[1]$'\nsendln '$[2]$'"}));
         ConfigRunOptions options;
         options.targetFile = box.dir.filePath("my exports/web.ttl");
         QVERIFY(QDir().mkpath(box.dir.filePath("my exports")));
@@ -798,7 +783,7 @@ private slots:
         // A non-empty folder of that name: the file cannot be put in place.
         QVERIFY(QDir().mkpath(box.tempFolder() + obstacle + "/inner"));
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Failed);
         QCOMPARE(box.pauses, QList<int>(pauses, 200));
         const QList<MessageRequest> shown = box.dialogs.messages();
@@ -818,13 +803,13 @@ private slots:
         QVERIFY(box.valid());
         QVERIFY(QDir().mkpath(box.tempFolder()));
         const QString victim = box.dir.filePath("victim.txt");
-        QVERIFY(writeBytes(victim, "keep"));
+        QVERIFY(writeFile(victim, "keep"));
         QVERIFY(QFile::link(victim, box.tempFolder() + "~macroC1.ttl"));
-        QVERIFY(writeBytes(box.tempFolder() + "~TTiniC1.ini", "old"));
+        QVERIFY(writeFile(box.tempFolder() + "~TTiniC1.ini", "old"));
         QVERIFY(QFile::setPermissions(box.tempFolder() + "~TTiniC1.ini", QFile::ReadOwner | QFile::WriteOwner
                                                                               | QFile::ReadGroup | QFile::ReadOther));
         auto runner = box.runner(C);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QCOMPARE(readBytes(victim), QByteArray("keep"));
         QVERIFY(!QFileInfo(box.tempFolder() + "~macroC1.ttl").isSymLink());
@@ -875,7 +860,7 @@ private slots:
             box.settings.Font1CharSet = charSet;
         }
         auto runner = box.runner(program);
-        Branch branch(makeNode("Web 1", "sendln 'x'"));
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
         QCOMPARE(box.run(*runner, branch, options), RunResult::Started);
         const QByteArray config = readBytes(switchValue(box.launcher.starts().first().parameters, "F"));
         QCOMPARE(lineOf(config, "VTFont"), vtFont);
@@ -912,7 +897,7 @@ private slots:
         QVERIFY(replaceLine(ini, "CygwinDirectory=", "CygwinDirectory=" + directory));
         QVERIFY(QFile::remove(box.iniPath()));
         if (withIni)
-            QVERIFY(writeBytes(box.iniPath(), ini));
+            QVERIFY(writeFile(box.iniPath(), ini));
         QCOMPARE(NodeRunner::cygwinInstalled(box.settings.Path2TeraTerm), installed);
     }
 

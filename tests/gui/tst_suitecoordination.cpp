@@ -2,17 +2,19 @@
 #include "tests/support/PrivateSessionBus.h"
 
 #include "platform/linux/DBusMessageBus.h"
-#include "platform/FakeInstanceLock.h"
-#include "platform/FakeMessageBus.h"
-#include "platform/FakeProcessFinder.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
 #include "platform/SystemInfo.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFile>

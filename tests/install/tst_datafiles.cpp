@@ -6,6 +6,7 @@
 // time (the per-user association) and that the icons are complete.
 #include "platform/ProgramStart.h"
 #include "platform/ShellIntegration.h"
+#include "platform/linux/XdgShellIntegration.h"
 
 #include <QDir>
 #include <QFile>

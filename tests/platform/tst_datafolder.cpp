@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 #include "tests/support/EnvGuard.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "platform/FileDisplayName.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 #include "platform/DesktopActions.h"
 
 #include "tests/support/EnvGuard.h"
+#include "platform/linux/SystemDesktopActions.h"
 
 #include <QFile>
 #include <QSignalSpy>

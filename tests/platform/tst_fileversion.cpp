@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileVersion.h"
+#include "tests/support/FileBytes.h"
+#include "platform/BinaryFileVersionReader.h"
 
 #include <QtTest>
 
@@ -232,12 +234,6 @@ QByteArray elf32be(const QByteArray &notes)
     put32(b, section + 32, 4, true);
     b.resize(notesAt, '\0');
     return b + notes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/DBusMessageBus.h"
-#include "platform/FakeMessageBus.h"
+#include "tests/support/FakeMessageBus.h"
 #include "tests/support/PrivateSessionBus.h"
 
 #include <QProcess>

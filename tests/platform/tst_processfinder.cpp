@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProcessFinder.h"
 #include "platform/SystemInfo.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxProcessFinder.h"
 
 #include <QtTest>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/EnvGuard.h"
 #include "platform/ProgramLauncher.h"
+#include "tests/support/FileBytes.h"
+#include "platform/linux/SystemProgramLauncher.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,15 +16,6 @@ using namespace vantor;
 namespace {
 
 const QString kStandin = QStringLiteral(VANTOR_STANDIN);
-
-bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    return permissions == QFile::Permissions() || file.setPermissions(permissions);
-}
 
 QList<QJsonObject> readRecords(const QString &path)
 {

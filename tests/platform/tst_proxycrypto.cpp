@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProxyCrypto.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -13,20 +14,12 @@ using namespace vantor;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int mode(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
 
-QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 const char kPassword[] = "proxy pass phrase 25 byte";
 
@@ -92,7 +85,7 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(int(stored->size()), digits);
 
-        const QByteArray keyFile = readAll(m_keyFile);
+        const QByteArray keyFile = fileBytes(m_keyFile);
         QCOMPARE(keyFile.size(), 48);
         QByteArray plain = password;
         plain.append(QByteArray(digits / 2 - password.size(), '\0'));
@@ -119,7 +112,7 @@ private slots:
         QVERIFY(first);
         QCOMPARE(mode(folder()), 0700);
         QCOMPARE(mode(m_keyFile), 0600);
-        const QByteArray key = readAll(m_keyFile);
+        const QByteArray key = fileBytes(m_keyFile);
         QCOMPARE(key.size(), 48);
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("proxy.key")});
 
@@ -127,7 +120,7 @@ private slots:
         ProxyCrypto other(m_keyFile);
         QCOMPARE(other.encryptProxyPassword("pw"), first);
         QCOMPARE(other.decryptProxyPassword(*first), std::string("pw"));
-        QCOMPARE(readAll(m_keyFile), key);
+        QCOMPARE(fileBytes(m_keyFile), key);
 
         // Another user's key is made afresh from the random source.
         ProxyCrypto stranger(m_dir.path() + QStringLiteral("/other/proxy.key"));
@@ -146,10 +139,10 @@ private slots:
         QCOMPARE(crypto.decryptProxyPassword(std::string(1024, '0')), std::string());
         const std::optional<std::string> stored = crypto.encryptProxyPassword("pw");
         QVERIFY(stored);
-        QCOMPARE(readAll(m_keyFile).size(), 48);
+        QCOMPARE(fileBytes(m_keyFile).size(), 48);
         const QStringList aside = QDir(folder()).entryList({QStringLiteral("proxy.key.unreadable-*")});
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[0]), QByteArray(47, 'k'));
+        QCOMPARE(fileBytes(folder() + QLatin1Char('/') + aside[0]), QByteArray(47, 'k'));
         QCOMPARE(crypto.decryptProxyPassword(*stored), std::string("pw"));
     }
 

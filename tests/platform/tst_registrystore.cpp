@@ -2,6 +2,7 @@
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "platform/registry/RegistryFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -20,23 +21,9 @@ namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\r\n";
 const std::string kVantor = "Software\\Vantor";
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QByteArray realExport(const QString &name)
 {
-    return readAll(QStringLiteral(VANTOR_TEST_DATA "/reg/") + name);
+    return fileBytes(QStringLiteral(VANTOR_TEST_DATA "/reg/") + name);
 }
 
 QByteArray utf16le(const QString &text)
@@ -208,7 +195,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(RegStatus, asString);
         QFETCH(RegStatus, asDword);
-        QVERIFY(writeAll(m_dir.path() + QStringLiteral("/types.reg"),
+        QVERIFY(writeFile(m_dir.path() + QStringLiteral("/types.reg"),
                          kHeader + "\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n"
                                    "\"S\"=\"text\"\r\n\"D\"=dword:0000002a\r\n\"H\"=hex:01,02\r\n"
                                    "\"E\"=hex(2):25,00,00,00\r\n\"BD\"=dword:xyz\r\n\"BS\"=\"a\" b\r\n"
@@ -234,7 +221,7 @@ private slots:
         QCOMPARE(store.writeDword(kVantor, "Counter", 12), RegStatus::Ok);
         QCOMPARE(store.writeString(kVantor, "", "default"), RegStatus::Ok);
         QCOMPARE(store.writeDword("software\\VANTOR\\TMainForm", "Visible", 0xFFFFFFFF), RegStatus::Ok);
-        QCOMPARE(readAll(m_file),
+        QCOMPARE(fileBytes(m_file),
                  kHeader + "\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n"
                            "\"LastVXFFile\"=\"/home/u/a.vxf\"\r\n\"Counter\"=dword:0000000c\r\n@=\"default\"\r\n"
                            "\r\n[HKEY_CURRENT_USER\\Software\\Vantor\\TMainForm]\r\n\"Visible\"=dword:ffffffff\r\n\r\n");
@@ -307,7 +294,7 @@ private slots:
             QCOMPARE(written, RegStatus::Failed);
         }
         if (!usable)
-            QCOMPARE(readAll(m_file), original);
+            QCOMPARE(fileBytes(m_file), original);
         if (fileMode >= 0)
             QCOMPARE(mode(m_file), fileMode);
         ::chown(folderName.constData(), ::geteuid(), ::getegid());
@@ -397,14 +384,14 @@ private slots:
         std::string back;
         QCOMPARE(store.readString(kVantor, name, back), RegStatus::Ok);
         QCOMPARE(back, all);
-        const QByteArray file = readAll(m_file);
+        const QByteArray file = fileBytes(m_file);
         QVERIFY(file.contains("\"N\xC3\xA4me \xE2\x82\xAC\xC2\x81\\\"\\\\\"=\""));
         QVERIFY(file.contains("\\\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\\\]^_`"));
 
         // Line breaks stay raw inside the quotes, as regedit exports them.
         const std::string mru = "/a/one.vxf\r\n/a/two.vxf\r\n[HKEY_CURRENT_USER\\X]\n\"x\"=\"y\r";
         QCOMPARE(store.writeString(kVantor, "MRU", mru), RegStatus::Ok);
-        QVERIFY(readAll(m_file).contains("\"MRU\"=\"/a/one.vxf\r\n/a/two.vxf\r\n[HKEY_CURRENT_USER\\\\X]\n\\\"x\\\"=\\\"y\r\"\r\n"));
+        QVERIFY(fileBytes(m_file).contains("\"MRU\"=\"/a/one.vxf\r\n/a/two.vxf\r\n[HKEY_CURRENT_USER\\\\X]\n\\\"x\\\"=\\\"y\r\"\r\n"));
         QCOMPARE(store.readString(kVantor, "MRU", back), RegStatus::Ok);
         QCOMPARE(back, mru);
         QCOMPARE(store.keyExists("X"), RegStatus::NotFound);
@@ -414,13 +401,13 @@ private slots:
     {
         QVERIFY(QDir().mkpath(folder()));
         const QByteArray omega = "\"Name\"=\"\xCE\xA9 and \xF0\x9F\x98\x80\"\r\n";
-        QVERIFY(writeAll(m_file, kHeader + "\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n" + omega));
+        QVERIFY(writeFile(m_file, kHeader + "\r\n[HKEY_CURRENT_USER\\Software\\Vantor]\r\n" + omega));
         FileRegistryStore store(m_file);
         std::string value;
         QCOMPARE(store.readString(kVantor, "Name", value), RegStatus::Ok);
         QCOMPARE(value, std::string("? and ?"));
         QCOMPARE(store.writeDword(kVantor, "Other", 1), RegStatus::Ok);
-        QVERIFY(readAll(m_file).contains(omega)); // the file keeps it
+        QVERIFY(fileBytes(m_file).contains(omega)); // the file keeps it
     }
 
     // What the suite does not know is written back byte for byte; only the
@@ -428,7 +415,7 @@ private slots:
     void unknownContentsKept()
     {
         QVERIFY(QDir().mkpath(folder()));
-        QVERIFY(writeAll(m_file, kHeader + "\r\n; kept comment\r\n"
+        QVERIFY(writeFile(m_file, kHeader + "\r\n; kept comment\r\n"
                                            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n"
                                            "\"Path\"=hex(2):25,00,53,00,79,00,\\\r\n  73,00,00,00\r\n"
                                            "\"LastVXFFile\"=\"C:\\\\hklm.vxf\"\r\n\r\n"
@@ -447,7 +434,7 @@ private slots:
         QCOMPARE(store.writeDword("software\\vantor\\Sub", "X", 5), RegStatus::Ok);
         std::string keep;
         QCOMPARE(store.readString(kVantor, "Keep", keep), RegStatus::WrongType);
-        QCOMPARE(readAll(m_file), kHeader + "\r\n; kept comment\r\n"
+        QCOMPARE(fileBytes(m_file), kHeader + "\r\n; kept comment\r\n"
                                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n"
                                             "\"Path\"=hex(2):25,00,53,00,79,00,\\\r\n  73,00,00,00\r\n"
                                             "\"LastVXFFile\"=\"C:\\\\hklm.vxf\"\r\n\r\n"
@@ -511,7 +498,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder()));
         const QByteArray original = realExport(QStringLiteral("Win11Debloat_Enable_Game_Bar_Integration_Undo.reg"));
         QVERIFY(original.startsWith("\xFF\xFE"));
-        QVERIFY(writeAll(m_file, original));
+        QVERIFY(writeFile(m_file, original));
         FileRegistryStore store(m_file);
         std::uint32_t value = 0;
         QCOMPARE(store.readDword("software\\microsoft\\gamebar", "usenexusforgamebarenabled", value), RegStatus::Ok);
@@ -519,7 +506,7 @@ private slots:
         std::string text;
         QCOMPARE(store.readString("ms-gamebar", "URL Protocol", text), RegStatus::NotFound); // not HKCU
         QCOMPARE(store.writeString("SOFTWARE\\Microsoft\\GameBar", "Extra", "\xE9\x80"), RegStatus::Ok);
-        const QByteArray written = readAll(m_file);
+        const QByteArray written = fileBytes(m_file);
         QVERIFY(written.startsWith("\xFF\xFE"));
         QString expected = fromUtf16le(original);
         const QString after = QStringLiteral("\"UseNexusForGameBarEnabled\"=dword:00000001\r\n");
@@ -540,7 +527,7 @@ private slots:
             "\"DblClickActionStr\"=\"open \\\"Configuration\\\" window\"\r\n\r\n"
             "[HKEY_CURRENT_USER\\Software\\Vantor\\TMainForm]\r\n"
             "\"NormPos\"=\"10,20,800,600\"\r\n\r\n");
-        QVERIFY(writeAll(m_file, utf16le(exported)));
+        QVERIFY(writeFile(m_file, utf16le(exported)));
         FileRegistryStore store(m_file);
         std::string text;
         QCOMPARE(store.readString(kVantor, "LastVXFFile", text), RegStatus::Ok);
@@ -562,7 +549,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(folder()));
         const QByteArray garbage = "this is not a registry file\r\n\"X\"=\"1\"\r\n";
-        QVERIFY(writeAll(m_file, garbage));
+        QVERIFY(writeFile(m_file, garbage));
         FileRegistryStore store(m_file);
         std::string text = "default";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a registry file.*renamed to")));
@@ -571,17 +558,17 @@ private slots:
         QVERIFY(!QFile::exists(m_file));
         QStringList aside = asideFiles(folder());
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[0]), garbage);
+        QCOMPARE(fileBytes(folder() + QLatin1Char('/') + aside[0]), garbage);
 
         QCOMPARE(store.writeString(kVantor, "X", "fresh"), RegStatus::Ok);
         // A second bad file, found by a write, gets a name of its own.
-        QVERIFY(writeAll(m_file, QByteArray("\xFF\xFE") + "odd"));
+        QVERIFY(writeFile(m_file, QByteArray("\xFF\xFE") + "odd"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a registry file")));
         QCOMPARE(store.writeString(kVantor, "Y", "new"), RegStatus::Ok);
         aside = asideFiles(folder());
         QCOMPARE(aside.size(), 2);
-        QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[0]), garbage);
-        QCOMPARE(readAll(folder() + QLatin1Char('/') + aside[1]), QByteArray("\xFF\xFE") + "odd");
+        QCOMPARE(fileBytes(folder() + QLatin1Char('/') + aside[0]), garbage);
+        QCOMPARE(fileBytes(folder() + QLatin1Char('/') + aside[1]), QByteArray("\xFF\xFE") + "odd");
         QCOMPARE(store.readString(kVantor, "X", text), RegStatus::NotFound);
         QCOMPARE(store.readString(kVantor, "Y", text), RegStatus::Ok);
     }
@@ -657,7 +644,7 @@ private slots:
                 QThread::usleep(200); // leave the processor to the writers
                 continue;
             }
-            const QByteArray bytes = readAll(m_file);
+            const QByteArray bytes = fileBytes(m_file);
             lastParsed = current;
             RegistryFile file;
             RegistryFile::ParseError error;

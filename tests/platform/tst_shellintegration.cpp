@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/MemoryRegistryStore.h"
 #include "platform/ShellIntegration.h"
+#include "tests/support/FileBytes.h"
+#include "platform/linux/XdgShellIntegration.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -14,19 +16,6 @@ using namespace vantor;
 namespace {
 
 const QString kLauncher = QStringLiteral("/opt/Vantor Suite/vantor");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // desktop-file-validate's verdict on a desktop entry; empty when it passes
 // or is not installed.
@@ -102,7 +91,7 @@ private slots:
         QVERIFY(!shell.getAutostart());
         QVERIFY(!QFile::exists(entry));
         QVERIFY(shell.setAutostart(true));
-        QCOMPARE(readAll(entry), QByteArray("[Desktop Entry]\n"
+        QCOMPARE(fileBytes(entry), QByteArray("[Desktop Entry]\n"
                                             "Type=Application\n"
                                             "Name=Vantor\n"
                                             "Exec=\"/opt/Vantor Suite/vantor\" -startup\n"
@@ -137,11 +126,11 @@ private slots:
         QFETCH(QByteArray, exec);
         XdgShellIntegration shell(launcher, m_registry);
         QVERIFY(shell.setAutostart(true));
-        const QByteArray file = readAll(XdgShellIntegration::autostartFilePath());
+        const QByteArray file = fileBytes(XdgShellIntegration::autostartFilePath());
         QVERIFY2(file.contains("\nExec=" + exec + "\n"), file.constData());
         QCOMPARE(validationErrors(XdgShellIntegration::autostartFilePath()), QString());
         QVERIFY(shell.getAutostart());
-        QCOMPARE(readAll(XdgShellIntegration::autostartFilePath()), file);
+        QCOMPARE(fileBytes(XdgShellIntegration::autostartFilePath()), file);
     }
 
     // On when the entry starts this launcher; an entry without " -startup"
@@ -169,17 +158,17 @@ private slots:
         QFETCH(bool, on);
         QFETCH(bool, rewritten);
         const QString entry = XdgShellIntegration::autostartFilePath();
-        QVERIFY(writeAll(entry, existing));
+        QVERIFY(writeFile(entry, existing));
         XdgShellIntegration shell(kLauncher, m_registry);
         QCOMPARE(shell.getAutostart(), on);
-        QCOMPARE(readAll(entry), rewritten ? shell.autostartEntry() : existing);
+        QCOMPARE(fileBytes(entry), rewritten ? shell.autostartEntry() : existing);
     }
 
     void associate()
     {
         // A launcher that exists: xdg-mime only offers programs it can find.
         const QString launcher = m_dir.path() + QStringLiteral("/bin/vantor");
-        QVERIFY(writeAll(launcher, "#!/bin/sh\n"));
+        QVERIFY(writeFile(launcher, "#!/bin/sh\n"));
         QVERIFY(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         MemoryRegistryStore registry;
         QCOMPARE(registry.writeString("Vantorc", "Old", "x"), RegStatus::Ok);
@@ -189,26 +178,26 @@ private slots:
         QVERIFY(shell.associate());
         QVERIFY(shell.isAssociated());
 
-        const QByteArray entry = readAll(XdgShellIntegration::desktopEntryPath());
+        const QByteArray entry = fileBytes(XdgShellIntegration::desktopEntryPath());
         const QByteArray exec = QFile::encodeName(launcher);
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nExec=" + exec + " -open %f\n"));
         QVERIFY(entry.contains("\nMimeType=application/x-vantor-vxf;\n"));
         QVERIFY(entry.contains("\n[Desktop Action edit]\nName=Edit\nExec=" + exec + " -edit %f\n"));
         QCOMPARE(validationErrors(XdgShellIntegration::desktopEntryPath()), QString());
-        QVERIFY(readAll(XdgShellIntegration::mimePackagePath()).contains("<glob pattern=\"*.vxf\"/>"));
+        QVERIFY(fileBytes(XdgShellIntegration::mimePackagePath()).contains("<glob pattern=\"*.vxf\"/>"));
 
         // What the tools made of it.
         if (haveTool("update-mime-database")) {
-            QVERIFY(readAll(dataHome() + QStringLiteral("/mime/globs2")).contains("application/x-vantor-vxf:*.vxf"));
+            QVERIFY(fileBytes(dataHome() + QStringLiteral("/mime/globs2")).contains("application/x-vantor-vxf:*.vxf"));
             QCOMPARE(QMimeDatabase().mimeTypeForFile(QStringLiteral("connections.VXF"), QMimeDatabase::MatchExtension).name(),
                      QStringLiteral("application/x-vantor-vxf"));
         }
         if (haveTool("update-desktop-database"))
-            QVERIFY(readAll(dataHome() + QStringLiteral("/applications/mimeinfo.cache"))
+            QVERIFY(fileBytes(dataHome() + QStringLiteral("/applications/mimeinfo.cache"))
                         .contains("application/x-vantor-vxf=vantor-vxf.desktop;"));
         if (haveTool("xdg-mime")) {
-            QVERIFY(readAll(configHome() + QStringLiteral("/mimeapps.list"))
+            QVERIFY(fileBytes(configHome() + QStringLiteral("/mimeapps.list"))
                         .contains("application/x-vantor-vxf=vantor-vxf.desktop"));
             QProcess query;
             query.start(QStringLiteral("xdg-mime"),
@@ -227,7 +216,7 @@ private slots:
         QCOMPARE(registry.keyExists("Vantorc"), RegStatus::NotFound);
         QCOMPARE(registry.keyExists("Software\\Vantor"), RegStatus::Ok);
         if (haveTool("update-mime-database"))
-            QVERIFY(!readAll(dataHome() + QStringLiteral("/mime/globs2")).contains("vantor"));
+            QVERIFY(!fileBytes(dataHome() + QStringLiteral("/mime/globs2")).contains("vantor"));
     }
 
     // "Is associated" means everything is as Associate left it.
@@ -245,15 +234,15 @@ private slots:
         QVERIFY(shell.associate());
         QVERIFY(shell.isAssociated());
         if (change == QLatin1String("entry")) {
-            QVERIFY(writeAll(XdgShellIntegration::desktopEntryPath(),
-                             readAll(XdgShellIntegration::desktopEntryPath()).replace("-edit", "-open")));
+            QVERIFY(writeFile(XdgShellIntegration::desktopEntryPath(),
+                             fileBytes(XdgShellIntegration::desktopEntryPath()).replace("-edit", "-open")));
         } else if (change == QLatin1String("package")) {
             QVERIFY(QFile::remove(XdgShellIntegration::mimePackagePath()));
         } else {
             // Associating again puts the default back only through xdg-mime.
             if (!haveTool("xdg-mime"))
                 QSKIP("xdg-mime is not installed");
-            QVERIFY(writeAll(configHome() + QStringLiteral("/mimeapps.list"),
+            QVERIFY(writeFile(configHome() + QStringLiteral("/mimeapps.list"),
                              "[Added Associations]\napplication/x-vantor-vxf=vantor-vxf.desktop;\n\n"
                              "[Default Applications]\ntext/plain=editor.desktop\n"
                              "application/x-vantor-vxf=other.desktop;vantor-vxf.desktop;\n"));
@@ -282,7 +271,7 @@ private slots:
     void unwritableFolders()
     {
         const QString file = m_dir.path() + QStringLiteral("/plain-file");
-        QVERIFY(writeAll(file, "x"));
+        QVERIFY(writeFile(file, "x"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(file));
         qputenv("XDG_DATA_HOME", QFile::encodeName(file));
         XdgShellIntegration shell(kLauncher, m_registry);
@@ -290,7 +279,7 @@ private slots:
         QVERIFY(!shell.getAutostart());
         QVERIFY(!shell.associate());
         QVERIFY(!shell.isAssociated());
-        QCOMPARE(readAll(file), QByteArray("x"));
+        QCOMPARE(fileBytes(file), QByteArray("x"));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Tera Term stand-in as a real process: what it records of a run.
+#include "tests/support/FileBytes.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,12 +12,6 @@
 namespace {
 
 const QString kStandin = QStringLiteral(VANTOR_STANDIN);
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Runs the stand-in to its end with a record file; returns the records.
 QList<QJsonObject> run(const QStringList &args, const QString &record, int *exitCode = nullptr)

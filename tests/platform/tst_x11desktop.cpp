@@ -4,6 +4,8 @@
 // a private X server so that it never grabs keys on the user's desktop.
 #include "platform/DesktopActions.h"
 #include "platform/GlobalHotkey.h"
+#include "platform/linux/X11GlobalHotkey.h"
+#include "platform/linux/SystemDesktopActions.h"
 
 #include <QGuiApplication>
 #include <QProcess>

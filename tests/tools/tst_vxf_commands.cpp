@@ -6,16 +6,16 @@
 #include "platform/ProxyCrypto.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
 
 #include <sys/stat.h>
 
 using namespace vantor;
+using namespace vantor::testsupport;
 
 namespace {
-
-std::string sb(const QByteArray &b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
 
 struct Run {
     int exitCode = -1;
@@ -23,35 +23,21 @@ struct Run {
     QByteArray err;
 };
 
-NodeRecord node(int level, const std::string &name, const std::string &macro, std::uint8_t flags = 0,
-                 const std::string &schedule = {})
-{
-    NodeRecord d;
-    d.level = level;
-    d.name = escapeName(name);
-    d.macro = encodeField(macro);
-    d.flags = flags;
-    d.schedule = schedule;
-    return d;
-}
-
 // The tree of every test: Windows-1252 texts, as the programs store them.
 const NodeList &tree()
 {
     static const NodeList data = {
-        node(1, "Servers", "connect '$connection$'\r\nuser $NAME$ $parent$"),
-        node(2, "Web 1",
-             "web $connection$ $CONNECTION$ $parent$\r\nlog $logfilename$ $LOGFILENAME$\r\n"
-             "$branch$ $BRANCH$ $COMPUTERNAME$ $vxffilename$",
-             flagBit(NodeFlag::Schedule), "30 8 * * 1,2,3,4,5"),
-        node(2, "Alone", "alone $connection$", flagBit(NodeFlag::Orphan)),
-        node(2, "Hidden", "hidden", flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule), "0 9 1 * *"),
-        node(3, "Under", "under"),
-        node(2, "After", "after $parent$"),
-        node(2, "a\\b.c", "$logfilename$"),
-        node(2, "Empty", "  ", flagBit(NodeFlag::Schedule), "0 9 1 * *"),
-        node(1, "Secret", "$hide$ secret"),
-        node(1, "Legacy", "legacy", 0, "=0 9 1 * *"),
+        storedRecord({1, "Servers", "connect '$connection$'\r\nuser $NAME$ $parent$"}),
+        storedRecord({2, "Web 1", "web $connection$ $CONNECTION$ $parent$\r\nlog $logfilename$ $LOGFILENAME$\r\n"
+             "$branch$ $BRANCH$ $COMPUTERNAME$ $vxffilename$", flagBit(NodeFlag::Schedule), "30 8 * * 1,2,3,4,5"}),
+        storedRecord({2, "Alone", "alone $connection$", flagBit(NodeFlag::Orphan)}),
+        storedRecord({2, "Hidden", "hidden", flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule), "0 9 1 * *"}),
+        storedRecord({3, "Under", "under"}),
+        storedRecord({2, "After", "after $parent$"}),
+        storedRecord({2, "a\\b.c", "$logfilename$"}),
+        storedRecord({2, "Empty", "  ", flagBit(NodeFlag::Schedule), "0 9 1 * *"}),
+        storedRecord({1, "Secret", "$hide$ secret"}),
+        storedRecord({1, "Legacy", "legacy", 0, "=0 9 1 * *"}),
     };
     return data;
 }
@@ -455,7 +441,7 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QString, command);
         QFETCH(QByteArray, shown);
-        const NodeList data = {node(1, sb(name), "go $CONNECTION$\t!", flagBit(NodeFlag::Schedule), "* * * * *")};
+        const NodeList data = {nodeRecord({1, sb(name), "go $CONNECTION$\t!", flagBit(NodeFlag::Schedule), "* * * * *"})};
         std::string bytes;
         QVERIFY(writeNodeArray(data, bytes));
         const QString file = m_dir.filePath(QStringLiteral("ctl.vxf"));
@@ -483,7 +469,7 @@ private slots:
     {
         NodeList data;
         for (int level = 1; level <= 40; ++level)
-            data.push_back(node(level, "$connection$$connection$", "$connection$"));
+            data.push_back(nodeRecord({level, "$connection$$connection$", "$connection$"}));
         std::string bytes;
         QVERIFY(writeNodeArray(data, bytes));
         const QString file = m_dir.filePath(QStringLiteral("double.vxf"));

@@ -18,6 +18,10 @@
 #include "gui/ShutdownListener.h"
 #include "platform/SystemInfo.h"
 #include "core/TreeFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxInstanceLock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +34,7 @@
 #include <csignal>
 
 using namespace vantor;
+using vantor::testsupport::treeFileBytes;
 
 namespace {
 
@@ -70,33 +75,6 @@ private:
 QString loadedLine(int nodes, const QString &file)
 {
     return QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return false;
-    f.close();
-    return !executable ||
-           f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-}
-
-QByteArray tree(const std::vector<std::tuple<const char *, const char *, std::uint8_t, const char *>> &nodes)
-{
-    NodeList data;
-    for (const auto &[name, macro, flags, schedule] : nodes) {
-        NodeRecord d;
-        d.level = 1;
-        d.name = escapeName(name);
-        d.macro = encodeField(macro);
-        d.flags = flags;
-        d.schedule = schedule;
-        data.push_back(d);
-    }
-    std::string out;
-    writeNodeArray(data, out);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QList<QJsonObject> recordedRuns(const QString &path)
@@ -140,7 +118,7 @@ private slots:
         QVERIFY(QFile::setPermissions(m_vantor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         for (const char *sibling : {"vantorc", "vantori", "vantorv"})
             QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
-                              true));
+                              kExecutableFile));
         const QString teraTerm = m_dir.filePath(QStringLiteral("tt/ttermpro.exe"));
         QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
         QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -165,7 +143,7 @@ private slots:
 
         // Another program stores a tree file and asks for a reread.
         const QString lab = m_dir.filePath(QStringLiteral("Lab.vxf"));
-        QVERIFY(writeFile(lab, tree({{"web01", "connect 'web01'", 0, ""}, {"db01", "connect 'db01'", 0, ""}})));
+        QVERIFY(writeFile(lab, treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect 'db01'"}})));
         QVERIFY(set("LastVXFFile", lab));
         bus.broadcast(user + QStringLiteral("VantorRereadConfigMessage"), 0, 0);
         QTRY_VERIFY_WITH_TIMEOUT(first.hasLine(loadedLine(2, lab)), 30000);
@@ -174,9 +152,9 @@ private slots:
         // second start hands the file over and ends.
         QVERIFY(setDword("Kill2ndInstance", 0));
         const QString jobs = m_dir.filePath(QStringLiteral("Jobs with blanks.vxf"));
-        QVERIFY(writeFile(jobs, tree({{"uptime every minute", "sendln 'uptime'", flagBit(NodeFlag::Schedule), "* * * * *"},
-                                      {"db01", "connect 'db01'", 0, ""},
-                                      {"hidden", "x", flagBit(NodeFlag::Hide), "* * * * *"}})));
+        QVERIFY(writeFile(jobs, treeFileBytes({{1, "uptime every minute", "sendln 'uptime'", flagBit(NodeFlag::Schedule), "* * * * *"},
+                                               {1, "db01", "connect 'db01'"},
+                                               {1, "hidden", "x", flagBit(NodeFlag::Hide), "* * * * *"}})));
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(m_vantor, {QStringLiteral("-open"), jobs});
@@ -236,7 +214,7 @@ private slots:
         QFETCH(int, signalNumber);
         QFETCH(bool, realRun);
         const QString jobs = m_dir.filePath(QStringLiteral("Signals.vxf"));
-        QVERIFY(writeFile(jobs, tree({{"every minute", "sendln 'password'", flagBit(NodeFlag::Schedule), "* * * * *"}})));
+        QVERIFY(writeFile(jobs, treeFileBytes({{1, "every minute", "sendln 'password'", flagBit(NodeFlag::Schedule), "* * * * *"}})));
         QVERIFY(set("LastVXFFile", jobs));
         const QString temp = m_dir.filePath(QStringLiteral("data/Vantor/Temp_TTL"));
         auto tempFiles = [&temp] {

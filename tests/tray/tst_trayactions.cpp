@@ -5,6 +5,10 @@
 #include "tray/TrayActions.h"
 
 #include "tests/support/EnvGuard.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "tests/support/FakeGlobalHotkey.h"
+#include "tests/support/FileBytes.h"
+#include "platform/linux/SystemProgramLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +32,6 @@ public:
     void startCygWin() override { calls << QStringLiteral("cygwin"); }
     QStringList calls;
 };
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 std::string bytes(const QString &path) { return path.toStdString(); }
 

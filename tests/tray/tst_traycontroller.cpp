@@ -2,21 +2,27 @@
 #include "tray/TrayController.h"
 
 #include "platform/DesktopActions.h"
-#include "platform/FakeFileVersionReader.h"
-#include "platform/FakeInstanceLock.h"
-#include "platform/FakeMessageBus.h"
-#include "platform/FakeProcessFinder.h"
-#include "platform/FakeSystemInfo.h"
+#include "tests/support/FakeFileVersionReader.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
+#include "tests/support/FakeSystemInfo.h"
 #include "platform/GlobalHotkey.h"
 #include "core/MemorySettingsStore.h"
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
-#include "gui/ScriptedDialogService.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
+#include "tests/support/FakeTrayIconView.h"
+#include "tests/support/RecordingProgramLauncher.h"
+#include "tests/support/RecordingDesktopActions.h"
+#include "tests/support/FakeGlobalHotkey.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,46 +36,13 @@
 #include <optional>
 
 using namespace vantor;
+using vantor::testsupport::treeFileBytes;
 
 namespace {
 
 const QString kUser = QStringLiteral("alice");
 constexpr qint64 kTrayHandle = 100;
 constexpr qint64 kPeerHandle = 200;
-
-struct N {
-    int level;
-    const char *name;
-    const char *macro = "";
-    std::uint8_t flags = 0;
-    const char *schedule = "";
-    const char *popup = "";
-};
-
-QByteArray treeBytes(std::initializer_list<N> nodes)
-{
-    NodeList data;
-    for (const N &n : nodes) {
-        NodeRecord d;
-        d.level = n.level;
-        d.name = escapeName(n.name);
-        d.macro = encodeField(n.macro);
-        d.popup = encodeField(n.popup);
-        d.schedule = n.schedule;
-        d.flags = n.flags;
-        data.push_back(d);
-    }
-    std::string out;
-    writeNodeArray(data, out);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 std::string ansi(const QString &s)
 {
@@ -192,7 +165,7 @@ private slots:
     void createLoadsTreeAndShowsIcon()
     {
         Rig rig;
-        rig.useTree(rig.writeTree("Lab.vxf", treeBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect"}})));
+        rig.useTree(rig.writeTree("Lab.vxf", treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect"}})));
         writeFile(rig.path("data/Vantor/Temp_TTL/~macro5.ttl"), "old");
         writeFile(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini"), "old");
         writeFile(rig.path("data/Vantor/Temp_TTL/keep.txt"), "mine");
@@ -230,7 +203,7 @@ private slots:
         QFETCH(bool, announce);
         QFETCH(bool, edit);
         Rig rig;
-        const QString file = rig.writeTree("Lab.vxf", treeBytes({{1, "web01", "x"}}));
+        const QString file = rig.writeTree("Lab.vxf", treeFileBytes({{1, "web01", "x"}}));
         rig.useTree(file);
         TrayStartupResult r = startup();
         r.announceNextLoad = announce;
@@ -338,7 +311,7 @@ private slots:
         rig.create();
         rig.icon.hide();
         // A second start stored its file before sending.
-        const QString handed = rig.writeTree("Handed.vxf", treeBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c"}}));
+        const QString handed = rig.writeTree("Handed.vxf", treeFileBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c"}}));
         rig.useTree(handed);
         QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
         rig.send(kVantorMessage, argument);
@@ -361,10 +334,10 @@ private slots:
     void rereadRequestsCoalesce()
     {
         Rig rig;
-        rig.useTree(rig.writeTree("One.vxf", treeBytes({{1, "a", "x"}})));
+        rig.useTree(rig.writeTree("One.vxf", treeFileBytes({{1, "a", "x"}})));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 1);
-        const QString two = rig.writeTree("Two.vxf", treeBytes({{1, "a", "x"}, {1, "b", "y"}}));
+        const QString two = rig.writeTree("Two.vxf", treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}));
         rig.useTree(two);
         rig.settings.putDword("HideIcons", 1);
         QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
@@ -389,7 +362,7 @@ private slots:
     void emptyTree()
     {
         Rig rig;
-        rig.useTree(rig.writeTree("Empty.vxf", treeBytes({})));
+        rig.useTree(rig.writeTree("Empty.vxf", treeFileBytes({})));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
         QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
@@ -407,7 +380,7 @@ private slots:
         QTest::addColumn<QString>("balloon");
         QTest::addRow("not a tree file") << QByteArray("PK\x03\x04 zip") << "Cannot open file Bad.vxf.\rThe file has invalid format." << "";
         QTest::addRow("count cut short") << QByteArray("VXF21\x02\x00", 7) << "Cannot read the file Bad.vxf.\r" << "";
-        QTest::addRow("records cut short") << treeBytes({{1, "a", "x"}, {1, "b", "y"}}).chopped(3) << ""
+        QTest::addRow("records cut short") << treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}).chopped(3) << ""
                                            << "\nError reading file Bad.vxf";
     }
     void failingTree()
@@ -438,7 +411,7 @@ private slots:
     void treeFileGoneDuringReload()
     {
         Rig rig;
-        const QString file = rig.writeTree("Gone.vxf", treeBytes({{1, "a", "x"}}));
+        const QString file = rig.writeTree("Gone.vxf", treeFileBytes({{1, "a", "x"}}));
         rig.useTree(file);
         rig.create();
         rig.form->onReloadDelayElapsed(); // loads settings: the file is there
@@ -478,7 +451,7 @@ private slots:
         QFETCH(int, counterAfter);
         Rig rig;
         // The hidden first record makes the file position differ from the index.
-        rig.useTree(rig.writeTree("Lab.vxf", treeBytes({{1, "secret", "x", flagBit(NodeFlag::Hide)},
+        rig.useTree(rig.writeTree("Lab.vxf", treeFileBytes({{1, "secret", "x", flagBit(NodeFlag::Hide)},
                                                         {1, "web01", "connect 'web01'", 0, "", "Go to $connection$?"}})));
         rig.settings.putDword("NoPopups", noPopups ? 1 : 0);
         rig.settings.putDword("SelectLast", selectLast ? 1 : 0);
@@ -515,7 +488,7 @@ private slots:
     void doubleClickRunsLastExecuted()
     {
         Rig rig;
-        rig.useTree(rig.writeTree("Lab.vxf", treeBytes({{1, "web01", "connect 'web01'"}})));
+        rig.useTree(rig.writeTree("Lab.vxf", treeFileBytes({{1, "web01", "connect 'web01'"}})));
         rig.settings.putString("DblClickActionStr", "start last executed macro");
         rig.settings.putDword("NoPopups", 1);
         rig.create();
@@ -664,7 +637,7 @@ private slots:
     {
         Rig rig;
         rig.useTree(rig.writeTree(
-            "Jobs.vxf", treeBytes({{1, "every minute", "sendln 'date'", flagBit(NodeFlag::Schedule), "* * * * *", "Really?"},
+            "Jobs.vxf", treeFileBytes({{1, "every minute", "sendln 'date'", flagBit(NodeFlag::Schedule), "* * * * *", "Really?"},
                                    {1, "at noon", "sendln 'lunch'", flagBit(NodeFlag::Schedule), "0 12 * * *"},
                                    {1, "no macro", "", flagBit(NodeFlag::Schedule), "* * * * *"}})));
         rig.settings.putDword("Counter", 7);

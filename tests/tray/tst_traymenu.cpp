@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteIcons.h"
 #include "tray/TrayMenu.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantor;
+using namespace vantor::testsupport;
 
 namespace {
-
-NodeRecord node(const char *name, int level, const char *macro = "", std::uint8_t flags = 0,
-                 const char *schedule = "")
-{
-    NodeRecord d;
-    d.name = name;
-    d.level = level;
-    d.macro = macro;
-    d.flags = flags;
-    d.schedule = schedule;
-    return d;
-}
 
 TrayMenuOptions options(bool teraTermExists = true)
 {
@@ -125,7 +115,7 @@ private slots:
     void emptyTreeKeepsOnlyFixedItems()
     {
         TrayMenu tm;
-        tm.build(NodeList{node("A", 1, "m"), node("B", 1, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "A", "m"}), nodeRecord({1, "B", "m"})}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_1"));
         tm.build(NodeList{}, options());
         QCOMPARE(tm.menu()->actions().size(), kFixed);
@@ -167,8 +157,7 @@ private slots:
         TrayMenu tm;
         TrayMenuOptions o = options(teraTerm);
         o.hideIcons = hideIcons;
-        tm.build(NodeList{node("Router & Co", 1, macro.constData(), static_cast<std::uint8_t>(flags),
-                             schedule.constData())},
+        tm.build(NodeList{nodeRecord({1, "Router & Co", macro.constData(), static_cast<std::uint8_t>(flags), schedule.constData()})},
                  o);
         QAction *a = tm.item(QStringLiteral("M_0"));
         QVERIFY(a);
@@ -193,14 +182,14 @@ private slots:
     void separatorBetweenConnections()
     {
         TrayMenu tm;
-        tm.build(NodeList{node("A", 1, "m"), node("-----", 1), node("B", 1, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "A", "m"}), nodeRecord({1, "-----"}), nodeRecord({1, "B", "m"})}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 |M_1 M_2"));
     }
 
     void pureSubmenuIsFilledWhenItOpens()
     {
         TrayMenu tm;
-        tm.build(NodeList{node("Folder", 1), node("A", 2, "m"), node("B", 2, "m"), node("C", 1, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "Folder"}), nodeRecord({2, "A", "m"}), nodeRecord({2, "B", "m"}), nodeRecord({1, "C", "m"})}, options());
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0 M_3"));
         QAction *folder = tm.menu()->actions().value(kFixed);
         QVERIFY(folder->menu());
@@ -223,9 +212,9 @@ private slots:
     {
         NodeList data;
         for (int i = 0; i < 100; ++i) {
-            data.push_back(node("Folder", 1));
+            data.push_back(nodeRecord({1, "Folder"}));
             for (int j = 0; j < 999; ++j)
-                data.push_back(node("Host", 2, "connect"));
+                data.push_back(nodeRecord({2, "Host", "connect"}));
         }
         TrayMenu tm;
         tm.build(data, options());
@@ -254,7 +243,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, found);
         TrayMenu tm;
-        tm.build(NodeList{node("A", 1), node("B", 2), node("C", 3, "m"), node("D", 1, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "A"}), nodeRecord({2, "B"}), nodeRecord({3, "C", "m"}), nodeRecord({1, "D", "m"})}, options());
         QAction *a = tm.item(name);
         QCOMPARE(a != nullptr, found);
         if (a)
@@ -264,7 +253,7 @@ private slots:
     void splitSubmenuRunsItsNodeOnClick()
     {
         TrayMenu tm;
-        tm.build(NodeList{node("Other", 1, "m"), node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "Other", "m"}), nodeRecord({1, "Site", "connect"}), nodeRecord({2, "Host", "m"})}, options());
         QAction *site = tm.item(QStringLiteral("M_1"));
         QVERIFY(site && site->menu());
         QCOMPARE(pictureImage(site->icon()), pictureImage(SuiteIcons::menuPicture(18)));
@@ -304,7 +293,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, runs);
         TrayMenu tm;
-        tm.build(NodeList{node("Site", 1, "connect"), node("Host", 2, "m")}, options());
+        tm.build(NodeList{nodeRecord({1, "Site", "connect"}), nodeRecord({2, "Host", "m"})}, options());
         QAction *site = tm.item(QStringLiteral("M_0"));
         QSignalSpy spy(&tm, &TrayMenu::nodeTriggered);
         QMenu *menu = tm.menu();
@@ -320,7 +309,7 @@ private slots:
     void splitSubmenuStaysClickableWithoutTeraTerm()
     {
         TrayMenu tm;
-        tm.build(NodeList{node("Site", 1, "connect"), node("Host", 2, "m")}, options(false));
+        tm.build(NodeList{nodeRecord({1, "Site", "connect"}), nodeRecord({2, "Host", "m"})}, options(false));
         QVERIFY(tm.item(QStringLiteral("M_0"))->isEnabled());
         QVERIFY(!tm.item(QStringLiteral("M_1"))->isEnabled());
         QVERIFY(!tm.item(QStringLiteral("pmnTeraTerm"))->isEnabled());
@@ -356,7 +345,7 @@ private slots:
         o.font.setBold(bold);
         o.font.setItalic(true);
         o.dblClickAction = action;
-        tm.build(NodeList{node("A", 1, "m")}, o);
+        tm.build(NodeList{nodeRecord({1, "A", "m"})}, o);
         QAction *def = tm.menu()->defaultAction();
         QCOMPARE(def ? def->objectName() : QString(), marked);
         for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin", "pmnIPaddress"}) {
@@ -374,9 +363,9 @@ private slots:
     void rebuildFromAnItemsHandler()
     {
         TrayMenu tm;
-        const NodeList data{node("A", 1, "m"), node("B", 1, "m")};
+        const NodeList data{nodeRecord({1, "A", "m"}), nodeRecord({1, "B", "m"})};
         tm.build(data, options());
-        connect(&tm, &TrayMenu::nodeTriggered, &tm, [&] { tm.build(NodeList{node("C", 1, "m")}, options()); });
+        connect(&tm, &TrayMenu::nodeTriggered, &tm, [&] { tm.build(NodeList{nodeRecord({1, "C", "m"})}, options()); });
         QPointer<QAction> old = tm.item(QStringLiteral("M_1"));
         old->trigger();
         QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0"));

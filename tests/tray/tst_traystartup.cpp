@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayStartup.h"
 
-#include "platform/FakeInstanceLock.h"
-#include "platform/FakeMessageBus.h"
-#include "platform/FakeProcessFinder.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
 #include "core/MemorySettingsStore.h"
 
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "core/MemorySettingsStore.h"
 #include "core/NodeText.h"
 #include "core/TreeFile.h"
-#include "gui/ScriptedDialogService.h"
-#include "platform/FakeMessageBus.h"
+#include "tests/support/ScriptedDialogService.h"
+#include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
 #include "wizard/WizardWindow.h"
 
@@ -652,14 +652,14 @@ void TestWizardWindow::browseDialogs()
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown[0].kind, ScriptedDialogService::Kind::OpenFile);
     QCOMPARE(shown[0].file.caption, std::string("Select Key File"));
-    QCOMPARE(shown[0].file.filter, std::string("All Files (*.*)|*.*"));
+    QCOMPARE(shown[0].file.nameFilters, QStringList{"All Files (*.*)"});
     QCOMPARE(shown[1].kind, ScriptedDialogService::Kind::SaveFile);
-    QCOMPARE(shown[1].file.filter, std::string("Tera Term Password Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+    QCOMPARE(shown[1].file.nameFilters, (QStringList{"Tera Term Password Files (*.DAT)", "All Files (*.*)"}));
     QCOMPARE(shown[1].file.defaultExtension, std::string("dat"));
     QVERIFY(!shown[1].file.overwritePrompt);
     QCOMPARE(shown[2].kind, ScriptedDialogService::Kind::SaveFile);
     QCOMPARE(shown[2].file.caption, std::string("Select Vantor File"));
-    QCOMPARE(shown[2].file.filter, std::string("Vantor Files (*.VXF)|*.VXF|All Files (*.*)|*.*"));
+    QCOMPARE(shown[2].file.nameFilters, (QStringList{"Vantor Files (*.VXF)", "All Files (*.*)"}));
     QCOMPARE(shown[2].file.defaultExtension, std::string("VXF"));
     QVERIFY(!shown[2].file.overwritePrompt);
 }

@@ -13,10 +13,10 @@
 #include "core/Settings.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "core/TreeFile.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -6,9 +6,9 @@
 #include "platform/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

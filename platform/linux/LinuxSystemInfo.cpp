@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/SystemInfo.h"
+#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QByteArray>
 #include <QFile>

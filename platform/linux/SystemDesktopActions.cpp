@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/DesktopActions.h"
+#include "platform/linux/SystemDesktopActions.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FakeMessageBus.h"
+#include "tests/support/FakeMessageBus.h"
 
 #include <QMetaObject>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ShellIntegration.h"
+#include "platform/linux/XdgShellIntegration.h"
 
 #include "platform/registry/RegistryStore.h"
 #include "platform/SafeFile.h"
@@ -109,9 +109,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 QByteArray readFile(const QString &path)
 {
-    QByteArray bytes;
-    safefile::readFile(path, bytes);
-    return bytes;
+    return safefile::bytesOf(safefile::readFile(path));
 }
 
 } // namespace
