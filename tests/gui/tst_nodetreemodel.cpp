@@ -70,6 +70,19 @@ QString treeShape(const TreeNode *node)
     return parts.join(u' ');
 }
 
+// The index the model gives for each node is the one found by walking down.
+bool indexesAgree(const NodeTreeModel &model, const TreeNode *parent)
+{
+    const QModelIndex p = model.index(parent);
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        const TreeNode *c = parent->child(i);
+        if (model.index(c) != model.index(int(i), 0, p) || model.parent(model.index(c)) != p
+            || !indexesAgree(model, c))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestNodeTreeModel : public QObject
@@ -207,6 +220,7 @@ private slots:
         }
         QCOMPARE(shown(model), "This computer (PC)" + (after.isEmpty() ? QString() : u'(' + after + u')'));
         QCOMPARE(treeShape(tree.top()), after);
+        QVERIFY(indexesAgree(model, tree.top()));
         QCOMPARE(a2a.isValid(), a2aStays);
         if (a2aStays) {
             QCOMPARE(model.node(a2a), find(tree, edit == "rename" ? "Web\\1" : "A2a"));
