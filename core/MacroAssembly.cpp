@@ -383,9 +383,9 @@ TreeLineage::TreeLineage(const TreeNode *node)
         m_nodes.push_back(n);
 }
 
-const std::string &TreeLineage::name(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.name; }
-std::string TreeLineage::macro(int up) const { return decodeField(m_nodes[static_cast<std::size_t>(up)]->data.macro); }
-std::uint8_t TreeLineage::flags(int up) const { return m_nodes[static_cast<std::size_t>(up)]->data.flags; }
+const std::string &TreeLineage::name(int up) const { return m_nodes[static_cast<std::size_t>(up)]->record().name; }
+std::string TreeLineage::macro(int up) const { return decodeField(m_nodes[static_cast<std::size_t>(up)]->record().macro); }
+std::uint8_t TreeLineage::flags(int up) const { return m_nodes[static_cast<std::size_t>(up)]->record().flags; }
 std::string TreeLineage::path(int up) const { return nodePath(m_nodes[static_cast<std::size_t>(up)]); }
 
 FlatLineage::FlatLineage(const NodeList &data, int index)

@@ -294,7 +294,7 @@ std::string makeNewNodeName(const NodeTree &tree)
 {
     std::string joined;
     tree.forEach([&joined](const TreeNode *n) {
-        joined += n->data.name;
+        joined += n->record().name;
         return true;
     });
     return firstFreeNewName(joined);
@@ -312,13 +312,13 @@ std::string makeCopyName(const TreeNode *node)
 {
     if (!node)
         return {};
-    const std::string &name = node->data.name;
+    const std::string &name = node->record().name;
     if (isSeparatorName(name) || !node->parent())
         return name;
     NameCounts others;
     for (const auto &sibling : node->parent()->children()) {
         if (sibling.get() != node)
-            ++others[sibling->data.name];
+            ++others[sibling->record().name];
     }
     int n = 0;
     while (isTaken(others, copyCandidate(name, n)))
@@ -326,47 +326,57 @@ std::string makeCopyName(const TreeNode *node)
     return copyCandidate(name, n);
 }
 
-int makeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed)
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
 {
+    std::vector<NodeRename> renames;
     if (!parent)
-        return 0;
-    int count = 0;
+        return renames;
     // An explicit stack: hand-made files can nest deeper than the call stack
     // allows. Sibling groups are independent, so the order they are visited
     // in does not change the result.
-    std::vector<TreeNode *> pending{parent};
+    std::vector<const TreeNode *> pending{parent};
     while (!pending.empty()) {
-        TreeNode *p = pending.back();
+        const TreeNode *p = pending.back();
         pending.pop_back();
         NameCounts counts;
         for (const auto &c : p->children())
-            ++counts[c->data.name];
+            ++counts[c->record().name];
         // Copy names once taken stay taken within the group (a child gives up
         // its name only when another keeps it), so the search for a name's
         // next copy number can resume where the last one ended.
         std::unordered_map<std::string, int> nextCopy;
         for (std::size_t i = p->childCount(); i-- > 0;) {
             TreeNode *child = p->child(i);
-            std::string &name = child->data.name;
+            const std::string &name = child->record().name;
             --counts[name];
             if (!isSeparatorName(name) && isTaken(counts, name)) {
                 int &n = nextCopy[name];
                 n = std::max(n, 1);
                 while (isTaken(counts, copyCandidate(name, n)))
                     ++n;
-                name = copyCandidate(name, n);
-                ++count;
-                if (renamed)
-                    renamed(child);
+                renames.push_back({child, copyCandidate(name, n)});
+                ++counts[renames.back().name];
+            } else {
+                ++counts[name];
             }
-            ++counts[name];
         }
         for (std::size_t i = 0; i < p->childCount(); ++i) {
             if (p->child(i)->hasChildren())
                 pending.push_back(p->child(i));
         }
     }
-    return count;
+    return renames;
+}
+
+int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(TreeNode *)> &renamed)
+{
+    std::vector<NodeRename> renames = planUniqueNames(parent);
+    for (NodeRename &r : renames) {
+        tree.rename(r.node, std::move(r.name));
+        if (renamed)
+            renamed(r.node);
+    }
+    return static_cast<int>(renames.size());
 }
 
 std::string validateNodeName(std::string_view candidate, const TreeNode *node)
@@ -375,7 +385,7 @@ std::string validateNodeName(std::string_view candidate, const TreeNode *node)
         return kNameHasAmpersandMessage;
     if (node && node->parent()) {
         for (const auto &sibling : node->parent()->children()) {
-            if (sibling.get() != node && sibling->data.name == candidate)
+            if (sibling.get() != node && sibling->record().name == candidate)
                 return kNameNotUniqueMessage;
         }
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantor {
 
@@ -26,11 +27,22 @@ std::string makeNewNodeName(const NodeList &data);
 // name. Comparison is exact and case-sensitive.
 std::string makeCopyName(const TreeNode *node);
 
-// Renames clashing children of parent and, below them, of every node: within
-// one parent the children are visited from the last to the first, so of two
-// clashing siblings the later one is renamed. renamed (if given) is called
-// after each rename. Returns the number of renamed nodes.
-int makeNamesUnique(TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
+// One rename that makeNamesUnique would do.
+struct NodeRename {
+    TreeNode *node = nullptr;
+    std::string name;
+};
+
+// The renames that make the children of parent unique and, below them, those
+// of every node: within one parent the children are visited from the last to
+// the first, so of two clashing siblings the later one is renamed. The tree
+// is not changed; an editor applies the list as one undoable step.
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
+
+// Applies planUniqueNames(parent) through tree (which tells its listeners);
+// renamed (if given) is called after each rename. Returns the number of
+// renamed nodes.
+int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
 
 inline constexpr const char *kNameHasAmpersandMessage = "Connection name cannot contain '&' character.";
 inline constexpr const char *kNameNotUniqueMessage = "Connection name has to be unique among its sibling connections.";

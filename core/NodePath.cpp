@@ -24,7 +24,7 @@ std::string nodePath(const TreeNode *node)
 {
     std::vector<const std::string *> names;
     for (const TreeNode *n = node; n && !n->isTop(); n = n->parent())
-        names.push_back(&n->data.name);
+        names.push_back(&n->record().name);
     return join(names);
 }
 

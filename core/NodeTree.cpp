@@ -20,22 +20,35 @@ TreeNode::~TreeNode()
     }
 }
 
-std::size_t TreeNode::row() const
+bool TreeNode::contains(const TreeNode *node) const
 {
-    if (!m_parent)
-        return 0;
-    const auto &siblings = m_parent->m_children;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this)
-            return i;
+    for (; node; node = node->m_parent) {
+        if (node == this)
+            return true;
     }
-    return 0;
+    return false;
 }
+
+void NodeTreeListener::aboutToInsert(const TreeNode *, int, int) {}
+void NodeTreeListener::inserted(const TreeNode *, int, int) {}
+void NodeTreeListener::aboutToRemove(const TreeNode *, int, int) {}
+void NodeTreeListener::removed(const TreeNode *, int, int) {}
+void NodeTreeListener::aboutToMove(const TreeNode *, int, int, const TreeNode *, int) {}
+void NodeTreeListener::moved(const TreeNode *, int, int, const TreeNode *, int) {}
+void NodeTreeListener::dataChanged(const TreeNode *) {}
+void NodeTreeListener::aboutToReset() {}
+void NodeTreeListener::reset() {}
+void NodeTreeListener::treeDestroyed() {}
 
 NodeTree::NodeTree()
 {
-    m_top.data.level = 0;
-    m_top.data.imageIndex = 0;
+    m_top.m_record.level = 0;
+    m_top.m_record.imageIndex = 0;
+}
+
+NodeTree::~NodeTree()
+{
+    tell([](NodeTreeListener *l) { l->treeDestroyed(); });
 }
 
 std::string NodeTree::topCaption(const std::string &computerName)
@@ -43,61 +56,280 @@ std::string NodeTree::topCaption(const std::string &computerName)
     return "This computer (" + computerName + ")";
 }
 
-TreeNode *NodeTree::addChild(TreeNode *parent, NodeRecord data, int pos)
+void NodeTree::addListener(NodeTreeListener *listener)
 {
-    auto node = std::make_unique<TreeNode>();
-    node->data = std::move(data);
-    return insert(parent, std::move(node), pos);
+    if (!listener || std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end()
+        || std::find(m_joining.begin(), m_joining.end(), listener) != m_joining.end())
+        return;
+    if (m_changeDepth > 0)
+        m_joining.push_back(listener);
+    else
+        m_listeners.push_back(listener);
+}
+
+NodeTree::ChangeScope::ChangeScope(NodeTree &tree, bool active) : m_tree(tree), m_active(active)
+{
+    if (m_active)
+        ++m_tree.m_changeDepth;
+}
+
+NodeTree::ChangeScope::~ChangeScope()
+{
+    if (m_active)
+        m_tree.endChange();
+}
+
+void NodeTree::endChange()
+{
+    if (--m_changeDepth == 0 && !m_joining.empty()) {
+        m_listeners.insert(m_listeners.end(), m_joining.begin(), m_joining.end());
+        m_joining.clear();
+    }
+}
+
+void NodeTree::removeListener(NodeTreeListener *listener)
+{
+    m_joining.erase(std::remove(m_joining.begin(), m_joining.end(), listener), m_joining.end());
+    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (it == m_listeners.end())
+        return;
+    if (m_tellDepth > 0) {
+        // Someone is walking the list: leave a hole, swept afterwards.
+        *it = nullptr;
+        m_listenersRemoved = true;
+    } else {
+        m_listeners.erase(it);
+    }
+}
+
+template <class Notice>
+void NodeTree::tell(Notice &&notice)
+{
+    if (m_listeners.empty())
+        return;
+    ++m_tellDepth;
+    for (std::size_t i = 0; i < m_listeners.size(); ++i) {
+        if (NodeTreeListener *l = m_listeners[i])
+            notice(l);
+    }
+    if (--m_tellDepth == 0 && m_listenersRemoved) {
+        m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), nullptr), m_listeners.end());
+        m_listenersRemoved = false;
+    }
+}
+
+TreeNode *NodeTree::addChild(TreeNode *parent, NodeRecord record, int pos)
+{
+    return insert(parent, std::make_unique<TreeNode>(std::move(record)), pos);
 }
 
 std::unique_ptr<TreeNode> NodeTree::take(TreeNode *node)
 {
     if (!node || !node->m_parent)
         return nullptr;
-    auto &siblings = node->m_parent->m_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [node](const std::unique_ptr<TreeNode> &p) { return p.get() == node; });
-    if (it == siblings.end())
+    TreeNode *parent = node->m_parent;
+    auto &siblings = parent->m_children;
+    const std::size_t r = node->m_row;
+    if (r >= siblings.size() || siblings[r].get() != node)
         return nullptr;
-    std::unique_ptr<TreeNode> owned = std::move(*it);
-    siblings.erase(it);
+    const bool notify = notifying();
+    ChangeScope scope(*this, notify);
+    const int row = static_cast<int>(r);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->aboutToRemove(parent, row, row); });
+    std::unique_ptr<TreeNode> owned = std::move(siblings[r]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(r));
+    renumber(parent, r);
     owned->m_parent = nullptr;
+    owned->m_row = 0;
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->removed(parent, row, row); });
     return owned;
 }
 
 TreeNode *NodeTree::insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, int pos)
 {
-    if (!parent || !subtree)
+    if (!parent || !subtree || subtree->m_parent)
         return nullptr;
+    auto &siblings = parent->m_children;
+    const bool append = pos < 0 || static_cast<std::size_t>(pos) >= siblings.size();
+    const std::size_t at = append ? siblings.size() : static_cast<std::size_t>(pos);
+    const bool notify = notifying();
+    ChangeScope scope(*this, notify);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->aboutToInsert(parent, static_cast<int>(at), static_cast<int>(at)); });
     TreeNode *raw = subtree.get();
     raw->m_parent = parent;
-    setLevels(raw, parent->data.level + 1);
-    auto &siblings = parent->m_children;
-    if (pos < 0 || static_cast<std::size_t>(pos) >= siblings.size())
-        siblings.push_back(std::move(subtree));
-    else
-        siblings.insert(siblings.begin() + pos, std::move(subtree));
+    raw->m_row = at;
+    setLevels(raw, parent->m_record.level + 1);
+    if (append) {
+        siblings.push_back(std::move(subtree)); // a loader adds one node after another
+    } else {
+        siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(subtree));
+        renumber(parent, at + 1);
+    }
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->inserted(parent, static_cast<int>(at), static_cast<int>(at)); });
     return raw;
+}
+
+TreeNode *NodeTree::insert(TreeNode *parent, std::vector<std::unique_ptr<TreeNode>> subtrees, int pos)
+{
+    if (!parent)
+        return nullptr;
+    subtrees.erase(std::remove_if(subtrees.begin(), subtrees.end(),
+                                  [](const std::unique_ptr<TreeNode> &s) { return !s || s->m_parent; }),
+                   subtrees.end());
+    if (subtrees.empty())
+        return nullptr;
+    auto &siblings = parent->m_children;
+    const std::size_t at =
+        pos < 0 || static_cast<std::size_t>(pos) >= siblings.size() ? siblings.size() : static_cast<std::size_t>(pos);
+    const int first = static_cast<int>(at);
+    const int last = first + static_cast<int>(subtrees.size()) - 1;
+    const bool notify = notifying();
+    ChangeScope scope(*this, notify);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->aboutToInsert(parent, first, last); });
+    TreeNode *firstNode = subtrees.front().get();
+    for (auto &s : subtrees) {
+        s->m_parent = parent;
+        setLevels(s.get(), parent->m_record.level + 1);
+    }
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(subtrees.begin()),
+                    std::make_move_iterator(subtrees.end()));
+    renumber(parent, at);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->inserted(parent, first, last); });
+    return firstNode;
+}
+
+bool NodeTree::move(TreeNode *node, TreeNode *newParent, int row)
+{
+    if (!node || !node->m_parent || !newParent || node->contains(newParent))
+        return false;
+    TreeNode *oldParent = node->m_parent;
+    const std::size_t from = node->m_row;
+    if (from >= oldParent->m_children.size() || oldParent->m_children[from].get() != node)
+        return false;
+    auto &dest = newParent->m_children;
+    const std::size_t before =
+        row < 0 || static_cast<std::size_t>(row) >= dest.size() ? dest.size() : static_cast<std::size_t>(row);
+    if (newParent == oldParent && (before == from || before == from + 1))
+        return true; // already there
+    const int first = static_cast<int>(from);
+    const int destRow = static_cast<int>(before);
+    const bool notify = notifying();
+    ChangeScope scope(*this, notify);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->aboutToMove(oldParent, first, first, newParent, destRow); });
+    std::unique_ptr<TreeNode> owned = std::move(oldParent->m_children[from]);
+    oldParent->m_children.erase(oldParent->m_children.begin() + static_cast<std::ptrdiff_t>(from));
+    // Taking the node out shifts the later rows of its own parent.
+    const std::size_t at = (newParent == oldParent && before > from) ? before - 1 : before;
+    owned->m_parent = newParent;
+    if (newParent != oldParent)
+        setLevels(owned.get(), newParent->m_record.level + 1);
+    dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    if (newParent == oldParent) {
+        renumber(newParent, std::min(from, at));
+    } else {
+        renumber(oldParent, from);
+        renumber(newParent, at);
+    }
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->moved(oldParent, first, first, newParent, destRow); });
+    return true;
+}
+
+bool NodeTree::setRecord(TreeNode *node, NodeRecord record)
+{
+    if (!node || node == &m_top)
+        return false;
+    record.level = node->m_record.level;
+    node->m_record = std::move(record);
+    if (notifying()) {
+        ChangeScope scope(*this, true);
+        tell([node](NodeTreeListener *l) { l->dataChanged(node); });
+    }
+    return true;
+}
+
+bool NodeTree::rename(TreeNode *node, std::string name)
+{
+    if (!node || node == &m_top)
+        return false;
+    node->m_record.name = std::move(name);
+    if (notifying()) {
+        ChangeScope scope(*this, true);
+        tell([node](NodeTreeListener *l) { l->dataChanged(node); });
+    }
+    return true;
+}
+
+void NodeTree::clear()
+{
+    BulkReset reset(*this);
+    m_top.m_children.clear();
+}
+
+NodeTree::BulkReset::BulkReset(NodeTree &tree) : m_tree(tree)
+{
+    ++m_tree.m_changeDepth;
+    if (m_tree.m_bulkDepth == 0)
+        m_tree.tell([](NodeTreeListener *l) { l->aboutToReset(); });
+    ++m_tree.m_bulkDepth;
+}
+
+NodeTree::BulkReset::~BulkReset()
+{
+    if (--m_tree.m_bulkDepth == 0)
+        m_tree.tell([](NodeTreeListener *l) { l->reset(); });
+    m_tree.endChange();
+}
+
+std::unique_ptr<TreeNode> NodeTree::cloneSubtree(const TreeNode *node)
+{
+    if (!node)
+        return nullptr;
+    auto root = std::make_unique<TreeNode>(node->m_record);
+    // Iterative: the subtree may be deeper than the call stack allows.
+    std::vector<std::pair<const TreeNode *, TreeNode *>> pending{{node, root.get()}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        to->m_children.reserve(from->m_children.size());
+        for (const auto &c : from->m_children) {
+            auto copy = std::make_unique<TreeNode>(c->m_record);
+            copy->m_parent = to;
+            copy->m_row = to->m_children.size();
+            to->m_children.push_back(std::move(copy));
+            pending.emplace_back(c.get(), to->m_children.back().get());
+        }
+    }
+    return root;
 }
 
 void NodeTree::setLevels(TreeNode *node, std::int32_t level)
 {
-    node->data.level = level;
+    node->m_record.level = level;
     if (node->m_children.empty())
         return; // the common case when a loader adds one node after another
     std::vector<std::pair<TreeNode *, std::int32_t>> pending{{node, level}};
     while (!pending.empty()) {
         auto [n, l] = pending.back();
         pending.pop_back();
-        n->data.level = l;
+        n->m_record.level = l;
         for (auto &c : n->m_children)
             pending.emplace_back(c.get(), l + 1);
     }
 }
 
-void NodeTree::clear()
+void NodeTree::renumber(TreeNode *parent, std::size_t from)
 {
-    m_top.m_children.clear();
+    auto &children = parent->m_children;
+    for (std::size_t i = from; i < children.size(); ++i)
+        children[i]->m_row = i;
 }
 
 std::size_t NodeTree::size() const
@@ -115,7 +347,7 @@ TreeNode *NodeTree::next(TreeNode *node)
         return node->m_children.front().get();
     while (node->m_parent) {
         TreeNode *parent = node->m_parent;
-        const std::size_t r = node->row();
+        const std::size_t r = node->m_row;
         if (r + 1 < parent->m_children.size())
             return parent->m_children[r + 1].get();
         node = parent;
@@ -126,6 +358,26 @@ TreeNode *NodeTree::next(TreeNode *node)
 const TreeNode *NodeTree::next(const TreeNode *node)
 {
     return next(const_cast<TreeNode *>(node));
+}
+
+std::vector<int> NodeTree::rowPath(const TreeNode *node)
+{
+    std::vector<int> path;
+    for (; node && node->m_parent; node = node->m_parent)
+        path.push_back(static_cast<int>(node->m_row));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+TreeNode *NodeTree::nodeAtRowPath(const std::vector<int> &path)
+{
+    TreeNode *node = &m_top;
+    for (int r : path) {
+        if (r < 0 || static_cast<std::size_t>(r) >= node->m_children.size())
+            return nullptr;
+        node = node->m_children[static_cast<std::size_t>(r)].get();
+    }
+    return node;
 }
 
 void NodeTree::forEach(const std::function<bool(TreeNode *)> &visit)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -284,7 +285,15 @@ TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
     // New nodes always land at the end of the pre-order, so their absolute
     // index is the number of nodes before them plus one.
     const auto existing = static_cast<std::int64_t>(tree.size());
-    TreeNode *parent = tree.top();
+    // Open builds the tree without a notice per node and announces one reset.
+    // Import builds the new nodes apart and adds them as one range of rows
+    // under the top node, so that a view keeps what it shows of the rest.
+    NodeTree staging;
+    NodeTree &target = options.import ? staging : tree;
+    std::optional<NodeTree::BulkReset> bulk;
+    if (!options.import)
+        bulk.emplace(tree);
+    TreeNode *parent = target.top();
     TreeNode *previous = nullptr;
     std::int64_t currentLevel = 1;
     TreeRecordView view;
@@ -309,7 +318,7 @@ TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
         const std::int64_t level = view.level;
         if (level != currentLevel) {
             if (level == 1 || !previous) {
-                parent = tree.top();
+                parent = target.top();
             } else if (level < currentLevel) {
                 TreeNode *node = previous;
                 for (std::int64_t steps = currentLevel - level + 1; steps > 0 && !node->isTop(); --steps)
@@ -323,11 +332,19 @@ TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
 
         if (isSeparatorName(data.name))
             data.schedule.clear();
-        TreeNode *node = tree.addChild(parent, std::move(data));
+        TreeNode *node = target.addChild(parent, std::move(data));
         ++result.added;
         if (existing + result.added == options.selectedNodeIndex)
             result.focus = node;
         previous = node;
+    }
+    if (options.import && !staging.empty()) {
+        std::vector<std::unique_ptr<TreeNode>> added;
+        added.reserve(staging.top()->childCount());
+        while (!staging.empty())
+            added.push_back(staging.take(staging.top()->child(staging.top()->childCount() - 1)));
+        std::reverse(added.begin(), added.end());
+        tree.insert(tree.top(), std::move(added));
     }
     read.offset = reader.offset();
     return result;
@@ -467,7 +484,7 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
     tree.forEach([&](const TreeNode *node) {
         if (isSelected && !isSelected(node))
             return true;
-        const NodeRecord &d = node->data;
+        const NodeRecord &d = node->record();
         const std::size_t nameSize = d.name.size() <= kMaxLength / 3 ? d.name.size() * 3 : escapedSize(d.name);
         const std::size_t size = recordSize(d, nameSize);
         if (size == 0) {

@@ -183,7 +183,8 @@ struct TreeLoadResult {
 // are unescaped, Macro and Popup stay encoded, ImageIndex is not taken and
 // separators lose their schedule. Placement follows the stored Level as the
 // tree file rules say; the node's Level is then its depth in the tree. Nodes
-// read before a failure stay in the tree.
+// read before a failure stay in the tree. The tree's listeners hear one reset
+// for an open, and one insert of the new first-level rows for an import.
 TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
 
 // --- The tray launcher ------------------------------------------------------

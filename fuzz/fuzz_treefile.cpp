@@ -37,7 +37,7 @@ bool levelsAreDepths(const NodeTree &tree)
 {
     bool ok = true;
     tree.forEach([&ok](const TreeNode *n) {
-        ok = n->data.level == n->parent()->data.level + 1;
+        ok = n->record().level == n->parent()->record().level + 1;
         return ok;
     });
     return ok;

@@ -174,7 +174,7 @@ RunResult NodeRunner::runNode(const TreeNode *node, const ConfigRunOptions &opti
     if (!node || node->isTop())
         return RunResult::Failed;
     const TreeLineage lineage(node);
-    Request request(lineage, node->data);
+    Request request(lineage, node->record());
     request.withAncestors = options.withAncestors;
     request.source = options.source;
     request.unappliedEdits = options.unappliedEdits;

@@ -31,7 +31,7 @@ QByteArrayList childNames(const TreeNode *parent)
 {
     QByteArrayList names;
     for (const auto &c : parent->children())
-        names << qb(c->data.name);
+        names << qb(c->record().name);
     return names;
 }
 
@@ -91,7 +91,7 @@ private slots:
         NodeList flat;
         for (const auto &n : names) {
             TreeNode *added = tree.addChild(parent, named(sb(n)));
-            flat.push_back(added->data);
+            flat.push_back(added->record());
             parent = parent == tree.top() ? added : tree.top();
         }
         QCOMPARE(qb(makeNewNodeName(tree)), expected);
@@ -192,7 +192,7 @@ private slots:
         NodeTree tree;
         addChildren(tree, tree.top(), before);
         QList<TreeNode *> seen;
-        QCOMPARE(makeNamesUnique(tree.top(), [&seen](TreeNode *n) { seen << n; }), renamed);
+        QCOMPARE(makeNamesUnique(tree, tree.top(), [&seen](TreeNode *n) { seen << n; }), renamed);
         QCOMPARE(childNames(tree.top()), after);
         QCOMPARE(seen.size(), renamed);
         for (TreeNode *n : seen)
@@ -211,7 +211,7 @@ private slots:
             deep = tree.addChild(deep, named("d"));
         addChildren(tree, deep, {"E", "E", "E"});
 
-        QCOMPARE(makeNamesUnique(tree.top()), 4);
+        QCOMPARE(makeNamesUnique(tree, tree.top()), 4);
         QCOMPARE(childNames(tree.top()), (QByteArrayList{"A", "Copy of A"}));
         QCOMPARE(childNames(a1), (QByteArrayList{"B", "Copy of B"}));
         QCOMPARE(childNames(a2), (QByteArrayList{"C", "d"}));
@@ -219,7 +219,7 @@ private slots:
         // Only below the node asked for.
         addChildren(tree, tree.top(), {"A"});
         addChildren(tree, a1, {"B"});
-        QCOMPARE(makeNamesUnique(a1), 1);
+        QCOMPARE(makeNamesUnique(tree, a1), 1);
         QCOMPARE(childNames(tree.top()).last(), QByteArray("A"));
     }
 
@@ -243,12 +243,12 @@ private slots:
             for (std::size_t i = reference.top()->childCount(); i-- > 0;) {
                 TreeNode *child = reference.top()->child(i);
                 std::string copy = makeCopyName(child);
-                if (copy != child->data.name) {
-                    child->data.name = copy;
+                if (copy != child->record().name) {
+                    reference.rename(child, copy);
                     ++expected;
                 }
             }
-            QCOMPARE(makeNamesUnique(fast.top()), expected);
+            QCOMPARE(makeNamesUnique(fast, fast.top()), expected);
             QCOMPARE(childNames(fast.top()), childNames(reference.top()));
         }
     }

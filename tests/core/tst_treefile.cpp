@@ -104,7 +104,7 @@ QString shape(const TreeNode *node)
 {
     QStringList parts;
     for (const auto &c : node->children()) {
-        QString s = QString::fromLatin1(qb(c->data.name));
+        QString s = QString::fromLatin1(qb(c->record().name));
         if (c->hasChildren())
             s += QLatin1Char('(') + shape(c.get()) + QLatin1Char(')');
         parts << s;
@@ -117,7 +117,7 @@ bool levelsAreDepths(const NodeTree &tree)
 {
     bool ok = true;
     tree.forEach([&ok](const TreeNode *n) {
-        if (n->data.level != n->parent()->data.level + 1)
+        if (n->record().level != n->parent()->record().level + 1)
             ok = false;
         return ok;
     });
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(loaded.size(), std::size_t(1));
         NodeRecord expected = a;
         expected.imageIndex = 0; // not taken from the file
-        QVERIFY(loaded.top()->child(0)->data == expected);
+        QVERIFY(loaded.top()->child(0)->record() == expected);
 
         NodeList flat;
         QVERIFY(loadNodeArray(sv(kExample), flat).ok());
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(lr.added, 3);
         QCOMPARE(tree.size(), std::size_t(3));
 
-        const NodeRecord &a = tree.top()->child(0)->data;
+        const NodeRecord &a = tree.top()->child(0)->record();
         QCOMPARE(qb(a.name), QByteArray("a\\b'c\"d"));
         QCOMPARE(qb(a.macro), QByteArray("abc"));
         QCOMPARE(qb(a.popup), QByteArray("Hello+world%21")); // stays encoded
@@ -434,11 +434,11 @@ private slots:
         QCOMPARE(qb(a.updated), QByteArray("Monday"));
         QCOMPARE(qb(a.colors), QByteArray("1:2:3"));
 
-        const NodeRecord &s = tree.top()->child(1)->data;
+        const NodeRecord &s = tree.top()->child(1)->record();
         QCOMPARE(qb(s.name), QByteArray("----- separator line -----"));
         QVERIFY(s.schedule.empty());
 
-        QCOMPARE(int(tree.top()->child(2)->data.flags), 0xE4); // as read
+        QCOMPARE(int(tree.top()->child(2)->record().flags), 0xE4); // as read
     }
 
     void focus_data()
@@ -478,7 +478,7 @@ private slots:
             QVERIFY(!lr.focus);
         } else {
             QVERIFY(lr.focus);
-            QCOMPARE(qb(lr.focus->data.name), focus);
+            QCOMPARE(qb(lr.focus->record().name), focus);
             QCOMPARE(tree.absoluteIndex(lr.focus), selected);
         }
     }
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(shape(tree.top()), QStringLiteral("A(B)"));
         QCOMPARE(lr.becomesCurrent, !import);
         QVERIFY(lr.focus);
-        QCOMPARE(qb(lr.focus->data.name), QByteArray("B"));
+        QCOMPARE(qb(lr.focus->record().name), QByteArray("B"));
     }
 
     void trayHidden_data()
@@ -703,7 +703,7 @@ private slots:
                                         rec(1, "Last", "", flagBit(NodeFlag::Hide) | flagBit(NodeFlag::Schedule))});
         NodeTree tree;
         QVERIFY(loadTreeFile(sv(file), tree).read.ok());
-        QCOMPARE(qb(tree.top()->child(0)->data.name), QByteArray("a\\b'c\"d"));
+        QCOMPARE(qb(tree.top()->child(0)->record().name), QByteArray("a\\b'c\"d"));
         std::string out;
         QVERIFY(writeTreeFile(tree, out));
         QCOMPARE(qb(out), file);
@@ -715,7 +715,7 @@ private slots:
         NodeTree tree;
         QVERIFY(loadTreeFile(sv(file), tree).read.ok());
         std::string out;
-        QVERIFY(writeSelectedNodes(tree, [](const TreeNode *n) { return n->data.name != "A"; }, out));
+        QVERIFY(writeSelectedNodes(tree, [](const TreeNode *n) { return n->record().name != "A"; }, out));
         QCOMPARE(qb(out), fileOf({rec(2, "B"), rec(3, "C"), rec(1, "D")}));
         QVERIFY(writeSelectedNodes(tree, [](const TreeNode *) { return false; }, out));
         QCOMPARE(qb(out), fileOf({}));

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pasting a large subtree into a large tree through the item model, and
+// undoing it.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_treemodel --benchmark_repetitions=5
+//   (add --benchmark_report_aggregates_only=true for the medians alone)
+//
+// A generated tree of 100,000 nodes (depth up to 8, the shape of
+// bench_treefile's tree; macros of 100-400 bytes, since only copying them
+// counts here) and a subtree of 10,000 nodes of the same kind on the
+// "clipboard". A paste copies the clipboard and pushes one InsertNodesCommand
+// on a QUndoStack; the NodeTreeModel hears the insert and tells its views.
+// Measured with the model alone and with a QTreeView showing the tree with
+// the top node and all first-level nodes expanded (offscreen platform).
+#include "core/NodeTree.h"
+#include "gui/NodeTreeModel.h"
+#include "gui/TreeCommands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTreeView>
+#include <QUndoStack>
+
+#include <random>
+
+using namespace vantor;
+
+namespace {
+
+NodeRecord randomRecord(std::mt19937 &rng)
+{
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -_.()";
+    NodeRecord r;
+    const int nameLength = std::uniform_int_distribution<int>(10, 40)(rng);
+    r.name = "N";
+    while (static_cast<int>(r.name.size()) < nameLength)
+        r.name += kChars[std::uniform_int_distribution<int>(0, sizeof kChars - 2)(rng)];
+    r.macro.assign(static_cast<std::size_t>(std::uniform_int_distribution<int>(100, 400)(rng)), 'm');
+    r.colors = "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216";
+    r.updated = "Monday, 14-Dec-2026 10:41:33";
+    return r;
+}
+
+// Nodes in pre-order under root, levels wandering as in a real file.
+void fill(NodeTree &tree, TreeNode *root, int nodes, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> step(0, 9);
+    TreeNode *previous = nullptr;
+    TreeNode *parent = root;
+    for (int i = 0; i < nodes; ++i) {
+        previous = tree.addChild(parent, randomRecord(rng));
+        const int s = step(rng);
+        const int depth = previous->record().level - root->record().level;
+        if (s < 3 && depth < 8) {
+            parent = previous;
+        } else if (s >= 7 && depth > 1) {
+            for (int up = std::uniform_int_distribution<int>(1, depth - 1)(rng); up > 0; --up)
+                parent = parent->parent();
+        }
+    }
+}
+
+struct Fixture {
+    NodeTree tree;
+    NodeTree clipboardTree;
+    TreeNode *clipboard = nullptr;
+    RowPath target;
+
+    Fixture()
+    {
+        fill(tree, tree.top(), 100000, 20261214);
+        std::mt19937 rng(1);
+        clipboard = clipboardTree.addChild(clipboardTree.top(), randomRecord(rng));
+        fill(clipboardTree, clipboard, 9999, 7);
+        // Paste as the first children of a first-level node in the middle.
+        target = {static_cast<int>(tree.top()->childCount() / 2)};
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void paste(benchmark::State &state, bool withView, bool timePaste)
+{
+    Fixture &f = fixture();
+    NodeTreeModel model(&f.tree, QStringLiteral("PC"));
+    std::unique_ptr<QTreeView> view;
+    if (withView) {
+        view = std::make_unique<QTreeView>();
+        view->setUniformRowHeights(true);
+        view->setModel(&model);
+        const QModelIndex top = model.index(0, 0);
+        view->expand(top);
+        for (int r = 0; r < model.rowCount(top); ++r)
+            view->expand(model.index(r, 0, top));
+        view->resize(400, 800);
+        view->show();
+        QApplication::processEvents();
+    }
+    const std::size_t before = f.tree.size();
+    QUndoStack stack;
+    for (auto _ : state) {
+        if (!timePaste)
+            state.PauseTiming();
+        stack.push(new InsertNodesCommand(f.tree, f.target, 0, NodeTree::cloneSubtree(f.clipboard)));
+        if (withView)
+            QApplication::processEvents(); // the view lays out again
+        if (timePaste)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
+        stack.undo();
+        if (withView)
+            QApplication::processEvents();
+        if (timePaste)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        stack.clear(); // drops the undone command and the nodes it holds
+        state.ResumeTiming();
+    }
+    if (f.tree.size() != before)
+        state.SkipWithError("the tree did not come back");
+    state.counters["nodes"] = static_cast<double>(f.tree.size());
+}
+
+void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, true); }
+void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }
+void BM_Paste10kInto100k_ModelAndView(benchmark::State &state) { paste(state, true, true); }
+void BM_Undo10kPaste_ModelAndView(benchmark::State &state) { paste(state, true, false); }
+BENCHMARK(BM_Paste10kInto100k_Model)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Undo10kPaste_Model)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Paste10kInto100k_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Undo10kPaste_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    fixture();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
