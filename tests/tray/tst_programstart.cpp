@@ -109,7 +109,7 @@ private slots:
         for (const Program &p : builtPrograms()) {
             const QString usage = isGuiProgram(p.name) ? QStringLiteral("Usage: ") : QStringLiteral("usage: ");
             QTest::addRow("%s --help", qPrintable(p.name))
-                << p.path << QStringLiteral("--help") << QString(QStringLiteral("^") + usage + p.name + u' ');
+                << p.path << QStringLiteral("--help") << QString(QStringLiteral("^") + usage + p.name + QStringLiteral("[ \n]"));
             QTest::addRow("%s --version", qPrintable(p.name))
                 << p.path << QStringLiteral("--version")
                 << QString(QStringLiteral("^") + p.name + u' ' + QRegularExpression::escape(QStringLiteral(VANTOR_VERSION))
