@@ -12,6 +12,9 @@
 // on a QUndoStack; the NodeTreeModel hears the insert and tells its views.
 // Measured with the model alone and with a QTreeView showing the tree with
 // the top node and all first-level nodes expanded (offscreen platform).
+// Each benchmark runs a fixed 20 pastes: the untimed half of an iteration
+// (the undo when the paste is timed, and the other way round) would
+// otherwise stretch the run to many minutes.
 #include "core/NodeTree.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/TreeCommands.h"
@@ -133,10 +136,10 @@ void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, tr
 void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }
 void BM_Paste10kInto100k_ModelAndView(benchmark::State &state) { paste(state, true, true); }
 void BM_Undo10kPaste_ModelAndView(benchmark::State &state) { paste(state, true, false); }
-BENCHMARK(BM_Paste10kInto100k_Model)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Undo10kPaste_Model)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Paste10kInto100k_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Undo10kPaste_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Paste10kInto100k_Model)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Undo10kPaste_Model)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Paste10kInto100k_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Undo10kPaste_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace
 
