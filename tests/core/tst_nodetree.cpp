@@ -224,6 +224,8 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QStringList, expected);
         QFETCH(QString, after);
+        // Declared before the tree: the tree tells its listeners when it goes.
+        NoticeLog log;
         NodeTree tree;
         buildSample(tree);
         std::string file;
@@ -233,7 +235,6 @@ private slots:
             other.addChild(f, named("G"));
             QVERIFY(writeTreeFile(other, file));
         }
-        NoticeLog log;
         tree.addListener(&log);
         TreeNode *a = find(tree, "A");
         if (edit == "addFirst") {
