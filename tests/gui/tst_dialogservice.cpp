@@ -522,7 +522,9 @@ private slots:
                 return void(modal->close());
             title = dialog->windowTitle();
             mode = dialog->fileMode();
-            dialog->selectFile(dir.filePath(QStringLiteral("macros")));
+            // The current folder is set at once; a selection would wait for
+            // the folder model to load, and the answer would race it.
+            dialog->setDirectory(dir.filePath(QStringLiteral("macros")));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QtDialogService service;
