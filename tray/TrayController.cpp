@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayController.h"
 
+#include "gui/QtDialogService.h"
+
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
 #include "platform/FileDisplayName.h"
@@ -47,15 +49,6 @@ constexpr int kLockRetryInterval = 250;
 const char *const kWelcomeText = "Welcome to Vantor !\r\rRight-click this icon to access Vantor Popup menu.";
 const char *const kAlreadyRunningText =
     "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.";
-
-// Balloon texts use CR as line break, as message boxes do.
-QString balloonText(const std::string &bytes)
-{
-    QString text = fromWindows1252(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
 
 } // namespace
 
@@ -507,7 +500,8 @@ void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVer
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
         return;
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), balloonText("\r" + text),
+    // Balloon texts use CR as line break, as message boxes do.
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText("\r" + text),
                                     kBalloonTime);
     m_hintTimer->start();
 }
