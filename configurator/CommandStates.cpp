@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/CommandStates.h"
+
+namespace vantor {
+
+QString caretPositionText(int line, int column)
+{
+    return QStringLiteral("Ln. %1, Col. %2").arg(line).arg(column);
+}
+
+RefreshOutcome computeCommandStates(const RefreshFacts &f)
+{
+    RefreshOutcome outcome;
+    if (f.treeHasFocus && !f.hasFocusedNode) {
+        outcome.stopped = true;
+        return outcome;
+    }
+    outcome.showFocusedNode = f.treeHasFocus;
+    CommandStates &s = outcome.states;
+
+    s.newFile = f.topHasChildren;
+    s.saveAs = f.topHasChildren;
+    s.save = f.fileModified;
+
+    const bool oneFocused = f.treeHasFocus && f.selectedCount == 1 && f.hasFocusedNode;
+    s.moveUp = oneFocused && f.focusedHasPreviousSibling;
+    s.moveDown = oneFocused && f.focusedHasNextSibling;
+    s.deleteSelected = f.treeHasFocus && f.selectedCount >= 1 && !f.topSelected;
+
+    s.paste = static_cast<int>(f.focusTarget) > 0 && f.clipboardHasText;
+
+    s.specialChars = false;
+    s.specialCharsHint = f.specialCharsChecked ? QStringLiteral("Hide special characters")
+                                               : QStringLiteral("Show special characters");
+    s.wordWrap = f.focusTarget == FocusTarget::MacroEditor;
+    s.wordWrapHint = f.wordWrapChecked ? QStringLiteral("Turn wordwrap off") : QStringLiteral("Turn wordwrap on");
+
+    switch (f.focusTarget) {
+    case FocusTarget::Tree:
+        s.undo = false;
+        s.copy = f.hasFocusedNode && !f.topSelected && f.selectedCount >= 1;
+        s.paste = f.treeHasFocus && f.selectedCount >= 1 && f.clipboardHasTreeData;
+        break;
+    case FocusTarget::MacroEditor:
+    case FocusTarget::PopupEditor:
+        s.undo = f.editor.undoAvailable;
+        s.copy = f.editor.hasSelection;
+        s.caretText = caretPositionText(f.editor.caretLine, f.editor.caretColumn);
+        s.specialChars = f.focusTarget == FocusTarget::MacroEditor;
+        break;
+    case FocusTarget::NameEditor:
+        if (f.editor.queryFailed) {
+            s.keepUndoAndCopy = true;
+            break;
+        }
+        s.undo = f.editor.undoAvailable;
+        s.copy = f.editor.hasSelection;
+        break;
+    default:
+        if (isScheduleField(f.focusTarget)) {
+            s.undo = f.editor.undoAvailable;
+            s.copy = f.editor.hasSelection;
+        } else {
+            s.undo = false;
+            s.copy = false;
+        }
+        break;
+    }
+    s.cut = s.copy;
+
+    s.run = f.hasFocusedNode && !f.macroBlank && f.selectedCount == 1 && !f.topSelected && !f.snippetChecked
+         && !f.focusedIsSeparator && f.teraTermUsable;
+    s.runAllSelected = !f.topSelected && !f.nodeModified && f.selectedCount > 1 && f.selectedAllRunnable;
+    s.runToCursor = s.run && !f.macroBlank;
+    if (s.run && !f.orphanChecked) {
+        s.runBranch = f.focusedLevel >= 2 && f.ancestorHasMacro;
+        s.setParentColors = f.focusedLevel >= 2 && f.parentColorsDiffer;
+    }
+    s.runBranchToCursor = s.runBranch && s.runToCursor;
+
+    s.apply = f.nodeModified && f.hasFocusedNode;
+
+    const bool treeOne = f.treeHasFocus && f.hasFocusedNode && f.selectedCount == 1;
+    s.addChild = treeOne && !f.focusedIsSeparator;
+    s.addSibling = treeOne && !f.focusedIsTop;
+
+    s.currentBackground = f.backgroundRadioChecked && !f.backgroundsAllEqual;
+    return outcome;
+}
+
+} // namespace vantor

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace vantor {
+
+// Which control of the main window has the keyboard focus, as the commands
+// Undo, Cut, Copy, Paste and Select All dispatch on it. The numbers are the
+// ones the help contexts and the pages use.
+enum class FocusTarget {
+    None = -1,
+    Tree = 0,
+    MacroEditor = 1,
+    PopupEditor = 2,
+    ScheduleMinute = 6,
+    ScheduleHour = 7,
+    ScheduleDayOfMonth = 8,
+    ScheduleMonth = 9,
+    ScheduleDayOfWeek = 10,
+    NameEditor = 11,
+    OptionBox = 12,
+};
+
+constexpr bool isScheduleField(FocusTarget target)
+{
+    return static_cast<int>(target) >= static_cast<int>(FocusTarget::ScheduleMinute)
+        && static_cast<int>(target) <= static_cast<int>(FocusTarget::ScheduleDayOfWeek);
+}
+// Editors, schedule fields and the name editor refresh the commands at once
+// (Undo and Copy follow every keystroke); the tree and the option boxes go
+// through the 200 ms timer.
+constexpr bool refreshesAtOnce(FocusTarget target)
+{
+    return target != FocusTarget::Tree && target != FocusTarget::OptionBox;
+}
+
+// The state of the focused text field, as far as Undo and Copy need it.
+struct EditorFacts {
+    bool undoAvailable = false;
+    bool hasSelection = false;
+    // 1-based caret position; shown for the macro and popup editors.
+    int caretLine = 1;
+    int caretColumn = 1;
+    // Querying the field failed (the name editor may be gone): Undo and
+    // Copy are then left as they are.
+    bool queryFailed = false;
+};
+
+// Everything the command-state refresh looks at, gathered in one place so
+// that the rules below are one function tests call with a table of cases.
+struct RefreshFacts {
+    bool treeHasFocus = false;
+    FocusTarget focusTarget = FocusTarget::None;
+
+    // The tree.
+    bool hasFocusedNode = false;
+    bool focusedIsTop = false;
+    bool focusedIsSeparator = false;
+    int focusedLevel = 0;
+    bool focusedHasPreviousSibling = false;
+    bool focusedHasNextSibling = false;
+    // Some ancestor of the focused node (from its parent up, the top node
+    // included) has a macro that is not blank.
+    bool ancestorHasMacro = false;
+    // The parent's colour string differs from the one the Colors page shows.
+    bool parentColorsDiffer = false;
+    int selectedCount = 0;
+    bool topSelected = false;
+    // Every selected node has a macro and is neither a separator nor a snippet.
+    bool selectedAllRunnable = false;
+    bool topHasChildren = false;
+
+    // The shell.
+    bool fileModified = false; // the caption holds "*"
+    bool nodeModified = false;
+
+    // The clipboard.
+    bool clipboardHasText = false;
+    bool clipboardHasTreeData = false;
+
+    // The pages.
+    EditorFacts editor; // the focused text field, when there is one
+    bool macroBlank = true;
+    bool snippetChecked = false;
+    bool orphanChecked = false;
+    bool specialCharsChecked = false;
+    bool wordWrapChecked = false;
+    bool backgroundRadioChecked = false;
+    bool backgroundsAllEqual = true;
+
+    // Tera Term: the configured executable exists and is "ttermpro.exe".
+    bool teraTermUsable = false;
+};
+
+// Enabled states (and the hints and panel text that go with them) of every
+// command the refresh keeps in step. Menus take their items' states from
+// these, as from the toolbar buttons.
+struct CommandStates {
+    bool newFile = false;
+    bool saveAs = false;
+    bool save = false;
+    bool moveUp = false;
+    bool moveDown = false;
+    bool deleteSelected = false;
+    bool paste = false;
+    bool undo = false;
+    bool copy = false;
+    bool cut = false;
+    bool specialChars = false;
+    QString specialCharsHint;
+    bool wordWrap = false;
+    QString wordWrapHint;
+    bool run = false;
+    bool runAllSelected = false;
+    bool runToCursor = false;
+    bool runBranch = false;
+    bool runBranchToCursor = false;
+    bool setParentColors = false;
+    bool apply = false;
+    bool addChild = false;
+    bool addSibling = false;
+    bool currentBackground = false;
+    // Status bar panel 2 ("Ln. 3, Col. 7"); empty when no editor has the focus.
+    QString caretText;
+    // Undo and Copy were not worked out (a failed query of the name editor):
+    // the window keeps their current states.
+    bool keepUndoAndCopy = false;
+
+    bool operator==(const CommandStates &) const = default;
+};
+
+// What a refresh yields: nothing when it stops early (the tree has the focus
+// and no node is focused), else every state.
+struct RefreshOutcome {
+    bool stopped = false;
+    // The tree has the focus: the pages show the focused node first.
+    bool showFocusedNode = false;
+    CommandStates states;
+};
+
+RefreshOutcome computeCommandStates(const RefreshFacts &facts);
+
+// "Ln. " line ", Col. " column.
+QString caretPositionText(int line, int column);
+
+} // namespace vantor

@@ -1,0 +1,676 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/ConfigurationShell.h"
+
+#include "configurator/NodePages.h"
+#include "core/NodeText.h"
+#include "core/SuitePrograms.h"
+#include "core/TreeFile.h"
+#include "gui/NodeTreeModel.h"
+#include "gui/ShutdownListener.h"
+#include "gui/SuiteCoordinator.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileDisplayName.h"
+#include "platform/MessageBus.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SystemInfo.h"
+#include "platform/Windows1252.h"
+#include "platform/registry/RegistryStore.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace vantor {
+
+namespace {
+
+// Where the update check leaves its end-of-support marker.
+constexpr const char *kEndOfSupportKey =
+    "Software\\Classes\\CLSID\\{6D3C1E52-0B7A-4F19-9C2E-57A8D40B9E61}\\MiscStatus\\1";
+// The product web site's pages this window links to.
+constexpr const char *kEditionsPagePath = "/vantor-editions.html";
+constexpr const char *kSupportForumPath = "/forum/";
+// The suite's help pages lie beside the program in "help/"; their table of
+// contents stands for the help file.
+constexpr const char *kHelpIndex = "help/index.html";
+constexpr const char *kMacroHelpFile = "teraterm.chm";
+
+const QStringList kTreeFileFilters{QStringLiteral("Vantor file (*.VXF)"), QStringLiteral("All files (*.*)")};
+
+std::string siteAddress(const std::string &stored)
+{
+    return isValidServiceAddress(stored) ? stored : std::string(kDefaultUpdateServiceAddress);
+}
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+bool fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool clipboardHasText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_pages(pages)
+{
+    m_model = std::make_unique<NodeTreeModel>(&m_tree, m_services.system.computerName());
+    m_editor = std::make_unique<TreeEditor>(*m_model, m_undo, m_services.dialogs);
+    m_editor->setPendingEditGuard(this);
+
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshDelayMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &ConfigurationShell::refreshCommandStates);
+    m_runPacingTimer.setSingleShot(true);
+    connect(&m_runPacingTimer, &QTimer::timeout, &m_runPacingTimer, &QTimer::stop);
+    m_keywordTipTimer.setSingleShot(true);
+    m_keywordTipTimer.setInterval(3000);
+
+    connect(m_editor.get(), &TreeEditor::treeModified, this, [this] {
+        if (!m_loading && !m_closing)
+            setFileModified(true);
+    });
+    connect(m_editor.get(), &TreeEditor::focusChanged, this, [this](TreeNode *) {
+        if (!m_closing)
+            emitSelectionText();
+    });
+    connect(m_editor.get(), &TreeEditor::selectionChanged, this, [this] {
+        if (m_closing)
+            return;
+        m_pages.showSelectionState(m_editor->selectedCount());
+        emitSelectionText();
+    });
+    connect(m_editor.get(), &TreeEditor::refreshRequested, this, &ConfigurationShell::requestRefresh);
+
+    MessageBus &bus = m_services.bus;
+    m_services.coordinator.registerMessages();
+    bus.registerUserMessage(QString::fromLatin1(kConfigMessage));
+    bus.registerUserMessage(QString::fromLatin1(kRereadConfigMessage));
+    bus.registerUserMessage(QString::fromLatin1(kCheck4UpdatesMessage));
+    m_shutdown = std::make_unique<ShutdownListener>(bus);
+    connect(m_shutdown.get(), &ShutdownListener::shutdownRequested, this, &ConfigurationShell::onShutdown);
+    connect(&bus, &MessageBus::received, this, &ConfigurationShell::onMessage);
+}
+
+ConfigurationShell::~ConfigurationShell()
+{
+    m_closing = true;
+    m_editor.reset();
+    m_model.reset();
+}
+
+void ConfigurationShell::start(const std::function<void(int, int)> &progress)
+{
+    m_settings = loadSettings(m_services.settings, m_services.environment).values;
+    m_recent = RecentFiles::fromStored(m_settings.MRU);
+    m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
+    m_editor->newTree();
+    const QString last = fromWindows1252(m_settings.LastVXFFile);
+    if (fileExists(last)) {
+        m_loadProgress = progress;
+        loadTreeFile(last);
+        m_loadProgress = nullptr;
+    }
+    setFileModified(false);
+    setNodeModified(false);
+    m_pages.showMacroPage();
+    emitCaption();
+    emitSelectionText();
+    emit recentFilesChanged();
+}
+
+// --- State --------------------------------------------------------------------
+
+QString ConfigurationShell::fileLabel() const
+{
+    return m_currentFile.isEmpty() ? QString::fromLatin1(kNoname) : QFileInfo(m_currentFile).fileName();
+}
+
+QString ConfigurationShell::captionFor(const QString &displayName, bool modified)
+{
+    return QStringLiteral("Vantor Configuration - [") + displayName + (modified ? QStringLiteral("*") : QString())
+         + QStringLiteral("]");
+}
+
+QString ConfigurationShell::caption() const
+{
+    const QString label = m_currentFile.isEmpty() ? QString::fromLatin1(kNoname) : fileDisplayName(m_currentFile);
+    return captionFor(label, m_fileModified);
+}
+
+void ConfigurationShell::setFileModified(bool on)
+{
+    if (m_fileModified == on)
+        return;
+    m_fileModified = on;
+    emitCaption();
+}
+
+void ConfigurationShell::setNodeModified(bool on)
+{
+    if (m_nodeModified == on)
+        return;
+    m_nodeModified = on;
+    emit nodeModifiedChanged(on && !m_closing);
+}
+
+QString ConfigurationShell::selectionText() const
+{
+    const int selected = m_editor->selectedCount();
+    if (selected > 1)
+        return QStringLiteral(" %1 nodes selected").arg(selected);
+    const TreeNode *focused = m_editor->focusedNode();
+    if (focused && !focused->isTop() && !focused->record().updated.empty())
+        return QStringLiteral(" Node last updated on ") + fromWindows1252(focused->record().updated);
+    return QString();
+}
+
+void ConfigurationShell::emitCaption() { emit captionChanged(caption()); }
+
+void ConfigurationShell::emitSelectionText() { emit selectionTextChanged(selectionText()); }
+
+std::string ConfigurationShell::displayName(const QString &path) const
+{
+    return toWindows1252(fileDisplayName(path));
+}
+
+void ConfigurationShell::applyPendingEdit()
+{
+    m_pages.applyChanges();
+}
+
+// --- Prompts --------------------------------------------------------------------
+
+DialogButton ConfigurationShell::askToKeepChanges()
+{
+    using B = DialogButton;
+    DialogService &dialogs = m_services.dialogs;
+    const TreeNode *focused = m_editor->focusedNode();
+    if (m_nodeModified && focused && !focused->isTop()) {
+        const B answer = dialogs.message(MessageIcon::Warning,
+                                         "Do you want to apply the changes made to " + std::string(" '")
+                                             + focused->name() + "' ?",
+                                         {B::Yes, B::No, B::Cancel});
+        if (answer == B::Cancel)
+            return B::Cancel;
+        if (answer == B::Yes)
+            m_pages.applyChanges();
+        else
+            setNodeModified(false);
+    }
+    if (!m_fileModified)
+        return B::No;
+    return dialogs.message(MessageIcon::Warning,
+                           "Do you want to save the changes made to " + toWindows1252(fileLabel()) + "?",
+                           {B::Yes, B::No, B::Cancel});
+}
+
+bool ConfigurationShell::clearTreeIfAllowed()
+{
+    const DialogButton answer = askToKeepChanges();
+    if (answer == DialogButton::Cancel)
+        return false;
+    if (answer == DialogButton::Yes)
+        save();
+    else
+        setFileModified(false);
+    if (m_fileModified)
+        return false;
+    m_loading = true;
+    m_editor->newTree();
+    m_loading = false;
+    m_pages.clearEditors();
+    m_pages.selectFirstColorScheme();
+    m_currentFile.clear();
+    m_settings.LastVXFFile.clear();
+    setNodeModified(false);
+    emitCaption();
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    m_pages.showSelectionState(m_editor->selectedCount());
+    emitSelectionText();
+    requestRefresh();
+    return true;
+}
+
+// --- Files --------------------------------------------------------------------------
+
+void ConfigurationShell::showTreeFileMessage(int kind, const std::string &text)
+{
+    const auto k = static_cast<TreeFileMessageKind>(kind);
+    m_services.dialogs.message(k == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, text);
+}
+
+bool ConfigurationShell::loadTreeFile(const QString &path)
+{
+    const std::string name = displayName(path);
+    if (!fileExists(path)) {
+        const TreeFileMessage m = configuratorFileMissingMessage(name);
+        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        return false;
+    }
+    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
+    if (!read.ok()) {
+        const TreeFileMessage m = configuratorCannotOpenMessage(name);
+        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        return false;
+    }
+    TreeLoadOptions options;
+    options.selectedNodeIndex = m_settings.SelectedNodeIndex;
+    options.progress = m_loadProgress;
+    m_loading = true;
+    const TreeLoadResult result = vantor::loadTreeFile(read.bytes, m_tree, options);
+    m_loading = false;
+    m_editor->treeLoaded(result.focus);
+    if (!result.focus)
+        m_settings.SelectedNodeIndex = 0;
+    if (result.read.ok()) {
+        m_currentFile = path;
+        m_settings.LastVXFFile = toWindows1252(path);
+    } else if (result.becomesCurrent) {
+        // Part of the file was read. It stays the file the suite names, but
+        // not the one Save writes to: saving the shortened tree over it
+        // would throw away what could not be read.
+        m_currentFile.clear();
+        m_settings.LastVXFFile = toWindows1252(path);
+    }
+    setFileModified(false);
+    setNodeModified(false);
+    emitCaption();
+    if (!result.read.ok()) {
+        const TreeFileMessage m = configuratorReadFailedMessage(result.read.status, name);
+        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        return false;
+    }
+    return true;
+}
+
+bool ConfigurationShell::saveTreeFile(const QString &path)
+{
+    std::string bytes;
+    AtomicWriteOptions options;
+    // Macros may hold passwords: a new tree file is the user's alone; an
+    // existing one keeps the mode its owner gave it.
+    options.newFileMode = 0600;
+    if (!writeTreeFile(m_tree, bytes)
+        || !writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, options).ok) {
+        m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
+        return false;
+    }
+    saveSettingsAndNotify();
+    return true;
+}
+
+void ConfigurationShell::saveSettingsAndNotify()
+{
+    m_settings.MRU = m_recent.toStored();
+    // While closing the tree is gone: the index noted before it went stays.
+    if (!m_closing)
+        noteSelectedNodeIndex();
+    if (m_collectWindowSettings)
+        m_collectWindowSettings(m_settings);
+    saveSettings(m_services.settings, m_settings);
+    MessageBus &bus = m_services.bus;
+    bus.broadcast(bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
+}
+
+void ConfigurationShell::newFile()
+{
+    clearTreeIfAllowed();
+    requestRefresh();
+}
+
+void ConfigurationShell::openFile()
+{
+    FileRequest request;
+    request.caption = "Open Vantor file";
+    request.nameFilters = kTreeFileFilters;
+    request.defaultExtension = "vxf";
+    const std::optional<QString> chosen = m_services.dialogs.openFile(request);
+    if (!chosen || !clearTreeIfAllowed())
+        return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (loadTreeFile(path)) {
+        m_recent.add(path);
+        if (m_services.addToRecentDocuments)
+            m_services.addToRecentDocuments(path);
+        emit recentFilesChanged();
+    }
+    saveSettingsAndNotify();
+    setFileModified(false);
+    setNodeModified(false);
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    requestRefresh();
+}
+
+void ConfigurationShell::save()
+{
+    if (m_currentFile.isEmpty()) {
+        saveAs();
+        return;
+    }
+    if (m_services.processEvents)
+        m_services.processEvents();
+    // A failed write keeps the mark: the tree is still not on disk.
+    if (saveTreeFile(m_currentFile))
+        setFileModified(false);
+    emit focusTreeRequested();
+    requestRefresh();
+}
+
+void ConfigurationShell::saveAs()
+{
+    FileRequest request;
+    request.caption = "Save Vantor file as";
+    request.nameFilters = kTreeFileFilters;
+    request.defaultExtension = "vxf";
+    request.fileName = m_currentFile;
+    request.overwritePrompt = true;
+    const std::optional<QString> chosen = m_services.dialogs.saveFile(request);
+    if (!chosen)
+        return;
+    m_currentFile = QFileInfo(*chosen).absoluteFilePath();
+    m_settings.LastVXFFile = toWindows1252(m_currentFile);
+    emitCaption();
+    save();
+    m_recent.add(m_currentFile);
+    emit recentFilesChanged();
+}
+
+void ConfigurationShell::openRecent(int index)
+{
+    if (index < 0 || index >= m_recent.count())
+        return;
+    if (m_services.processEvents)
+        m_services.processEvents();
+    const QString path = m_recent.at(index);
+    if (!fileExists(path)) {
+        m_services.dialogs.warning("The file '" + displayName(path) + "' does not exist.");
+        m_recent.removeAt(index);
+        emit recentFilesChanged();
+        return;
+    }
+    if (!clearTreeIfAllowed())
+        return;
+    if (loadTreeFile(path)) {
+        m_recent.add(path);
+        if (m_services.addToRecentDocuments)
+            m_services.addToRecentDocuments(path);
+        emit recentFilesChanged();
+    }
+    saveSettingsAndNotify();
+    setFileModified(false);
+    requestRefresh();
+}
+
+// --- Command states ---------------------------------------------------------------------
+
+void ConfigurationShell::requestRefresh()
+{
+    if (m_closing)
+        return;
+    if (refreshesAtOnce(m_pages.focusTarget()))
+        refreshCommandStates();
+    else
+        m_refreshTimer.start();
+}
+
+RefreshFacts ConfigurationShell::gatherFacts() const
+{
+    RefreshFacts f;
+    f.focusTarget = m_pages.focusTarget();
+    f.treeHasFocus = f.focusTarget == FocusTarget::Tree;
+
+    const TreeNode *top = m_tree.top();
+    const TreeNode *focused = m_editor->focusedNode();
+    f.hasFocusedNode = focused != nullptr;
+    if (focused) {
+        f.focusedIsTop = focused->isTop();
+        f.focusedIsSeparator = !focused->isTop() && isSeparatorName(focused->name());
+        f.focusedLevel = focused->isTop() ? 0 : focused->record().level;
+        if (const TreeNode *parent = focused->parent()) {
+            f.focusedHasPreviousSibling = focused->row() > 0;
+            f.focusedHasNextSibling = focused->row() + 1 < parent->childCount();
+            f.parentColorsDiffer = parent->record().colors != m_pages.shownColors();
+            for (const TreeNode *a = parent; a; a = a->parent()) {
+                if (!isBlank(decodeField(a->record().macro))) {
+                    f.ancestorHasMacro = true;
+                    break;
+                }
+            }
+        }
+    }
+    const std::vector<TreeNode *> selected = m_editor->selectedNodes();
+    f.selectedCount = static_cast<int>(selected.size());
+    f.selectedAllRunnable = !selected.empty();
+    for (const TreeNode *node : selected) {
+        if (node == top) {
+            f.topSelected = true;
+            f.selectedAllRunnable = false;
+            continue;
+        }
+        const NodeRecord &r = node->record();
+        if (r.macro.empty() || isSeparatorName(r.name) || hasFlag(r.flags, NodeFlag::Snippet))
+            f.selectedAllRunnable = false;
+    }
+    f.topHasChildren = top->hasChildren();
+    f.fileModified = m_fileModified;
+    f.nodeModified = m_nodeModified;
+    f.clipboardHasText = clipboardHasText();
+    f.clipboardHasTreeData = TreeEditor::clipboardHasTreeData();
+    f.editor = m_pages.editorFacts();
+    f.macroBlank = isBlank(m_pages.macroText());
+    f.snippetChecked = m_pages.snippetChecked();
+    f.orphanChecked = m_pages.orphanChecked();
+    f.specialCharsChecked = m_pages.specialCharsChecked();
+    f.wordWrapChecked = m_pages.wordWrapChecked();
+    f.backgroundRadioChecked = m_pages.backgroundRadioChecked();
+    f.backgroundsAllEqual = m_pages.backgroundsAllEqual();
+    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm, kTeraTermExe,
+                                                [](const std::string &p) { return QFileInfo(QFile::decodeName(p.c_str())).isFile(); });
+    return f;
+}
+
+void ConfigurationShell::refreshCommandStates()
+{
+    m_refreshTimer.stop();
+    if (m_closing)
+        return;
+    if (m_pages.focusTarget() == FocusTarget::Tree && !m_editor->focusedNode())
+        return;
+    if (m_pages.focusTarget() == FocusTarget::Tree && !m_nodeModified)
+        m_pages.showFocusedNode(m_editor->focusedNode());
+    const RefreshOutcome outcome = computeCommandStates(gatherFacts());
+    if (outcome.stopped)
+        return;
+    CommandStates states = outcome.states;
+    if (states.keepUndoAndCopy) {
+        states.undo = m_states.undo;
+        states.copy = m_states.copy;
+        states.cut = m_states.copy;
+    }
+    m_pages.setMacroWordWrap(m_pages.wordWrapChecked());
+    m_states = states;
+    emit statesChanged();
+}
+
+// --- Closing ----------------------------------------------------------------------------
+
+bool ConfigurationShell::closeQuery()
+{
+    bool allowed = false;
+    if (m_fileModified && m_settings.AutoSave) {
+        // Saving without asking would drop edits still on the pages: those
+        // are asked about first.
+        const TreeNode *focused = m_editor->focusedNode();
+        bool cancelled = false;
+        if (m_nodeModified && focused && !focused->isTop()) {
+            const DialogButton answer = m_services.dialogs.message(
+                MessageIcon::Warning,
+                "Do you want to apply the changes made to " + std::string(" '") + focused->name() + "' ?",
+                {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
+            if (answer == DialogButton::Cancel)
+                cancelled = true;
+            else if (answer == DialogButton::Yes)
+                m_pages.applyChanges();
+            else
+                setNodeModified(false);
+        }
+        if (!cancelled) {
+            save();
+            allowed = !m_fileModified;
+        }
+    } else {
+        const DialogButton answer = askToKeepChanges();
+        if (answer == DialogButton::Yes) {
+            save();
+            allowed = !m_fileModified;
+        } else {
+            allowed = answer == DialogButton::No;
+        }
+    }
+    if (allowed)
+        m_closing = true;
+    else
+        m_services.coordinator.startTrayLauncherUnlessRunning();
+    return allowed;
+}
+
+void ConfigurationShell::noteSelectedNodeIndex()
+{
+    const TreeNode *focused = m_editor->focusedNode();
+    const int index = focused ? m_tree.absoluteIndex(focused) : 0;
+    m_settings.SelectedNodeIndex = index < 0 ? 0 : index;
+}
+
+void ConfigurationShell::closeDown()
+{
+    noteSelectedNodeIndex();
+    m_closing = true;
+    m_refreshTimer.stop();
+    m_tree.clear();
+    if (m_services.deleteTemporaryFiles)
+        m_services.deleteTemporaryFiles();
+}
+
+// --- Messages ---------------------------------------------------------------------------
+
+void ConfigurationShell::onShutdown()
+{
+    if (m_closing)
+        return;
+    if (m_nodeModified || m_fileModified)
+        emit bringToFrontRequested();
+    emit closeRequested();
+}
+
+void ConfigurationShell::onMessage(const QString &name, qint64 /*senderId*/, qint64 argument)
+{
+    if (m_closing || name != m_services.bus.userName() + QLatin1String(kConfigMessage))
+        return;
+    if (argument == kConfigMessageFront) {
+        emit bringToFrontRequested();
+    } else if (argument == kConfigMessageOpenFile) {
+        emit bringToFrontRequested();
+        openFileFromMessage();
+    }
+}
+
+void ConfigurationShell::openFileFromMessage()
+{
+    if (!clearTreeIfAllowed())
+        return;
+    const std::string stored = readSettingString(m_services.settings, "VXFFile2Edit");
+    const QString path = fromWindows1252(stored);
+    if (loadTreeFile(path)) {
+        m_recent.add(path);
+        emit recentFilesChanged();
+    }
+    // Named as the file to open even when it could not be loaded.
+    m_settings.LastVXFFile = stored;
+    saveSettingsAndNotify();
+    setFileModified(false);
+    setNodeModified(false);
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    requestRefresh();
+}
+
+// --- Help and links ---------------------------------------------------------------------
+
+QString ConfigurationShell::helpFile() const
+{
+    return m_services.system.programFolder() + QLatin1String(kHelpIndex);
+}
+
+QString ConfigurationShell::macroHelpFile() const
+{
+    const QString teraTerm = fromWindows1252(m_settings.Path2TeraTerm);
+    if (teraTerm.isEmpty())
+        return QString::fromLatin1(kMacroHelpFile);
+    return QFileInfo(teraTerm).absolutePath() + QLatin1Char('/') + QLatin1String(kMacroHelpFile);
+}
+
+bool ConfigurationShell::helpFileExists() const { return fileExists(helpFile()); }
+
+bool ConfigurationShell::macroHelpFileExists() const { return fileExists(macroHelpFile()); }
+
+void ConfigurationShell::showHelpFile(const QString &file, int context)
+{
+    if (!fileExists(file)) {
+        m_services.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(file);
+    // The suite's pages carry an anchor per help context; Tera Term's help
+    // file is opened as it is.
+    if (file.endsWith(QLatin1String(".html")))
+        url.setFragment(QStringLiteral("context-%1").arg(context));
+    m_services.launcher.open(url.toString());
+}
+
+void ConfigurationShell::showHelp() { showHelpFile(helpFile(), kHelpContents); }
+
+void ConfigurationShell::showMacroHelp() { showHelpFile(macroHelpFile(), kMacroHelpContext); }
+
+QString ConfigurationShell::supportForumAddress() const
+{
+    return QString::fromStdString(siteAddress(m_settings.UpdateServiceAddress))
+         + QLatin1String(kSupportForumPath);
+}
+
+QString ConfigurationShell::editionsPageAddress() const
+{
+    return QString::fromStdString(siteAddress(m_settings.UpdateServiceAddress))
+         + QLatin1String(kEditionsPagePath);
+}
+
+void ConfigurationShell::openSupportForum() { m_services.launcher.open(supportForumAddress()); }
+
+void ConfigurationShell::openEditionsPage() { m_services.launcher.open(editionsPageAddress()); }
+
+void ConfigurationShell::checkForUpdates()
+{
+    MessageBus &bus = m_services.bus;
+    bus.broadcast(bus.userName() + QLatin1String(kCheck4UpdatesMessage), 0, 0);
+}
+
+bool ConfigurationShell::endOfSupportMarkerSet() const
+{
+    std::string value;
+    return m_services.registry.readString(kEndOfSupportKey, "", value) == RegStatus::Ok && !value.empty();
+}
+
+} // namespace vantor

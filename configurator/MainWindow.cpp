@@ -1,0 +1,1040 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/MainWindow.h"
+
+#include "configurator/ConfigurationShell.h"
+#include "configurator/ConnectionTreeView.h"
+#include "configurator/RecentFiles.h"
+#include "configurator/WindowPlacement.h"
+#include "core/NodeText.h"
+#include "core/Settings.h"
+#include "gui/BringToFront.h"
+#include "platform/Windows1252.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vantor {
+
+namespace {
+
+constexpr int kInitialWidth = 700;
+constexpr int kInitialHeight = 440;
+constexpr int kInitialTreeWidth = 200;
+constexpr int kSplitterWidth = 3;
+
+// Status bar panels: width and alignment; panel 7 takes the spare width.
+struct PanelSpec {
+    int width;
+    Qt::Alignment alignment;
+};
+constexpr std::array<PanelSpec, MainWindow::kStatusPanels> kPanels{{
+    {330, Qt::AlignLeft | Qt::AlignVCenter},
+    {120, Qt::AlignCenter},
+    {80, Qt::AlignCenter},
+    {40, Qt::AlignCenter},
+    {40, Qt::AlignCenter},
+    {40, Qt::AlignCenter},
+    {60, Qt::AlignCenter},
+    {5, Qt::AlignLeft | Qt::AlignVCenter},
+}};
+
+const char *const kToolBarNames[4] = {"TBarFile", "TBarTree", "TBarEdit", "TBarAction"};
+const char *const kToolBarTitles[4] = {"File Commands", "Tree Commands", "Editor Commands", "Action Commands"};
+const char *const kToolBarItems[4] = {"mnTBFile", "mnTBTree", "mnTBEdit", "mnTBAction"};
+
+QString latin(const std::string &bytes) { return fromWindows1252(bytes); }
+
+} // namespace
+
+std::vector<std::vector<int>> toolbarRows(const std::vector<ToolbarDock> &docks)
+{
+    std::vector<int> order(docks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const ToolbarDock &x = docks[static_cast<std::size_t>(a)];
+        const ToolbarDock &y = docks[static_cast<std::size_t>(b)];
+        return x.row != y.row ? x.row < y.row : x.pos < y.pos;
+    });
+    std::vector<std::vector<int>> rows;
+    int lastRow = 0;
+    for (int i : order) {
+        const int row = docks[static_cast<std::size_t>(i)].row;
+        if (rows.empty() || row != lastRow)
+            rows.emplace_back();
+        rows.back().push_back(i);
+        lastRow = row;
+    }
+    return rows;
+}
+
+MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShell, QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Vantor configuration"));
+    setMinimumSize(409, 259);
+    m_shell = makeShell(*this);
+    m_shell->setParent(this);
+    m_shell->setWindowSettingsCollector([this](Settings &values) { collectSettings(values); });
+
+    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    setFont(titleFont);
+    m_baseFontSize = titleFont.pointSize() > 0 ? titleFont.pointSize() : 9;
+
+    buildMenus();
+    buildToolBars();
+    buildCentre();
+    buildWarningPanel();
+    buildStatusBar();
+    connectShell();
+
+    resize(kInitialWidth, kInitialHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QAction *MainWindow::action(const QString &name) const { return m_actions.value(name); }
+
+QMenu *MainWindow::menu(const QString &name) const { return m_menus.value(name); }
+
+QToolBar *MainWindow::toolBar(int index) const
+{
+    return index >= 0 && index < 4 ? m_toolBars[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLabel *MainWindow::statusPanel(int index) const
+{
+    return index >= 0 && index < kStatusPanels ? m_panels[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QAction *MainWindow::addAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut,
+                               const QString &hint)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    if (menu)
+        menu->addAction(action);
+    m_actions.insert(name, action);
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    const auto newMenu = [&](QMenu *parentMenu, const QString &name, const QString &title) {
+        QMenu *m = parentMenu ? parentMenu->addMenu(title) : bar->addMenu(title);
+        m->setObjectName(name);
+        m_menus.insert(name, m);
+        return m;
+    };
+
+    QMenu *file = newMenu(nullptr, QStringLiteral("mnFile"), QStringLiteral("&File"));
+    addAction(file, QStringLiteral("mnNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+              QStringLiteral("New (Ctrl+N)"));
+    addAction(file, QStringLiteral("mnOpen"), QStringLiteral("Open ..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+              QStringLiteral("Open (Ctrl+O)"));
+    addAction(file, QStringLiteral("mnSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+              QStringLiteral("Save (Ctrl+S)"));
+    addAction(file, QStringLiteral("mnSaveAs"), QStringLiteral("Save as ..."), {}, QStringLiteral("Save as ..."));
+    file->addSeparator();
+    addAction(file, QStringLiteral("mnImportConnection"), QStringLiteral("Import connection ..."));
+    addAction(file, QStringLiteral("mnExportConnection"), QStringLiteral("Export connection ..."));
+    newMenu(file, QStringLiteral("mnImportTemplate"), QStringLiteral("Import macro Template"));
+    addAction(file, QStringLiteral("mnImportMacro"), QStringLiteral("Import macro ..."));
+    addAction(file, QStringLiteral("mnExportMacro"), QStringLiteral("Export macro ..."));
+    file->addSeparator();
+    QMenu *teraTerm = newMenu(file, QStringLiteral("mnTeraTermConfig"), QStringLiteral("Tera Term configuration"));
+    addAction(teraTerm, QStringLiteral("mnBackup"), QStringLiteral("Backup"));
+    addAction(teraTerm, QStringLiteral("mnRestore"), QStringLiteral("Restore"));
+    addAction(file, QStringLiteral("mnInfo"), QStringLiteral("Info ..."));
+    file->addSeparator();
+    addAction(file, QStringLiteral("mnPrinterSetup"), QStringLiteral("Printer setup ..."));
+    addAction(file, QStringLiteral("mnPrintPreview"), QStringLiteral("Print preview"), {},
+              QStringLiteral("Print preview"));
+    addAction(file, QStringLiteral("mnPrint"), QStringLiteral("Print ..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+              QStringLiteral("Print"));
+    file->addSeparator();
+    addAction(file, QStringLiteral("mnClose"), QStringLiteral("Close"));
+    file->addSeparator();
+    for (int k = 0; k < RecentFiles::kMaximum; ++k) {
+        QAction *item = addAction(file, QStringLiteral("mnMRU%1").arg(k), QString());
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, k] { m_shell->openRecent(k); });
+    }
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::onFileMenuAboutToShow);
+
+    QMenu *edit = newMenu(nullptr, QStringLiteral("mnEdit"), QStringLiteral("&Edit"));
+    addAction(edit, QStringLiteral("mnUndo"), QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+              QStringLiteral("Undo (Ctrl+Z)"));
+    addAction(edit, QStringLiteral("mnCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
+              QStringLiteral("Cut (Ctrl+X)"));
+    addAction(edit, QStringLiteral("mnCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+              QStringLiteral("Copy (Ctrl+C)"));
+    addAction(edit, QStringLiteral("mnPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+              QStringLiteral("Paste (Ctrl+V)"));
+    addAction(edit, QStringLiteral("mnSelectAll"), QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    addAction(edit, QStringLiteral("mnCopyNodePath"), QStringLiteral("Copy node path"));
+    edit->addSeparator();
+    addAction(edit, QStringLiteral("mnSettings"), QStringLiteral("Settings ..."));
+
+    QMenu *search = newMenu(nullptr, QStringLiteral("mnSearch"), QStringLiteral("&Search"));
+    addAction(search, QStringLiteral("mnFind"), QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(search, QStringLiteral("mnFindNext"), QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3));
+    addAction(search, QStringLiteral("mnFindPrevious"), QStringLiteral("Find Previous"),
+              QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    addAction(search, QStringLiteral("mnReplace"), QStringLiteral("Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    QMenu *view = newMenu(nullptr, QStringLiteral("mnView"), QStringLiteral("&View"));
+    QMenu *page = newMenu(view, QStringLiteral("mnPage"), QStringLiteral("Page"));
+    const QStringList pageNames{QStringLiteral("Macro"), QStringLiteral("Popup"), QStringLiteral("Colors"),
+                                QStringLiteral("Schedule")};
+    for (int i = 0; i < pageNames.size(); ++i) {
+        QAction *item = addAction(page, QStringLiteral("mnPage") + pageNames.at(i), pageNames.at(i));
+        connect(item, &QAction::triggered, this, [this, i] { m_pages->setCurrentIndex(i); });
+    }
+    QMenu *treeMenu = newMenu(view, QStringLiteral("mnConnectionTree"), QStringLiteral("Connection Tree"));
+    connect(addAction(treeMenu, QStringLiteral("mnTreeHide"), QStringLiteral("Hide")), &QAction::triggered, this,
+            &MainWindow::hideTree);
+    connect(addAction(treeMenu, QStringLiteral("mnTreeMaximize"), QStringLiteral("Maximize")), &QAction::triggered,
+            this, &MainWindow::maximizeTree);
+    QAction *restore = addAction(treeMenu, QStringLiteral("mnTreeRestore"), QStringLiteral("Restore"));
+    restore->setEnabled(false);
+    connect(restore, &QAction::triggered, this, &MainWindow::restoreTree);
+    QMenu *toolbars = newMenu(view, QStringLiteral("mnToolbars"), QStringLiteral("Toolbars"));
+    const QStringList toolbarItems{QStringLiteral("File commands"), QStringLiteral("Tree commands"),
+                                   QStringLiteral("Editor commands"), QStringLiteral("Action commands")};
+    for (int i = 0; i < 4; ++i) {
+        QAction *item = addAction(toolbars, QString::fromLatin1(kToolBarItems[i]), toolbarItems.at(i));
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    QAction *nodeAddress = addAction(toolbars, QStringLiteral("mnTBNodeAddress"), QStringLiteral("Node Address"));
+    nodeAddress->setCheckable(true);
+    nodeAddress->setChecked(true);
+    // Shown checked; it has no effect.
+    connect(nodeAddress, &QAction::toggled, nodeAddress, [nodeAddress] { nodeAddress->setChecked(true); });
+
+    QMenu *connection = newMenu(nullptr, QStringLiteral("mnConnection"), QStringLiteral("&Connection"));
+    addAction(connection, QStringLiteral("mnAddChild"), QStringLiteral("Add child"), QKeySequence(Qt::CTRL | Qt::Key_I),
+              QStringLiteral("Add child (Ctrl-I)"));
+    addAction(connection, QStringLiteral("mnAddSibling"), QStringLiteral("Add sibling"),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), QStringLiteral("Add sibling (Ctrl-Alt-I)"));
+    addAction(connection, QStringLiteral("mnDuplicate"), QStringLiteral("Duplicate selected"),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    addAction(connection, QStringLiteral("mnDelete"), QStringLiteral("Delete selected"),
+              QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("Delete selected (Ctrl+Delete)"));
+    addAction(connection, QStringLiteral("mnAddSeparator"), QStringLiteral("Add separator line"),
+              QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(connection, QStringLiteral("mnMoveUp"), QStringLiteral("Move up"), QKeySequence(Qt::CTRL | Qt::Key_U),
+              QStringLiteral("Move node up (Ctrl+U)"));
+    addAction(connection, QStringLiteral("mnMoveDown"), QStringLiteral("Move down"),
+              QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("Move node down (Ctrl+D)"));
+    addAction(connection, QStringLiteral("mnExpandAll"), QStringLiteral("Expand all"));
+    addAction(connection, QStringLiteral("mnCollapseAll"), QStringLiteral("Collapse all"));
+    addAction(connection, QStringLiteral("mnSelectFromRoot"), QStringLiteral("Select from root"));
+    connection->addSeparator();
+    addAction(connection, QStringLiteral("mnApply"), QStringLiteral("Apply changes"), QKeySequence(Qt::Key_F12),
+              QStringLiteral("Apply changes (F12)"));
+
+    QMenu *actions = newMenu(nullptr, QStringLiteral("mnActions"), QStringLiteral("&Actions"));
+    addAction(actions, QStringLiteral("mnRunToCursor"), QStringLiteral("Run to cursor"), QKeySequence(Qt::Key_F8),
+              QStringLiteral("Run to cursor (F8)"));
+    addAction(actions, QStringLiteral("mnRun"), QStringLiteral("Run"), QKeySequence(Qt::Key_F9),
+              QStringLiteral("Run (F9)"));
+    addAction(actions, QStringLiteral("mnRunBranchToCursor"), QStringLiteral("Run branch to cursor"),
+              QKeySequence(Qt::CTRL | Qt::Key_F8), QStringLiteral("Run branch to cursor (Ctrl-F8)"));
+    addAction(actions, QStringLiteral("mnRunBranch"), QStringLiteral("Run branch"), QKeySequence(Qt::CTRL | Qt::Key_F9),
+              QStringLiteral("Run branch (Ctrl-F9)"));
+    addAction(actions, QStringLiteral("mnRunAllSelected"), QStringLiteral("Run all selected"),
+              QKeySequence(Qt::Key_F11), QStringLiteral("Run all selected (F11)"));
+    addAction(actions, QStringLiteral("mnShowPopup"), QStringLiteral("Show popup"));
+
+    QMenu *help = newMenu(nullptr, QStringLiteral("mnHelpMenu"), QStringLiteral("&Help"));
+    addAction(help, QStringLiteral("mnHelp"), QStringLiteral("Vantor Help"), QKeySequence(Qt::Key_F1));
+    addAction(help, QStringLiteral("mnMacroHelp"), QStringLiteral("Tera Term Macro Help"),
+              QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    addAction(help, QStringLiteral("mnSupportForum"), QStringLiteral("Support Forum"));
+    addAction(help, QStringLiteral("mnCheckUpdates"), QStringLiteral("Check for Updates"));
+    addAction(help, QStringLiteral("mnAbout"), QStringLiteral("About Vantor"));
+    connect(help, &QMenu::aboutToShow, this, &MainWindow::onHelpMenuAboutToShow);
+
+    // Toggles of the Editor Commands toolbar (no menu items of their own).
+    QAction *wordWrap = addAction(nullptr, QStringLiteral("tbWordWrap"), QStringLiteral("Word wrap"), {},
+                                  QStringLiteral("Turn wordwrap on"));
+    wordWrap->setCheckable(true);
+    QAction *special = addAction(nullptr, QStringLiteral("tbSpecialChars"), QStringLiteral("Special characters"), {},
+                                 QStringLiteral("Show special characters"));
+    special->setCheckable(true);
+}
+
+void MainWindow::buildToolBars()
+{
+    const QStringList items[4] = {
+        {"mnNew", "mnOpen", "mnSave", "mnSaveAs", "mnPrint", "mnPrintPreview"},
+        {"mnAddChild", "mnAddSibling", "mnDelete", "mnMoveUp", "mnMoveDown"},
+        {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
+        {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},
+    };
+    QStyle *st = style();
+    m_actions.value(QStringLiteral("mnNew"))->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    m_actions.value(QStringLiteral("mnOpen"))->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    m_actions.value(QStringLiteral("mnSave"))->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    m_actions.value(QStringLiteral("mnMoveUp"))->setIcon(st->standardIcon(QStyle::SP_ArrowUp));
+    m_actions.value(QStringLiteral("mnMoveDown"))->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
+    m_actions.value(QStringLiteral("mnRun"))->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
+    m_actions.value(QStringLiteral("mnDelete"))->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    for (int i = 0; i < 4; ++i) {
+        auto *bar = new QToolBar(QString::fromLatin1(kToolBarTitles[i]), this);
+        bar->setObjectName(QString::fromLatin1(kToolBarNames[i]));
+        for (const QString &name : items[i])
+            bar->addAction(m_actions.value(name));
+        addToolBar(Qt::TopToolBarArea, bar);
+        m_toolBars[static_cast<std::size_t>(i)] = bar;
+        QAction *item = m_actions.value(QString::fromLatin1(kToolBarItems[i]));
+        connect(item, &QAction::triggered, bar, [bar](bool checked) { bar->setVisible(checked); });
+        // Hiding the toolbar any other way unchecks its item the same.
+        connect(bar, &QToolBar::visibilityChanged, item, [this, bar, item](bool) {
+            if (isVisible())
+                item->setChecked(!bar->isHidden());
+        });
+    }
+    // The Apply button shows its caption.
+    QAction *apply = m_actions.value(QStringLiteral("mnApply"));
+    if (auto *button = qobject_cast<QToolButton *>(m_toolBars[3]->widgetForAction(apply))) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setText(QStringLiteral("Apply"));
+    }
+}
+
+void MainWindow::buildCentre()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->setHandleWidth(kSplitterWidth);
+    m_splitter->setChildrenCollapsible(false);
+
+    m_treePanel = new QWidget(m_splitter);
+    m_treePanel->setObjectName(QStringLiteral("TreePanel"));
+    auto *treeLayout = new QVBoxLayout(m_treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    m_treeView = new ConnectionTreeView(m_shell->editor(), m_treePanel);
+    m_treeView->setObjectName(QStringLiteral("VT"));
+    treeLayout->addWidget(m_treeView);
+
+    m_rightPanel = new QWidget(m_splitter);
+    m_rightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto *rightLayout = new QVBoxLayout(m_rightPanel);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(m_rightPanel);
+    m_pages->setObjectName(QStringLiteral("PG"));
+    m_macroEditor = new QsciScintilla;
+    m_macroEditor->setObjectName(QStringLiteral("MacroEditor"));
+    m_popupEditor = new QsciScintilla;
+    m_popupEditor->setObjectName(QStringLiteral("PopupEditor"));
+    auto *colors = new QLabel(QStringLiteral("Terminal colours of the node"));
+    colors->setAlignment(Qt::AlignCenter);
+    auto *schedule = new QWidget;
+    auto *scheduleLayout = new QGridLayout(schedule);
+    const QStringList fieldNames{QStringLiteral("Minute"), QStringLiteral("Hour"), QStringLiteral("Day of month"),
+                                 QStringLiteral("Month"), QStringLiteral("Day of week")};
+    for (int i = 0; i < 5; ++i) {
+        scheduleLayout->addWidget(new QLabel(fieldNames.at(i)), 0, i);
+        auto *field = new QLineEdit;
+        field->setObjectName(QStringLiteral("ScheduleField%1").arg(i));
+        scheduleLayout->addWidget(field, 1, i);
+        m_scheduleFields[static_cast<std::size_t>(i)] = field;
+        connect(field, &QLineEdit::textEdited, this, &MainWindow::onPageEdited);
+        field->installEventFilter(this);
+    }
+    scheduleLayout->setRowStretch(2, 1);
+    m_pages->addTab(m_macroEditor, QStringLiteral("Macro"));
+    m_pages->addTab(m_popupEditor, QStringLiteral("Popup"));
+    m_pages->addTab(colors, QStringLiteral("Colors"));
+    m_pages->addTab(schedule, QStringLiteral("Schedule"));
+    rightLayout->addWidget(m_pages, 1);
+
+    m_optionsPanel = new QWidget(m_rightPanel);
+    m_optionsPanel->setObjectName(QStringLiteral("OptionsPanel"));
+    auto *options = new QHBoxLayout(m_optionsPanel);
+    const QStringList optionNames{QStringLiteral("Log session"), QStringLiteral("Snippet"), QStringLiteral("Orphan"),
+                                  QStringLiteral("Hide from Popup menu"), QStringLiteral("Scheduled execution")};
+    for (int i = 0; i < 5; ++i) {
+        auto *box = new QCheckBox(optionNames.at(i), m_optionsPanel);
+        m_optionBoxes[static_cast<std::size_t>(i)] = box;
+        options->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, &MainWindow::onPageEdited);
+    }
+    options->addStretch(1);
+    rightLayout->addWidget(m_optionsPanel);
+
+    for (QsciScintilla *editor : {m_macroEditor, m_popupEditor}) {
+        connect(editor, &QsciScintilla::textChanged, this, &MainWindow::onPageEdited);
+        connect(editor, &QsciScintilla::cursorPositionChanged, this, [this] { m_shell->requestRefresh(); });
+        connect(editor, &QsciScintilla::selectionChanged, this, [this] { m_shell->requestRefresh(); });
+        editor->installEventFilter(this);
+    }
+
+    m_splitter->addWidget(m_treePanel);
+    m_splitter->addWidget(m_rightPanel);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kInitialTreeWidth, kInitialWidth - kInitialTreeWidth});
+
+    auto *centre = new QWidget(this);
+    auto *layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_splitter, 1);
+    setCentralWidget(centre);
+    m_treeView->installEventFilter(this);
+}
+
+void MainWindow::buildWarningPanel()
+{
+    m_warningPanel = new QWidget(centralWidget());
+    m_warningPanel->setObjectName(QStringLiteral("WarningPanel"));
+    auto *layout = new QVBoxLayout(m_warningPanel);
+    auto *text = new QLabel(QStringLiteral("WARNING: You are using old version of Vantor that has reached the end of "
+                                           "development and support."),
+                            m_warningPanel);
+    text->setObjectName(QStringLiteral("lbWarning"));
+    text->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_warningLink = new QLabel(QStringLiteral("Click here to learn about the latest editions of Vantor"), m_warningPanel);
+    m_warningLink->setObjectName(QStringLiteral("lbUpgradeLink"));
+    m_warningLink->setStyleSheet(QStringLiteral("color: rgb(56, 74, 136);"));
+    m_warningLink->setCursor(Qt::PointingHandCursor);
+    m_warningLink->installEventFilter(this);
+    layout->addWidget(text);
+    layout->addWidget(m_warningLink);
+    m_warningPanel->setVisible(false);
+    static_cast<QVBoxLayout *>(centralWidget()->layout())->addWidget(m_warningPanel);
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(true);
+    for (int i = 0; i < kStatusPanels; ++i) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        label->setAlignment(kPanels[static_cast<std::size_t>(i)].alignment);
+        label->setMinimumWidth(kPanels[static_cast<std::size_t>(i)].width);
+        label->setFrameShape(QFrame::StyledPanel);
+        bar->addWidget(label, i == 6 ? 1 : 0);
+        m_panels[static_cast<std::size_t>(i)] = label;
+    }
+}
+
+void MainWindow::connectShell()
+{
+    ConfigurationShell *shell = m_shell;
+    TreeEditor &editor = shell->editor();
+    const auto bind = [this](const char *name, auto receiver, auto slot) {
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, receiver, slot);
+    };
+    bind("mnNew", shell, &ConfigurationShell::newFile);
+    bind("mnOpen", shell, &ConfigurationShell::openFile);
+    bind("mnSave", shell, &ConfigurationShell::save);
+    bind("mnSaveAs", shell, &ConfigurationShell::saveAs);
+    bind("mnClose", this, &QWidget::close);
+    bind("mnHelp", shell, &ConfigurationShell::showHelp);
+    bind("mnMacroHelp", shell, &ConfigurationShell::showMacroHelp);
+    bind("mnSupportForum", shell, &ConfigurationShell::openSupportForum);
+    bind("mnCheckUpdates", shell, &ConfigurationShell::checkForUpdates);
+
+    bind("mnAddChild", &editor, &TreeEditor::addChild);
+    bind("mnAddSibling", &editor, &TreeEditor::addSibling);
+    bind("mnDuplicate", &editor, &TreeEditor::duplicateSelected);
+    bind("mnDelete", &editor, &TreeEditor::deleteSelected);
+    bind("mnAddSeparator", &editor, &TreeEditor::addSeparator);
+    bind("mnMoveUp", &editor, &TreeEditor::moveUp);
+    bind("mnMoveDown", &editor, &TreeEditor::moveDown);
+    bind("mnExpandAll", &editor, &TreeEditor::expandAll);
+    bind("mnCollapseAll", &editor, &TreeEditor::collapseAll);
+    bind("mnSelectFromRoot", &editor, &TreeEditor::selectFromRoot);
+    bind("mnCopyNodePath", &editor, &TreeEditor::copyNodePath);
+    bind("mnApply", this, &MainWindow::applyChanges);
+
+    // Undo, Cut, Copy, Paste and Select All act on what has the focus.
+    const auto dispatch = [this](const char *name, std::function<void()> tree,
+                                 std::function<void(QsciScintilla *)> text,
+                                 std::function<void(QLineEdit *)> line) {
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [=, this] {
+            const FocusTarget target = focusTarget();
+            if (target == FocusTarget::Tree && tree)
+                tree();
+            else if (target == FocusTarget::MacroEditor)
+                text(m_macroEditor);
+            else if (target == FocusTarget::PopupEditor)
+                text(m_popupEditor);
+            else if (isScheduleField(target) || target == FocusTarget::NameEditor) {
+                if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                    line(field);
+            }
+            m_shell->requestRefresh();
+        });
+    };
+    dispatch("mnUndo", nullptr, [](QsciScintilla *e) { e->undo(); }, [](QLineEdit *e) { e->undo(); });
+    dispatch("mnCut", [&editor] { editor.cut(); }, [](QsciScintilla *e) { e->cut(); }, [](QLineEdit *e) { e->cut(); });
+    dispatch("mnCopy", [&editor] { editor.copy(); }, [](QsciScintilla *e) { e->copy(); },
+             [](QLineEdit *e) { e->copy(); });
+    dispatch("mnPaste", [&editor] { editor.paste(); }, [](QsciScintilla *e) { e->paste(); },
+             [](QLineEdit *e) { e->paste(); });
+    dispatch("mnSelectAll", [&editor] { editor.selectAll(); }, [](QsciScintilla *e) { e->selectAll(); },
+             [](QLineEdit *e) { e->selectAll(); });
+
+    QAction *wordWrap = m_actions.value(QStringLiteral("tbWordWrap"));
+    connect(wordWrap, &QAction::toggled, this, [this](bool on) {
+        m_shell->settings().WordWrap = on;
+        writeSettingBool(m_shell->services().settings, "WordWrap", on);
+        m_shell->requestRefresh();
+    });
+    QAction *special = m_actions.value(QStringLiteral("tbSpecialChars"));
+    connect(special, &QAction::toggled, this, [this](bool on) {
+        m_macroEditor->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+        m_macroEditor->setEolVisibility(on);
+        m_shell->settings().ShowSpecial = on;
+        writeSettingBool(m_shell->services().settings, "ShowSpecial", on);
+        m_shell->requestRefresh();
+    });
+
+    connect(shell, &ConfigurationShell::captionChanged, this, &QWidget::setWindowTitle);
+    connect(shell, &ConfigurationShell::nodeModifiedChanged, this, [this](bool modified) {
+        m_panels[2]->setText(modified ? QStringLiteral("Modified") : QString());
+    });
+    connect(shell, &ConfigurationShell::selectionTextChanged, m_panels[0], &QLabel::setText);
+    connect(shell, &ConfigurationShell::statesChanged, this, &MainWindow::showStates);
+    connect(shell, &ConfigurationShell::recentFilesChanged, this, &MainWindow::updateRecentItems);
+    connect(shell, &ConfigurationShell::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(shell, &ConfigurationShell::bringToFrontRequested, this, [this] { bringToFront(this); });
+    connect(shell, &ConfigurationShell::focusTreeRequested, this, [this] { m_treeView->setFocus(); });
+    connect(&editor, &TreeEditor::focusChanged, this, [this](TreeNode *node) {
+        if (!m_shell->isClosing())
+            showFocusedNode(node);
+    });
+    connect(m_treeView, &ConnectionTreeView::nameEditingChanged, this, [this] { m_shell->requestRefresh(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_shell->requestRefresh(); });
+}
+
+void MainWindow::showStates()
+{
+    const CommandStates &s = m_shell->states();
+    const auto set = [this](const char *name, bool enabled) {
+        QAction *a = m_actions.value(QString::fromLatin1(name));
+        if (a->isEnabled() != enabled)
+            a->setEnabled(enabled);
+    };
+    set("mnNew", s.newFile);
+    set("mnSaveAs", s.saveAs);
+    set("mnSave", s.save);
+    set("mnMoveUp", s.moveUp);
+    set("mnMoveDown", s.moveDown);
+    set("mnDelete", s.deleteSelected);
+    set("mnPaste", s.paste);
+    set("mnUndo", s.undo);
+    set("mnCopy", s.copy);
+    set("mnCut", s.cut);
+    set("tbSpecialChars", s.specialChars);
+    set("tbWordWrap", s.wordWrap);
+    set("mnRun", s.run);
+    set("mnRunAllSelected", s.runAllSelected);
+    set("mnRunToCursor", s.runToCursor);
+    set("mnRunBranch", s.runBranch);
+    set("mnRunBranchToCursor", s.runBranchToCursor);
+    set("mnApply", s.apply);
+    set("mnAddChild", s.addChild);
+    set("mnAddSibling", s.addSibling);
+    m_actions.value(QStringLiteral("tbSpecialChars"))->setToolTip(s.specialCharsHint);
+    m_actions.value(QStringLiteral("tbWordWrap"))->setToolTip(s.wordWrapHint);
+
+    // The tree commands without a refresh step of their own follow the editor.
+    TreeCommandContext context;
+    context.treeHasFocus = focusTarget() == FocusTarget::Tree;
+    context.treePanelVisible = !m_treePanel->isHidden();
+    context.applyEnabled = s.apply;
+    context.nameBeingEdited = m_treeView->isEditingName();
+    const TreeCommandStates tree = m_shell->editor().commandStates(context);
+    set("mnDuplicate", tree.duplicate);
+    set("mnAddSeparator", tree.addSeparator);
+    set("mnExpandAll", tree.expandAll);
+    set("mnCollapseAll", tree.collapseAll);
+    set("mnSelectFromRoot", tree.selectFromRoot);
+    set("mnCopyNodePath", tree.copyNodePath);
+
+    m_panels[1]->setText(s.caretText);
+    const FocusTarget target = focusTarget();
+    const bool typing = target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor
+                     || isScheduleField(target);
+    m_panels[3]->setText(typing ? (m_insertMode ? QStringLiteral("INS") : QStringLiteral("OVR")) : QString());
+}
+
+void MainWindow::updateRecentItems()
+{
+    const RecentFiles &recent = m_shell->recentFiles();
+    const bool fullPath = m_shell->settings().FullPathMRU;
+    for (int k = 0; k < RecentFiles::kMaximum; ++k) {
+        QAction *item = m_actions.value(QStringLiteral("mnMRU%1").arg(k));
+        item->setVisible(recent.count() > k);
+        if (recent.count() > k) {
+            const QString path = recent.at(k);
+            item->setText(RecentFiles::caption(path, fullPath));
+            item->setToolTip(RecentFiles::hint(path, fullPath));
+            item->setStatusTip(RecentFiles::hint(path, fullPath));
+        }
+    }
+}
+
+void MainWindow::onFileMenuAboutToShow()
+{
+    updateRecentItems();
+    const bool pagesVisible = !m_rightPanel->isHidden() && !m_pages->isHidden();
+    const bool macroPage = pagesVisible && m_pages->currentIndex() == 0;
+    const bool applyEnabled = m_actions.value(QStringLiteral("mnApply"))->isEnabled();
+    const bool treeVisible = !m_treePanel->isHidden();
+    const int selected = m_shell->editor().selectedCount();
+    m_actions.value(QStringLiteral("mnImportMacro"))->setEnabled(macroPage);
+    m_menus.value(QStringLiteral("mnImportTemplate"))->setEnabled(macroPage);
+    m_actions.value(QStringLiteral("mnExportMacro"))
+        ->setEnabled(macroPage && !QString::fromStdString(macroText()).trimmed().isEmpty());
+    m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
+    m_actions.value(QStringLiteral("mnExportConnection"))
+        ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));
+    m_menus.value(QStringLiteral("mnTeraTermConfig"))
+        ->setEnabled(QFileInfo(latin(m_shell->settings().Path2TeraTerm)).isFile());
+    m_actions.value(QStringLiteral("mnInfo"))
+        ->setText(QStringLiteral("Information for ") + m_shell->fileLabel() + QStringLiteral(" ..."));
+}
+
+void MainWindow::onHelpMenuAboutToShow()
+{
+    m_actions.value(QStringLiteral("mnHelp"))->setEnabled(m_shell->helpFileExists());
+    m_actions.value(QStringLiteral("mnMacroHelp"))->setEnabled(m_shell->macroHelpFileExists());
+}
+
+void MainWindow::applySettings()
+{
+    const Settings &s = m_shell->settings();
+    const std::vector<ToolbarDock> docks{
+        {s.TBarFileDockRow, s.TBarFileDockPos, s.TBFileVisible},
+        {s.TBarTreeDockRow, s.TBarTreeDockPos, s.TBTreeVisible},
+        {s.TBarEditDockRow, s.TBarEditDockPos, s.TBEditVisible},
+        {s.TBarActionDockRow, s.TBarActionDockPos, s.TBActionVisible},
+    };
+    for (QToolBar *bar : m_toolBars)
+        removeToolBar(bar);
+    bool first = true;
+    for (const std::vector<int> &row : toolbarRows(docks)) {
+        if (!first)
+            addToolBarBreak(Qt::TopToolBarArea);
+        first = false;
+        for (int i : row) {
+            QToolBar *bar = m_toolBars[static_cast<std::size_t>(i)];
+            addToolBar(Qt::TopToolBarArea, bar);
+            const bool visible = docks[static_cast<std::size_t>(i)].visible;
+            bar->setVisible(visible);
+            m_actions.value(QString::fromLatin1(kToolBarItems[i]))->setChecked(visible);
+        }
+    }
+    {
+        const QSignalBlocker blockWrap(m_actions.value(QStringLiteral("tbWordWrap")));
+        const QSignalBlocker blockSpecial(m_actions.value(QStringLiteral("tbSpecialChars")));
+        m_actions.value(QStringLiteral("tbWordWrap"))->setChecked(s.WordWrap);
+        m_actions.value(QStringLiteral("tbSpecialChars"))->setChecked(s.ShowSpecial);
+    }
+    setMacroWordWrap(s.WordWrap);
+    m_macroEditor->setWhitespaceVisibility(s.ShowSpecial ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    m_macroEditor->setEolVisibility(s.ShowSpecial);
+    if (s.TreeWidth > 0)
+        m_splitter->setSizes({s.TreeWidth, std::max(1, width() - s.TreeWidth)});
+    m_warningPanel->setVisible(m_shell->endOfSupportMarkerSet());
+    updateRecentItems();
+}
+
+void MainWindow::collectSettings(Settings &values) const
+{
+    std::int32_t *rows[4] = {&values.TBarFileDockRow, &values.TBarTreeDockRow, &values.TBarEditDockRow,
+                             &values.TBarActionDockRow};
+    std::int32_t *places[4] = {&values.TBarFileDockPos, &values.TBarTreeDockPos, &values.TBarEditDockPos,
+                               &values.TBarActionDockPos};
+    bool *visible[4] = {&values.TBFileVisible, &values.TBTreeVisible, &values.TBEditVisible, &values.TBActionVisible};
+    for (int i = 0; i < 4; ++i)
+        *visible[i] = m_actions.value(QString::fromLatin1(kToolBarItems[i]))->isChecked();
+    if (!m_placementRestored)
+        return; // never shown: the docks are as loaded
+    // Rows by the toolbars' height in the dock, places by their order in a row.
+    std::vector<int> tops;
+    for (int i = 0; i < 4; ++i) {
+        const QToolBar *bar = m_toolBars[static_cast<std::size_t>(i)];
+        if (!bar->isHidden())
+            tops.push_back(bar->geometry().top());
+    }
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    for (int i = 0; i < 4; ++i) {
+        const QToolBar *bar = m_toolBars[static_cast<std::size_t>(i)];
+        if (bar->isHidden())
+            continue;
+        const auto row = std::find(tops.begin(), tops.end(), bar->geometry().top()) - tops.begin();
+        *rows[i] = static_cast<std::int32_t>(row + 1);
+        int place = 0;
+        for (int j = 0; j < 4; ++j) {
+            const QToolBar *other = m_toolBars[static_cast<std::size_t>(j)];
+            if (j != i && !other->isHidden() && other->geometry().top() == bar->geometry().top()
+                && other->geometry().left() < bar->geometry().left())
+                ++place;
+        }
+        *places[i] = place;
+    }
+    if (!m_treePanel->isHidden() && !m_rightPanel->isHidden())
+        values.TreeWidth = m_treePanel->width();
+}
+
+void MainWindow::refreshLockKeys()
+{
+    const LockKeyState keys = m_lockKeys ? m_lockKeys() : LockKeyState{};
+    m_panels[4]->setText(keys.num ? QStringLiteral("NUM") : QString());
+    m_panels[5]->setText(keys.caps ? QStringLiteral("CAPS") : QString());
+    m_panels[6]->setText(keys.scroll ? QStringLiteral("SCROLL") : QString());
+}
+
+void MainWindow::themeChanged()
+{
+    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const int size = title.pointSize() > 0 ? title.pointSize() : m_baseFontSize;
+    m_menuFontPercent = static_cast<int>(std::lround(size * 100.0 / m_baseFontSize));
+    const QList<QMenu *> menus = findChildren<QMenu *>();
+    for (QMenu *m : menus) {
+        const QString name = m->objectName();
+        if (!name.startsWith(QLatin1String("mn"), Qt::CaseInsensitive)
+            && !name.startsWith(QLatin1String("pm"), Qt::CaseInsensitive))
+            continue;
+        QFont f = m->font();
+        f.setPointSizeF(m_baseFontSize * m_menuFontPercent / 100.0);
+        m->setFont(f);
+    }
+    emit menuFontPercentChanged(m_menuFontPercent);
+}
+
+// --- Pages ----------------------------------------------------------------------
+
+FocusTarget MainWindow::focusTarget() const
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w || w->window() != this)
+        return FocusTarget::None;
+    if (m_treeView->isEditingName() && w == m_treeView->nameEditor())
+        return FocusTarget::NameEditor;
+    if (w == m_treeView || m_treeView->isAncestorOf(w)) {
+        if (qobject_cast<QLineEdit *>(w))
+            return FocusTarget::NameEditor;
+        return FocusTarget::Tree;
+    }
+    if (w == m_macroEditor || m_macroEditor->isAncestorOf(w))
+        return FocusTarget::MacroEditor;
+    if (w == m_popupEditor || m_popupEditor->isAncestorOf(w))
+        return FocusTarget::PopupEditor;
+    for (int i = 0; i < 5; ++i) {
+        if (w == m_scheduleFields[static_cast<std::size_t>(i)])
+            return static_cast<FocusTarget>(static_cast<int>(FocusTarget::ScheduleMinute) + i);
+    }
+    for (const QCheckBox *box : m_optionBoxes) {
+        if (w == box)
+            return FocusTarget::OptionBox;
+    }
+    return FocusTarget::None;
+}
+
+EditorFacts MainWindow::editorFacts() const
+{
+    EditorFacts facts;
+    const FocusTarget target = focusTarget();
+    if (target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor) {
+        QsciScintilla *e = target == FocusTarget::MacroEditor ? m_macroEditor : m_popupEditor;
+        facts.undoAvailable = e->isUndoAvailable();
+        facts.hasSelection = e->hasSelectedText();
+        int line = 0;
+        int index = 0;
+        e->getCursorPosition(&line, &index);
+        facts.caretLine = line + 1;
+        facts.caretColumn = index + 1;
+    } else if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        facts.undoAvailable = field->isUndoAvailable();
+        facts.hasSelection = field->hasSelectedText();
+    } else if (target == FocusTarget::NameEditor) {
+        facts.queryFailed = true;
+    }
+    return facts;
+}
+
+std::string MainWindow::macroText() const { return toWindows1252(m_macroEditor->text()); }
+
+bool MainWindow::snippetChecked() const { return m_optionBoxes[1]->isChecked(); }
+
+bool MainWindow::orphanChecked() const { return m_optionBoxes[2]->isChecked(); }
+
+bool MainWindow::specialCharsChecked() const { return m_actions.value(QStringLiteral("tbSpecialChars"))->isChecked(); }
+
+bool MainWindow::wordWrapChecked() const { return m_actions.value(QStringLiteral("tbWordWrap"))->isChecked(); }
+
+void MainWindow::setMacroWordWrap(bool on)
+{
+    const QsciScintilla::WrapMode mode = on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone;
+    if (m_macroEditor->wrapMode() != mode)
+        m_macroEditor->setWrapMode(mode);
+}
+
+void MainWindow::showFocusedNode(const TreeNode *node)
+{
+    if (m_shell->isNodeModified())
+        return;
+    m_showingNode = true;
+    const bool editable = node && !node->isTop();
+    const NodeRecord empty;
+    const NodeRecord &r = editable ? node->record() : empty;
+    m_macroEditor->setText(latin(decodeField(r.macro)));
+    m_popupEditor->setText(latin(decodeField(r.popup)));
+    const QStringList fields = latin(r.schedule).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < 5; ++i)
+        m_scheduleFields[static_cast<std::size_t>(i)]->setText(fields.value(i));
+    const NodeFlag flags[5] = {NodeFlag::LogSession, NodeFlag::Snippet, NodeFlag::Orphan, NodeFlag::Hide,
+                               NodeFlag::Schedule};
+    for (int i = 0; i < 5; ++i)
+        m_optionBoxes[static_cast<std::size_t>(i)]->setChecked(hasFlag(r.flags, flags[i]));
+    m_pages->setEnabled(editable);
+    m_optionsPanel->setEnabled(editable);
+    m_showingNode = false;
+}
+
+void MainWindow::showSelectionState(int selectedCount)
+{
+    const bool several = selectedCount > 1;
+    if (!m_rightPanel->isHidden() || m_treePanel->isHidden()) {
+        m_pages->setVisible(!several);
+        m_optionsPanel->setVisible(!several);
+    }
+}
+
+void MainWindow::onPageEdited()
+{
+    if (m_showingNode || m_shell->isClosing())
+        return;
+    m_shell->setNodeModified(true);
+    m_shell->requestRefresh();
+}
+
+void MainWindow::applyChanges()
+{
+    TreeNode *node = m_shell->editor().focusedNode();
+    if (!node || node->isTop() || !m_shell->isNodeModified())
+        return;
+    NodeRecord r = node->record();
+    r.macro = encodeField(toWindows1252(m_macroEditor->text()));
+    r.popup = encodeField(toWindows1252(m_popupEditor->text()));
+    QStringList fields;
+    for (const QLineEdit *field : m_scheduleFields)
+        fields.append(field->text().trimmed());
+    const bool anySchedule = std::any_of(fields.begin(), fields.end(), [](const QString &f) { return !f.isEmpty(); });
+    r.schedule = anySchedule ? toWindows1252(fields.join(QLatin1Char(' '))) : std::string();
+    const NodeFlag flags[5] = {NodeFlag::LogSession, NodeFlag::Snippet, NodeFlag::Orphan, NodeFlag::Hide,
+                               NodeFlag::Schedule};
+    for (int i = 0; i < 5; ++i)
+        setFlag(r.flags, flags[i], m_optionBoxes[static_cast<std::size_t>(i)]->isChecked());
+    m_shell->tree().setRecord(node, r);
+    m_shell->setNodeModified(false);
+    m_shell->setFileModified(true);
+    m_shell->requestRefresh();
+}
+
+void MainWindow::clearEditors()
+{
+    m_showingNode = true;
+    m_macroEditor->clear();
+    m_popupEditor->clear();
+    m_showingNode = false;
+}
+
+void MainWindow::showMacroPage() { m_pages->setCurrentIndex(0); }
+
+// --- View > Connection Tree -----------------------------------------------------
+
+void MainWindow::hideTree()
+{
+    if (m_rememberedTreeWidth < 0)
+        m_rememberedTreeWidth = m_treePanel->width();
+    m_actions.value(QStringLiteral("mnTreeHide"))->setEnabled(false);
+    m_actions.value(QStringLiteral("mnTreeMaximize"))->setEnabled(true);
+    m_actions.value(QStringLiteral("mnTreeRestore"))->setEnabled(true);
+    m_treePanel->hide();
+    m_rightPanel->show();
+    m_pages->show();
+    m_optionsPanel->show();
+    showSelectionState(m_shell->editor().selectedCount());
+}
+
+void MainWindow::maximizeTree()
+{
+    if (m_rememberedTreeWidth < 0)
+        m_rememberedTreeWidth = m_treePanel->width();
+    m_actions.value(QStringLiteral("mnTreeMaximize"))->setEnabled(false);
+    m_actions.value(QStringLiteral("mnTreeRestore"))->setEnabled(true);
+    m_actions.value(QStringLiteral("mnTreeHide"))->setEnabled(true);
+    m_rightPanel->hide();
+    m_treePanel->show();
+    m_shell->requestRefresh();
+}
+
+void MainWindow::restoreTree()
+{
+    m_actions.value(QStringLiteral("mnTreeRestore"))->setEnabled(false);
+    m_actions.value(QStringLiteral("mnTreeHide"))->setEnabled(true);
+    m_actions.value(QStringLiteral("mnTreeMaximize"))->setEnabled(true);
+    m_treePanel->show();
+    m_rightPanel->show();
+    const int width = m_rememberedTreeWidth < 0 ? kInitialTreeWidth : m_rememberedTreeWidth;
+    const int total = std::max(m_splitter->width(), width + 1);
+    m_splitter->setSizes({width, total - width});
+    m_rememberedTreeWidth = -1;
+    showSelectionState(m_shell->editor().selectedCount());
+}
+
+// --- Events ---------------------------------------------------------------------
+
+void MainWindow::savePlacement()
+{
+    WindowPlacement p;
+    const QRect n = normalGeometry().isValid() ? normalGeometry() : geometry();
+    p.left = n.left();
+    p.top = n.top();
+    p.right = n.left() + n.width();
+    p.bottom = n.top() + n.height();
+    p.minX = p.minY = p.maxX = p.maxY = -1;
+    p.showCmd = showCmdOf(isMinimized() ? WindowShow::Minimized
+                                        : (isMaximized() ? WindowShow::Maximized : WindowShow::Normal));
+    p.pixelsPerInch = logicalDpiY();
+    p.visible = isVisible();
+    writeWindowPlacement(m_shell->services().registry, p);
+}
+
+void MainWindow::restorePlacement()
+{
+    const std::optional<RestoredPlacement> p =
+        readWindowPlacement(m_shell->services().registry, logicalDpiY(), geometry());
+    if (!p)
+        return;
+    setGeometry(p->normal);
+    if (p->show == WindowShow::Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (p->show == WindowShow::Minimized)
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placementRestored) {
+        m_placementRestored = true;
+        restorePlacement();
+        refreshLockKeys();
+    }
+    m_treeView->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!m_shell->isClosing() && !m_shell->closeQuery()) {
+        event->ignore();
+        return;
+    }
+    savePlacement();
+    hide();
+    m_shell->closeDown();
+    m_closed = true;
+    event->accept();
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_CapsLock || event->key() == Qt::Key_NumLock || event->key() == Qt::Key_ScrollLock)
+        refreshLockKeys();
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp) {
+        if (event->type() == QEvent::ApplicationFontChange)
+            themeChanged();
+        return false;
+    }
+    if (watched == m_warningLink) {
+        QFont f = m_warningLink->font();
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            f.setUnderline(event->type() == QEvent::Enter);
+            m_warningLink->setFont(f);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_shell->openEditionsPage();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            refreshLockKeys();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert
+               && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        // Insert and overwrite mode is one state for every text field.
+        m_insertMode = !m_insertMode;
+        m_macroEditor->setOverwriteMode(!m_insertMode);
+        m_popupEditor->setOverwriteMode(!m_insertMode);
+        m_shell->requestRefresh();
+        showStates();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace vantor

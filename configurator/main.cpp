@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Vantorc, the configuration utility: the editor of the connection tree.
+#include "configurator/ConfigurationShell.h"
+#include "configurator/MainWindow.h"
+#include "configurator/StartupSplash.h"
+#include "core/SuitePrograms.h"
+#include "gui/NodeRunner.h"
+#include "gui/QtDialogService.h"
+#include "gui/SuiteCoordinator.h"
+#include "platform/LockKeys.h"
+#include "platform/ProgramStart.h"
+#include "platform/SafeFile.h"
+#include "platform/SuiteEnvironment.h"
+#include "platform/Windows1252.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/linux/LinuxInstanceLock.h"
+#include "platform/linux/LinuxProcessFinder.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/SystemProgramLauncher.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/registry/RegistrySettingsKey.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace vantor;
+
+namespace {
+
+// VANTOR_TRACE=1 prints a line when the tree is loaded, the window shows
+// and the program ends, for end-to-end tests.
+void trace(const QString &line)
+{
+    std::fprintf(stderr, "vantorc: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // "--help", "--version" and a missing display end here, before the
+    // start-up code could hand anything to a running copy.
+    if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))
+        return *done;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantor"));
+    const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
+
+    LinuxSystemInfo system;
+    FileRegistryStore registry;
+    RegistrySettingsKey settings(registry);
+    DBusMessageBus bus(system.userName());
+    QtDialogService dialogs;
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    if (!unsafeConfig.isEmpty())
+        dialogs.error(toWindows1252(unsafeConfig));
+    SystemProgramLauncher launcher;
+    LinuxProcessFinder processes;
+    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
+                                 settings);
+    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).semaphore));
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    // Installation check, the tray launcher, the command line and one copy
+    // per user (a second start brings the first to the front).
+    if (coordinator.startDependentProgram(arguments, lock) != SuiteCoordinator::StartVerdict::Run)
+        return 0;
+
+    StartupSplash splash;
+    splash.show();
+    QCoreApplication::processEvents();
+
+    NodeRunner runner(RunnerProgram::Configurator, system, dialogs, launcher, currentLocalTime, &settings);
+    runner.cleanTempFiles();
+
+    ShellServices services{
+        settings,
+        registry,
+        systemSettingsEnvironment(system),
+        bus,
+        dialogs,
+        system,
+        coordinator,
+        launcher,
+        {},
+        [] { QCoreApplication::processEvents(); },
+        [&runner] { runner.cleanTempFiles(); },
+    };
+    MainWindow window([&services](NodePages &pages) { return new ConfigurationShell(services, pages); });
+    const std::unique_ptr<LockKeys> lockKeys = LockKeys::create();
+    window.setLockKeyReader([&lockKeys] {
+        const LockKeys::State s = lockKeys->state();
+        return LockKeyState{s.num, s.caps, s.scroll};
+    });
+    ConfigurationShell &shell = window.shell();
+    shell.start([&splash](int record, int count) { splash.setProgress(record, count); });
+    window.applySettings();
+    if (tracing)
+        trace(QStringLiteral("loaded %1 nodes from \"%2\"")
+                  .arg(shell.tree().size())
+                  .arg(fromWindows1252(shell.settings().LastVXFFile)));
+    splash.close();
+    window.show();
+    shell.requestRefresh();
+    if (tracing) {
+        QTimer::singleShot(0, &window, [&window] { trace(QStringLiteral("shown \"%1\"").arg(window.windowTitle())); });
+        QObject::connect(&shell, &ConfigurationShell::bringToFrontRequested, &window,
+                         [] { trace(QStringLiteral("brought to front")); });
+    }
+    const int status = QApplication::exec();
+    // The window is gone: the settings are written a last time.
+    shell.saveSettingsAndNotify();
+    if (tracing)
+        trace(QStringLiteral("ended"));
+    lock.release();
+    return status;
+}
