@@ -231,6 +231,7 @@ bool ConfigurationShell::clearTreeIfAllowed()
     if (m_fileModified)
         return false;
     m_loading = true;
+    m_tree.clear();
     m_editor->newTree();
     m_loading = false;
     m_pages.clearEditors();
@@ -323,6 +324,8 @@ void ConfigurationShell::saveSettingsAndNotify()
     if (m_collectWindowSettings)
         m_collectWindowSettings(m_settings);
     saveSettings(m_services.settings, m_settings);
+    // The tree file the whole suite works on is this window's.
+    writeSettingString(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
     MessageBus &bus = m_services.bus;
     bus.broadcast(bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
 }
