@@ -121,7 +121,16 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
 
 MainWindow::~MainWindow()
 {
+    // Nothing may reach the pages of a half-destroyed window: the close that
+    // QWidget's destructor sends, focus changes, the shell's signals.
+    m_closed = true;
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    m_shell->disconnect(this);
+    delete m_treeView;
+    m_treeView = nullptr;
+    delete m_shell;
+    m_shell = nullptr;
 }
 
 QAction *MainWindow::action(const QString &name) const { return m_actions.value(name); }
@@ -380,7 +389,6 @@ void MainWindow::buildCentre()
         scheduleLayout->addWidget(field, 1, i);
         m_scheduleFields[static_cast<std::size_t>(i)] = field;
         connect(field, &QLineEdit::textEdited, this, &MainWindow::onPageEdited);
-        field->installEventFilter(this);
     }
     scheduleLayout->setRowStretch(2, 1);
     m_pages->addTab(m_macroEditor, QStringLiteral("Macro"));
@@ -407,7 +415,6 @@ void MainWindow::buildCentre()
         connect(editor, &QsciScintilla::textChanged, this, &MainWindow::onPageEdited);
         connect(editor, &QsciScintilla::cursorPositionChanged, this, [this] { m_shell->requestRefresh(); });
         connect(editor, &QsciScintilla::selectionChanged, this, [this] { m_shell->requestRefresh(); });
-        editor->installEventFilter(this);
     }
 
     m_splitter->addWidget(m_treePanel);
@@ -421,7 +428,6 @@ void MainWindow::buildCentre()
     layout->setSpacing(0);
     layout->addWidget(m_splitter, 1);
     setCentralWidget(centre);
-    m_treeView->installEventFilter(this);
 }
 
 void MainWindow::buildWarningPanel()
@@ -438,7 +444,6 @@ void MainWindow::buildWarningPanel()
     m_warningLink->setObjectName(QStringLiteral("lbUpgradeLink"));
     m_warningLink->setStyleSheet(QStringLiteral("color: rgb(56, 74, 136);"));
     m_warningLink->setCursor(Qt::PointingHandCursor);
-    m_warningLink->installEventFilter(this);
     layout->addWidget(text);
     layout->addWidget(m_warningLink);
     m_warningPanel->setVisible(false);
@@ -998,13 +1003,25 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
     QMainWindow::keyReleaseEvent(event);
 }
 
+bool MainWindow::textFieldHasFocus(QObject *watched) const
+{
+    const FocusTarget target = focusTarget();
+    return watched == QApplication::focusWidget()
+        && (target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor || isScheduleField(target)
+            || target == FocusTarget::NameEditor);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == qApp) {
-        if (event->type() == QEvent::ApplicationFontChange)
+    // One filter on the application sees every object's events.
+    if (event->type() == QEvent::ApplicationFontChange) {
+        if (watched == qApp)
             themeChanged();
         return false;
     }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (m_closed || !widget || widget->window() != this)
+        return false;
     if (watched == m_warningLink) {
         QFont f = m_warningLink->font();
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
@@ -1020,7 +1037,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
             refreshLockKeys();
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert
-               && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+               && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && textFieldHasFocus(watched)) {
         // Insert and overwrite mode is one state for every text field.
         m_insertMode = !m_insertMode;
         m_macroEditor->setOverwriteMode(!m_insertMode);
@@ -1029,7 +1046,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         showStates();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -140,6 +140,7 @@ private:
     void onHelpMenuAboutToShow();
     void onPageEdited();
     void savePlacement();
+    bool textFieldHasFocus(QObject *watched) const;
     void restorePlacement();
 
     ConfigurationShell *m_shell = nullptr;

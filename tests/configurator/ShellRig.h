@@ -64,15 +64,19 @@ struct ShellRig {
         system.setProgramPath(folder + QStringLiteral("vantorc"));
     }
 
-    ConfigurationShell &start()
+    ShellServices services()
     {
         SettingsEnvironment env;
         env.fileExists = [](const std::string &p) { return QFileInfo(QString::fromStdString(p)).isFile(); };
         env.fontInstalled = [](const std::string &) { return true; };
         env.userName = "alice";
-        ShellServices services{settings, registry, env,     bus, dialogs, system, coordinator, launcher,
-                               {},       {},       [this] { ++tempCleanups; }};
-        shell = std::make_unique<ConfigurationShell>(services, pages);
+        return ShellServices{settings, registry, env,     bus, dialogs, system, coordinator, launcher,
+                             {},       {},       [this] { ++tempCleanups; }};
+    }
+
+    ConfigurationShell &start()
+    {
+        shell = std::make_unique<ConfigurationShell>(services(), pages);
         shell->start();
         return *shell;
     }

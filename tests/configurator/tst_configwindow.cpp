@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The configuration utility's main window on the offscreen platform: every
+// menu item with its shortcut, the toolbars with their hints, the status bar,
+// the caption, the toolbar settings, View > Connection Tree, the warning
+// panel, editing a node on the pages and closing.
+#include "tests/configurator/ShellRig.h"
+
+#include "configurator/ConnectionTreeView.h"
+#include "configurator/MainWindow.h"
+#include "configurator/WindowPlacement.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace vantor;
+using namespace vantor::test;
+using vantor::testsupport::treeFileBytes;
+using B = DialogButton;
+
+namespace {
+
+struct WindowRig {
+    WindowRig() : bus(hub, QStringLiteral("alice"), 100), rig(bus) {}
+
+    MainWindow &start()
+    {
+        window = std::make_unique<MainWindow>(
+            [this](NodePages &pages) { return new ConfigurationShell(rig.services(), pages); });
+        window->shell().start();
+        window->applySettings();
+        return *window;
+    }
+
+    FakeMessageHub hub;
+    FakeMessageBus bus;
+    ShellRig rig;
+    std::unique_ptr<MainWindow> window;
+};
+
+QStringList actionNames(const QToolBar *bar)
+{
+    QStringList names;
+    for (const QAction *a : bar->actions())
+        names << a->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestConfigWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const auto row = [](const char *name, const char *text, const QKeySequence &key = {}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(text) << key;
+        };
+        row("mnNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+        row("mnOpen", "Open ...", QKeySequence(Qt::CTRL | Qt::Key_O));
+        row("mnSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row("mnSaveAs", "Save as ...");
+        row("mnImportConnection", "Import connection ...");
+        row("mnExportConnection", "Export connection ...");
+        row("mnImportMacro", "Import macro ...");
+        row("mnExportMacro", "Export macro ...");
+        row("mnBackup", "Backup");
+        row("mnRestore", "Restore");
+        row("mnInfo", "Info ...");
+        row("mnPrinterSetup", "Printer setup ...");
+        row("mnPrintPreview", "Print preview");
+        row("mnPrint", "Print ...", QKeySequence(Qt::CTRL | Qt::Key_P));
+        row("mnClose", "Close");
+        row("mnUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+        row("mnCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+        row("mnCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+        row("mnPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+        row("mnSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+        row("mnCopyNodePath", "Copy node path");
+        row("mnSettings", "Settings ...");
+        row("mnFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+        row("mnFindNext", "Find Next", QKeySequence(Qt::Key_F3));
+        row("mnFindPrevious", "Find Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+        row("mnReplace", "Replace", QKeySequence(Qt::CTRL | Qt::Key_R));
+        row("mnPageMacro", "Macro");
+        row("mnPagePopup", "Popup");
+        row("mnPageColors", "Colors");
+        row("mnPageSchedule", "Schedule");
+        row("mnTreeHide", "Hide");
+        row("mnTreeMaximize", "Maximize");
+        row("mnTreeRestore", "Restore");
+        row("mnTBFile", "File commands");
+        row("mnTBTree", "Tree commands");
+        row("mnTBEdit", "Editor commands");
+        row("mnTBAction", "Action commands");
+        row("mnTBNodeAddress", "Node Address");
+        row("mnAddChild", "Add child", QKeySequence(Qt::CTRL | Qt::Key_I));
+        row("mnAddSibling", "Add sibling", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+        row("mnDuplicate", "Duplicate selected", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+        row("mnDelete", "Delete selected", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        row("mnAddSeparator", "Add separator line", QKeySequence(Qt::CTRL | Qt::Key_L));
+        row("mnMoveUp", "Move up", QKeySequence(Qt::CTRL | Qt::Key_U));
+        row("mnMoveDown", "Move down", QKeySequence(Qt::CTRL | Qt::Key_D));
+        row("mnExpandAll", "Expand all");
+        row("mnCollapseAll", "Collapse all");
+        row("mnSelectFromRoot", "Select from root");
+        row("mnApply", "Apply changes", QKeySequence(Qt::Key_F12));
+        row("mnRunToCursor", "Run to cursor", QKeySequence(Qt::Key_F8));
+        row("mnRun", "Run", QKeySequence(Qt::Key_F9));
+        row("mnRunBranchToCursor", "Run branch to cursor", QKeySequence(Qt::CTRL | Qt::Key_F8));
+        row("mnRunBranch", "Run branch", QKeySequence(Qt::CTRL | Qt::Key_F9));
+        row("mnRunAllSelected", "Run all selected", QKeySequence(Qt::Key_F11));
+        row("mnShowPopup", "Show popup");
+        row("mnHelp", "Vantor Help", QKeySequence(Qt::Key_F1));
+        row("mnMacroHelp", "Tera Term Macro Help", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        row("mnSupportForum", "Support Forum");
+        row("mnCheckUpdates", "Check for Updates");
+        row("mnAbout", "About Vantor");
+    }
+    void menuItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        WindowRig r;
+        MainWindow &window = r.start();
+        QAction *a = window.action(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), text);
+        QCOMPARE(a->shortcut(), shortcut);
+        QVERIFY(!a->associatedObjects().isEmpty());
+    }
+
+    void toolbarsAndHints()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        const QStringList titles{"File Commands", "Tree Commands", "Editor Commands", "Action Commands"};
+        const QList<QStringList> items{
+            {"mnNew", "mnOpen", "mnSave", "mnSaveAs", "mnPrint", "mnPrintPreview"},
+            {"mnAddChild", "mnAddSibling", "mnDelete", "mnMoveUp", "mnMoveDown"},
+            {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
+            {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},
+        };
+        const QList<QStringList> hints{
+            {"New (Ctrl+N)", "Open (Ctrl+O)", "Save (Ctrl+S)", "Save as ...", "Print", "Print preview"},
+            {"Add child (Ctrl-I)", "Add sibling (Ctrl-Alt-I)", "Delete selected (Ctrl+Delete)",
+             "Move node up (Ctrl+U)", "Move node down (Ctrl+D)"},
+            {"Undo (Ctrl+Z)", "Cut (Ctrl+X)", "Copy (Ctrl+C)", "Paste (Ctrl+V)", "Turn wordwrap on",
+             "Show special characters"},
+            {"Run to cursor (F8)", "Run (F9)", "Run branch to cursor (Ctrl-F8)", "Run branch (Ctrl-F9)",
+             "Run all selected (F11)", "Apply changes (F12)"},
+        };
+        for (int i = 0; i < 4; ++i) {
+            QToolBar *bar = window.toolBar(i);
+            QCOMPARE(bar->windowTitle(), titles.at(i));
+            QCOMPARE(actionNames(bar), items.at(i));
+            QStringList tips;
+            for (const QAction *a : bar->actions())
+                tips << a->toolTip();
+            QCOMPARE(tips, hints.at(i));
+        }
+    }
+
+    void toolbarSettingsAndTheirMenuItems()
+    {
+        WindowRig r;
+        r.rig.settings.writeDword("TBEditVisible", 0);
+        r.rig.settings.writeDword("TBarActionDockRow", 2);
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.toolBar(2)->isHidden());
+        QVERIFY(!window.action("mnTBEdit")->isChecked());
+        QVERIFY(window.toolBarBreak(window.toolBar(3)));
+        window.action("mnTBTree")->trigger();
+        QVERIFY(window.toolBar(1)->isHidden());
+        window.action("mnTBEdit")->trigger();
+        QVERIFY(!window.toolBar(2)->isHidden());
+        window.action("mnTBNodeAddress")->trigger();
+        QVERIFY(window.action("mnTBNodeAddress")->isChecked());
+        Settings values = window.shell().settings();
+        window.collectSettings(values);
+        QVERIFY(!values.TBTreeVisible);
+        QVERIFY(values.TBEditVisible);
+        QCOMPARE(values.TBarActionDockRow, 2);
+        QCOMPARE(values.TBarFileDockRow, 1);
+    }
+
+    void statusBarPanels()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        const int widths[] = {330, 120, 80, 40, 40, 40, 60, 5};
+        for (int i = 0; i < MainWindow::kStatusPanels; ++i)
+            QCOMPARE(window.statusPanel(i)->minimumWidth(), widths[i]);
+        window.shell().setNodeModified(true);
+        QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
+        window.shell().setNodeModified(false);
+        QCOMPARE(window.statusPanel(2)->text(), QString());
+        bool caps = true;
+        window.setLockKeyReader([&caps] { return LockKeyState{false, caps, true}; });
+        window.refreshLockKeys();
+        QCOMPARE(window.statusPanel(4)->text(), QString());
+        QCOMPARE(window.statusPanel(5)->text(), QStringLiteral("CAPS"));
+        QCOMPARE(window.statusPanel(6)->text(), QStringLiteral("SCROLL"));
+        caps = false;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+        QApplication::sendEvent(&window, &release);
+        QCOMPARE(window.statusPanel(5)->text(), QString());
+    }
+
+    void titleFollowsTheCaption()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf]"));
+        window.shell().setFileModified(true);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf*]"));
+        QCOMPARE(window.pages()->count(), 4);
+        QCOMPARE(window.pages()->currentIndex(), 0);
+    }
+
+    void connectionTreeHideMaximizeRestore()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *hide = window.action("mnTreeHide");
+        QAction *maximize = window.action("mnTreeMaximize");
+        QAction *restore = window.action("mnTreeRestore");
+        QWidget *tree = window.splitter()->widget(0);
+        QWidget *right = window.splitter()->widget(1);
+        QVERIFY(!restore->isEnabled());
+        const int width = tree->width();
+        hide->trigger();
+        QVERIFY(tree->isHidden());
+        QVERIFY(!right->isHidden());
+        QCOMPARE(window.rememberedTreeWidth(), width);
+        QVERIFY(!hide->isEnabled() && maximize->isEnabled() && restore->isEnabled());
+        maximize->trigger();
+        QVERIFY(!tree->isHidden());
+        QVERIFY(right->isHidden());
+        QCOMPARE(window.rememberedTreeWidth(), width);
+        QVERIFY(hide->isEnabled() && !maximize->isEnabled() && restore->isEnabled());
+        restore->trigger();
+        QVERIFY(!tree->isHidden() && !right->isHidden());
+        QCOMPARE(window.rememberedTreeWidth(), -1);
+        QVERIFY(hide->isEnabled() && maximize->isEnabled() && !restore->isEnabled());
+        QTRY_COMPARE(tree->width(), width);
+    }
+
+    void warningPanelAndItsLink()
+    {
+        WindowRig r;
+        MainWindow &plain = r.start();
+        QVERIFY(plain.warningPanel()->isHidden());
+        WindowRig marked;
+        QCOMPARE(marked.rig.registry.writeString(
+                     "Software\\Classes\\CLSID\\{6D3C1E52-0B7A-4F19-9C2E-57A8D40B9E61}\\MiscStatus\\1", "", "300"),
+                 RegStatus::Ok);
+        MainWindow &window = marked.start();
+        QVERIFY(!window.warningPanel()->isHidden());
+        QCOMPARE(window.warningLink()->text(), QStringLiteral("Click here to learn about the latest editions of Vantor"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(window.warningLink(), &enter);
+        QVERIFY(window.warningLink()->font().underline());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window.warningLink(), &leave);
+        QVERIFY(!window.warningLink()->font().underline());
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window.warningLink(), &click);
+        QCOMPARE(marked.rig.launcher.opened(), QStringList{"http://www.vantor.example/vantor-editions.html"});
+    }
+
+    void helpMenu()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        window.action("mnHelp")->trigger();
+        const std::string helpFile = r.rig.path("help/index.html").toStdString();
+        QCOMPARE(r.rig.dialogs.messages().size(), 1);
+        QCOMPARE(r.rig.dialogs.messages().front().text, "Help file '" + helpFile + "' not found.");
+        QCOMPARE(r.rig.dialogs.messages().front().icon, MessageIcon::Error);
+        QVERIFY(QDir().mkpath(r.rig.path("help")));
+        QVERIFY(writeFile(r.rig.path("help/index.html"), "<html></html>"));
+        window.action("mnHelp")->trigger();
+        QCOMPARE(r.rig.launcher.opened(),
+                 QStringList{QUrl::fromLocalFile(r.rig.path("help/index.html")).toString() + "#context-5000"});
+        window.action("mnCheckUpdates")->trigger();
+        QVERIFY(r.hub.sent().contains(FakeMessageHub::Sent{QStringLiteral("aliceVantorCheck4Updates"), 0, 0, 100}));
+    }
+
+    void editingAndApplyingANode()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        ConfigurationShell &shell = window.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
+                                                         QItemSelectionModel::ClearAndSelect);
+        window.showFocusedNode(web01);
+        QCOMPARE(window.macroEditor()->text(), QStringLiteral("connect 'a'"));
+        window.macroEditor()->setText(QStringLiteral("connect 'b'"));
+        QVERIFY(shell.isNodeModified());
+        QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
+        QVERIFY(!shell.isFileModified());
+        window.action("mnApply")->trigger();
+        QCOMPARE(decodeField(web01->record().macro), std::string("connect 'b'"));
+        QVERIFY(!shell.isNodeModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf*]"));
+        window.action("mnSave")->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf]"));
+        NodeList stored;
+        const QByteArray bytes = slurp(file);
+        QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
+                    .ok());
+        QCOMPARE(decodeField(stored.at(0).macro), std::string("connect 'b'"));
+    }
+
+    void closingAsksAndSavesThePlacement()
+    {
+        WindowRig r;
+        r.rig.processes.addProcess(QStringLiteral("vantor"), QStringLiteral("alice"));
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.shell().setFileModified(true);
+        r.rig.dialogs.answerMessage(B::Cancel);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        r.rig.dialogs.answerMessage(B::No);
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.shell().isClosing());
+        std::string norm;
+        QCOMPARE(r.rig.registry.readString(kPlacementKey, "NormPos", norm), RegStatus::Ok);
+        QVERIFY(!norm.empty());
+        std::string dpi;
+        QCOMPARE(r.rig.registry.readString(kPlacementKey, "PixelsPerInch", dpi), RegStatus::Ok);
+        QCOMPARE(dpi, std::to_string(window.logicalDpiY()));
+    }
+
+    void recentFilesInTheFileMenu()
+    {
+        WindowRig r;
+        const QString a = r.rig.path("a.vxf");
+        const QString b = r.rig.path("b.vxf");
+        r.rig.settings.writeString("MRU", (a + "\r\n" + b).toStdString());
+        MainWindow &window = r.start();
+        emit window.menu("mnFile")->aboutToShow();
+        QVERIFY(window.action("mnMRU0")->isVisible());
+        QCOMPARE(window.action("mnMRU0")->text(), QStringLiteral("a.vxf"));
+        QCOMPARE(window.action("mnMRU0")->toolTip(), a);
+        QCOMPARE(window.action("mnMRU1")->text(), QStringLiteral("b.vxf"));
+        QVERIFY(!window.action("mnMRU2")->isVisible());
+        QCOMPARE(window.action("mnInfo")->text(), QStringLiteral("Information for Noname.VXF ..."));
+    }
+};
+
+QTEST_MAIN(TestConfigWindow)
+#include "tst_configwindow.moc"
