@@ -468,6 +468,23 @@ bool TreeEditor::isMarkedCut(const TreeNode *node) const
     return m_d->cutFlag && node && !node->isTop() && m_d->marked.count(node) > 0;
 }
 
+void TreeEditor::cancelClipboardMarkOn(const TreeNode *node)
+{
+    if (!node || !m_d->marked.count(node))
+        return;
+    m_d->clearMarks();
+    m_d->cutFlag = false;
+    m_d->cutNodes.clear();
+    m_d->cutToken = 0;
+    m_d->clipboardSource = nullptr;
+    emit marksChanged();
+}
+
+std::vector<TreeNode *> TreeEditor::draggedNodes() const
+{
+    return m_d->dragNodes;
+}
+
 bool TreeEditor::isExpanded(const TreeNode *node) const
 {
     return node && m_d->expanded.count(node) > 0;

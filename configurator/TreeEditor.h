@@ -120,6 +120,11 @@ public:
     TreeNode *clipboardSourceNode() const;
     // Whether node carries the cut mark (the view shows the cut pictures).
     bool isMarkedCut(const TreeNode *node) const;
+    // A name editor opened on node: a pending cut or copy that marks node
+    // is cancelled.
+    void cancelClipboardMarkOn(const TreeNode *node);
+    // The nodes of the drag in progress (outermost, tree order).
+    std::vector<TreeNode *> draggedNodes() const;
 
     // Expansion state: the editor keeps it so that commands can expand and
     // collapse without a view; the view mirrors it.
