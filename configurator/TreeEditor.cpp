@@ -156,6 +156,8 @@ public:
     // While above 0, focus changes come from the editor itself and ask
     // nothing.
     int quiet = 0;
+    // While above 0 the editor tells about the focus change itself.
+    int silent = 0;
     // While a paste or duplicate runs, renames skip the name checks.
     bool pasting = false;
     QTimer renameDelay;
@@ -224,8 +226,10 @@ public:
     void focusQuietly(TreeNode *node)
     {
         ++quiet;
+        ++silent;
         const QModelIndex index = indexOf(node);
         q.m_selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        --silent;
         --quiet;
         if (node)
             q.m_lastTouched = node;
@@ -333,14 +337,10 @@ public:
         }
     }
 
-    // Inserts the subtrees decoded from data under parent at row.
-    bool insertCopies(const QMimeData *data, TreeNode *parent, int row)
+    // Inserts decoded subtrees under parent at row.
+    void insertCopies(std::vector<std::unique_ptr<TreeNode>> subtrees, TreeNode *parent, int row)
     {
-        std::vector<std::unique_ptr<TreeNode>> subtrees = TreeEditor::subtreesFrom(data);
-        if (subtrees.empty())
-            return false;
         q.m_undo.push(new InsertNodesCommand(q.tree(), pathOf(parent), row, std::move(subtrees)));
-        return true;
     }
 };
 
@@ -348,8 +348,36 @@ public:
 
 TreeEditor::TreeEditor(NodeTreeModel &model, QUndoStack &undoStack, DialogService &dialogs, QObject *parent)
     : QObject(parent), m_model(model), m_undo(undoStack), m_dialogs(dialogs),
-      m_selection(new QItemSelectionModel(&model, this)), m_d(std::make_unique<Impl>(*this))
+      m_selection(nullptr), m_d(std::make_unique<Impl>(*this))
 {
+    // Current-index changes that the model's own row changes cause (an undo
+    // taking the focused node away) ask nothing: these connections come
+    // before the selection model's, so the count is up when it reacts.
+    auto enter = [this] { ++m_d->quiet; };
+    auto leave = [this] { --m_d->quiet; };
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, enter);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, leave);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, enter);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, leave);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeMoved, this, enter);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, leave);
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, enter);
+    connect(&model, &QAbstractItemModel::modelReset, this, leave);
+    m_selection = new QItemSelectionModel(&model, this);
+    // Rows taken away under the focus (an undo, say): the focus goes to the
+    // row that took the place, else the one before, else the parent.
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &removedFrom, int first) {
+        if (m_selection->currentIndex().isValid())
+            return;
+        const int rows = m_model.rowCount(removedFrom);
+        QModelIndex next = removedFrom;
+        if (first < rows)
+            next = m_model.index(first, 0, removedFrom);
+        else if (rows > 0)
+            next = m_model.index(rows - 1, 0, removedFrom);
+        if (TreeNode *node = m_model.node(next))
+            m_d->focusQuietly(node);
+    });
     m_d->listenedTree = model.tree();
     m_d->listenedTree->addListener(m_d.get());
     m_d->renameDelay.setSingleShot(true);
@@ -363,13 +391,17 @@ TreeEditor::TreeEditor(NodeTreeModel &model, QUndoStack &undoStack, DialogServic
                 if (m_d->quiet > 0) {
                     if (now)
                         m_lastTouched = now;
+                    if (m_d->silent == 0)
+                        emit focusChanged(now);
                     return;
                 }
                 if (before && now != before && now != m_lastTouched && m_d->pending() && !m_d->closing()) {
                     if (!m_d->askApply(before)) {
                         // Cancel: the old node stays focused and selected.
                         ++m_d->quiet;
+                        ++m_d->silent;
                         m_selection->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+                        --m_d->silent;
                         --m_d->quiet;
                         m_lastTouched = before;
                         return;
@@ -523,10 +555,12 @@ bool TreeEditor::collapseNode(TreeNode *node)
         }
     }
     ++m_d->quiet;
+    ++m_d->silent;
     if (focusedNode() != node)
         m_selection->setCurrentIndex(m_model.index(node), QItemSelectionModel::NoUpdate);
     if (selectedCount() == 0)
         setSelected(node, true);
+    --m_d->silent;
     --m_d->quiet;
     m_lastTouched = node;
     emit focusChanged(node);
@@ -573,8 +607,10 @@ TreeCommandStates TreeEditor::commandStates(const TreeCommandContext &context) c
 void TreeEditor::newTree()
 {
     ++m_d->quiet;
+    ++m_d->silent;
     m_selection->clear();
     tree().clear();
+    --m_d->silent;
     --m_d->quiet;
     m_undo.clear();
     treeLoaded(nullptr);
@@ -848,32 +884,25 @@ bool TreeEditor::drop(const QMimeData *data, TreeNode *target, DropPosition posi
     if (!parent)
         return false;
 
+    std::vector<std::unique_ptr<TreeNode>> copies;
+    if (dragged.empty()) {
+        copies = subtreesFrom(data);
+        if (copies.empty())
+            return false;
+    }
     TreeNode *source = m_d->clipboardSource;
     const bool sourceWasExpanded = source && isExpanded(source);
     if (sourceWasExpanded)
         m_d->collapseQuietly(source);
-    const int before = m_undo.count();
     m_undo.beginMacro(tr("Drop"));
-    bool done = false;
-    if (!dragged.empty()) {
+    if (!dragged.empty())
         m_d->moveNodes(dragged, parent, row);
-        done = true;
-    } else {
-        done = m_d->insertCopies(data, parent, row);
-    }
-    if (done) {
-        m_d->pasting = true;
-        m_d->makeNamesUnique(parent);
-        m_d->pasting = false;
-    }
+    else
+        m_d->insertCopies(std::move(copies), parent, row);
+    m_d->makeNamesUnique(parent);
     m_undo.endMacro();
-    if (sourceWasExpanded && source)
-        m_d->expandFully(source);
-    if (!done) {
-        if (m_undo.count() > before)
-            m_undo.undo();
-        return false;
-    }
+    if (sourceWasExpanded && m_d->clipboardSource)
+        m_d->expandFully(m_d->clipboardSource);
     m_d->dragNodes.clear();
     m_d->expand(parent);
     emit treeModified();
@@ -983,7 +1012,9 @@ void TreeEditor::deleteSelected()
         for (TreeNode *n : selected)
             paths.push_back(pathOf(n));
         ++m_d->quiet;
+        ++m_d->silent;
         m_undo.push(new RemoveNodesCommand(tree(), std::move(paths)));
+        --m_d->silent;
         --m_d->quiet;
         m_d->focusQuietly(parent);
         emit treeModified();
@@ -1134,6 +1165,12 @@ void TreeEditor::paste()
     for (TreeNode *n : moving)
         if (n->contains(focused))
             return; // a branch cannot go into itself
+    std::vector<std::unique_ptr<TreeNode>> copies;
+    if (moving.empty()) {
+        copies = subtreesFrom(data);
+        if (copies.empty())
+            return; // nothing usable on the clipboard
+    }
     const bool wasCut = m_d->cutFlag;
     m_d->cutFlag = false;
 
@@ -1143,15 +1180,11 @@ void TreeEditor::paste()
         m_d->collapseQuietly(source);
     m_d->pasting = true;
     m_undo.beginMacro(tr("Paste"));
-    bool done = false;
-    if (!moving.empty()) {
+    if (!moving.empty())
         m_d->moveNodes(moving, focused, 0);
-        done = true;
-    } else {
-        done = m_d->insertCopies(data, focused, 0);
-    }
-    if (done)
-        m_d->makeNamesUnique(focused);
+    else
+        m_d->insertCopies(std::move(copies), focused, 0);
+    m_d->makeNamesUnique(focused);
     m_undo.endMacro();
     m_d->pasting = false;
     if (!moving.empty()) {
@@ -1163,10 +1196,6 @@ void TreeEditor::paste()
         m_d->expandFully(m_d->clipboardSource);
     if (wasCut)
         emit marksChanged();
-    if (!done) {
-        emit refreshRequested();
-        return;
-    }
     m_d->expand(focused);
     m_d->focusQuietly(focused);
     emit treeModified();
@@ -1224,7 +1253,9 @@ void TreeEditor::collapseAll()
         while (!visible->parent()->isTop())
             visible = visible->parent();
         ++m_d->quiet;
+        ++m_d->silent;
         m_selection->setCurrentIndex(m_model.index(visible), QItemSelectionModel::NoUpdate);
+        --m_d->silent;
         --m_d->quiet;
         m_lastTouched = visible;
         emit focusChanged(visible);

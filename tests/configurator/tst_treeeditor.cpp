@@ -515,6 +515,7 @@ private slots:
         QVERIFY(f.editor.focusNode(f.node("T")));
         f.editor.paste();
         QCOMPARE(QString::fromStdString(f.shape()), shape);
+        QCOMPARE(f.undo.count(), shape == "T" ? 0 : 1);
     }
 
     // --- Drag and drop --------------------------------------------------------
@@ -708,6 +709,25 @@ private slots:
         QVERIFY(f.editor.focusNode(f.node("A")));
         QCOMPARE(f.guard.applied, 1);
         QCOMPARE(f.dialogs.messages().size(), 3);
+    }
+
+    void undoThatRemovesTheFocusedNodeAsksNothing()
+    {
+        TreeFixture f;
+        f.build({"A"});
+        QVERIFY(f.editor.focusNode(f.node("A")));
+        f.editor.addChild();
+        TreeNode *added = f.editor.focusedNode();
+        QCOMPARE(added->name(), "Unnamed connection #1");
+        f.guard.pending = true;
+        QSignalSpy focus(&f.editor, &TreeEditor::focusChanged);
+        f.undo.undo();
+        QCOMPARE(f.shape(), "A");
+        QCOMPARE(f.dialogs.shown().size(), 0);
+        QVERIFY(f.editor.focusedNode() != nullptr);
+        QVERIFY(focus.count() >= 1);
+        QCOMPARE(focus.last().at(0).value<TreeNode *>(), f.editor.focusedNode());
+        QVERIFY(f.editor.lastTouchedNode() != added);
     }
 
     void collapseAsksOnlyForEditedSubtree()
