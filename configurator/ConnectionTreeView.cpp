@@ -95,6 +95,9 @@ public:
     QPersistentModelIndex pressedIndex;
     QPoint pressPos;
     bool mayDrag = false;
+    // The last press was refused by the apply question: its release does
+    // nothing either.
+    bool pressRefused = false;
     // The drop mark while dragging.
     QPersistentModelIndex dropIndex;
     TreeEditor::DropPosition dropPosition = TreeEditor::DropPosition::On;
@@ -317,6 +320,17 @@ void ConnectionTreeView::mousePressEvent(QMouseEvent *event)
     }
     const QModelIndex index = indexAt(event->position().toPoint());
     TreeNode *node = m_editor.model().node(index);
+    // The apply question comes before the press changes focus or selection;
+    // Cancel leaves both as they are.
+    m_d->pressRefused = false;
+    if (node && !m_editor.confirmFocusChange(node)) {
+        m_d->pressRefused = true;
+        m_d->renameOnRelease = false;
+        m_d->mayDrag = false;
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     m_d->renameOnRelease = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && node
                            && node == m_editor.focusedNode() && m_editor.isSelected(node);
     m_d->pressedIndex = index;
@@ -331,6 +345,11 @@ void ConnectionTreeView::mousePressEvent(QMouseEvent *event)
 void ConnectionTreeView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_d->mayDrag = false;
+    if (m_d->pressRefused) {
+        m_d->pressRefused = false;
+        event->accept();
+        return;
+    }
     QTreeView::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     TreeNode *node = m_editor.model().node(index);
@@ -399,8 +418,35 @@ void ConnectionTreeView::keyPressEvent(QKeyEvent *event)
             break;
         }
     }
-    // On the top node only moving the focus is left to the tree.
+    // The apply question comes before a key moves the focus away.
     TreeNode *focused = m_editor.focusedNode();
+    if (focused && isNavigationKey(event->key())) {
+        QModelIndex target;
+        const bool open = m_editor.isExpanded(focused) && focused->hasChildren();
+        switch (event->key()) {
+        case Qt::Key_Up: target = moveCursor(MoveUp, event->modifiers()); break;
+        case Qt::Key_Down: target = moveCursor(MoveDown, event->modifiers()); break;
+        case Qt::Key_Home: target = moveCursor(MoveHome, event->modifiers()); break;
+        case Qt::Key_End: target = moveCursor(MoveEnd, event->modifiers()); break;
+        case Qt::Key_PageUp: target = moveCursor(MovePageUp, event->modifiers()); break;
+        case Qt::Key_PageDown: target = moveCursor(MovePageDown, event->modifiers()); break;
+        case Qt::Key_Left:
+            if (!open && focused->parent())
+                target = m_editor.model().index(focused->parent());
+            break;
+        case Qt::Key_Right:
+            if (open)
+                target = m_editor.model().index(focused->child(0));
+            break;
+        default: break;
+        }
+        TreeNode *to = m_editor.model().node(target);
+        if (to && to != focused && !m_editor.confirmFocusChange(to)) {
+            event->accept();
+            return;
+        }
+    }
+    // On the top node only moving the focus is left to the tree.
     if (focused && focused->isTop() && !isNavigationKey(event->key())) {
         event->ignore();
         return;

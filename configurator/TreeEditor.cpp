@@ -483,6 +483,14 @@ bool TreeEditor::focusNode(TreeNode *node)
     return focusedNode() == node;
 }
 
+bool TreeEditor::confirmFocusChange(TreeNode *node)
+{
+    TreeNode *focused = focusedNode();
+    if (!node || !focused || node == focused || node == m_lastTouched || !m_d->pending() || m_d->closing())
+        return true;
+    return m_d->askApply(focused);
+}
+
 void TreeEditor::setSelected(TreeNode *node, bool selected)
 {
     if (!node)

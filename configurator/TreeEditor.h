@@ -113,6 +113,10 @@ public:
     // question first when the pages hold an edit for another node; false
     // when the user cancelled (focus and selection stay).
     bool focusNode(TreeNode *node);
+    // Asks the apply question, when one is due, before the focus moves from
+    // the focused node to node; false when the user cancelled. The view
+    // asks before a mouse press moves the focus.
+    bool confirmFocusChange(TreeNode *node);
     // Adds node to the selection or takes it out; the focus stays.
     void setSelected(TreeNode *node, bool selected);
     // The node whose subtree was cut or copied last (or dragged); nullptr when

@@ -182,6 +182,41 @@ private slots:
         QVERIFY(f.view.isEditingName());
     }
 
+    void clickAsksBeforeLeavingAnEditedNode()
+    {
+        ViewFixture f({"A", "B"});
+        QVERIFY(f.editor.focusNode(f.node("A")));
+        f.guard.pending = true;
+        f.dialogs.answerMessage(DialogButton::Cancel);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.rectOf("B").center());
+        QCOMPARE(f.editor.focusedNode(), f.node("A"));
+        QCOMPARE(f.editor.selectedNodes(), std::vector<TreeNode *>{f.node("A")});
+        QCOMPARE(f.dialogs.messages().size(), 1);
+        QCOMPARE(f.dialogs.messages().at(0).text, "Do you want to apply the changes made to  'A' ?");
+        f.dialogs.answerMessage(DialogButton::Yes);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.rectOf("B").center());
+        QCOMPARE(f.editor.focusedNode(), f.node("B"));
+        QCOMPARE(f.editor.selectedNodes(), std::vector<TreeNode *>{f.node("B")});
+        QCOMPARE(f.guard.applied, 1);
+        QCOMPARE(f.dialogs.messages().size(), 2);
+        // The keyboard asks too.
+        f.guard.pending = true;
+        f.dialogs.answerMessage(DialogButton::Cancel);
+        QTest::keyClick(&f.view, Qt::Key_Up);
+        QCOMPARE(f.editor.focusedNode(), f.node("B"));
+        QCOMPARE(f.editor.selectedNodes(), std::vector<TreeNode *>{f.node("B")});
+        QCOMPARE(f.dialogs.messages().size(), 3);
+        f.dialogs.answerMessage(DialogButton::Cancel);
+        QTest::keyClick(&f.view, Qt::Key_Left); // to the top node
+        QCOMPARE(f.editor.focusedNode(), f.node("B"));
+        QCOMPARE(f.editor.selectedNodes(), std::vector<TreeNode *>{f.node("B")});
+        QCOMPARE(f.dialogs.messages().size(), 4);
+        f.dialogs.answerMessage(DialogButton::No);
+        QTest::keyClick(&f.view, Qt::Key_Home);
+        QCOMPARE(f.editor.focusedNode(), f.tree.top());
+        QCOMPARE(f.guard.discarded, 1);
+    }
+
     void keyboardClipboard()
     {
         ViewFixture f({"A", " A1", "B"});
