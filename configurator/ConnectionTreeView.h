@@ -4,7 +4,11 @@
 #include "configurator/TreeEditor.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QTreeView>
+
+#include <functional>
+#include <memory>
 
 class QLineEdit;
 
@@ -48,6 +52,13 @@ public:
     // Where a drop at pos (viewport coordinates) would go.
     TreeEditor::DropPosition dropPositionAt(const QPoint &pos) const;
 
+    // The pictures of the image list by number (0 to 18); without a
+    // provider, or with hidden icons, rows show no picture.
+    void setIconProvider(std::function<QIcon(int)> provider);
+    // Overwrite mode of the name editor: a key typed without a selection
+    // first selects the next character.
+    void setOverwriteMode(bool overwrite);
+
 signals:
     // The name editor opened (true) or closed (false): the shell's focus
     // target.
@@ -57,6 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
@@ -64,6 +76,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
 
 private:
     class Impl;

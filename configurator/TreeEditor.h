@@ -113,6 +113,10 @@ public:
     // question first when the pages hold an edit for another node; false
     // when the user cancelled (focus and selection stay).
     bool focusNode(TreeNode *node);
+    // Asks the apply question, when one is due, before the focus moves from
+    // the focused node to node; false when the user cancelled. The view
+    // asks before a mouse press moves the focus.
+    bool confirmFocusChange(TreeNode *node);
     // Adds node to the selection or takes it out; the focus stays.
     void setSelected(TreeNode *node, bool selected);
     // The node whose subtree was cut or copied last (or dragged); nullptr when
@@ -120,6 +124,11 @@ public:
     TreeNode *clipboardSourceNode() const;
     // Whether node carries the cut mark (the view shows the cut pictures).
     bool isMarkedCut(const TreeNode *node) const;
+    // A name editor opened on node: a pending cut or copy that marks node
+    // is cancelled.
+    void cancelClipboardMarkOn(const TreeNode *node);
+    // The nodes of the drag in progress (outermost, tree order).
+    std::vector<TreeNode *> draggedNodes() const;
 
     // Expansion state: the editor keeps it so that commands can expand and
     // collapse without a view; the view mirrors it.
