@@ -16,11 +16,14 @@
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QFile>
+
+#include <map>
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantor;
 using namespace vantor::test;
+using vantor::testsupport::storedRecord;
 using vantor::testsupport::treeFileBytes;
 using B = DialogButton;
 
@@ -644,6 +647,62 @@ private slots:
         QVERIFY(shell.closeQuery());
         shell.requestRefresh();
         QCOMPARE(refreshed.count(), 2);
+    }
+
+    void refreshFollowsTheTreesFocusAndSelection_data()
+    {
+        QTest::addColumn<QStringList>("selected"); // first: focused
+        QTest::addColumn<QString>("enabled");
+        QTest::addRow("first child of a parent with a macro")
+            << QStringList{"web01"} << "newFile saveAs moveDown deleteSelected copy run runBranch addChild addSibling";
+        QTest::addRow("middle child")
+            << QStringList{"db01"}
+            << "newFile saveAs moveUp moveDown deleteSelected copy run runBranch addChild addSibling";
+        QTest::addRow("first-level node runs no branch")
+            << QStringList{"Lab"} << "newFile saveAs deleteSelected copy run addChild addSibling";
+        QTest::addRow("a separator") << QStringList{"-----"} << "newFile saveAs moveUp deleteSelected copy addSibling";
+        QTest::addRow("top node") << QStringList{"top"} << "newFile saveAs addChild";
+        QTest::addRow("two selected") << QStringList{"web01", "db01"}
+                                      << "newFile saveAs deleteSelected copy runAllSelected";
+        QTest::addRow("top node among the selected") << QStringList{"web01", "top"} << "newFile saveAs";
+    }
+    void refreshFollowsTheTreesFocusAndSelection()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, enabled);
+        Fixture f;
+        const QString teraTerm = f.rig.path("ttermpro.exe");
+        QVERIFY(writeFile(teraTerm, "MZ"));
+        f.rig.settings.writeString("Path2TeraTerm", teraTerm.toStdString());
+        ConfigurationShell &shell = f.rig.start();
+        NodeTree &tree = shell.tree();
+        TreeNode *lab = tree.addChild(tree.top(), storedRecord({1, "Lab", "connect 'jump'"}));
+        std::map<QString, TreeNode *> nodes{{"top", tree.top()}, {"Lab", lab}};
+        nodes["web01"] = tree.addChild(lab, storedRecord({2, "web01", "sendln 'a'"}));
+        nodes["db01"] = tree.addChild(lab, storedRecord({2, "db01", "sendln 'b'"}));
+        nodes["-----"] = tree.addChild(lab, storedRecord({2, "----- separator line -----"}));
+        TreeNode *focused = nodes.at(selected.front());
+        QVERIFY(shell.editor().focusNode(focused));
+        for (const QString &name : selected.mid(1))
+            shell.editor().setSelected(nodes.at(name), true);
+        // The pages show the focused node's macro.
+        f.rig.pages.macro = focused->isTop() ? std::string() : decodeField(focused->record().macro);
+        f.rig.pages.target = FocusTarget::Tree;
+        shell.refreshCommandStates();
+        const CommandStates &s = shell.states();
+        const std::pair<const char *, bool> all[] = {
+            {"newFile", s.newFile}, {"saveAs", s.saveAs}, {"save", s.save}, {"moveUp", s.moveUp},
+            {"moveDown", s.moveDown}, {"deleteSelected", s.deleteSelected}, {"paste", s.paste}, {"undo", s.undo},
+            {"copy", s.copy}, {"run", s.run}, {"runAllSelected", s.runAllSelected}, {"runBranch", s.runBranch},
+            {"apply", s.apply}, {"addChild", s.addChild}, {"addSibling", s.addSibling},
+        };
+        QStringList on;
+        for (const auto &[name, state] : all) {
+            if (state)
+                on << QString::fromLatin1(name);
+        }
+        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QVERIFY(f.rig.pages.shown > 0);
     }
 
     // --- Window placement and toolbars --------------------------------------------------
