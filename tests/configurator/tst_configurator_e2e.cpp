@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real vantorc as a process on a private session bus, in a throw-away
+// profile, beside a stand-in tray launcher: it starts on the last tree file,
+// a second start brings the first copy to the front and ends at once, and
+// the tray launcher's shutdown message closes it, writing its settings.
+#include "tests/support/PrivateSessionBus.h"
+
+#include "core/SuitePrograms.h"
+#include "platform/linux/DBusMessageBus.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantor;
+using vantor::testsupport::treeFileBytes;
+
+namespace {
+
+// A running program whose standard error is collected as it comes.
+class Program
+{
+public:
+    Program() = default;
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    void start(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+    {
+        m_process.setProcessEnvironment(env);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError,
+                         [this] { m_output += QString::fromLocal8Bit(m_process.readAllStandardError()); });
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
+                         [this] { m_output += QString::fromLocal8Bit(m_process.readAllStandardOutput()); });
+        m_process.start(program, arguments);
+    }
+    bool has(const QString &text) const { return m_output.contains(text); }
+    const QString &output() const { return m_output; }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+} // namespace
+
+class TestConfiguratorE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startHandOverAndShutdown()
+    {
+        QTemporaryDir dir;
+        const QString programs = dir.filePath(QStringLiteral("programs"));
+        QVERIFY(QDir().mkpath(programs));
+        // The tray launcher is a stand-in that waits for the shutdown message.
+        QVERIFY(QFile::copy(QStringLiteral(VANTOR_SUITEPROBE), programs + QStringLiteral("/vantor")));
+        QVERIFY(QFile::copy(QStringLiteral(VANTOR_CONFIGURATOR), programs + QStringLiteral("/vantorc")));
+        for (const char *sibling : {"vantori", "vantorv"})
+            QVERIFY(writeFile(programs + QLatin1Char('/') + QLatin1String(sibling), "#!/bin/sh\n"));
+
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString config = dir.filePath(QStringLiteral("config"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+
+        // The last tree file, with its second node remembered.
+        const QString tree = dir.filePath(QStringLiteral("lab.vxf"));
+        QVERIFY(writeFile(tree, treeFileBytes({{1, "Lab"}, {2, "web01"}, {1, "db01"}})));
+        FileRegistryStore registry(config + QStringLiteral("/vantor/HKCU.reg"));
+        RegistrySettingsKey settings(registry);
+        QVERIFY(settings.writeString("LastVXFFile", tree.toStdString()));
+        QVERIFY(settings.writeDword("SelectedNodeIndex", 2));
+
+        Program tray;
+        tray.start(programs + QStringLiteral("/vantor"), {}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.has(QStringLiteral("ready")), 10000);
+
+        Program first;
+        first.start(programs + QStringLiteral("/vantorc"), {QStringLiteral("-open"), tree}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(first.has(QStringLiteral("shown \"Vantor Configuration - [lab.vxf]\"")), 20000);
+        QVERIFY2(first.has(QStringLiteral("loaded 3 nodes from \"") + tree + QStringLiteral("\"")),
+                 qPrintable(first.output()));
+
+        // A second start hands over and ends at once, without a window.
+        Program second;
+        second.start(programs + QStringLiteral("/vantorc"), {QStringLiteral("-open"), QStringLiteral("-new_file")},
+                     env);
+        QVERIFY(second.process().waitForFinished(20000));
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY2(!second.has(QStringLiteral("shown")), qPrintable(second.output()));
+        QTRY_VERIFY_WITH_TIMEOUT(first.has(QStringLiteral("brought to front")), 10000);
+
+        // The tray launcher's shutdown message closes it.
+        DBusMessageBus bus(LinuxSystemInfo().userName());
+        bus.broadcast(LinuxSystemInfo().userName() + QLatin1String(kShutdownMessage), 4242, 0);
+        QVERIFY(first.process().waitForFinished(20000));
+        QCOMPARE(first.process().exitCode(), 0);
+        QVERIFY2(first.has(QStringLiteral("ended")), qPrintable(first.output()));
+
+        // Its last settings: the tree file and the node that had the focus.
+        std::string last;
+        QCOMPARE(settings.readString("LastVXFFile", last), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(QString::fromStdString(last), tree);
+        std::uint32_t index = 0;
+        QCOMPARE(settings.readDword("SelectedNodeIndex", index), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(index, 2u);
+        std::string placement;
+        QCOMPARE(registry.readString("Software\\Vantor\\TMainForm", "NormPos", placement), RegStatus::Ok);
+        // The tree file was not touched.
+        QCOMPARE(slurp(tree), treeFileBytes({{1, "Lab"}, {2, "web01"}, {1, "db01"}}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    vantor::test::ReexecOnPrivateSessionBus(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestConfiguratorE2e test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_configurator_e2e.moc"
