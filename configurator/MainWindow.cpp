@@ -320,14 +320,34 @@ void MainWindow::buildToolBars()
         {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
         {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},
     };
+    // Every button shows a picture; the Apply button also its caption.
     QStyle *st = style();
-    m_actions.value(QStringLiteral("mnNew"))->setIcon(st->standardIcon(QStyle::SP_FileIcon));
-    m_actions.value(QStringLiteral("mnOpen"))->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
-    m_actions.value(QStringLiteral("mnSave"))->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    m_actions.value(QStringLiteral("mnMoveUp"))->setIcon(st->standardIcon(QStyle::SP_ArrowUp));
-    m_actions.value(QStringLiteral("mnMoveDown"))->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
-    m_actions.value(QStringLiteral("mnRun"))->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
-    m_actions.value(QStringLiteral("mnDelete"))->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    const std::pair<const char *, QStyle::StandardPixmap> icons[] = {
+        {"mnNew", QStyle::SP_FileIcon},
+        {"mnOpen", QStyle::SP_DialogOpenButton},
+        {"mnSave", QStyle::SP_DialogSaveButton},
+        {"mnSaveAs", QStyle::SP_DriveFDIcon},
+        {"mnPrint", QStyle::SP_FileDialogDetailedView},
+        {"mnPrintPreview", QStyle::SP_FileDialogContentsView},
+        {"mnAddChild", QStyle::SP_FileDialogNewFolder},
+        {"mnAddSibling", QStyle::SP_FileDialogListView},
+        {"mnDelete", QStyle::SP_TrashIcon},
+        {"mnMoveUp", QStyle::SP_ArrowUp},
+        {"mnMoveDown", QStyle::SP_ArrowDown},
+        {"mnUndo", QStyle::SP_ArrowBack},
+        {"mnCut", QStyle::SP_DialogDiscardButton},
+        {"mnCopy", QStyle::SP_FileLinkIcon},
+        {"mnPaste", QStyle::SP_DialogApplyButton},
+        {"tbWordWrap", QStyle::SP_BrowserReload},
+        {"tbSpecialChars", QStyle::SP_FileDialogInfoView},
+        {"mnRunToCursor", QStyle::SP_MediaSeekForward},
+        {"mnRun", QStyle::SP_MediaPlay},
+        {"mnRunBranchToCursor", QStyle::SP_MediaSkipForward},
+        {"mnRunBranch", QStyle::SP_CommandLink},
+        {"mnRunAllSelected", QStyle::SP_ComputerIcon},
+    };
+    for (const auto &[name, pixmap] : icons)
+        m_actions.value(QString::fromLatin1(name))->setIcon(st->standardIcon(pixmap));
     for (int i = 0; i < 4; ++i) {
         auto *bar = new QToolBar(QString::fromLatin1(kToolBarTitles[i]), this);
         bar->setObjectName(QString::fromLatin1(kToolBarNames[i]));
