@@ -11,6 +11,7 @@
 #include "platform/ProgramStart.h"
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Windows1252.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxInstanceLock.h"
@@ -112,6 +113,13 @@ int main(int argc, char *argv[])
         QObject::connect(&shell, &ConfigurationShell::bringToFrontRequested, &window,
                          [] { trace(QStringLiteral("brought to front")); });
     }
+    // A logout or a kill: no questions can be asked, but the temporary
+    // macros (which may hold passwords) go and the settings are written.
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
+    QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &window, [&shell] {
+        shell.closeDown();
+        QCoreApplication::quit();
+    });
     const int status = QApplication::exec();
     // The window is gone: the settings are written a last time.
     shell.saveSettingsAndNotify();
