@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -659,6 +660,8 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
     m_actions.value(QStringLiteral("mnExportConnection"))
         ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));
+    // Disabled as well when the printer list cannot be read (it is empty then).
+    m_actions.value(QStringLiteral("mnPrinterSetup"))->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
     m_menus.value(QStringLiteral("mnTeraTermConfig"))
         ->setEnabled(QFileInfo(latin(m_shell->settings().Path2TeraTerm)).isFile());
     m_actions.value(QStringLiteral("mnInfo"))

@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vantor;
@@ -361,6 +362,44 @@ private slots:
         std::string dpi;
         QCOMPARE(r.rig.registry.readString(kPlacementKey, "PixelsPerInch", dpi), RegStatus::Ok);
         QCOMPARE(dpi, std::to_string(window.logicalDpiY()));
+    }
+
+    void insertModeAndThemeChange()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ConfigurationShell &shell = window.shell();
+        QVERIFY(shell.editor().focusNode(shell.tree().top()->child(0)));
+        window.macroEditor()->setFocus();
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::MacroEditor);
+        shell.requestRefresh();
+        QCOMPARE(window.statusPanel(3)->text(), QStringLiteral("INS"));
+        QCOMPARE(window.statusPanel(1)->text(), QStringLiteral("Ln. 1, Col. 1"));
+        QTest::keyClick(window.macroEditor(), Qt::Key_Insert);
+        QCOMPARE(window.statusPanel(3)->text(), QStringLiteral("OVR"));
+        QVERIFY(window.macroEditor()->overwriteMode());
+        QVERIFY(window.action("tbWordWrap")->isEnabled());
+        QVERIFY(window.action("tbSpecialChars")->isEnabled());
+        window.treeView()->setFocus();
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
+        QTRY_COMPARE(window.statusPanel(3)->text(), QString());
+        QTRY_VERIFY(!window.action("tbWordWrap")->isEnabled());
+
+        QSignalSpy percent(&window, &MainWindow::menuFontPercentChanged);
+        const QFont before = QApplication::font();
+        QFont bigger = before;
+        bigger.setPointSize(before.pointSize() + 2);
+        QApplication::setFont(bigger);
+        QApplication::setFont(before);
+        QTRY_VERIFY(percent.count() >= 1);
+        QCOMPARE(percent.last().at(0).toInt(), window.menuFontPercent());
+        QVERIFY(window.menuFontPercent() > 0);
     }
 
     void recentFilesInTheFileMenu()
