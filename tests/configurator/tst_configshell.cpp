@@ -494,6 +494,38 @@ private slots:
         }
     }
 
+    void autoSaveAsksAboutEditsStillOnThePages_data()
+    {
+        QTest::addColumn<DialogButton>("answer");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<int>("applied");
+        QTest::addRow("apply") << B::Yes << true << 1;
+        QTest::addRow("drop the edit") << B::No << true << 0;
+        QTest::addRow("cancel") << B::Cancel << false << 0;
+    }
+    void autoSaveAsksAboutEditsStillOnThePages()
+    {
+        QFETCH(DialogButton, answer);
+        QFETCH(bool, allowed);
+        QFETCH(int, applied);
+        Fixture f;
+        const QString file = f.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        f.rig.settings.writeString("LastVXFFile", file.toStdString());
+        f.rig.settings.writeDword("AutoSave", 1);
+        f.rig.processes.addProcess(QStringLiteral("vantor"), QStringLiteral("alice"));
+        ConfigurationShell &shell = f.rig.start();
+        f.rig.focus(shell.tree().top()->child(0));
+        shell.tree().addChild(shell.tree().top(), named("db01"));
+        shell.setFileModified(true);
+        shell.setNodeModified(true);
+        f.rig.dialogs.answerMessage(answer);
+        QCOMPARE(shell.closeQuery(), allowed);
+        QCOMPARE(texts(f.rig.dialogs), std::vector<std::string>{kApplyWeb01});
+        QCOMPARE(f.rig.pages.applied, applied);
+        QCOMPARE(storedNames(file).size(), allowed ? 2 : 1);
+    }
+
     // --- Command states -----------------------------------------------------------
     void commandStates_data()
     {

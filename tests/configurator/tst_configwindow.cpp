@@ -7,6 +7,7 @@
 
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MainWindow.h"
+#include "configurator/StartupSplash.h"
 #include "configurator/WindowPlacement.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
@@ -400,6 +401,24 @@ private slots:
         QTRY_VERIFY(percent.count() >= 1);
         QCOMPARE(percent.last().at(0).toInt(), window.menuFontPercent());
         QVERIFY(window.menuFontPercent() > 0);
+    }
+
+    void splashFollowsTheLoader()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "a"}, {1, "b"}, {2, "c"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow window([&r](NodePages &pages) { return new ConfigurationShell(r.rig.services(), pages); });
+        StartupSplash splash;
+        QList<int> records;
+        window.shell().start([&](int record, int count) {
+            records << record;
+            splash.setProgress(record, count);
+        });
+        QCOMPARE(records, (QList<int>{1, 2, 3}));
+        QCOMPARE(splash.maximum(), 3);
+        QCOMPARE(splash.value(), 3);
     }
 
     void recentFilesInTheFileMenu()
