@@ -843,6 +843,9 @@ private slots:
         QVERIFY(f.editor.focusNode(f.node("Plain/X")));
         f.editor.copyNodePath();
         QCOMPARE(QGuiApplication::clipboard()->text(), "\\Plain\\X");
+        QVERIFY(f.editor.focusNode(f.tree.top()));
+        f.editor.copyNodePath();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "\\");
     }
 
     // --- Whole sequences ------------------------------------------------------
