@@ -1290,7 +1290,7 @@ void putPathOnClipboard(std::string path)
 void TreeEditor::copyNodePath()
 {
     TreeNode *focused = focusedNode();
-    if (!focused || focused->isTop())
+    if (!focused)
         return;
     std::vector<const TreeNode *> chain;
     for (const TreeNode *n = focused; n && !n->isTop(); n = n->parent())
@@ -1298,7 +1298,8 @@ void TreeEditor::copyNodePath()
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         path += "\\" + (*it)->name();
-    putPathOnClipboard(path);
+    // The top node has no name below itself: its path is the bare "\".
+    putPathOnClipboard(path.empty() ? std::string("\\") : path);
 }
 
 void TreeEditor::copyLastTouchedNodePath()

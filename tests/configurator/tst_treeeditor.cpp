@@ -571,6 +571,31 @@ private slots:
         }
     }
 
+    void severalNodesMoveInTreeOrder()
+    {
+        TreeFixture f;
+        f.build({"A", " A1", " A2", "B", "C", " C1"});
+        const std::string before = f.fileBytes();
+        QVERIFY(f.editor.focusNode(f.node("B")));
+        f.editor.setSelected(f.node("A/A1"), true);
+        f.editor.dragStarted();
+        std::unique_ptr<QMimeData> data(f.editor.mimeDataFor(f.editor.selectedNodes(), false));
+        QCOMPARE(f.editor.draggedNodes(), (std::vector<TreeNode *>{f.node("A/A1"), f.node("B")}));
+        QVERIFY(f.editor.drop(data.get(), f.node("C"), TreeEditor::DropPosition::On, true));
+        QCOMPARE(f.shape(), "A(A2),C(C1,A1,B)");
+        f.undo.undo();
+        QCOMPARE(f.fileBytes(), before);
+        // The same by cut and paste: first children, in tree order.
+        QVERIFY(f.editor.focusNode(f.node("B")));
+        f.editor.setSelected(f.node("A/A1"), true);
+        f.editor.cut();
+        QVERIFY(f.editor.focusNode(f.node("C")));
+        f.editor.paste();
+        QCOMPARE(f.shape(), "A(A2),C(A1,B,C1)");
+        f.undo.undo();
+        QCOMPARE(f.fileBytes(), before);
+    }
+
     void dropMakesNamesUniqueAndFromElsewhereGoesBefore()
     {
         TreeFixture one;
@@ -843,6 +868,9 @@ private slots:
         QVERIFY(f.editor.focusNode(f.node("Plain/X")));
         f.editor.copyNodePath();
         QCOMPARE(QGuiApplication::clipboard()->text(), "\\Plain\\X");
+        QVERIFY(f.editor.focusNode(f.tree.top()));
+        f.editor.copyNodePath();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "\\");
     }
 
     // --- Whole sequences ------------------------------------------------------
