@@ -7,9 +7,8 @@ namespace vantor {
 
 namespace {
 
-// Margin style of the node paths (a style number above Scintilla's
-// predefined ones, so no lexer style is touched).
-constexpr int kMarginStyle = 40;
+// The node paths look like line numbers.
+constexpr int kMarginStyle = QsciScintillaBase::STYLE_LINENUMBER;
 
 } // namespace
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 namespace vantor {
 
@@ -228,10 +229,11 @@ BatchResult RunActions::runAllSelected(const RunActionContext &c, const Settings
 
     // The selected nodes in tree order, fixed now: the selection may change
     // while the batch waits.
+    const std::unordered_set<const TreeNode *> selected(c.selected.begin(), c.selected.end());
     std::vector<const TreeNode *> order;
     const NodeTree &tree = m_tree;
-    tree.forEach([&c, &order](const TreeNode *node) {
-        if (std::find(c.selected.begin(), c.selected.end(), node) != c.selected.end())
+    tree.forEach([&selected, &order](const TreeNode *node) {
+        if (selected.count(node) != 0)
             order.push_back(node);
         return true;
     });
