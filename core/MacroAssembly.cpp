@@ -301,6 +301,16 @@ public:
             replaceVariable(piece, token, "", true);
     }
 
+    // Sizes of the pieces, topmost first.
+    std::vector<std::size_t> sizes() const
+    {
+        std::vector<std::size_t> result;
+        result.reserve(m_pieces.size());
+        for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it)
+            result.push_back(it->size());
+        return result;
+    }
+
     // Topmost piece first, joined by CR LF.
     std::string text() const
     {
@@ -523,6 +533,7 @@ AssembledMacro assembleMacro(const MacroLineage &node, bool withAncestors, Runne
     if (!walk || stoppedAtOrphan)
         pieces.removeEverywhere("$orphan$");
     result.text = pieces.text();
+    result.partSizes = pieces.sizes();
     result.rawStem.reserve(stemSize);
     for (auto it = stemNames.rbegin(); it != stemNames.rend(); ++it) {
         result.rawStem += **it;

@@ -109,6 +109,9 @@ inline constexpr std::size_t kMaxMacroSize = 16 * 1024 * 1024;
 struct AssembledMacro {
     std::string text;    // CR LF line breaks
     std::string rawStem; // node names, topmost first, each followed by "_"
+    // Byte size of each node's part of text, topmost first (the parts are
+    // joined by CR LF); the last part is the run node's own text.
+    std::vector<std::size_t> partSizes;
     // The text would grow past kMaxMacroSize (or its replacements would take
     // unbounded work): text and stem are empty and nothing may run.
     bool tooLarge = false;

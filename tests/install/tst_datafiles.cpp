@@ -197,7 +197,8 @@ private slots:
         } else {
             switches << QStringLiteral("dump") << QStringLiteral("check") << QStringLiteral("build")
                      << QStringLiteral("macro") << QStringLiteral("due") << QStringLiteral("settings")
-                     << QStringLiteral("--json") << QStringLiteral("--branch") << QStringLiteral("--at");
+                     << QStringLiteral("--json") << QStringLiteral("--branch") << QStringLiteral("--at")
+                     << QStringLiteral("--annotate");
         }
         for (const QString &s : std::as_const(switches))
             QVERIFY2(source.contains(s), qPrintable(s));
@@ -217,6 +218,10 @@ private slots:
             << QStringList{QStringLiteral("StartupDelay")};
         QTest::addRow("dump switch") << QStringList{QStringLiteral("vxf"), QStringLiteral("dump"), QStringLiteral("--j")}
                                      << QStringList{QStringLiteral("--json")};
+        QTest::addRow("macro switches") << QStringList{QStringLiteral("vxf"), QStringLiteral("macro"),
+                                                       QStringLiteral("a.vxf"), QStringLiteral("--")}
+                                        << QStringList{QStringLiteral("--annotate"), QStringLiteral("--branch"),
+                                                       QStringLiteral("--help")};
         QTest::addRow("due switch") << QStringList{QStringLiteral("vxf"), QStringLiteral("due"), QStringLiteral("a.vxf"),
                                                    QStringLiteral("--")}
                                     << QStringList{QStringLiteral("--at"), QStringLiteral("--help")};

@@ -155,6 +155,48 @@ private slots:
                  qPrintable(out));
     }
 
+    // --annotate: every line after the path of its node and a tab, the same
+    // walk and variables as without, passwords masked.
+    void macroAnnotated_data()
+    {
+        QTest::addColumn<QString>("file"); // "" the common tree, "secrets" a tree with passwords
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("branch") << QString() << QStringList{"\\Servers\\After", "--branch", "--annotate"}
+                                << QByteArray("\\Servers\tconnect 'Servers'\n\\Servers\tuser $NAME$ $parent$\n"
+                                              "\\Servers\\After\tafter Servers\n");
+        QTest::addRow("own macro only") << QString() << QStringList{"--annotate", "/Servers/After"}
+                                        << QByteArray("\\Servers\\After\tafter Servers\n");
+        QTest::addRow("orphan stops the branch") << QString() << QStringList{"\\Servers\\Alone", "--annotate", "--branch"}
+                                                 << QByteArray("\\Servers\\Alone\talone Alone\n");
+        QTest::addRow("passwords masked across nodes")
+            << QStringLiteral("secrets") << QStringList{"\\Jump\\H\u00F6st", "--branch", "--annotate"}
+            << QByteArray("\\Jump\tconnect 'jump:22 /ssh /passwd=********'\n\\Jump\twait 'Password:'\n"
+                          "\\Jump\\H\xC3\xB6st\tsendln ********\n\\Jump\\H\xC3\xB6st\tpassword = ********\n"
+                          "\\Jump\\H\xC3\xB6st\tsendln 'H\xC3\xB6st'\n");
+    }
+    void macroAnnotated()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expected);
+        QString tree = m_tree;
+        if (file == QLatin1String("secrets")) {
+            const NodeList data = {
+                storedRecord({1, "Jump", "connect 'jump:22 /ssh /passwd=Top'\r\nwait 'Password:'"}),
+                storedRecord({2, "H\xF6st", "sendln 'S3cret'\r\npassword = 'x'\r\nsendln '$connection$'"}),
+            };
+            std::string bytes;
+            QVERIFY(writeNodeArray(data, bytes));
+            tree = m_dir.filePath(QStringLiteral("secrets.vxf"));
+            QVERIFY(writeFile(tree, qb(bytes)));
+        }
+        const Run r = vxf(QStringList{QStringLiteral("macro"), tree} + args);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, expected);
+    }
+
     void macroErrors_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -173,6 +215,8 @@ private slots:
                                        << QByteArray("vxf: the node path must start with \\ or /, as in "
                                                      "\\Servers\\Web 1\n");
         QTest::addRow("no node path") << QStringList{} << 2 << QByteArray("usage: vxf macro FILE NODEPATH");
+        QTest::addRow("unknown option") << QStringList{QStringLiteral("\\Servers"), QStringLiteral("--annotated")} << 2
+                                        << QByteArray("usage: vxf macro FILE NODEPATH [--branch] [--annotate]\n");
     }
     void macroErrors()
     {

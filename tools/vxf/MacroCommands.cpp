@@ -5,6 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "core/LocalTime.h"
+#include "core/AnnotatedMacro.h"
 #include "core/MacroAssembly.h"
 #include "core/NodePath.h"
 #include "core/NodeText.h"
@@ -32,7 +33,7 @@ namespace vantor::vxf {
 namespace {
 
 constexpr const char *kMacroUsage =
-    "usage: vxf macro FILE NODEPATH [--branch]\n"
+    "usage: vxf macro FILE NODEPATH [--branch] [--annotate]\n"
     "  Prints the node's macro as the tray launcher would run it: variables filled in\n"
     "  from the settings and this system, no prompts ($[1]$ ... stay). Without --branch\n"
     "  the node's own macro alone (\"Run\" in the configuration utility); with --branch\n"
@@ -42,7 +43,11 @@ constexpr const char *kMacroUsage =
     "  way when the path starts with /; a name holding / then needs the \\ form. Hidden\n"
     "  nodes and their subtrees are not found, as in the tray menu.\n"
     "  Lines end with LF and texts are shown as UTF-8; the macro file itself gets\n"
-    "  CR LF and Windows-1252.\n";
+    "  CR LF and Windows-1252.\n"
+    "  --annotate: each line preceded by the path of the node it came from and a tab,\n"
+    "  passwords masked as ******** (the value of /passwd= and /password=, assignments\n"
+    "  to variables named like pass, pwd or secret, and what a send command types\n"
+    "  right after a wait for a password prompt).\n";
 
 constexpr const char *kDueUsage =
     "usage: vxf due FILE [--at \"YYYY-MM-DD HH:MM\"]\n"
@@ -138,6 +143,7 @@ int findNode(const NodeList &data, const std::string &path)
 int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     bool branch = false;
+    bool annotate = false;
     std::vector<std::string> positional;
     for (const std::string &a : args) {
         if (a == "--help" || a == "-h") {
@@ -146,6 +152,8 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
         }
         if (a == "--branch")
             branch = true;
+        else if (a == "--annotate")
+            annotate = true;
         else
             positional.push_back(a);
     }
@@ -186,6 +194,16 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
         makeMacroEnvironment(system, settings.values, logs.path, treeFile, currentLocalTime());
 
     const FlatLineage lineage(data, index);
+    if (annotate) {
+        const AnnotatedMacro annotated = annotateMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
+        if (annotated.tooLarge) {
+            err << "vxf: " << terminalText(*path, true) << ": the assembled macro would be larger than 16 MB\n";
+            return ExitFailed;
+        }
+        for (const AnnotatedLine &line : annotated.lines)
+            out << terminalText(line.nodePath, true) << '\t' << terminalMacroText(line.text) << '\n';
+        return ExitOk;
+    }
     const MacroRun run = buildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
     if (run.tooLarge) {
         err << "vxf: " << terminalText(*path, true) << ": the assembled macro would be larger than 16 MB\n";

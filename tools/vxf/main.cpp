@@ -46,9 +46,10 @@ const VxfCommand kCommands[] = {
     {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &runDump},
     {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &runCheck},
     {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &runBuild},
-    {"macro", "FILE NODEPATH [--branch]",
+    {"macro", "FILE NODEPATH [--branch] [--annotate]",
      "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
-     "      ancestors' macros. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)",
+     "      ancestors' macros; --annotate: each line after its node's path and a tab, passwords\n"
+     "      masked. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)",
      &runMacro},
     {"due", "FILE [--at \"YYYY-MM-DD HH:MM\"]", "paths of the nodes the scheduler starts in that minute (default: now)",
      &runDue},

@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/RunActions.h"
+
+#include "core/Ascii.h"
+#include "core/NodeText.h"
+#include "core/TeraTermConfig.h"
+#include "gui/DialogService.h"
+#include "platform/DataFolder.h"
+#include "platform/SuiteEnvironment.h"
+#include "platform/SystemInfo.h"
+#include "platform/WindowArranger.h"
+#include "platform/Windows1252.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+namespace vantor {
+
+namespace {
+
+bool endsWithNoCase(const std::string &text, std::string_view tail)
+{
+    if (text.size() < tail.size())
+        return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char c = text[text.size() - tail.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 0x20);
+        if (c != tail[i])
+            return false;
+    }
+    return true;
+}
+
+void waitInEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A node a batch can run: no separator, a stored macro, no snippet.
+bool runnableInBatch(const TreeNode *node)
+{
+    return node && !node->isTop() && !isSeparatorName(node->name()) && !node->record().macro.empty()
+        && !hasFlag(node->record().flags, NodeFlag::Snippet);
+}
+
+// Some ancestor below the top node, from the parent up, has a macro that
+// is not blank.
+bool ancestorHasMacro(const TreeNode *node)
+{
+    for (const TreeNode *a = node->parent(); a && !a->isTop(); a = a->parent()) {
+        if (!isBlankText(decodeField(a->record().macro)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The nodes a batch has still to run. The window keeps processing events
+// while the batch waits, so the user may delete nodes meanwhile: nodes that
+// leave the tree are dropped from the list before they could be used.
+class RunActions::TreeWatch final : public NodeTreeListener
+{
+public:
+    TreeWatch(NodeTree &tree, std::vector<const TreeNode *> pending)
+        : m_tree(&tree), m_pending(std::move(pending))
+    {
+        m_tree->addListener(this);
+    }
+    ~TreeWatch() override
+    {
+        if (m_tree)
+            m_tree->removeListener(this);
+    }
+    TreeWatch(const TreeWatch &) = delete;
+    TreeWatch &operator=(const TreeWatch &) = delete;
+
+    // The next node to run, or nullptr when none is left.
+    const TreeNode *takeNext()
+    {
+        if (m_next >= m_pending.size())
+            return nullptr;
+        return m_pending[m_next++];
+    }
+
+    void aboutToRemove(const TreeNode *parent, int first, int last) override
+    {
+        for (int row = first; row <= last; ++row) {
+            const TreeNode *gone = parent->child(static_cast<std::size_t>(row));
+            for (std::size_t i = m_next; i < m_pending.size();) {
+                if (gone->contains(m_pending[i]))
+                    m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+                else
+                    ++i;
+            }
+        }
+    }
+    void aboutToReset() override { m_pending.resize(m_next); }
+    void treeDestroyed() override
+    {
+        m_pending.resize(m_next);
+        m_tree = nullptr;
+    }
+
+private:
+    NodeTree *m_tree;
+    std::vector<const TreeNode *> m_pending;
+    std::size_t m_next = 0;
+};
+
+RunActions::RunActions(NodeTree &tree, NodeRunner &runner, DialogService &dialogs, WindowArranger &arranger,
+                       const SystemInfo &system)
+    : m_tree(tree)
+    , m_runner(runner)
+    , m_dialogs(dialogs)
+    , m_arranger(arranger)
+    , m_system(system)
+    , m_pause(waitInEventLoop)
+    , m_clock(currentLocalTime)
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    m_elapsed = [timer] { return static_cast<std::int64_t>(timer->elapsed()); };
+}
+
+RunActions::~RunActions() = default;
+
+bool RunActions::teraTermPathUsable(const std::string &path)
+{
+    return endsWithNoCase(path, "ttermpro.exe") && QFileInfo(fromWindows1252(path)).isFile();
+}
+
+RunActionStates RunActions::states(const RunActionContext &c, const Settings &settings) const
+{
+    RunActionStates s;
+    const TreeNode *focused = c.focused;
+    const bool focusedNode = focused && !focused->isTop();
+    s.run = focusedNode && !isBlankText(c.macroEditorText) && c.selected.size() == 1 && c.selected.front()
+        && !c.selected.front()->isTop() && !c.snippetTicked && !isSeparatorName(focused->name())
+        && teraTermPathUsable(settings.Path2TeraTerm);
+    s.runToCursor = s.run;
+    s.runBranch = s.run && !c.orphanTicked && !focused->parent()->isTop() && ancestorHasMacro(focused);
+    s.runBranchToCursor = s.runBranch && s.runToCursor;
+
+    const bool topSelected = std::any_of(c.selected.begin(), c.selected.end(),
+                                         [](const TreeNode *n) { return !n || n->isTop(); });
+    s.runAllSelected = !m_busy && !topSelected && !c.unappliedEdits && c.selected.size() > 1
+        && std::all_of(c.selected.begin(), c.selected.end(), runnableInBatch);
+    s.showPopup = c.pagesVisible && !isBlankText(c.popupEditorText);
+    s.exportMacro = c.pagesVisible && c.macroPageActive && !isBlankText(c.macroEditorText) && focusedNode;
+    return s;
+}
+
+OwnTextSource RunActions::ownText(const RunActionContext &c, bool toCursor)
+{
+    OwnTextSource source;
+    // The editor's lines down to the caret, edited or not; the whole macro
+    // from the editor only while it holds edits, else as stored.
+    if (toCursor)
+        source.text = editorTextToCursor(c.macroEditorText, c.caretLine);
+    else if (c.unappliedEdits)
+        source.text = c.macroEditorText;
+    if (c.unappliedEdits)
+        source.logSession = c.logSessionTicked;
+    return source;
+}
+
+std::optional<RunResult> RunActions::runFocused(const RunActionContext &c, const Settings &settings,
+                                                const QString &treeFile, bool toCursor, bool withAncestors)
+{
+    ConfigRunOptions options;
+    options.withAncestors = withAncestors;
+    options.source = ownText(c, toCursor);
+    options.unappliedEdits = c.unappliedEdits;
+    options.editorFont = c.editorFont;
+    // The copied editor lines live in options and go with it.
+    return m_runner.runNode(c.focused, options, settings, treeFile);
+}
+
+std::optional<RunResult> RunActions::run(const RunActionContext &c, const Settings &settings, const QString &treeFile)
+{
+    if (!states(c, settings).run)
+        return std::nullopt;
+    return runFocused(c, settings, treeFile, false, false);
+}
+
+std::optional<RunResult> RunActions::runToCursor(const RunActionContext &c, const Settings &settings,
+                                                 const QString &treeFile)
+{
+    if (!states(c, settings).runToCursor)
+        return std::nullopt;
+    return runFocused(c, settings, treeFile, true, false);
+}
+
+std::optional<RunResult> RunActions::runBranch(const RunActionContext &c, const Settings &settings,
+                                               const QString &treeFile)
+{
+    if (!states(c, settings).runBranch)
+        return std::nullopt;
+    return runFocused(c, settings, treeFile, false, true);
+}
+
+std::optional<RunResult> RunActions::runBranchToCursor(const RunActionContext &c, const Settings &settings,
+                                                       const QString &treeFile)
+{
+    if (!states(c, settings).runBranchToCursor)
+        return std::nullopt;
+    return runFocused(c, settings, treeFile, true, true);
+}
+
+BatchResult RunActions::runAllSelected(const RunActionContext &c, const Settings &settings, const QString &treeFile)
+{
+    if (!states(c, settings).runAllSelected)
+        return BatchResult::NotEnabled;
+    if (c.selected.size() > static_cast<std::size_t>(kMaxBatchRuns)) {
+        m_dialogs.information("You can not run more than " + std::to_string(kMaxBatchRuns)
+                              + " macros at the same time.");
+        return BatchResult::TooMany;
+    }
+
+    // The selected nodes in tree order, fixed now: the selection may change
+    // while the batch waits.
+    const std::unordered_set<const TreeNode *> selected(c.selected.begin(), c.selected.end());
+    std::vector<const TreeNode *> order;
+    const NodeTree &tree = m_tree;
+    tree.forEach([&selected, &order](const TreeNode *node) {
+        if (selected.count(node) != 0)
+            order.push_back(node);
+        return true;
+    });
+
+    m_busy = true;
+    m_runner.beginBatch();
+    const bool arrange = !settings.DoNotTile;
+    if (arrange)
+        m_arranger.minimizeAll();
+    const int interval = std::clamp(settings.MultiStartInterval, 0, 30) * 1000 + 1;
+
+    BatchResult result = BatchResult::Finished;
+    {
+        TreeWatch watch(m_tree, std::move(order));
+        while (const TreeNode *node = watch.takeNext()) {
+            ConfigRunOptions options;
+            options.withAncestors = true;
+            options.editorFont = c.editorFont;
+            // A run that fails on its own has told the user; the batch goes on.
+            // An unreadable Tera Term configuration would fail every run: the
+            // batch ends at once.
+            if (m_runner.runNode(node, options, settings, treeFile) == RunResult::ConfigUnreadable) {
+                result = BatchResult::Stopped;
+                break;
+            }
+            m_pause(interval);
+        }
+    }
+    m_runner.endBatch();
+
+    if (result == BatchResult::Finished && arrange) {
+        if (settings.SmartTile) {
+            // Tile once every macro of the batch has ended (its name left the
+            // window titles), unless that takes more than a minute.
+            const std::int64_t start = m_elapsed();
+            bool timedOut = false;
+            for (const std::string &name : m_runner.batchMacroFiles()) {
+                const QString title = QString::fromLatin1(name.c_str());
+                while (!timedOut && m_arranger.anyWindowTitleContains(title)) {
+                    m_pause(kTilePollMs);
+                    timedOut = m_elapsed() - start >= kSmartTileLimitMs;
+                }
+            }
+            if (!timedOut)
+                m_arranger.tileHorizontally();
+        } else {
+            m_pause(kTilePollMs);
+            m_arranger.tileHorizontally();
+        }
+    }
+    m_busy = false;
+    return result;
+}
+
+std::optional<RunResult> RunActions::exportMacro(const RunActionContext &c, const Settings &settings,
+                                                 const QString &treeFile)
+{
+    if (!states(c, settings).exportMacro)
+        return std::nullopt;
+    FileRequest request;
+    request.caption = "Export macro to file";
+    // Both spellings of the extension: names on this system keep their case.
+    request.nameFilters = {QStringLiteral("Tera Term Macro files (*.TTL *.ttl)"), QStringLiteral("All files (*)")};
+    request.defaultExtension = "ttl";
+    // An existing file the user picks is replaced only after asking.
+    request.overwritePrompt = true;
+    const std::optional<QString> file = m_dialogs.saveFile(request);
+    if (!file || file->isEmpty())
+        return std::nullopt;
+    ConfigRunOptions options;
+    options.withAncestors = true;
+    options.source = ownText(c, false);
+    options.unappliedEdits = c.unappliedEdits;
+    options.targetFile = *file;
+    return m_runner.runNode(c.focused, options, settings, treeFile);
+}
+
+bool RunActions::showPopup(const RunActionContext &c)
+{
+    if (!c.pagesVisible || isBlankText(c.popupEditorText))
+        return false;
+    MessageRequest question;
+    question.icon = MessageIcon::Information;
+    question.caption = standardCaption(question.icon);
+    question.text = popupQuestion(c.popupEditorText);
+    question.buttons = {DialogButton::OK, DialogButton::Cancel};
+    m_dialogs.showMessage(question);
+    return true;
+}
+
+AnnotatedMacro RunActions::assembledMacro(const RunActionContext &c, const Settings &settings,
+                                          const QString &treeFile) const
+{
+    if (!c.focused || c.focused->isTop())
+        return {};
+    // A view creates no folder: the Logs folder is named where a run would
+    // find it, created or not.
+    QString logs;
+    const QString dataHome = m_system.localDataFolder();
+    if (!dataHome.isEmpty())
+        logs = dataHome + (dataHome.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("Vantor/Logs/");
+    else
+        logs = m_system.programFolder() + QStringLiteral("Logs/");
+    const MacroEnvironment env = makeMacroEnvironment(m_system, settings, logs, treeFile, m_clock());
+    const TreeLineage lineage(c.focused);
+    return annotateMacro(lineage, true, ownText(c, false), env, RunnerProgram::Configurator);
+}
+
+} // namespace vantor
