@@ -140,6 +140,7 @@ IpAddressMenu::IpAddressMenu(TrayMenu &menu, const Services &services, QObject *
         item.adapter->setObjectName(QStringLiteral("pmnIP") + n);
         item.adapter->setText(QStringLiteral("IP-") + n);
         item.adapter->setIcon(pictures[7]);
+        item.adapter->setProperty(kPictureProperty, 7);
         item.adapter->setData(i);
         item.release = sub->addAction(pictures[8], QLatin1String(kReleaseCaption));
         item.release->setObjectName(QStringLiteral("pmnIP%1Release").arg(i));
@@ -192,7 +193,10 @@ void IpAddressMenu::updateIpSubmenu(bool showNICs)
             item.adapter->setText(captionOf(s.caption));
             item.release->setEnabled(s.releaseEnabled);
             item.renew->setEnabled(s.renewEnabled);
-            item.adapter->setIcon(ipMenuPicture(s.image));
+            if (item.adapter->property(kPictureProperty).toInt() != s.image) {
+                item.adapter->setIcon(ipMenuPicture(s.image));
+                item.adapter->setProperty(kPictureProperty, s.image);
+            }
         }
         item.adapter->setVisible(s.visible);
     }

@@ -62,6 +62,9 @@ public:
     // Releases or renews the adapter with this index; busy icon meanwhile.
     bool releaseRenewAdapter(std::int32_t index, LeaseCommand command);
 
+    // The property holding an adapter item's picture number.
+    static constexpr const char *kPictureProperty = "menuPicture";
+
     // The item with this object name in the submenu, or nullptr.
     QAction *item(const QString &objectName) const;
 
