@@ -3,6 +3,16 @@
 
 namespace vantor {
 
+bool ProgramLauncher::hasTool(const QString &) const
+{
+    return false;
+}
+
+ProgramLauncher::ToolRun ProgramLauncher::runTool(const QString &, const QStringList &, int)
+{
+    return {};
+}
+
 QStringList splitWindowsParameters(const QString &parameters)
 {
     QStringList arguments;

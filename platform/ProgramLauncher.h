@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,23 @@ public:
     // Opens a web address ("https://...", "mailto:...") or a document or
     // folder given by its path in the user's preferred program.
     virtual bool open(const QString &target) = 0;
+
+    // A system tool run to its end (the network's lease commands).
+    struct ToolRun {
+        bool started = false;
+        bool finished = false; // ended by itself within the time allowed
+        int exitCode = -1;
+        QByteArray output; // its standard output
+
+        bool succeeded() const { return started && finished && exitCode == 0; }
+    };
+    // Whether a tool of this name is on the search path.
+    virtual bool hasTool(const QString &name) const;
+    // Runs the tool `name` from the search path with an argument list (no
+    // shell, no parameter string) and waits for it, at most timeoutMs; a tool
+    // still running then is killed. Launchers that run no tools report
+    // "not started".
+    virtual ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs);
 };
 
 // Splits a parameter string into arguments by the rules Windows programs

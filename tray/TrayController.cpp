@@ -18,6 +18,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
 #include "platform/SafeFile.h"
+#include "tray/IpAddressMenu.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -75,6 +76,21 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
     connect(m_schedulerTimer, &QTimer::timeout, this, &TrayController::onSchedulerTick);
     connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TrayController::onReloadDelayElapsed);
     connect(m_hintTimer, &QTimer::timeout, this, &TrayController::onHintTimeout);
+
+    const IpAddressMenu::Services ipServices{
+        nullptr,
+        m_services.trayIcon,
+        [this] { return m_tray.values.ShowVirtualNICs; },
+        [this](const std::string &text) { showTrayBalloon(text, false); },
+    };
+    m_ipMenu = std::make_unique<IpAddressMenu>(*m_menu, ipServices);
+    connect(m_ipMenu.get(), &IpAddressMenu::adapterDetailsRequested, this,
+            [this](std::int32_t index) { m_services.coordinator.openAdapterDetails(index); });
+}
+
+void TrayController::setNetworkAdapters(NetworkAdapters *adapters)
+{
+    m_ipMenu->setAdapters(adapters);
 }
 
 void TrayController::start()
@@ -419,6 +435,10 @@ void TrayController::onMenuAboutToShow()
     const std::string &teraTerm = m_tray.values.Path2TeraTerm;
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
+    // The adapters as they are now; the hint window reads its address text
+    // from the same list.
+    m_ipMenu->refreshAdapters();
+    m_ipMenu->updateIpSubmenu(m_tray.values.ShowNICs);
 }
 
 void TrayController::onTreeItemTriggered(int index)

@@ -29,6 +29,8 @@ class DialogService;
 class FileVersionReader;
 class GlobalHotkey;
 class InstanceLock;
+class IpAddressMenu;
+class NetworkAdapters;
 class MessageBus;
 class NodeRunner;
 class ProgramLauncher;
@@ -98,6 +100,10 @@ public:
     void Close();
 
     TrayMenu &menu() const { return *m_menu; }
+    // The "IP Addresses" submenu and its adapter list. The adapters are
+    // given before start(); without them the list stays empty.
+    IpAddressMenu &ipAddressMenu() const { return *m_ipMenu; }
+    void setNetworkAdapters(NetworkAdapters *adapters);
     const NodeList &nodes() const { return *m_data; }
     // The tree file loaded (empty when none or when the load failed).
     const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
@@ -168,6 +174,7 @@ private:
     TrayServices m_services;
     std::unique_ptr<NodeRunner> m_runner;
     std::unique_ptr<TrayMenu> m_menu;
+    std::unique_ptr<IpAddressMenu> m_ipMenu;
 
     QTimer *m_startupDelayTimer = nullptr;
     QTimer *m_schedulerTimer = nullptr;

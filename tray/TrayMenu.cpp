@@ -333,6 +333,22 @@ QAction *TrayMenu::item(const QString &objectName) const
     return m_actionOfEntry[static_cast<std::size_t>(entry)];
 }
 
+QMenu *TrayMenu::ipAddressMenu() const
+{
+    return m_ipAddress->menu();
+}
+
+QMenu *TrayMenu::newSubmenu(QMenu *parent, bool split)
+{
+    auto *sub = new QMenu(parent);
+    sub->setStyle(m_style.get());
+    sub->setToolTipsVisible(true);
+    sub->installEventFilter(this);
+    if (split)
+        sub->menuAction()->setProperty(kSplitProperty, true);
+    return sub;
+}
+
 void TrayMenu::setUpgradeVisible(bool visible)
 {
     m_upgrade->setVisible(visible);

@@ -59,6 +59,12 @@ public:
     // Fills every submenu (pictures of the whole menu).
     void fillAll();
 
+    // The "IP Addresses" submenu, which IpAddressMenu fills.
+    QMenu *ipAddressMenu() const;
+    // A new submenu of `parent` in the menus' look; its item is a split item
+    // (a click on its text triggers it) when `split`.
+    QMenu *newSubmenu(QMenu *parent, bool split);
+
     // The menu font of the last build, for items added later.
     const QFont &menuFont() const { return m_font; }
 

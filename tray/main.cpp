@@ -25,6 +25,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxInstanceLock.h"
 #include "platform/linux/LinuxProcessFinder.h"
+#include "platform/linux/LinuxNetworkAdapters.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -120,6 +121,8 @@ int main(int argc, char *argv[])
     };
 
     TrayController form(services, started);
+    LinuxNetworkAdapters networkAdapters(launcher);
+    form.setNetworkAdapters(&networkAdapters);
     // A logout or a kill ends the launcher the way its shutdown message does:
     // temporary macros (which may hold passwords) are deleted first.
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();

@@ -99,4 +99,39 @@ bool SystemProgramLauncher::open(const QString &target)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
+bool SystemProgramLauncher::hasTool(const QString &name) const
+{
+    return !name.contains(u'/') && !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, const QStringList &arguments,
+                                                        int timeoutMs)
+{
+    ToolRun run;
+    // Only a name looked up on the search path: never a path from outside.
+    const QString path = name.contains(u'/') ? QString() : QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        return run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    // Tools answer in their own words; their output is read in C locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.start(path, arguments);
+    if (!process.waitForStarted(timeoutMs))
+        return run;
+    run.started = true;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return run;
+    }
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    return run;
+}
+
 } // namespace vantor

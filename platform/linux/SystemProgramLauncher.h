@@ -29,6 +29,8 @@ class SystemProgramLauncher : public ProgramLauncher
 public:
     bool startProgram(const QString &program, const QString &parameters) override;
     bool open(const QString &target) override;
+    bool hasTool(const QString &name) const override;
+    ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs) override;
 
     // What startProgram would start: the executable and its arguments
     // (wine first for a Windows executable). Empty when it cannot start it.

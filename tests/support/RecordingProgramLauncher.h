@@ -3,6 +3,7 @@
 
 #include "platform/ProgramLauncher.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,29 @@ public:
         bool operator==(const Start &) const = default;
     };
 
+    struct ToolCall {
+        QString tool;
+        QStringList arguments;
+
+        bool operator==(const ToolCall &) const = default;
+    };
+
     bool startProgram(const QString &program, const QString &parameters) override;
     bool open(const QString &target) override;
+    // Tools: those made known with setTool are "on the search path"; a run
+    // is recorded and answered as set (others: not started).
+    bool hasTool(const QString &name) const override;
+    ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs) override;
+    void setTool(const QString &name, const ToolRun &answer) { m_tools.insert(name, answer); }
+    // The answer to a run whose arguments begin with `firstArgument`, before
+    // the tool's general answer.
+    void setToolAnswer(const QString &name, const QString &firstArgument, const ToolRun &answer)
+    {
+        m_toolAnswers.insert(name + QLatin1Char(' ') + firstArgument, answer);
+    }
+    const QList<ToolCall> &toolCalls() const { return m_toolCalls; }
+    // A successful run with this output.
+    static ToolRun succeeded(const QByteArray &output = {}) { return {true, true, 0, output}; }
 
     const QList<Start> &starts() const { return m_starts; }
     const QStringList &opened() const { return m_opened; }
@@ -32,6 +54,9 @@ public:
 private:
     QList<Start> m_starts;
     QStringList m_opened;
+    QHash<QString, ToolRun> m_tools;
+    QHash<QString, ToolRun> m_toolAnswers;
+    QList<ToolCall> m_toolCalls;
     bool m_result = true;
 };
 

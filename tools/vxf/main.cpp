@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
 #include "tools/vxf/MacroCommands.h"
+#include "tools/vxf/NetCommands.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
@@ -55,6 +56,8 @@ const VxfCommand kCommands[] = {
      &runDue},
     {"settings", "list | get NAME | set NAME [VALUE]",
      "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
+    {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
+     "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
 };
 
 void help(std::ostream &out)

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/NetworkAdapter.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vantor {
+
+// The computer's network adapters and the DHCP lease commands on them.
+// Both calls are synchronous: a lease command returns when the system has
+// released or renewed the lease (or given up).
+class NetworkAdapters
+{
+public:
+    enum class Detail {
+        Addresses, // index, name, description, hardware and IP addresses (cheap)
+        Full,      // also gateways and DHCP state, which may ask other programs
+    };
+
+    virtual ~NetworkAdapters() = default;
+
+    // Every adapter in the system's order; nothing when the system cannot
+    // report them.
+    virtual std::optional<std::vector<NetworkAdapter>> adapters(Detail detail) = 0;
+    // Releases or renews the lease of the adapter with this index; false when
+    // no adapter has it or the command failed.
+    virtual bool releaseRenew(std::int32_t index, LeaseCommand command) = 0;
+};
+
+} // namespace vantor

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tray/IpAddressMenu.h"
+
+#include "platform/NetworkAdapters.h"
+#include "platform/Windows1252.h"
+#include "tray/TrayIconView.h"
+#include "tray/TrayMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace vantor {
+
+namespace {
+
+const QColor kCard(0x2e, 0x7d, 0x32);
+const QColor kChip(0x26, 0x32, 0x38);
+const QColor kGold(0xc9, 0xa2, 0x27);
+const QColor kRelease(0xd3, 0x2f, 0x2f);
+const QColor kRenew(0x1e, 0x88, 0xe5);
+
+// A network card: a green board with a chip and gold contacts, on a 32 x 32 grid.
+void drawCard(QPainter &p)
+{
+    p.setPen(QPen(kCard.darker(140), 1.5));
+    p.setBrush(kCard);
+    p.drawRoundedRect(QRectF(3, 6, 24, 16), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChip);
+    p.drawRect(QRectF(8, 10, 8, 8));
+    p.setBrush(kGold);
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(6 + i * 4, 22, 2.5, 4));
+    p.setBrush(QColor(0xcf, 0xd8, 0xdc));
+    p.drawRect(QRectF(19, 9, 6, 5));
+}
+
+// An arrow leaving (release) or a circle arrow (renew) in the lower right.
+void drawBadge(QPainter &p, LeaseCommand command)
+{
+    const QColor c = command == LeaseCommand::Release ? kRelease : kRenew;
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(c);
+    p.drawEllipse(QPointF(24, 23), 7.5, 7.5);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (command == LeaseCommand::Release) {
+        p.drawLine(QPointF(20.5, 23), QPointF(27.5, 23));
+        p.drawPolyline(QPolygonF({QPointF(25, 20), QPointF(28, 23), QPointF(25, 26)}));
+    } else {
+        p.drawArc(QRectF(20, 19, 8, 8), 90 * 16, 270 * 16);
+        p.drawPolyline(QPolygonF({QPointF(22.5, 17.5), QPointF(24.5, 19), QPointF(22.5, 20.8)}));
+    }
+}
+
+QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
+{
+    QIcon icon;
+    for (int size : {16, 20, 32, 40}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        draw(p);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QString captionOf(const std::string &text)
+{
+    QString caption = fromWindows1252(text);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return caption;
+}
+
+QString qText(const std::string &text)
+{
+    return QString::fromLatin1(text.c_str());
+}
+
+} // namespace
+
+QIcon ipMenuPicture(int number)
+{
+    switch (number) {
+    case 7:
+        return drawnIcon([](QPainter &p) { drawCard(p); });
+    case 8:
+        return drawnIcon([](QPainter &p) {
+            drawCard(p);
+            drawBadge(p, LeaseCommand::Release);
+        });
+    case 9:
+        return drawnIcon([](QPainter &p) {
+            drawCard(p);
+            drawBadge(p, LeaseCommand::Renew);
+        });
+    case 10:
+    case 12: {
+        const LeaseCommand command = number == 10 ? LeaseCommand::Release : LeaseCommand::Renew;
+        return drawnIcon([command](QPainter &p) {
+            // Two cards, one behind the other: every adapter.
+            p.save();
+            p.translate(-2, -3);
+            p.setOpacity(0.6);
+            drawCard(p);
+            p.restore();
+            p.translate(1, 1);
+            drawCard(p);
+            p.translate(-1, -1);
+            drawBadge(p, command);
+        });
+    }
+    default:
+        return {};
+    }
+}
+
+IpAddressMenu::IpAddressMenu(TrayMenu &menu, const Services &services, QObject *parent)
+    : QObject(parent), m_services(services), m_submenu(menu.ipAddressMenu()), m_submenuAction(m_submenu->menuAction())
+{
+    // Cached: the menu is refreshed every time it opens.
+    const std::array<QIcon, 13> pictures = [] {
+        std::array<QIcon, 13> all;
+        for (int n : {7, 8, 9, 10, 12})
+            all[static_cast<std::size_t>(n)] = ipMenuPicture(n);
+        return all;
+    }();
+    for (int i = 0; i < kIpMenuItems; ++i) {
+        const QString n = QString::number(i);
+        QMenu *sub = menu.newSubmenu(m_submenu, true);
+        AdapterItem &item = m_items[static_cast<std::size_t>(i)];
+        item.adapter = sub->menuAction();
+        item.adapter->setObjectName(QStringLiteral("pmnIP") + n);
+        item.adapter->setText(QStringLiteral("IP-") + n);
+        item.adapter->setIcon(pictures[7]);
+        item.adapter->setProperty(kPictureProperty, 7);
+        item.adapter->setData(i);
+        item.release = sub->addAction(pictures[8], QLatin1String(kReleaseCaption));
+        item.release->setObjectName(QStringLiteral("pmnIP%1Release").arg(i));
+        item.release->setData(i);
+        item.renew = sub->addAction(pictures[9], QLatin1String(kRenewCaption));
+        item.renew->setObjectName(QStringLiteral("pmnIP%1Renew").arg(i));
+        item.renew->setData(i);
+        m_submenu->addAction(item.adapter);
+        connect(item.adapter, &QAction::triggered, this, [this, i] { onAdapterTriggered(i); });
+        connect(item.release, &QAction::triggered, this,
+                [this, i] { onReleaseRenewTriggered(i, LeaseCommand::Release); });
+        connect(item.renew, &QAction::triggered, this, [this, i] { onReleaseRenewTriggered(i, LeaseCommand::Renew); });
+    }
+    m_submenu->addSeparator();
+    m_releaseAll = m_submenu->addAction(pictures[10], QLatin1String(kReleaseAllCaption));
+    m_releaseAll->setObjectName(QStringLiteral("pmnIPReleaseAll"));
+    m_renewAll = m_submenu->addAction(pictures[12], QLatin1String(kRenewAllCaption));
+    m_renewAll->setObjectName(QStringLiteral("pmnIPRenewAll"));
+    connect(m_releaseAll, &QAction::triggered, this, [this] { onReleaseRenewAllTriggered(LeaseCommand::Release); });
+    connect(m_renewAll, &QAction::triggered, this, [this] { onReleaseRenewAllTriggered(LeaseCommand::Renew); });
+    // Until the first refresh the submenu shows nothing.
+    for (const AdapterItem &item : m_items)
+        item.adapter->setVisible(false);
+    // The menu font reaches these items at the next build; until then they
+    // take the menu's font.
+    for (QAction *action : m_submenu->findChildren<QAction *>())
+        action->setFont(menu.menuFont());
+}
+
+void IpAddressMenu::refreshAdapters()
+{
+    m_list.clear();
+    if (!m_services.adapters)
+        return;
+    const auto adapters = m_services.adapters->adapters(NetworkAdapters::Detail::Addresses);
+    if (!adapters)
+        return;
+    m_list = selectAdapters(*adapters, m_services.showVirtualNICs && m_services.showVirtualNICs());
+}
+
+void IpAddressMenu::updateIpSubmenu(bool showNICs)
+{
+    const IpSubmenuState state = ipSubmenuState(m_list, showNICs);
+    m_releaseAll->setVisible(true);
+    m_renewAll->setVisible(true);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const IpMenuItemState &s = state.items[i];
+        const AdapterItem &item = m_items[i];
+        if (s.visible) {
+            item.adapter->setText(captionOf(s.caption));
+            item.release->setEnabled(s.releaseEnabled);
+            item.renew->setEnabled(s.renewEnabled);
+            if (item.adapter->property(kPictureProperty).toInt() != s.image) {
+                item.adapter->setIcon(ipMenuPicture(s.image));
+                item.adapter->setProperty(kPictureProperty, s.image);
+            }
+        }
+        item.adapter->setVisible(s.visible);
+    }
+    m_submenuAction->setVisible(state.visible);
+}
+
+bool IpAddressMenu::releaseRenewAdapter(std::int32_t index, LeaseCommand command)
+{
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
+    const bool ok = m_services.adapters && m_services.adapters->releaseRenew(index, command);
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+    return ok;
+}
+
+QAction *IpAddressMenu::item(const QString &objectName) const
+{
+    if (m_submenuAction->objectName() == objectName)
+        return m_submenuAction;
+    for (QAction *action : m_submenu->findChildren<QAction *>()) {
+        if (action->objectName() == objectName)
+            return action;
+    }
+    for (const AdapterItem &item : m_items) {
+        if (item.adapter->objectName() == objectName)
+            return item.adapter;
+    }
+    return nullptr;
+}
+
+void IpAddressMenu::onAdapterTriggered(int position)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= m_list.size())
+        return;
+    emit adapterDetailsRequested(m_list[static_cast<std::size_t>(position)].index);
+}
+
+void IpAddressMenu::onReleaseRenewTriggered(int position, LeaseCommand command)
+{
+    if (position < 0 || position >= kIpMenuItems)
+        return;
+    const auto at = static_cast<std::size_t>(position);
+    QAction *action = command == LeaseCommand::Release ? m_items[at].release : m_items[at].renew;
+    action->setText(qText(leaseBusyCaption(command)));
+    // The entry as the menu showed it; gone from the list: nothing matches.
+    const bool ok = at < m_list.size() && releaseRenewAdapter(m_list[at].index, command);
+    refreshAdapters();
+    action->setText(qText(leaseCaption(command)));
+    const NetworkAdapterInfo *entry = at < m_list.size() ? &m_list[at] : nullptr;
+    if (m_services.showBalloon)
+        m_services.showBalloon(leaseResultText(command, ok, entry));
+}
+
+void IpAddressMenu::onReleaseRenewAllTriggered(LeaseCommand command)
+{
+    QAction *action = command == LeaseCommand::Release ? m_releaseAll : m_renewAll;
+    action->setText(qText(leaseAllBusyCaption(command)));
+    for (std::int32_t index : leaseAllIndexes(m_list))
+        releaseRenewAdapter(index, command);
+    refreshAdapters();
+    action->setText(qText(leaseAllCaption(command)));
+    if (m_services.showBalloon)
+        m_services.showBalloon(leaseAllResultText(command, m_list));
+}
+
+} // namespace vantor
