@@ -38,11 +38,6 @@ namespace vantor {
 
 namespace {
 
-// Timer intervals of the update checks and reminders.
-constexpr int kNewVerCheckInterval = 180000;
-constexpr int kHttpGetRetryInterval = 600000;
-constexpr int kDelay72HoursInterval = 259200000;
-constexpr int kUpgradeMsgInterval = 900000;
 // How often a copy that replaced a running one tries to take over its lock.
 constexpr int kLockRetryInterval = 250;
 
@@ -67,10 +62,15 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
     m_schedulerTimer = newTimer("SchedulerTimer", Scheduler::kAlignmentInterval);
     m_vxfReloadDelayTimer = newTimer("VXFReloadDelayTimer", kReloadDelay);
     m_hintTimer = newTimer("HintTimer", kHintTime);
-    m_newVerCheckTimer = newTimer("NewVerCheckTimer", kNewVerCheckInterval);
-    m_httpGet10MinRetryTimer = newTimer("HTTPGet10MinRetryTimer", kHttpGetRetryInterval);
-    m_delay72HoursTimer = newTimer("Delay72HoursTimer", kDelay72HoursInterval);
-    m_upgradeMsgTimer = newTimer("UpgradeMsgTimer", kUpgradeMsgInterval);
+    // The update checks keep their timers.
+    m_updates = new UpdateChecker(*this,
+                                  {services.settings, services.bus, services.coordinator, services.launcher,
+                                   services.dialogs, services.endOfSupportMarker, services.fetchVersionInfo},
+                                  this);
+    m_newVerCheckTimer = m_updates->newVerCheckTimer();
+    m_httpGet10MinRetryTimer = m_updates->retryTimer();
+    m_delay72HoursTimer = m_updates->delay72HoursTimer();
+    m_upgradeMsgTimer = m_updates->upgradeMsgTimer();
     connect(m_startupDelayTimer, &QTimer::timeout, this, &TrayController::onStartupDelayElapsed);
     connect(m_schedulerTimer, &QTimer::timeout, this, &TrayController::onSchedulerTick);
     connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TrayController::onReloadDelayElapsed);
@@ -80,7 +80,7 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
 void TrayController::start()
 {
     // Enabled from the start so that the 72-hour period counts from the
-    // program's start; the update checks themselves are not wired to it yet.
+    // program's start.
     m_delay72HoursTimer->start();
 
     // After a start at logon the delay holds back the scheduler and the update checks.
@@ -111,9 +111,8 @@ void TrayController::start()
                                             m_services.launcher, m_services.clock, &m_services.settings);
     m_runner->cleanTempFiles();
 
-    // No user-requested update check, no CygWin yet; the menu font starts as
+    // No CygWin yet; the menu font starts as
     // the icon-title font, whose size is the base for theme changes.
-    m_userRequestedCheck = false;
     m_cygWinBinFolder.clear();
     m_menuFont = m_services.titleFont();
     m_menuFont.setBold(false);
@@ -130,9 +129,16 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    setInstalledVersions(m_products, versionText(m_tray.values.Path2TeraTerm),
-                         installedVersionText(own.major, own.minor, own.release, own.build),
-                         versionText(m_tray.values.Path2Penwright));
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    // The request names a missing Penwright "0"; the records then say "N/A".
+    const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
+        ? m_tray.values.UpdateServiceAddress
+        : std::string(kDefaultUpdateServiceAddress);
+    const std::string requestAddress =
+        buildRequestAddress(serviceAddress, teraTermVersion, ownVersionText, penwrightVersion);
+    setInstalledVersions(m_products, teraTermVersion, ownVersionText, penwrightVersion);
 
     // The tree and the menu.
     connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TrayController::onMenuAboutToShow);
@@ -144,6 +150,8 @@ void TrayController::start()
     connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
     loadTree();
     buildTrayMenu();
+    // The stored answer, the marker and the timers of the update checks.
+    m_updates->start(requestAddress);
 
     // Nothing run yet.
     m_lastExecuted = -1;
@@ -235,7 +243,9 @@ void TrayController::onMessage(const QString &name, qint64 /*senderId*/, qint64 
     } else if (name == m_msgShutdown || name == m_msgShutdownPlain) {
         Close();
     }
-    // m_msgCheck4Updates: the user-requested update check is not built yet.
+    else if (name == m_msgCheck4Updates) {
+        m_updates->requestCheck();
+    }
 }
 
 void TrayController::showIconAndScheduler()
@@ -458,7 +468,7 @@ void TrayController::onConfigureTriggered()
 
 void TrayController::onUpgradeTriggered()
 {
-    m_services.coordinator.openVersionDetails(m_userRequestedCheck);
+    m_services.coordinator.openVersionDetails(m_updates->isUserRequested());
 }
 
 void TrayController::onTeraTermTriggered()
@@ -487,7 +497,7 @@ void TrayController::onTrayIconDoubleClicked()
 void TrayController::onBalloonClicked()
 {
     if (m_balloonOpensVersionDetails)
-        m_services.coordinator.openVersionDetails(m_userRequestedCheck);
+        m_services.coordinator.openVersionDetails(m_updates->isUserRequested());
 }
 
 void TrayController::onHotkeyPressed()
@@ -504,6 +514,29 @@ void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVer
     m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText("\r" + text),
                                     kBalloonTime);
     m_hintTimer->start();
+}
+
+// ---- update checks -----------------------------------------------------------
+
+void TrayController::hideTrayBalloon()
+{
+    m_hintTimer->stop();
+    m_services.trayIcon.hideMessage();
+}
+
+void TrayController::setUpgradeItemVisible(bool visible)
+{
+    m_menu->setUpgradeVisible(visible);
+}
+
+bool TrayController::isHintActive() const
+{
+    return false;
+}
+
+bool TrayController::isStartupDelayRunning() const
+{
+    return m_startupDelayTimer->isActive();
 }
 
 // ---- double-click actions ----------------------------------------------------
@@ -553,6 +586,7 @@ void TrayController::Close()
     if (m_closed)
         return;
     m_closed = true;
+    m_updates->stop();
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     m_menu->menu()->hide();
