@@ -18,6 +18,8 @@
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
 #include "platform/SafeFile.h"
+#include "tray/TrayHint.h"
+#include "tray/TrayHintLayout.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -26,6 +28,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include <new>
@@ -168,6 +171,7 @@ void TrayController::start()
     connect(&icon, &TrayIconView::activated, this, &TrayController::onTrayActivated);
     connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
+    createHint();
     icon.show();
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
@@ -206,6 +210,36 @@ void TrayController::enableTimer(QTimer *timer)
     // Enabling a running timer leaves it running as it is.
     if (!timer->isActive())
         timer->start();
+}
+
+void TrayController::createHint()
+{
+    TrayHintServices hint;
+    hint.cursorPosition = m_services.cursorPosition;
+    hint.iconGeometry = [this] { return m_services.trayIcon.geometry(); };
+    hint.screenGeometry = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry() : QRect();
+    };
+    hint.workArea = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    };
+    hint.computerName = [this] { return m_services.system.computerName(); };
+    hint.uptimeMs = [this] { return m_services.system.uptimeMs(); };
+    hint.title = [this] {
+        const QString file = currentFilePath();
+        const QString name = !file.isEmpty() && QFileInfo(file).isFile() ? QFileInfo(fileDisplayName(file)).fileName()
+                                                                          : QString();
+        return hintTitle(fromWindows1252(ownVersion()), name);
+    };
+    hint.setStandardToolTip = [this](bool on) {
+        m_services.trayIcon.setToolTip(on ? QStringLiteral("Vantor") : QString());
+    };
+    hint.setToolTipText = [this](const QString &text) { m_services.trayIcon.setToolTip(text); };
+    hint.hideBalloon = [this] { hideTrayBalloon(); };
+    m_hint = new TrayHint(hint, this);
+    m_hint->startPolling();
 }
 
 void TrayController::takeLockWhenFree()
@@ -305,6 +339,8 @@ void TrayController::loadSettings()
     m_tray = loadTraySettings(m_services.settings, m_services.settingsEnvironment);
     m_menuFontPercent = m_tray.values.Font2Size100;
     registerTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
+    if (m_hint)
+        m_hint->updateHintTitle();
 }
 
 QString TrayController::currentFilePath() const
@@ -426,6 +462,9 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
 
 void TrayController::onMenuAboutToShow()
 {
+    // The menu takes the hint window's place at once.
+    if (m_hint)
+        m_hint->onMouseExit();
     const std::string &teraTerm = m_tray.values.Path2TeraTerm;
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
@@ -485,6 +524,8 @@ void TrayController::onCygWinTriggered()
 
 void TrayController::onTrayActivated(TrayIconView::Activation reason)
 {
+    if (reason == TrayIconView::Activation::Context && m_hint)
+        m_hint->onMouseExit();
     if (reason == TrayIconView::Activation::DoubleClick)
         onTrayIconDoubleClicked();
 }
@@ -531,7 +572,7 @@ void TrayController::setUpgradeItemVisible(bool visible)
 
 bool TrayController::isHintActive() const
 {
-    return false;
+    return m_hint && m_hint->isActive();
 }
 
 bool TrayController::isStartupDelayRunning() const
@@ -587,6 +628,8 @@ void TrayController::Close()
         return;
     m_closed = true;
     m_updates->stop();
+    if (m_hint)
+        m_hint->onMouseExit();
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     m_menu->menu()->hide();

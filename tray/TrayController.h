@@ -37,6 +37,7 @@ class ProgramLauncher;
 class SettingsStore;
 class SuiteCoordinator;
 class SystemInfo;
+class TrayHint;
 class TrayMenu;
 struct TreeFileMessage;
 
@@ -111,6 +112,7 @@ public:
     const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }
     UpdateChecker &updateChecker() const { return *m_updates; }
+    TrayHint *hint() const { return m_hint; }
     bool isClosed() const { return m_closed; }
 
 public slots:
@@ -162,6 +164,7 @@ private:
     void treeFileMessage(const TreeFileMessage &message);
     QString currentFilePath() const;
     void takeLockWhenFree();
+    void createHint();
 
     // TrayActionTarget: the double-click actions.
     void openConfigurationUtility() override;
@@ -184,6 +187,7 @@ private:
     std::unique_ptr<NodeRunner> m_runner;
     std::unique_ptr<TrayMenu> m_menu;
     UpdateChecker *m_updates = nullptr;
+    TrayHint *m_hint = nullptr;
 
     QTimer *m_startupDelayTimer = nullptr;
     QTimer *m_schedulerTimer = nullptr;
