@@ -50,6 +50,9 @@ struct MessageRequest {
     std::string text;
     std::vector<DialogButton> buttons{DialogButton::OK};
     DialogButton defaultButton = DialogButton::None; // None: defaultButtonOf(buttons)
+    // Captions that replace the standard ones of the first buttons, blanks
+    // included; the buttons are widened to fit them.
+    std::vector<std::string> buttonCaptions;
 
     bool operator==(const MessageRequest &) const = default;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/QtDialogService.h"
 
+#include "gui/CaptionedMessageDialog.h"
+
 #include "platform/Windows1252.h"
 
 #include <QCheckBox>
@@ -91,6 +93,12 @@ DialogButton QtDialogService::showMessage(const MessageRequest &request)
 
 CheckedAnswer QtDialogService::showCheckedMessage(const CheckedMessageRequest &request)
 {
+    // Buttons with captions of their own get a dialog placed for them.
+    if (!request.message.buttonCaptions.empty()) {
+        CaptionedMessageDialog dialog(request, m_parent);
+        dialog.exec();
+        return dialog.answer();
+    }
     // The box takes the check box over and deletes it.
     auto *checkBox = new QCheckBox(displayText(request.checkText));
     checkBox->setChecked(request.checked);
@@ -121,7 +129,11 @@ DialogButton QtDialogService::runMessageBox(const MessageRequest &request, QChec
     for (DialogButton b : request.buttons) {
         QAbstractButton *button = nullptr;
         const QMessageBox::StandardButton standard = standardButtonOf(b);
-        if (b == DialogButton::All)
+        const std::size_t position = static_cast<std::size_t>(buttons.size());
+        if (position < request.buttonCaptions.size())
+            button = box.addButton(displayText(request.buttonCaptions[position]),
+                                   b == escapeButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        else if (b == DialogButton::All)
             button = box.addButton(QMessageBox::tr("&All"), QMessageBox::YesRole);
         else if (standard != QMessageBox::NoButton)
             button = box.addButton(standard);

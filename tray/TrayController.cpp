@@ -19,6 +19,8 @@
 #include "platform/Windows1252.h"
 #include "platform/SafeFile.h"
 #include "tray/IpAddressMenu.h"
+#include "tray/TrayHint.h"
+#include "tray/TrayHintLayout.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
 
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include <new>
@@ -39,11 +42,6 @@ namespace vantor {
 
 namespace {
 
-// Timer intervals of the update checks and reminders.
-constexpr int kNewVerCheckInterval = 180000;
-constexpr int kHttpGetRetryInterval = 600000;
-constexpr int kDelay72HoursInterval = 259200000;
-constexpr int kUpgradeMsgInterval = 900000;
 // How often a copy that replaced a running one tries to take over its lock.
 constexpr int kLockRetryInterval = 250;
 
@@ -68,10 +66,15 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
     m_schedulerTimer = newTimer("SchedulerTimer", Scheduler::kAlignmentInterval);
     m_vxfReloadDelayTimer = newTimer("VXFReloadDelayTimer", kReloadDelay);
     m_hintTimer = newTimer("HintTimer", kHintTime);
-    m_newVerCheckTimer = newTimer("NewVerCheckTimer", kNewVerCheckInterval);
-    m_httpGet10MinRetryTimer = newTimer("HTTPGet10MinRetryTimer", kHttpGetRetryInterval);
-    m_delay72HoursTimer = newTimer("Delay72HoursTimer", kDelay72HoursInterval);
-    m_upgradeMsgTimer = newTimer("UpgradeMsgTimer", kUpgradeMsgInterval);
+    // The update checks keep their timers.
+    m_updates = new UpdateChecker(*this,
+                                  {services.settings, services.bus, services.coordinator, services.launcher,
+                                   services.dialogs, services.endOfSupportMarker, services.fetchVersionInfo},
+                                  this);
+    m_newVerCheckTimer = m_updates->newVerCheckTimer();
+    m_httpGet10MinRetryTimer = m_updates->retryTimer();
+    m_delay72HoursTimer = m_updates->delay72HoursTimer();
+    m_upgradeMsgTimer = m_updates->upgradeMsgTimer();
     connect(m_startupDelayTimer, &QTimer::timeout, this, &TrayController::onStartupDelayElapsed);
     connect(m_schedulerTimer, &QTimer::timeout, this, &TrayController::onSchedulerTick);
     connect(m_vxfReloadDelayTimer, &QTimer::timeout, this, &TrayController::onReloadDelayElapsed);
@@ -96,7 +99,7 @@ void TrayController::setNetworkAdapters(NetworkAdapters *adapters)
 void TrayController::start()
 {
     // Enabled from the start so that the 72-hour period counts from the
-    // program's start; the update checks themselves are not wired to it yet.
+    // program's start.
     m_delay72HoursTimer->start();
 
     // After a start at logon the delay holds back the scheduler and the update checks.
@@ -127,9 +130,8 @@ void TrayController::start()
                                             m_services.launcher, m_services.clock, &m_services.settings);
     m_runner->cleanTempFiles();
 
-    // No user-requested update check, no CygWin yet; the menu font starts as
+    // No CygWin yet; the menu font starts as
     // the icon-title font, whose size is the base for theme changes.
-    m_userRequestedCheck = false;
     m_cygWinBinFolder.clear();
     m_menuFont = m_services.titleFont();
     m_menuFont.setBold(false);
@@ -146,9 +148,16 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    setInstalledVersions(m_products, versionText(m_tray.values.Path2TeraTerm),
-                         installedVersionText(own.major, own.minor, own.release, own.build),
-                         versionText(m_tray.values.Path2Penwright));
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    // The request names a missing Penwright "0"; the records then say "N/A".
+    const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
+        ? m_tray.values.UpdateServiceAddress
+        : std::string(kDefaultUpdateServiceAddress);
+    const std::string requestAddress =
+        buildRequestAddress(serviceAddress, teraTermVersion, ownVersionText, penwrightVersion);
+    setInstalledVersions(m_products, teraTermVersion, ownVersionText, penwrightVersion);
 
     // The tree and the menu.
     connect(m_menu.get(), &TrayMenu::aboutToShow, this, &TrayController::onMenuAboutToShow);
@@ -160,6 +169,8 @@ void TrayController::start()
     connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
     loadTree();
     buildTrayMenu();
+    // The stored answer, the marker and the timers of the update checks.
+    m_updates->start(requestAddress);
 
     // Nothing run yet.
     m_lastExecuted = -1;
@@ -176,6 +187,7 @@ void TrayController::start()
     connect(&icon, &TrayIconView::activated, this, &TrayController::onTrayActivated);
     connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
+    createHint();
     icon.show();
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
@@ -216,6 +228,36 @@ void TrayController::enableTimer(QTimer *timer)
         timer->start();
 }
 
+void TrayController::createHint()
+{
+    TrayHintServices hint;
+    hint.cursorPosition = m_services.cursorPosition;
+    hint.iconGeometry = [this] { return m_services.trayIcon.geometry(); };
+    hint.screenGeometry = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry() : QRect();
+    };
+    hint.workArea = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    };
+    hint.computerName = [this] { return m_services.system.computerName(); };
+    hint.uptimeMs = [this] { return m_services.system.uptimeMs(); };
+    hint.title = [this] {
+        const QString file = currentFilePath();
+        const QString name = !file.isEmpty() && QFileInfo(file).isFile() ? QFileInfo(fileDisplayName(file)).fileName()
+                                                                          : QString();
+        return hintTitle(fromWindows1252(ownVersion()), name);
+    };
+    hint.setStandardToolTip = [this](bool on) {
+        m_services.trayIcon.setToolTip(on ? QStringLiteral("Vantor") : QString());
+    };
+    hint.setToolTipText = [this](const QString &text) { m_services.trayIcon.setToolTip(text); };
+    hint.hideBalloon = [this] { hideTrayBalloon(); };
+    m_hint = new TrayHint(hint, this);
+    m_hint->startPolling();
+}
+
 void TrayController::takeLockWhenFree()
 {
     if (m_services.lock.tryAcquire() == InstanceLock::State::HeldByOther)
@@ -251,7 +293,9 @@ void TrayController::onMessage(const QString &name, qint64 /*senderId*/, qint64 
     } else if (name == m_msgShutdown || name == m_msgShutdownPlain) {
         Close();
     }
-    // m_msgCheck4Updates: the user-requested update check is not built yet.
+    else if (name == m_msgCheck4Updates) {
+        m_updates->requestCheck();
+    }
 }
 
 void TrayController::showIconAndScheduler()
@@ -311,6 +355,8 @@ void TrayController::loadSettings()
     m_tray = loadTraySettings(m_services.settings, m_services.settingsEnvironment);
     m_menuFontPercent = m_tray.values.Font2Size100;
     registerTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
+    if (m_hint)
+        m_hint->updateHintTitle();
 }
 
 QString TrayController::currentFilePath() const
@@ -432,6 +478,9 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
 
 void TrayController::onMenuAboutToShow()
 {
+    // The menu takes the hint window's place at once.
+    if (m_hint)
+        m_hint->onMouseExit();
     const std::string &teraTerm = m_tray.values.Path2TeraTerm;
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
@@ -478,7 +527,7 @@ void TrayController::onConfigureTriggered()
 
 void TrayController::onUpgradeTriggered()
 {
-    m_services.coordinator.openVersionDetails(m_userRequestedCheck);
+    m_services.coordinator.openVersionDetails(m_updates->isUserRequested());
 }
 
 void TrayController::onTeraTermTriggered()
@@ -495,6 +544,8 @@ void TrayController::onCygWinTriggered()
 
 void TrayController::onTrayActivated(TrayIconView::Activation reason)
 {
+    if (reason == TrayIconView::Activation::Context && m_hint)
+        m_hint->onMouseExit();
     if (reason == TrayIconView::Activation::DoubleClick)
         onTrayIconDoubleClicked();
 }
@@ -507,7 +558,7 @@ void TrayController::onTrayIconDoubleClicked()
 void TrayController::onBalloonClicked()
 {
     if (m_balloonOpensVersionDetails)
-        m_services.coordinator.openVersionDetails(m_userRequestedCheck);
+        m_services.coordinator.openVersionDetails(m_updates->isUserRequested());
 }
 
 void TrayController::onHotkeyPressed()
@@ -524,6 +575,29 @@ void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVer
     m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText("\r" + text),
                                     kBalloonTime);
     m_hintTimer->start();
+}
+
+// ---- update checks -----------------------------------------------------------
+
+void TrayController::hideTrayBalloon()
+{
+    m_hintTimer->stop();
+    m_services.trayIcon.hideMessage();
+}
+
+void TrayController::setUpgradeItemVisible(bool visible)
+{
+    m_menu->setUpgradeVisible(visible);
+}
+
+bool TrayController::isHintActive() const
+{
+    return m_hint && m_hint->isActive();
+}
+
+bool TrayController::isStartupDelayRunning() const
+{
+    return m_startupDelayTimer->isActive();
 }
 
 // ---- double-click actions ----------------------------------------------------
@@ -573,6 +647,9 @@ void TrayController::Close()
     if (m_closed)
         return;
     m_closed = true;
+    m_updates->stop();
+    if (m_hint)
+        m_hint->onMouseExit();
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     m_menu->menu()->hide();

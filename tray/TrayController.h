@@ -8,6 +8,7 @@
 #include "tray/TrayActions.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
+#include "tray/UpdateChecker.h"
 #include "core/UpdateProtocol.h"
 
 #include <QFont>
@@ -26,6 +27,7 @@ namespace vantor {
 
 class DesktopActions;
 class DialogService;
+class EndOfSupportMarker;
 class FileVersionReader;
 class GlobalHotkey;
 class InstanceLock;
@@ -37,6 +39,7 @@ class ProgramLauncher;
 class SettingsStore;
 class SuiteCoordinator;
 class SystemInfo;
+class TrayHint;
 class TrayMenu;
 struct TreeFileMessage;
 
@@ -61,12 +64,16 @@ struct TrayServices {
     std::function<QFont()> titleFont;
     // Where the mouse is, for the hotkey's menu.
     std::function<QPoint()> cursorPosition;
+    // The update checks: the end-of-support marker (nullptr: none) and the
+    // request (empty: every request fails).
+    EndOfSupportMarker *endOfSupportMarker = nullptr;
+    std::function<std::string(const std::string &address, const Settings &settings)> fetchVersionInfo = {};
 };
 
 // The tray launcher's main window: never shown itself, it owns the tray icon
 // and its menu, the timers, the loaded tree and the answers to the suite's
 // messages. Its event handlers carry the names of the events they handle.
-class TrayController : public QObject, private TrayActionTarget
+class TrayController : public QObject, private TrayActionTarget, private UpdateCheckerHost
 {
     Q_OBJECT
 public:
@@ -89,7 +96,7 @@ public:
     // A balloon at the tray icon titled "Vantor " + the own version text,
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
-    void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails);
+    void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
 
     // Rebuilds the tree items of the menu from the loaded tree.
     void buildTrayMenu();
@@ -110,6 +117,8 @@ public:
     const TraySettings &traySettings() const { return m_tray; }
     const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }
+    UpdateChecker &updateChecker() const { return *m_updates; }
+    TrayHint *hint() const { return m_hint; }
     bool isClosed() const { return m_closed; }
 
 public slots:
@@ -161,6 +170,7 @@ private:
     void treeFileMessage(const TreeFileMessage &message);
     QString currentFilePath() const;
     void takeLockWhenFree();
+    void createHint();
 
     // TrayActionTarget: the double-click actions.
     void openConfigurationUtility() override;
@@ -171,10 +181,20 @@ private:
     void lockScreen() override;
     void startCygWin() override;
 
+    // UpdateCheckerHost.
+    void hideTrayBalloon() override;
+    void setUpgradeItemVisible(bool visible) override;
+    bool isHintActive() const override;
+    bool isStartupDelayRunning() const override;
+    const Settings &loadedSettings() const override { return m_tray.values; }
+    Products &products() override { return m_products; }
+
     TrayServices m_services;
     std::unique_ptr<NodeRunner> m_runner;
     std::unique_ptr<TrayMenu> m_menu;
     std::unique_ptr<IpAddressMenu> m_ipMenu;
+    UpdateChecker *m_updates = nullptr;
+    TrayHint *m_hint = nullptr;
 
     QTimer *m_startupDelayTimer = nullptr;
     QTimer *m_schedulerTimer = nullptr;
@@ -204,7 +224,6 @@ private:
     bool m_announceNextLoad = false;
     bool m_shutdownBroadcast = true;
     bool m_lockPending = false;
-    bool m_userRequestedCheck = false;
     bool m_balloonOpensVersionDetails = false;
     bool m_closed = false;
 

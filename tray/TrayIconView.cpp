@@ -72,3 +72,12 @@ void QtTrayIconView::hideMessage()
 }
 
 } // namespace vantor
+
+namespace vantor {
+
+QRect QtTrayIconView::geometry() const
+{
+    return m_icon->geometry();
+}
+
+} // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,8 @@ public:
     virtual void showMessage(const QString &title, const QString &text, int msecs) = 0;
     // Takes the current balloon away, where the tray allows it.
     virtual void hideMessage() = 0;
+    // Where the icon is on the screen; empty where the tray does not say.
+    virtual QRect geometry() const { return {}; }
 
 signals:
     void activated(vantor::TrayIconView::Activation reason);
@@ -54,6 +57,7 @@ public:
     void setContextMenu(QMenu *menu) override;
     void showMessage(const QString &title, const QString &text, int msecs) override;
     void hideMessage() override;
+    QRect geometry() const override;
 
 private:
     QSystemTrayIcon *m_icon;

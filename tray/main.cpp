@@ -26,6 +26,9 @@
 #include "platform/linux/LinuxInstanceLock.h"
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxNetworkAdapters.h"
+#include "platform/EndOfSupportMarker.h"
+#include "platform/ProxyCrypto.h"
+#include "platform/VersionInfoFetch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -102,6 +105,7 @@ int main(int argc, char *argv[])
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
     SystemDesktopActions desktop;
+    EndOfSupportMarker marker(registry);
     const TrayServices services{
         settings,
         systemSettingsEnvironment(system),
@@ -118,6 +122,10 @@ int main(int argc, char *argv[])
         currentLocalTime,
         [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
         [] { return QCursor::pos(); },
+        &marker,
+        [](const std::string &address, const Settings &values) {
+            return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
+        },
     };
 
     TrayController form(services, started);

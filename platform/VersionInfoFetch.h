@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace vantor {
+
+class ProxyCrypto;
+struct Settings;
+
+// How the update request reaches the service ("ProxyType" and its values).
+struct ProxyOptions {
+    enum class Kind { None = 0, System = 1, Named = 2 };
+    Kind kind = Kind::None;
+    QString host;
+    int port = 0;
+    QString user;
+    // "ProxyPwd" as stored (encrypted); decrypted only for the request.
+    std::string storedPassword;
+};
+// From the loaded settings; an unknown "ProxyType" means no proxy.
+ProxyOptions proxyOptionsOf(const Settings &settings);
+
+struct FetchLimits {
+    // No connection within this time ends the request.
+    int connectTimeoutMs = 10000;
+    // No byte received for this long ends the request.
+    int receiveTimeoutMs = 10000;
+    // A slow trickle that keeps both time-outs from firing ends here.
+    int totalTimeoutMs = 60000;
+    // An answer larger than this is no answer: the real one is a few KiB.
+    std::int64_t maxBodyBytes = 1024 * 1024;
+};
+
+// One HTTP GET of the update service's answer. Blocks the caller while the
+// event loop keeps running (timers and messages are served meanwhile).
+// Returns the body of a 200 answer; any failure (connection, proxy refusal or
+// wrong proxy password, time-out, status other than 200, redirect, a body
+// over the limit, a cut-off transfer) gives the empty string. The decrypted
+// proxy password lives only for the request and is wiped afterwards.
+std::string fetchVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                             const FetchLimits &limits = {});
+
+} // namespace vantor

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The update request against a real HTTP server on loopback, directly and
+// through a real proxy with basic authentication.
+#include "platform/VersionInfoFetch.h"
+
+#include "platform/ProxyCrypto.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TinyProxy.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantor;
+
+namespace {
+
+const QByteArray kBody = "[TeraTerm]\r\nVersion=4.82\r\nReleased=2024-01-01\r\nDownloadId=7\r\n[/TeraTerm]\r\n";
+
+FetchLimits shortLimits()
+{
+    FetchLimits limits;
+    limits.connectTimeoutMs = 700;
+    limits.receiveTimeoutMs = 700;
+    limits.totalTimeoutMs = 5000;
+    return limits;
+}
+
+} // namespace
+
+class TestVersionInfoFetch : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    EnvGuard m_env;
+
+    ProxyCrypto crypto() const { return ProxyCrypto(m_dir.filePath(QStringLiteral("proxy.key"))); }
+    QString address(const LoopbackHttpServer &server) const
+    {
+        return server.baseAddress() + QStringLiteral("/ver_info.php?t=4.82&l=2.1&e=0&u=5");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The system proxy of this machine must not take part.
+        for (const char *name : {"http_proxy", "HTTP_PROXY", "https_proxy", "all_proxy", "no_proxy"})
+            m_env.unset(name);
+    }
+
+    void defaultLimits()
+    {
+        const FetchLimits limits;
+        QCOMPARE(limits.connectTimeoutMs, 10000);
+        QCOMPARE(limits.receiveTimeoutMs, 10000);
+        QVERIFY(limits.maxBodyBytes >= 64 * 1024);
+    }
+
+    void direct()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+        const std::string answer = fetchVersionInfo(address(server), {}, crypto());
+        QCOMPARE(QByteArray::fromStdString(answer), kBody);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().first().startsWith("GET /ver_info.php?t=4.82&l=2.1&e=0&u=5 HTTP/1.1"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<qint64>("maxBody");
+        const QByteArray ok = LoopbackHttpServer::okAnswer(kBody);
+        const int head = int(ok.indexOf("\r\n\r\n")) + 4;
+        QTest::addRow("not found") << LoopbackHttpServer::statusAnswer(404, "Not Found") << 0 << 0 << qint64(1 << 20);
+        QTest::addRow("server error") << LoopbackHttpServer::statusAnswer(500, "Oops") << 0 << 0 << qint64(1 << 20);
+        QTest::addRow("redirect")
+            << LoopbackHttpServer::statusAnswer(302, "Found", "Location: http://127.0.0.1:1/x\r\n") << 0 << 0
+            << qint64(1 << 20);
+        QTest::addRow("cut off in the body") << ok << int(LoopbackHttpServer::Behaviour::CutOff) << head + 20
+                                             << qint64(1 << 20);
+        QTest::addRow("cut off in the head") << ok << int(LoopbackHttpServer::Behaviour::CutOff) << 20
+                                             << qint64(1 << 20);
+        QTest::addRow("larger than allowed") << LoopbackHttpServer::okAnswer(QByteArray(4096, 'x')) << 0 << 0
+                                             << qint64(4095);
+        QTest::addRow("no length, larger than allowed")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(300000, 'y')) << 0 << 0
+            << qint64(100000);
+        QTest::addRow("no answer at all") << QByteArray() << int(LoopbackHttpServer::Behaviour::Hang) << 0
+                                          << qint64(1 << 20);
+        QTest::addRow("not HTTP") << QByteArray("garbage\r\n\r\n") << 0 << 0 << qint64(1 << 20);
+    }
+    void failures()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, behaviour);
+        QFETCH(int, cutAt);
+        QFETCH(qint64, maxBody);
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(answer);
+        server.setBehaviour(LoopbackHttpServer::Behaviour(behaviour), cutAt);
+        FetchLimits limits = shortLimits();
+        limits.maxBodyBytes = maxBody;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetchVersionInfo(address(server), {}, crypto(), limits), std::string());
+        QVERIFY(clock.elapsed() < 4000);
+        // A connection closed before a whole head is retried a few times.
+        QVERIFY(server.requests().size() >= 1 && server.requests().size() <= 4);
+    }
+
+    void bodyAtTheLimit()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(QByteArray(4096, 'x')));
+        FetchLimits limits = shortLimits();
+        limits.maxBodyBytes = 4096;
+        QCOMPARE(fetchVersionInfo(address(server), {}, crypto(), limits).size(), std::size_t(4096));
+    }
+
+    void deadServer()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        QCOMPARE(fetchVersionInfo(QStringLiteral("http://127.0.0.1:%1/ver_info.php").arg(port), {}, crypto(),
+                                  shortLimits()),
+                 std::string());
+    }
+
+    void badAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addRow("empty") << QString();
+        QTest::addRow("no scheme") << QStringLiteral("127.0.0.1/ver_info.php");
+        QTest::addRow("file") << QStringLiteral("file:///etc/passwd");
+    }
+    void badAddress()
+    {
+        QFETCH(QString, address);
+        QCOMPARE(fetchVersionInfo(address, {}, crypto(), shortLimits()), std::string());
+    }
+
+    void namedProxy_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("passes");
+        QTest::addRow("right password") << QStringLiteral("vuser") << QStringLiteral("s3cret pw") << true;
+        QTest::addRow("wrong password") << QStringLiteral("vuser") << QStringLiteral("s3cret") << false;
+        QTest::addRow("wrong user") << QStringLiteral("other") << QStringLiteral("s3cret pw") << false;
+        QTest::addRow("no password") << QStringLiteral("vuser") << QString() << false;
+    }
+    void namedProxy()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, passes);
+        if (TinyProxy::program().isEmpty())
+            QSKIP("tinyproxy is not installed (Debian package tinyproxy): the proxy path is not tested");
+        TinyProxy proxy;
+        QVERIFY2(proxy.start(QStringLiteral("vuser"), QStringLiteral("s3cret pw").replace(u' ', u'_')),
+                 qPrintable(proxy.log()));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+
+        ProxyOptions options;
+        options.kind = ProxyOptions::Kind::Named;
+        options.host = QStringLiteral("127.0.0.1");
+        options.port = proxy.port();
+        options.user = user;
+        if (!password.isEmpty()) {
+            const std::optional<std::string> stored =
+                crypto().encryptProxyPassword(password.replace(u' ', u'_').toStdString());
+            QVERIFY(stored);
+            options.storedPassword = *stored;
+        }
+        const std::string answer = fetchVersionInfo(address(server), options, crypto(), shortLimits());
+        if (passes) {
+            QCOMPARE(QByteArray::fromStdString(answer), kBody);
+            QCOMPARE(server.requests().size(), 1);
+            // The proxy, not the server, saw the credentials.
+            QVERIFY(!server.requests().first().toLower().contains("proxy-authorization"));
+        } else {
+            QCOMPARE(answer, std::string());
+            QCOMPARE(server.requests().size(), 0);
+        }
+    }
+
+    void systemProxy()
+    {
+        if (TinyProxy::program().isEmpty())
+            QSKIP("tinyproxy is not installed (Debian package tinyproxy): the proxy path is not tested");
+        TinyProxy proxy;
+        QVERIFY(proxy.start(QStringLiteral("sysuser"), QStringLiteral("syspw")));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+        EnvGuard env;
+        env.set("http_proxy", QStringLiteral("http://sysuser:syspw@127.0.0.1:%1").arg(proxy.port()).toUtf8());
+        ProxyOptions options;
+        options.kind = ProxyOptions::Kind::System;
+        QCOMPARE(QByteArray::fromStdString(fetchVersionInfo(address(server), options, crypto(), shortLimits())), kBody);
+        QCOMPARE(server.requests().size(), 1);
+        // Without the proxy's password the system proxy refuses.
+        env.set("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toUtf8());
+        QCOMPARE(fetchVersionInfo(address(server), options, crypto(), shortLimits()), std::string());
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void noProxyIgnoresTheSystemProxy()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+        EnvGuard env;
+        env.set("http_proxy", "http://127.0.0.1:1");
+        QCOMPARE(QByteArray::fromStdString(fetchVersionInfo(address(server), {}, crypto(), shortLimits())), kBody);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVersionInfoFetch)
+#include "tst_versioninfofetch.moc"
