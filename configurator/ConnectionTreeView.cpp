@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ConnectionTreeView.h"
 
+#include "configurator/NodePictures.h"
 #include "core/NodeNames.h"
 #include "gui/NodeTreeModel.h"
 #include "platform/Windows1252.h"
@@ -122,6 +123,7 @@ ConnectionTreeView::ConnectionTreeView(TreeEditor &editor, QWidget *parent)
     setUniformRowHeights(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // scrolling snaps to whole rows
     m_d->delegate = new NodeDelegate(this);
+    m_d->delegate->icons = &NodePictures::picture;
     setItemDelegate(m_d->delegate);
 
     connect(&editor, &TreeEditor::expansionChanged, this, [this](TreeNode *node, bool expanded) {

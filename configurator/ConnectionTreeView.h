@@ -52,8 +52,8 @@ public:
     // Where a drop at pos (viewport coordinates) would go.
     TreeEditor::DropPosition dropPositionAt(const QPoint &pos) const;
 
-    // The pictures of the image list by number (0 to 18); without a
-    // provider, or with hidden icons, rows show no picture.
+    // The pictures of the image list by number (0 to 18), NodePictures
+    // unless set; with hidden icons, or a null provider, rows show none.
     void setIconProvider(std::function<QIcon(int)> provider);
     // Overwrite mode of the name editor: a key typed without a selection
     // first selects the next character.

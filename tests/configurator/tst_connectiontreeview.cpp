@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ConnectionTreeView.h"
+#include "configurator/NodePictures.h"
 #include "core/NodeNames.h"
 #include "tests/configurator/TreeFixture.h"
 
@@ -86,6 +87,31 @@ private slots:
         // A copy marks too, but only a cut shows the pictures.
         f.editor.copy();
         QCOMPARE(f.view.displayedImageIndex(f.node("A")), int(ConnectionImage));
+    }
+
+    void pictures()
+    {
+        for (int n = 0; n < NodePictures::kCount; ++n)
+            QVERIFY2(!NodePictures::picture(n).isNull(), qPrintable(QString::number(n)));
+        QVERIFY(NodePictures::picture(-1).isNull());
+        QVERIFY(NodePictures::picture(NodePictures::kCount).isNull());
+        for (int n = 1; n <= 9; ++n) {
+            const QImage plain = NodePictures::picture(n).pixmap(32, 32).toImage();
+            const QImage cut = NodePictures::picture(n + 9).pixmap(32, 32).toImage();
+            QVERIFY2(plain != cut, qPrintable(QString::number(n)));
+            // Faded, not gone: the same pixels are drawn, only fainter.
+            int drawnPlain = 0;
+            int drawnCut = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    drawnPlain += qAlpha(plain.pixel(x, y)) > 0;
+                    drawnCut += qAlpha(cut.pixel(x, y)) > 0;
+                    QVERIFY(qAlpha(cut.pixel(x, y)) <= qAlpha(plain.pixel(x, y)));
+                }
+            QVERIFY(drawnPlain > 0);
+            // (Edge pixels of the faintest alpha may vanish.)
+            QVERIFY(drawnCut * 10 >= drawnPlain * 9);
+        }
     }
 
     void nameEditorCommits()
