@@ -82,6 +82,10 @@ foreach(name IN ITEMS KeyFile.ini SynComp.pro ttmacro.tpl Vantor.chm)
   endif()
 endforeach()
 
+# The help pages, a folder beside the programs like the files above.
+install(DIRECTORY "${data}/help" DESTINATION "${VANTOR_INSTALL_DATADIR}")
+vantor_install_link("${VANTOR_INSTALL_PROGRAMDIR}" "help" "${VANTOR_INSTALL_DATADIR}/help")
+
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${VANTOR_INSTALL_DOCDIR}")
 install(FILES "${data}/demo-tree.json" DESTINATION "${VANTOR_INSTALL_DOCDIR}/examples")
 

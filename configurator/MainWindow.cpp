@@ -49,11 +49,11 @@ constexpr int kInitialTreeWidth = 200;
 constexpr int kSplitterWidth = 3;
 
 // Status bar panels: width and alignment; panel 7 takes the spare width.
-struct PanelSpec {
+struct PanelLayout {
     int width;
     Qt::Alignment alignment;
 };
-constexpr std::array<PanelSpec, MainWindow::kStatusPanels> kPanels{{
+constexpr std::array<PanelLayout, MainWindow::kStatusPanels> kPanels{{
     {330, Qt::AlignLeft | Qt::AlignVCenter},
     {120, Qt::AlignCenter},
     {80, Qt::AlignCenter},
@@ -112,6 +112,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildCentre();
     buildWarningPanel();
     buildStatusBar();
+    buildContextMenu();
     connectShell();
 
     resize(kInitialWidth, kInitialHeight);
@@ -449,6 +450,78 @@ void MainWindow::buildCentre()
     layout->setSpacing(0);
     layout->addWidget(m_splitter, 1);
     setCentralWidget(centre);
+}
+
+void MainWindow::buildContextMenu()
+{
+    // Items of their own that trigger the commands: their visibility here
+    // must not hide the menu bar's and toolbars' copies.
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("pmTree"));
+    const auto add = [this](const char *name) {
+        QAction *command = m_actions.value(QString::fromLatin1(name));
+        QAction *item = addAction(m_contextMenu, QStringLiteral("pm") + command->objectName().mid(2), command->text(),
+                                  command->shortcut());
+        item->setShortcutContext(Qt::WidgetShortcut);
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+        return item;
+    };
+    for (const char *name : {"mnUndo", "mnCut", "mnCopy", "mnPaste", "mnSelectAll"})
+        add(name);
+    m_contextMenu->addSeparator();
+    QAction *path = addAction(m_contextMenu, QStringLiteral("pmCopyNodePath"), QStringLiteral("Copy node path"));
+    connect(path, &QAction::triggered, &m_shell->editor(), &TreeEditor::copyLastTouchedNodePath);
+    m_contextMenu->addSeparator();
+    add("mnAddChild");
+    add("mnAddSibling");
+    QAction *rename = addAction(m_contextMenu, QStringLiteral("pmRename"), QStringLiteral("Rename selected"),
+                                QKeySequence(Qt::Key_F2));
+    rename->setShortcutContext(Qt::WidgetShortcut);
+    connect(rename, &QAction::triggered, &m_shell->editor(), &TreeEditor::beginRename);
+    for (const char *name : {"mnDuplicate", "mnDelete", "mnAddSeparator", "mnMoveUp", "mnMoveDown"})
+        add(name);
+    m_contextMenu->addSeparator();
+    for (const char *name : {"mnRun", "mnRunBranch", "mnRunAllSelected"})
+        add(name);
+    m_contextMenu->addSeparator();
+    add("mnApply");
+    QList<QWidget *> owners{m_treeView, m_macroEditor, m_popupEditor};
+    for (QLineEdit *field : m_scheduleFields)
+        owners << field;
+    for (QWidget *owner : owners) {
+        owner->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(owner, &QWidget::customContextMenuRequested, this, [this, owner](const QPoint &pos) {
+            prepareContextMenu()->popup(owner->mapToGlobal(pos));
+        });
+    }
+}
+
+QMenu *MainWindow::prepareContextMenu()
+{
+    // The items copy fresh states: the refresh runs now rather than after its delay.
+    m_shell->refreshCommandStates();
+    for (QAction *item : m_contextMenu->actions()) {
+        const QString name = item->objectName();
+        if (name.startsWith(QLatin1String("pm"))) {
+            if (QAction *command = m_actions.value(QStringLiteral("mn") + name.mid(2)))
+                item->setEnabled(command->isEnabled());
+        }
+    }
+    const bool tree = focusTarget() == FocusTarget::Tree;
+    TreeCommandContext context;
+    context.treeHasFocus = tree;
+    context.treePanelVisible = !m_treePanel->isHidden();
+    context.applyEnabled = m_actions.value(QStringLiteral("mnApply"))->isEnabled();
+    context.nameBeingEdited = m_treeView->isEditingName();
+    const TreeCommandStates states = m_shell->editor().commandStates(context);
+    for (const char *name : {"pmAddChild", "pmAddSibling", "pmRename", "pmDuplicate", "pmDelete", "pmMoveUp",
+                             "pmMoveDown"})
+        m_actions.value(QString::fromLatin1(name))->setVisible(tree);
+    m_actions.value(QStringLiteral("pmAddSeparator"))->setVisible(tree && m_shell->editor().selectedCount() == 1);
+    m_actions.value(QStringLiteral("pmRename"))->setEnabled(states.rename);
+    m_actions.value(QStringLiteral("pmDuplicate"))->setEnabled(states.duplicate);
+    m_actions.value(QStringLiteral("pmCopyNodePath"))->setEnabled(!m_pages->isHidden() && !m_rightPanel->isHidden());
+    return m_contextMenu;
 }
 
 void MainWindow::buildWarningPanel()

@@ -107,6 +107,11 @@ public:
     void clearEditors() override;
     void showMacroPage() override;
 
+    // The context menu shared by the tree, the two editors and the schedule
+    // fields, made ready for the control that has the focus: fresh states,
+    // and the node commands shown only while the tree has the focus.
+    QMenu *prepareContextMenu();
+
     // View > Connection Tree.
     void hideTree();
     void maximizeTree();
@@ -139,6 +144,7 @@ private:
     void onFileMenuAboutToShow();
     void onHelpMenuAboutToShow();
     void onPageEdited();
+    void buildContextMenu();
     void savePlacement();
     bool textFieldHasFocus(QObject *watched) const;
     void restorePlacement();
@@ -158,6 +164,7 @@ private:
     std::array<QLineEdit *, 5> m_scheduleFields{};
     std::array<QCheckBox *, 5> m_optionBoxes{};
     QWidget *m_optionsPanel = nullptr;
+    QMenu *m_contextMenu = nullptr;
     QWidget *m_warningPanel = nullptr;
     QLabel *m_warningLink = nullptr;
     std::function<LockKeyState()> m_lockKeys;

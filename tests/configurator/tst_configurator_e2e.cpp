@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(registry.readString("Software\\Vantor\\TMainForm", "NormPos", placement), RegStatus::Ok);
         // The tree file was not touched.
         QCOMPARE(slurp(tree), treeFileBytes({{1, "Lab"}, {2, "web01"}, {1, "db01"}}));
+
+        // A logout or kill ends it without questions, its temporary macro
+        // files deleted (they may hold passwords).
+        const QString temp = dir.filePath(QStringLiteral("data/Vantor/Temp_TTL"));
+        // The shutdown message ended the tray launcher's stand-in too.
+        QVERIFY(tray.process().waitForFinished(10000));
+        Program tray2;
+        tray2.start(programs + QStringLiteral("/vantor"), {}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(tray2.has(QStringLiteral("ready")), 10000);
+        Program third;
+        third.start(programs + QStringLiteral("/vantorc"), {QStringLiteral("-open"), tree}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(third.has(QStringLiteral("shown")), 20000);
+        QVERIFY(QDir(temp).exists());
+        QVERIFY(writeFile(temp + QStringLiteral("/~macroC1.ttl"), "sendln 'secret'"));
+        third.process().terminate();
+        QVERIFY(third.process().waitForFinished(20000));
+        QCOMPARE(third.process().exitStatus(), QProcess::NormalExit);
+        QVERIFY2(third.has(QStringLiteral("ended")), qPrintable(third.output()));
+        QVERIFY(!QFile::exists(temp + QStringLiteral("/~macroC1.ttl")));
     }
 };
 

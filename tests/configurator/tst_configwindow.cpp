@@ -421,6 +421,43 @@ private slots:
         QCOMPARE(splash.value(), 3);
     }
 
+    void contextMenuFollowsTheFocus()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}, {1, "db01"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ConfigurationShell &shell = window.shell();
+        QVERIFY(shell.editor().focusNode(shell.tree().top()->child(1)));
+        window.treeView()->setFocus();
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
+        QMenu *menu = window.prepareContextMenu();
+        QStringList items;
+        for (const QAction *a : menu->actions()) {
+            if (!a->isSeparator() && a->isVisible())
+                items << a->text();
+        }
+        QCOMPARE(items, (QStringList{"Undo", "Cut", "Copy", "Paste", "Select All", "Copy node path", "Add child",
+                                     "Add sibling", "Rename selected", "Duplicate selected", "Delete selected",
+                                     "Add separator line", "Move up", "Move down", "Run", "Run branch",
+                                     "Run all selected", "Apply changes"}));
+        QVERIFY(window.action("pmMoveUp")->isEnabled());
+        QVERIFY(!window.action("pmMoveDown")->isEnabled());
+        QVERIFY(!window.action("pmApply")->isEnabled());
+        // In an editor the node commands are not offered; the menu bar keeps them.
+        window.macroEditor()->setFocus();
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::MacroEditor);
+        window.prepareContextMenu();
+        QVERIFY(!window.action("pmAddChild")->isVisible());
+        QVERIFY(!window.action("pmAddSeparator")->isVisible());
+        QVERIFY(window.action("mnAddChild")->isVisible());
+        QVERIFY(window.action("pmPaste")->isVisible());
+    }
+
     void recentFilesInTheFileMenu()
     {
         WindowRig r;
