@@ -16,6 +16,7 @@ constexpr std::uint8_t C = ReadByConfigurator;
 constexpr std::uint8_t T = ReadByTray;
 constexpr std::uint8_t W = ReadByWizard;
 constexpr std::uint8_t V = ReadByVersionDetails;
+constexpr std::uint8_t P = SettingHoldsPath;
 
 constexpr std::int64_t kAnyMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kAnyMax = std::numeric_limits<std::uint32_t>::max(); // colours use all 32 bits
@@ -65,10 +66,10 @@ using D = DefaultSource;
 
 constexpr SettingDef kTable[] = {
     // Values used by more than one program, or written by a program other than Vantorc.
-    text("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, "", R::ClearedWhenGone),
-    unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand),
-    text("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, "", R::TeraTermPath, D::DetectedTeraTerm),
-    text("Path2Penwright", &S::Path2Penwright, C | T | V, C, "", R::PenwrightPath, D::DetectedPenwright),
+    text("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, "", R::ClearedWhenGone, D::Literal, P),
+    unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand | P),
+    text("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, "", R::TeraTermPath, D::DetectedTeraTerm, P),
+    text("Path2Penwright", &S::Path2Penwright, C | T | V, C, "", R::PenwrightPath, D::DetectedPenwright, P),
     flag("PenwrightNotInstalled", &S::PenwrightNotInstalled, C | T | V, C, false),
     text("VarName", &S::VarName, C | T, C),
     text("VarEmail", &S::VarEmail, C | T, C),
@@ -104,11 +105,11 @@ constexpr SettingDef kTable[] = {
     number("Counter", &S::Counter, T, T, 0, 0, kIntMax),
     flag("HideVer3Reminder", &S::HideVer3Reminder, T, T, false),
     text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes"),
-    unkept("InstallPath", SettingType::String, 0, T),
+    unkept("InstallPath", SettingType::String, 0, T, P),
     unkept("RunVXFfn", SettingType::Integer, 0, T),
 
     // The configuration utility's own values.
-    text("TemplateFile", &S::TemplateFile, C, C, "", R::ExistingFile, D::TemplateCandidate),
+    text("TemplateFile", &S::TemplateFile, C, C, "", R::ExistingFile, D::TemplateCandidate, P),
     decimal("MultiStartInterval", &S::MultiStartInterval, C, C, 3, R::Clamp, 0, 30),
     number("SpacePerTAB", &S::SpacePerTAB, C, C, 4, 2, 31, R::Clamp),
     flag("AllowTAB", &S::AllowTAB, C, C, false),
@@ -126,7 +127,7 @@ constexpr SettingDef kTable[] = {
     flag("SmartTile", &S::SmartTile, C, C, false, R::SkipWhenDoNotTile),
     flag("DoNotPrompt", &S::DoNotPrompt, C, C, true),
     flag("FullPathMRU", &S::FullPathMRU, C, C, false),
-    text("MRU", &S::MRU, C, C),
+    text("MRU", &S::MRU, C, C, "", R::None, D::Literal, P),
     number("TreeWidth", &S::TreeWidth, C, C, 200, 0, kIntMax),
     number("SCPWidth", &S::SCPWidth, C, C, 300, 0, kIntMax),
     number("PrintPreviewScale", &S::PrintPreviewScale, C, C, 4, 0, 8),
@@ -516,6 +517,12 @@ const char *settingTypeName(SettingType type)
         break;
     }
     return "string";
+}
+
+bool isPathSetting(std::string_view name)
+{
+    const SettingDef *def = findSetting(name);
+    return def && (def->flags & SettingHoldsPath) != 0;
 }
 
 std::string settingDefaultText(const SettingDef &def)

@@ -164,6 +164,8 @@ enum SettingFlag : std::uint8_t {
     SettingOnDemand = 0x01,
     // A value this suite adds; only the user sets it (e.g. with a settings tool).
     SettingAddedBySuite = 0x02,
+    // A file name: held as the file system's bytes, not as Windows-1252 text.
+    SettingHoldsPath = 0x04,
 };
 
 using SettingMember =
@@ -191,6 +193,8 @@ struct SettingDef {
 std::span<const SettingDef> settingsTable();
 // By name, without regard to ASCII letter case; nullptr when unknown.
 const SettingDef *findSetting(std::string_view name);
+// Whether the named value holds a file name (or, "MRU", several).
+bool isPathSetting(std::string_view name);
 // The default as a listing shows it ("8080", "empty", "detected", ...).
 std::string settingDefaultText(const SettingDef &def);
 // "string", "integer", "boolean"; a decimal string is a "string".

@@ -2,6 +2,8 @@
 #include "gui/NodeRunner.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/CaseInsensitivePath.h"
+#include "platform/LocalPath.h"
 #include "core/ColorSet.h"
 #include "platform/DataFolder.h"
 #include "core/IniText.h"
@@ -214,7 +216,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = fromAnsi(settings.Path2TeraTerm);
+    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -281,7 +283,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(fromAnsi(teraTermConfigFile(settings.Path2TeraTerm)), iniText))
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+                                iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
             m_batchConfigText = iniText;
@@ -390,7 +393,7 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
     const std::string iniPath = teraTermConfigFile(teraTermPath);
     if (iniPath.empty())
         return false;
-    const FileReadResult read = readFileBytes(pathBytes(fromAnsi(iniPath)));
+    const FileReadResult read = readFileBytes(pathBytes(resolvePathNoCase(pathFromLocalBytes(iniPath))));
     if (read.outcome != FileReadOutcome::Ok)
         return false;
     const std::string configured = getIniValue(read.bytes, "Tera Term", "CygwinDirectory");

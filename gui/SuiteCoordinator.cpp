@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteCoordinator.h"
 
+#include "platform/LocalPath.h"
+
 #include "gui/DialogService.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBus.h"
@@ -164,7 +166,8 @@ void SuiteCoordinator::open(const SuiteProgram &program, const char *message, st
         m_dialogs.error(program.notFoundError);
         return;
     }
-    m_launcher.startProgram(executablePath(program), TextRegistryStore::fromWindows1252(parameters));
+    // The parameters carry file names ("LastVXFFile"): bytes of the file system.
+    m_launcher.startProgram(executablePath(program), pathFromLocalBytes(parameters));
 }
 
 void SuiteCoordinator::openConfigurationUtility()

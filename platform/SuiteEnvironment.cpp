@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SuiteEnvironment.h"
 
+#include "platform/CaseInsensitivePath.h"
+#include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 #include "platform/registry/TextRegistryStore.h"
 
@@ -14,6 +16,9 @@ namespace vantor {
 namespace {
 
 std::string ansi(const QString &text) { return TextRegistryStore::toWindows1252(text); }
+
+// A file the user or an installer made, found without regard to letter case.
+std::string existingPath(const QString &path) { return localPathBytes(resolvePathNoCase(path)); }
 
 } // namespace
 
@@ -43,11 +48,11 @@ MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &
     env.separator = '/';
     env.userName = ansi(system.userName());
     env.computerName = ansi(system.computerName());
-    env.windowsFolder = ansi(system.windowsFolder());
-    env.programFolder = ansi(system.programFolder());
-    env.logsFolder = ansi(logsFolder);
+    env.windowsFolder = localPathBytes(system.windowsFolder());
+    env.programFolder = localPathBytes(system.programFolder());
+    env.logsFolder = localPathBytes(logsFolder);
     env.teraTermPath = settings.Path2TeraTerm;
-    env.treeFile = ansi(treeFile);
+    env.treeFile = localPathBytes(treeFile);
     env.varName = settings.VarName;
     env.varEmail = settings.VarEmail;
     env.varPhone = settings.VarPhone;
@@ -62,8 +67,8 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     const QString home = QDir::homePath();
     const QString programFolder = system.programFolder();
     SettingsEnvironment env;
-    env.fileExists = [](const std::string &ansiPath) {
-        return !ansiPath.empty() && QFileInfo(TextRegistryStore::fromWindows1252(ansiPath)).isFile();
+    env.fileExists = [](const std::string &path) {
+        return !path.empty() && QFileInfo(resolvePathNoCase(pathFromLocalBytes(path))).isFile();
     };
     env.fontInstalled = [](const std::string &name) {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -72,14 +77,14 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     };
     // Windows programs live in Wine's drive C.
     for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
-        env.teraTermCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
+        env.teraTermCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
                                               + QLatin1String(kTeraTermExe)));
-        env.penwrightCandidates.push_back(ansi(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
+        env.penwrightCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
                                                + QLatin1String(kPenwrightExe)));
     }
-    env.teraTermCandidates.push_back(ansi(programFolder + QLatin1String(kTeraTermExe)));
-    env.penwrightCandidates.push_back(ansi(programFolder + QLatin1String(kPenwrightExe)));
-    env.templateCandidate = ansi(programFolder + QStringLiteral("ttmacro.tpl"));
+    env.teraTermCandidates.push_back(existingPath(programFolder + QLatin1String(kTeraTermExe)));
+    env.penwrightCandidates.push_back(existingPath(programFolder + QLatin1String(kPenwrightExe)));
+    env.templateCandidate = existingPath(programFolder + QStringLiteral("ttmacro.tpl"));
     env.userName = ansi(system.userName());
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         env.menuFontName = ansi(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());

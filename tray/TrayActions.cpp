@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayActions.h"
 
+#include "platform/CaseInsensitivePath.h"
 #include "platform/GlobalHotkey.h"
+#include "platform/LocalPath.h"
 #include "core/IniText.h"
 #include "platform/ProgramLauncher.h"
 #include "core/TeraTermConfig.h"
@@ -50,7 +52,7 @@ QString cygTermProgram(const std::string &path2TeraTerm)
     const std::string folder = teraTermFolder(path2TeraTerm);
     if (folder.empty())
         return {};
-    return fromAnsi(folder) + QStringLiteral("cygterm.exe");
+    return findEntryNoCase(pathFromLocalBytes(folder), QStringLiteral("cygterm.exe"));
 }
 
 QString cygWinBinFolder(const std::string &path2TeraTerm)
@@ -58,7 +60,7 @@ QString cygWinBinFolder(const std::string &path2TeraTerm)
     const QString cygterm = cygTermProgram(path2TeraTerm);
     if (cygterm.isEmpty() || !QFileInfo(cygterm).isFile())
         return {};
-    QFile ini(fromAnsi(teraTermConfigFile(path2TeraTerm)));
+    QFile ini(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(path2TeraTerm))));
     if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniSize)
         return {};
     const QByteArray text = ini.read(kMaxIniSize);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayController.h"
 
+#include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FileVersion.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "gui/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
@@ -27,6 +29,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vantor {
 
@@ -139,7 +142,7 @@ void TrayController::start()
     auto versionText = [this](const std::string &path) {
         if (path.empty())
             return installedVersionText(0, 0, 0, 0);
-        const FileVersion v = m_services.versions.read(fromAnsi(path));
+        const FileVersion v = m_services.versions.read(resolvePathNoCase(pathFromLocalBytes(path)));
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
@@ -174,6 +177,10 @@ void TrayController::start()
     connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
     icon.show();
+    m_iconShown = true;
+    const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
+    for (const PendingBalloon &balloon : pending)
+        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -181,7 +188,7 @@ void TrayController::start()
     }
     if (m_openConfigurationAfterStart)
         m_services.coordinator.openConfigurationUtility();
-    writeSettingString(m_services.settings, "InstallPath", toAnsi(m_services.system.programPath()));
+    writeSettingString(m_services.settings, "InstallPath", localPathBytes(m_services.system.programPath()));
 
     // The copy this one replaced holds the instance lock until it has ended.
     if (m_lockPending) {
@@ -312,7 +319,7 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return fromAnsi(m_tray.values.LastVXFFile);
+    return pathFromLocalBytes(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
@@ -498,10 +505,17 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    if (!m_iconShown) {
+        if (!text.empty())
+            m_pendingBalloons.push_back({text, clickOpensVersionDetails});
+        return;
+    }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
         return;
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromAnsi(ownVersion()), balloonText("\r" + text),
+    // A Windows balloon starts its text with a line break below the title; a
+    // desktop notification has its own body and would show an empty line.
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromAnsi(ownVersion()), balloonText(text),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -515,7 +529,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(fromAnsi(m_tray.values.Path2TeraTerm), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()
