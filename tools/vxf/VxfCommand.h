@@ -23,7 +23,12 @@ struct VxfCommand {
     int (*run)(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 };
 
-// The name messages use for a file: its base name.
+// The name messages use for a file: the path as given, with its folder;
+// "standard input" for "-".
 std::string displayName(const std::string &path);
+
+// The whole file, or standard input for "-". On failure a message naming the
+// file goes to `err` and the result is false.
+bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err);
 
 } // namespace vantor::vxf
