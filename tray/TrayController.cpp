@@ -3,12 +3,14 @@
 
 #include "gui/QtDialogService.h"
 
+#include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FileVersion.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "gui/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vantor {
 
@@ -126,7 +129,7 @@ void TrayController::start()
     auto versionText = [this](const std::string &path) {
         if (path.empty())
             return installedVersionText(0, 0, 0, 0);
-        const FileVersion v = m_services.versions.read(fromWindows1252(path));
+        const FileVersion v = m_services.versions.read(resolvePathNoCase(pathFromLocalBytes(path)));
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
@@ -161,6 +164,10 @@ void TrayController::start()
     connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
     icon.show();
+    m_iconShown = true;
+    const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
+    for (const PendingBalloon &balloon : pending)
+        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -168,7 +175,7 @@ void TrayController::start()
     }
     if (m_openConfigurationAfterStart)
         m_services.coordinator.openConfigurationUtility();
-    writeSettingString(m_services.settings, "InstallPath", toWindows1252(m_services.system.programPath()));
+    writeSettingString(m_services.settings, "InstallPath", localPathBytes(m_services.system.programPath()));
 
     // The copy this one replaced holds the instance lock until it has ended.
     if (m_lockPending) {
@@ -299,7 +306,7 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return fromWindows1252(m_tray.values.LastVXFFile);
+    return pathFromLocalBytes(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
@@ -497,11 +504,18 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    if (!m_iconShown) {
+        if (!text.empty())
+            m_pendingBalloons.push_back({text, clickOpensVersionDetails});
+        return;
+    }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
         return;
-    // Balloon texts use CR as line break, as message boxes do.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText("\r" + text),
+    // Balloon texts use CR as line break, as message boxes do. A Windows
+    // balloon starts its text with a line break below the title; a desktop
+    // notification has its own body and would show an empty line, so none here.
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -515,7 +529,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(fromWindows1252(m_tray.values.Path2TeraTerm), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()

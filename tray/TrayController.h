@@ -167,6 +167,14 @@ private:
 
     TrayServices m_services;
     std::unique_ptr<NodeRunner> m_runner;
+    // Balloons given before the icon shows (a damaged tree, "-open"): the
+    // tray drops them, so they wait here until the icon is there.
+    struct PendingBalloon {
+        std::string text;
+        bool clickOpensVersionDetails = false;
+    };
+    std::vector<PendingBalloon> m_pendingBalloons;
+    bool m_iconShown = false;
     std::unique_ptr<TrayMenu> m_menu;
 
     QTimer *m_startupDelayTimer = nullptr;

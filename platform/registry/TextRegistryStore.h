@@ -23,6 +23,8 @@ public:
     RegStatus readDword(const std::string &key, const std::string &name, std::uint32_t &value) const override;
     RegStatus writeString(const std::string &key, const std::string &name, const std::string &value) override;
     RegStatus writeDword(const std::string &key, const std::string &name, std::uint32_t value) override;
+    RegStatus readPathString(const std::string &key, const std::string &name, std::string &value) const override;
+    RegStatus writePathString(const std::string &key, const std::string &name, const std::string &value) override;
     RegStatus deleteValue(const std::string &key, const std::string &name) override;
     RegStatus keyExists(const std::string &key) const override;
     RegStatus createKey(const std::string &key) override;

@@ -2,6 +2,7 @@
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistrySettingsKey.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>
@@ -395,6 +396,50 @@ private slots:
         QCOMPARE(store.readString(kVantor, "MRU", back), RegStatus::Ok);
         QCOMPARE(back, mru);
         QCOMPARE(store.keyExists("X"), RegStatus::NotFound);
+    }
+
+    // Values that hold file names carry any name the system allows: the
+    // file's bytes (UTF-8) in the programs, the same characters in the file.
+    // Other texts stay Windows-1252.
+    void pathValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addRow("Cyrillic") << "LastVXFFile" << QStringLiteral("/home/u/Проекты/сеть.vxf");
+        QTest::addRow("CJK") << "VXFFile2Edit" << QStringLiteral("/home/u/東京/接続.vxf");
+        QTest::addRow("emoji") << "TemplateFile" << QStringLiteral("/home/u/🚀 rockets/ttmacro.tpl");
+        QTest::addRow("blank and quote") << "Path2TeraTerm" << QStringLiteral("/home/u/My \"Tera\" Term/ttermpro.exe");
+        QTest::addRow("Windows-1252 letters") << "Path2Penwright" << QStringLiteral("/home/jörg/€/penwright.exe");
+        QTest::addRow("several, any case") << "mru" << QStringLiteral("/a/Проекты.vxf\r\n/b/東京.vxf");
+    }
+    void pathValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        FileRegistryStore store(m_file);
+        RegistrySettingsKey key(store);
+        const std::string bytes = QFile::encodeName(path).toStdString();
+        QVERIFY(key.writeString(name.toStdString(), bytes));
+        std::string back;
+        QCOMPARE(key.readString(name.toStdString(), back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, bytes);
+        // The file holds the characters themselves (UTF-8 here), nothing lost.
+        QVERIFY2(slurp(m_file).contains(path.replace(u'"', QStringLiteral("\\\"")).toUtf8()),
+                 slurp(m_file).constData());
+        // Another program sees the same characters.
+        FileRegistryStore other(m_file);
+        QCOMPARE(RegistrySettingsKey(other).readString(name.toStdString(), back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, bytes);
+    }
+    void textValuesStayWindows1252()
+    {
+        FileRegistryStore store(m_file);
+        RegistrySettingsKey key(store);
+        QVERIFY(key.writeString("VarName", "J\xF6rg \x80"));
+        QVERIFY(slurp(m_file).contains("\"VarName\"=\"J\xC3\xB6rg \xE2\x82\xAC\""));
+        std::string back;
+        QCOMPARE(key.readString("VarName", back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, std::string("J\xF6rg \x80"));
     }
 
     void unmappableCharacter()

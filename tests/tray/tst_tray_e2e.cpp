@@ -119,10 +119,11 @@ private slots:
         for (const char *sibling : {"vantorc", "vantori", "vantorv"})
             QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
                               kExecutableFile));
-        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/ttermpro.exe"));
+        // Tera Term's folder as its installer leaves it: the names in capitals.
+        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/TTERMPRO.EXE"));
         QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
         QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/teraterm.ini")),
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/TERATERM.INI")),
                           "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\nBGEnable=on\r\n"));
         QVERIFY(set("Path2TeraTerm", teraTerm));
         QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
@@ -151,7 +152,9 @@ private slots:
         // "-open" while it runs, with the policy of switching to it: the
         // second start hands the file over and ends.
         QVERIFY(setDword("Kill2ndInstance", 0));
-        const QString jobs = m_dir.filePath(QStringLiteral("Jobs with blanks.vxf"));
+        // A name with blanks, a quote and characters of several scripts.
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("Проекты/東京 🚀"))));
+        const QString jobs = m_dir.filePath(QStringLiteral("Проекты/東京 🚀/Jobs with \"blanks\".vxf"));
         QVERIFY(writeFile(jobs, treeFileBytes({{1, "uptime every minute", "sendln 'uptime'", flagBit(NodeFlag::Schedule), "* * * * *"},
                                                {1, "db01", "connect 'db01'"},
                                                {1, "hidden", "x", flagBit(NodeFlag::Hide), "* * * * *"}})));
@@ -258,7 +261,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return writeSettingString(key, name, value.toStdString());
+        return writeSettingString(key, name, QFile::encodeName(value).toStdString());
     }
     bool setDword(const char *name, std::uint32_t value)
     {
@@ -270,7 +273,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return QString::fromStdString(readSettingString(key, name));
+        return QFile::decodeName(QByteArray::fromStdString(readSettingString(key, name)));
     }
 
     QTemporaryDir m_dir;
