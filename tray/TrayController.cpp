@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -193,6 +194,11 @@ void TrayController::start()
 
 TrayController::~TrayController()
 {
+    // A background load owns its data; it only has to end before we do.
+    if (m_loadThread) {
+        m_loadThread->wait();
+        delete m_loadThread;
+    }
     // The icon may outlive the window; it must not keep the menu.
     m_services.trayIcon.setContextMenu(nullptr);
 }
@@ -292,7 +298,9 @@ void TrayController::onReloadDelayElapsed()
     loadSettings();
     loadTree();
     buildTrayMenu();
-    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+    // A background load shows the busy picture until it ends.
+    if (!m_loadThread)
+        m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
 }
 
 void TrayController::onHintTimeout()
@@ -330,51 +338,130 @@ void TrayController::treeFileMessage(const TreeFileMessage &message)
     }
 }
 
-bool TrayController::loadTree()
+// Files up to this size are read at once; larger ones on a thread of their
+// own, so that the messages (the shutdown message above all) are served while
+// they load.
+constexpr qint64 kBackgroundLoadFrom = 1 << 20;
+
+struct TrayController::BackgroundLoad {
+    QString path;
+    bool readOk = false;
+    TreeReadResult result;
+    std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+};
+
+namespace {
+
+bool readAndDecode(QFile &file, TreeReadResult &result, NodeList &data)
 {
+    const QByteArray bytes = file.readAll();
+    const bool readOk = file.error() == QFileDevice::NoError;
+    file.close();
+    if (readOk)
+        result = loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), data);
+    return readOk;
+}
+
+} // namespace
+
+void TrayController::loadTree()
+{
+    // One load at a time: a request during a background load runs after it.
+    if (m_loadThread) {
+        m_reloadAfterLoad = true;
+        return;
+    }
     // A reload ends what "start last executed macro" refers to.
     m_lastExecuted = -1;
-    auto data = std::make_shared<NodeList>();
     const QString path = currentFilePath();
+    if (path.isEmpty()) {
+        finishLoad(path, false, TreeReadResult{}, nullptr);
+        return;
+    }
+    const std::string name = toAnsi(fileDisplayName(path));
+    auto file = std::make_unique<QFile>(path);
+    if (!QFileInfo(path).isFile()) {
+        forgetCurrentFile();
+        treeFileMessage(trayFileMissingMessage(name));
+        finishLoad(QString(), false, TreeReadResult{}, nullptr);
+        return;
+    }
+    if (!file->open(QIODevice::ReadOnly)) {
+        forgetCurrentFile();
+        treeFileMessage(trayCannotOpenMessage(name));
+        finishLoad(QString(), false, TreeReadResult{}, nullptr);
+        return;
+    }
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
+    if (file->size() < kBackgroundLoadFrom) {
+        auto data = std::make_shared<NodeList>();
+        TreeReadResult result;
+        const bool readOk = readAndDecode(*file, result, *data);
+        m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+        finishLoad(path, readOk, result, std::move(data));
+        return;
+    }
+    auto load = std::make_shared<BackgroundLoad>();
+    load->path = path;
+    m_backgroundLoad = load;
+    file.reset();
+    m_loadThread = QThread::create([load] {
+        QFile own(load->path);
+        load->readOk = own.open(QIODevice::ReadOnly) && readAndDecode(own, load->result, *load->data);
+    });
+    connect(m_loadThread, &QThread::finished, this, &TrayController::onBackgroundLoadFinished);
+    m_loadThread->start();
+}
+
+void TrayController::onBackgroundLoadFinished()
+{
+    QThread *thread = m_loadThread;
+    m_loadThread = nullptr;
+    thread->wait();
+    thread->deleteLater();
+    const std::shared_ptr<BackgroundLoad> load = std::move(m_backgroundLoad);
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+    if (m_closed || !load)
+        return;
+    if (m_reloadAfterLoad || load->path != currentFilePath()) {
+        // Asked for again meanwhile (the file or the settings may have
+        // changed): the result is stale.
+        m_reloadAfterLoad = false;
+        loadTree();
+        buildTrayMenu();
+        return;
+    }
+    finishLoad(load->path, load->readOk, load->result, std::move(load->data));
+    buildTrayMenu();
+}
+
+void TrayController::finishLoad(const QString &path, bool readOk, const TreeReadResult &result,
+                                std::shared_ptr<NodeList> data)
+{
+    if (!data)
+        data = std::make_shared<NodeList>();
     bool loaded = false;
     if (!path.isEmpty()) {
         const std::string name = toAnsi(fileDisplayName(path));
-        QFile file(path);
-        if (!QFileInfo(path).isFile()) {
-            forgetCurrentFile();
-            treeFileMessage(trayFileMissingMessage(name));
-        } else if (!file.open(QIODevice::ReadOnly)) {
+        if (!readOk) {
+            data->clear();
             forgetCurrentFile();
             treeFileMessage(trayCannotOpenMessage(name));
+        } else if (!result.ok()) {
+            data->clear();
+            forgetCurrentFile();
+            treeFileMessage(trayReadFailedMessage(result.status, name));
         } else {
-            m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
-            const QByteArray bytes = file.readAll();
-            const bool readOk = file.error() == QFileDevice::NoError;
-            file.close();
-            const TreeReadResult result =
-                readOk ? loadNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                       *data)
-                       : TreeReadResult{};
-            m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
-            if (!readOk) {
-                forgetCurrentFile();
-                treeFileMessage(trayCannotOpenMessage(name));
-            } else if (!result.ok()) {
-                data->clear();
-                forgetCurrentFile();
-                treeFileMessage(trayReadFailedMessage(result.status, name));
-            } else {
-                loaded = true;
-                if (m_announceNextLoad) {
-                    m_announceNextLoad = false;
-                    showTrayBalloon(trayLoadedMessage(name).text, false);
-                }
+            loaded = true;
+            if (m_announceNextLoad) {
+                m_announceNextLoad = false;
+                showTrayBalloon(trayLoadedMessage(name).text, false);
             }
         }
     }
+    m_lastExecuted = -1;
     m_data = std::move(data);
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? path : QString());
-    return loaded;
 }
 
 // ---- menu --------------------------------------------------------------------
