@@ -5,6 +5,7 @@
 #include "core/NodeRecord.h"
 #include "core/Scheduler.h"
 #include "core/Settings.h"
+#include "core/TreeFile.h"
 #include "tray/TrayActions.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 
+class QThread;
 class QTimer;
 
 namespace vantor {
@@ -150,7 +152,10 @@ private:
     void requestReload();
     void showIconAndScheduler();
     void loadSettings();
-    bool loadTree();
+    void loadTree();
+    struct BackgroundLoad;
+    void finishLoad(BackgroundLoad &load);
+    void onBackgroundLoadFinished();
     void forgetCurrentFile();
     void treeFileMessage(const TreeFileMessage &message);
     QString currentFilePath() const;
@@ -197,6 +202,11 @@ private:
 
     TraySettings m_tray;
     std::shared_ptr<const NodeList> m_data;
+    // A large tree file is read and decoded on a thread of its own while the
+    // messages and the menu stay served; its outcome is kept here.
+    std::shared_ptr<BackgroundLoad> m_backgroundLoad;
+    QThread *m_loadThread = nullptr;
+    bool m_reloadAfterLoad = false;
     Scheduler m_scheduler;
     Products m_products;
 

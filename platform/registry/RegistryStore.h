@@ -27,8 +27,9 @@ enum class RegStatus {
 // case. Names and texts are Windows-1252 bytes; names and keys cannot hold
 // CR, LF or NUL, and string values cannot hold NUL.
 //
-// Every call is one complete operation on the store: nothing is cached, so a
-// value written by another process is seen by the next read, and a write
+// Every call is one complete operation on the store: nothing is kept that
+// could be stale, so a value written by another process is seen by the next
+// read, and a write
 // changes only its own value. Reads leave their output untouched unless they
 // return Ok, so a caller can put the default there first.
 class RegistryStore

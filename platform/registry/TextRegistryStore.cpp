@@ -36,11 +36,11 @@ RegStatus TextRegistryStore::read(const std::string &key,
     QString path;
     if (!keyPath(key, path))
         return RegStatus::Failed;
-    RegistryFile file;
+    std::shared_ptr<const RegistryFile> file;
     const RegStatus loaded = load(file);
     if (loaded != RegStatus::Ok)
         return loaded;
-    return op(file, path);
+    return op(*file, path);
 }
 
 RegStatus TextRegistryStore::write(const std::string &key,

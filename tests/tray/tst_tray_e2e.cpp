@@ -23,6 +23,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxInstanceLock.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,7 +201,6 @@ private slots:
         probe.release();
     }
 
-
     // A logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) ends
     // the launcher the way its shutdown message does: the temporary macro of
     // a run (which may hold passwords) is deleted and the exit is clean.
@@ -245,8 +245,65 @@ private slots:
         QCOMPARE(tempFiles(), QStringList());
     }
 
+    // A tree of 1,000,000 first-level nodes: the launcher answers its
+    // shutdown message while it loads, and builds a menu of pages.
+    void hugeTreeStaysResponsive_data()
+    {
+        QTest::addColumn<bool>("waitForMenu");
+        QTest::addRow("shutdown while loading") << false;
+        QTest::addRow("shutdown after the menu is built") << true;
+    }
+    void hugeTreeStaysResponsive()
+    {
+        QFETCH(bool, waitForMenu);
+        constexpr int kNodes = 1000000;
+        const QString huge = m_dir.filePath(QStringLiteral("Huge.vxf"));
+        if (!QFileInfo::exists(huge)) {
+            NodeList data(kNodes);
+            for (int i = 0; i < kNodes; ++i) {
+                data[static_cast<std::size_t>(i)].level = 1;
+                data[static_cast<std::size_t>(i)].name = "host " + std::to_string(i);
+                data[static_cast<std::size_t>(i)].macro = encodeField("connect 'host'");
+            }
+            std::string out;
+            writeNodeArray(data, out);
+            QVERIFY(writeFile(huge, QByteArray(out.data(), static_cast<qsizetype>(out.size()))));
+        }
+        QVERIFY(set("LastVXFFile", huge));
+
+        const QString user = LinuxSystemInfo().userName();
+        DBusMessageBus bus(user);
+        Launcher launcher(m_vantor);
+        QElapsedTimer timer;
+        timer.start();
+        launcher.start();
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(QStringLiteral("tray icon shown")), 30000);
+        if (waitForMenu) {
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(loadedLine(kNodes, huge)), 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(launcher.count(QStringLiteral("menu ready")), 2, 120000);
+            qInfo("menu of %d nodes built after %lld ms; peak memory: %s", kNodes, timer.elapsed(),
+                  qPrintable(peakMemory(launcher.process().processId())));
+        }
+        QCOMPARE(launcher.process().state(), QProcess::Running);
+        bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY2(launcher.process().waitForFinished(30000), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.process().exitCode(), 0);
+    }
+
 private:
     QString runsFile() const { return m_dir.filePath(QStringLiteral("runs.jsonl")); }
+
+    static QString peakMemory(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return QStringLiteral("unknown");
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return QString::fromLatin1(line.mid(6).simplified());
+        return QStringLiteral("unknown");
+    }
 
     static bool lockHeldByOther(LinuxInstanceLock &probe)
     {
