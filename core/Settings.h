@@ -176,6 +176,8 @@ enum SettingFlag : std::uint8_t {
     // toggles it), but written after that sequence when loadSettings writes
     // the set back, so that a first start leaves every value in the key.
     SettingWrittenBack = 0x04,
+    // A file name: held as the file system's bytes, not as Windows-1252 text.
+    SettingHoldsPath = 0x08,
 };
 
 // How loadTraySettings takes a value it read. Missing or unreadable values
@@ -223,6 +225,10 @@ struct SettingDef {
 std::span<const SettingDef> settingsTable();
 // By name, without regard to ASCII letter case; nullptr when unknown.
 const SettingDef *findSetting(std::string_view name);
+// Whether the named value holds a file name (or, "MRU", several).
+bool isPathSetting(std::string_view name);
+// Whether the named value holds a file name (or, "MRU", several).
+bool isPathSetting(std::string_view name);
 // The default as a listing shows it ("8080", "empty", "detected", ...).
 std::string settingDefaultText(const SettingDef &def);
 // "string", "integer", "boolean"; a decimal string is a "string".

@@ -23,7 +23,7 @@ constexpr std::uint8_t W = ReadByWizard;
 constexpr std::uint8_t V = ReadByVersionDetails;
 
 // A row under construction: the builders below fill the value's own columns,
-// saved(), tray() and writtenBack() the columns that place it in the
+// saved(), tray(), writtenBack() and path() the columns that place it in the
 // sequences of saveSettings and loadTraySettings.
 struct Row : SettingDef {
     constexpr Row saved(std::uint8_t position, const char *spelling = nullptr) const
@@ -44,6 +44,13 @@ struct Row : SettingDef {
     {
         Row r = *this;
         r.flags |= SettingWrittenBack;
+        return r;
+    }
+    // The value is a file name (see SettingHoldsPath).
+    constexpr Row path() const
+    {
+        Row r = *this;
+        r.flags |= SettingHoldsPath;
         return r;
     }
 };
@@ -95,12 +102,12 @@ using D = DefaultSource;
 constexpr SettingDef kTable[] = {
     // Values used by more than one program, or written by a program other than Vantorc.
     text("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, "", R::ClearedWhenGone)
-        .saved(30).tray(18, TrayTake::ByRule),
-    unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand),
+        .path().saved(30).tray(18, TrayTake::ByRule),
+    unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand).path(),
     text("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, "", R::TeraTermPath, D::DetectedTeraTerm)
-        .saved(7).tray(19, TrayTake::ByRule),
+        .path().saved(7).tray(19, TrayTake::ByRule),
     text("Path2Penwright", &S::Path2Penwright, C | T | V, C, "", R::PenwrightPath, D::DetectedPenwright)
-        .saved(8).tray(21, TrayTake::ByRule),
+        .path().saved(8).tray(21, TrayTake::ByRule),
     flag("PenwrightNotInstalled", &S::PenwrightNotInstalled, C | T | V, C, false).saved(28).tray(20),
     text("VarName", &S::VarName, C | T, C).saved(1).tray(9),
     text("VarEmail", &S::VarEmail, C | T, C).saved(2).tray(10),
@@ -139,11 +146,11 @@ constexpr SettingDef kTable[] = {
     number("Counter", &S::Counter, T, T, 0, 0, kIntMax).tray(2),
     flag("HideVer3Reminder", &S::HideVer3Reminder, T, T, false).tray(1),
     text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes").tray(3),
-    unkept("InstallPath", SettingType::String, 0, T),
+    unkept("InstallPath", SettingType::String, 0, T).path(),
     unkept("RunVXFfn", SettingType::Integer, 0, T),
 
     // The configuration utility's own values.
-    text("TemplateFile", &S::TemplateFile, C, C, "", R::ExistingFile, D::TemplateCandidate).saved(6),
+    text("TemplateFile", &S::TemplateFile, C, C, "", R::ExistingFile, D::TemplateCandidate).path().saved(6),
     decimal("MultiStartInterval", &S::MultiStartInterval, C, C, 3, R::Clamp, 0, 30).saved(9),
     number("SpacePerTAB", &S::SpacePerTAB, C, C, 4, 2, 31, R::Clamp).saved(46),
     flag("AllowTAB", &S::AllowTAB, C, C, false).saved(40),
@@ -161,7 +168,7 @@ constexpr SettingDef kTable[] = {
     flag("SmartTile", &S::SmartTile, C, C, false, R::SkipWhenDoNotTile).saved(34),
     flag("DoNotPrompt", &S::DoNotPrompt, C, C, true).saved(35),
     flag("FullPathMRU", &S::FullPathMRU, C, C, false).saved(44),
-    text("MRU", &S::MRU, C, C).saved(32),
+    text("MRU", &S::MRU, C, C).path().saved(32),
     number("TreeWidth", &S::TreeWidth, C, C, 200, 0, kIntMax).saved(31),
     number("SCPWidth", &S::SCPWidth, C, C, 300, 0, kIntMax).saved(38),
     number("PrintPreviewScale", &S::PrintPreviewScale, C, C, 4, 0, 8).saved(16),
@@ -249,6 +256,12 @@ const SettingDef *findSetting(std::string_view name)
         if (equalsNoCase(def.name, name))
             return &def;
     return nullptr;
+}
+
+bool isPathSetting(std::string_view name)
+{
+    const SettingDef *def = findSetting(name);
+    return def && (def->flags & SettingHoldsPath) != 0;
 }
 
 const char *settingTypeName(SettingType type)

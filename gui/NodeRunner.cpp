@@ -2,6 +2,8 @@
 #include "gui/NodeRunner.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/CaseInsensitivePath.h"
+#include "platform/LocalPath.h"
 #include "core/ColorSet.h"
 #include "platform/DataFolder.h"
 #include "core/IniText.h"
@@ -213,7 +215,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = fromWindows1252(settings.Path2TeraTerm);
+    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -300,7 +302,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(fromWindows1252(teraTermConfigFile(settings.Path2TeraTerm)), iniText))
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+                                iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
             m_batchConfigText = iniText;
@@ -409,7 +412,7 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
     const std::string iniPath = teraTermConfigFile(teraTermPath);
     if (iniPath.empty())
         return false;
-    const FileReadResult read = readFileBytes(pathBytes(fromWindows1252(iniPath)));
+    const FileReadResult read = readFileBytes(pathBytes(resolvePathNoCase(pathFromLocalBytes(iniPath))));
     if (read.outcome != FileReadOutcome::Ok)
         return false;
     const std::string configured = getIniValue(read.bytes, "Tera Term", "CygwinDirectory");

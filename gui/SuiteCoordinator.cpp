@@ -2,6 +2,7 @@
 #include "gui/SuiteCoordinator.h"
 
 #include "gui/DialogService.h"
+#include "platform/LocalPath.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBus.h"
 #include "platform/ProcessFinder.h"
@@ -164,7 +165,8 @@ void SuiteCoordinator::open(const SuiteProgram &program, const char *message, st
         m_dialogs.error(program.notFoundError);
         return;
     }
-    m_launcher.startProgram(executablePath(program), fromWindows1252(parameters));
+    // The parameters carry file names ("LastVXFFile"): bytes of the file system.
+    m_launcher.startProgram(executablePath(program), pathFromLocalBytes(parameters));
 }
 
 void SuiteCoordinator::openConfigurationUtility()

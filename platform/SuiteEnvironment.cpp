@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SuiteEnvironment.h"
 
+#include "platform/CaseInsensitivePath.h"
+#include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
 
@@ -12,6 +14,9 @@
 
 namespace vantor {
 namespace {
+
+// A file the user or an installer made, found without regard to letter case.
+std::string existingPath(const QString &path) { return localPathBytes(resolvePathNoCase(path)); }
 
 } // namespace
 
@@ -41,11 +46,11 @@ MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &
     env.separator = '/';
     env.userName = toWindows1252(system.userName());
     env.computerName = toWindows1252(system.computerName());
-    env.windowsFolder = toWindows1252(system.windowsFolder());
-    env.programFolder = toWindows1252(system.programFolder());
-    env.logsFolder = toWindows1252(logsFolder);
+    env.windowsFolder = localPathBytes(system.windowsFolder());
+    env.programFolder = localPathBytes(system.programFolder());
+    env.logsFolder = localPathBytes(logsFolder);
     env.teraTermPath = settings.Path2TeraTerm;
-    env.treeFile = toWindows1252(treeFile);
+    env.treeFile = localPathBytes(treeFile);
     env.varName = settings.VarName;
     env.varEmail = settings.VarEmail;
     env.varPhone = settings.VarPhone;
@@ -60,8 +65,8 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     const QString home = QDir::homePath();
     const QString programFolder = system.programFolder();
     SettingsEnvironment env;
-    env.fileExists = [](const std::string &ansiPath) {
-        return !ansiPath.empty() && QFileInfo(fromWindows1252(ansiPath)).isFile();
+    env.fileExists = [](const std::string &path) {
+        return !path.empty() && QFileInfo(resolvePathNoCase(pathFromLocalBytes(path))).isFile();
     };
     env.fontInstalled = [](const std::string &name) {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -70,14 +75,14 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     };
     // Windows programs live in Wine's drive C.
     for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
-        env.teraTermCandidates.push_back(toWindows1252(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
+        env.teraTermCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
                                               + QLatin1String(kTeraTermExe)));
-        env.penwrightCandidates.push_back(toWindows1252(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
+        env.penwrightCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
                                                + QLatin1String(kPenwrightExe)));
     }
-    env.teraTermCandidates.push_back(toWindows1252(programFolder + QLatin1String(kTeraTermExe)));
-    env.penwrightCandidates.push_back(toWindows1252(programFolder + QLatin1String(kPenwrightExe)));
-    env.templateCandidate = toWindows1252(programFolder + QStringLiteral("ttmacro.tpl"));
+    env.teraTermCandidates.push_back(existingPath(programFolder + QLatin1String(kTeraTermExe)));
+    env.penwrightCandidates.push_back(existingPath(programFolder + QLatin1String(kPenwrightExe)));
+    env.templateCandidate = existingPath(programFolder + QStringLiteral("ttmacro.tpl"));
     env.userName = toWindows1252(system.userName());
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         env.menuFontName = toWindows1252(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayActions.h"
 
+#include "platform/CaseInsensitivePath.h"
 #include "platform/GlobalHotkey.h"
+#include "platform/LocalPath.h"
 #include "core/IniText.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Windows1252.h"
@@ -48,7 +50,7 @@ QString cygTermProgram(const std::string &path2TeraTerm)
     const std::string folder = teraTermFolder(path2TeraTerm);
     if (folder.empty())
         return {};
-    return fromWindows1252(folder) + QStringLiteral("cygterm.exe");
+    return findEntryNoCase(pathFromLocalBytes(folder), QStringLiteral("cygterm.exe"));
 }
 
 QString cygWinBinFolder(const std::string &path2TeraTerm)
@@ -56,7 +58,7 @@ QString cygWinBinFolder(const std::string &path2TeraTerm)
     const QString cygterm = cygTermProgram(path2TeraTerm);
     if (cygterm.isEmpty() || !QFileInfo(cygterm).isFile())
         return {};
-    QFile ini(fromWindows1252(teraTermConfigFile(path2TeraTerm)));
+    QFile ini(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(path2TeraTerm))));
     if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniSize)
         return {};
     const QByteArray text = ini.read(kMaxIniSize);

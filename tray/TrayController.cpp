@@ -3,12 +3,14 @@
 
 #include "gui/QtDialogService.h"
 
+#include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FileVersion.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "gui/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <new>
@@ -37,6 +40,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vantor {
 
@@ -144,7 +148,7 @@ void TrayController::start()
     auto versionText = [this](const std::string &path) {
         if (path.empty())
             return installedVersionText(0, 0, 0, 0);
-        const FileVersion v = m_services.versions.read(fromWindows1252(path));
+        const FileVersion v = m_services.versions.read(resolvePathNoCase(pathFromLocalBytes(path)));
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
@@ -189,6 +193,10 @@ void TrayController::start()
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
     createHint();
     icon.show();
+    m_iconShown = true;
+    const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
+    for (const PendingBalloon &balloon : pending)
+        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -196,7 +204,7 @@ void TrayController::start()
     }
     if (m_openConfigurationAfterStart)
         m_services.coordinator.openConfigurationUtility();
-    writeSettingString(m_services.settings, "InstallPath", toWindows1252(m_services.system.programPath()));
+    writeSettingString(m_services.settings, "InstallPath", localPathBytes(m_services.system.programPath()));
 
     // The copy this one replaced holds the instance lock until it has ended.
     if (m_lockPending) {
@@ -208,6 +216,11 @@ void TrayController::start()
 
 TrayController::~TrayController()
 {
+    // A background load owns its data; it only has to end before we do.
+    if (m_loadThread) {
+        m_loadThread->wait();
+        delete m_loadThread;
+    }
     // The icon may outlive the window; it must not keep the menu.
     m_services.trayIcon.setContextMenu(nullptr);
 }
@@ -339,7 +352,9 @@ void TrayController::onReloadDelayElapsed()
     loadSettings();
     loadTree();
     buildTrayMenu();
-    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+    // A background load shows the busy picture until it ends.
+    if (!m_loadThread)
+        m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
 }
 
 void TrayController::onHintTimeout()
@@ -361,7 +376,7 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return fromWindows1252(m_tray.values.LastVXFFile);
+    return pathFromLocalBytes(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
@@ -379,58 +394,121 @@ void TrayController::treeFileMessage(const TreeFileMessage &message)
     }
 }
 
-bool TrayController::loadTree()
+// Files up to this size are read at once; larger ones on a thread of their
+// own, so that the messages (the shutdown message above all) are served while
+// they load.
+constexpr qint64 kBackgroundLoadFrom = 1 << 20;
+
+// One load of the tree file: what it read and decoded, touched by one thread
+// at a time (the loading thread until it finishes, then the GUI thread).
+struct TrayController::BackgroundLoad {
+    QString path;
+    bool readOk = false;
+    bool exhausted = false; // the file asked for more memory than there is
+    TreeReadResult result{};
+    std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+
+    void readAndDecode()
+    {
+        const FileReadResult read = safefile::readFile(path);
+        readOk = read.ok();
+        // A file that asks for more memory than there is must not end the
+        // launcher: it counts as a file that cannot be read.
+        try {
+            if (readOk)
+                result = loadNodeArray(read.bytes, *data);
+        } catch (const std::bad_alloc &) {
+            exhausted = true;
+        } catch (const std::length_error &) {
+            exhausted = true;
+        }
+    }
+};
+
+void TrayController::loadTree()
 {
+    // One load at a time: a request during a background load runs after it.
+    if (m_loadThread) {
+        m_reloadAfterLoad = true;
+        return;
+    }
     // A reload ends what "start last executed macro" refers to.
     m_lastExecuted = -1;
-    auto data = std::make_shared<NodeList>();
+    BackgroundLoad none;
     const QString path = currentFilePath();
+    if (path.isEmpty()) {
+        finishLoad(none);
+        return;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        forgetCurrentFile();
+        treeFileMessage(trayFileMissingMessage(toWindows1252(fileDisplayName(path))));
+        finishLoad(none);
+        return;
+    }
+    auto load = std::make_shared<BackgroundLoad>();
+    load->path = path;
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
+    if (info.size() < kBackgroundLoadFrom) {
+        load->readAndDecode();
+        m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+        finishLoad(*load);
+        return;
+    }
+    m_backgroundLoad = load;
+    m_loadThread = QThread::create([load] { load->readAndDecode(); });
+    connect(m_loadThread, &QThread::finished, this, &TrayController::onBackgroundLoadFinished);
+    m_loadThread->start();
+}
+
+void TrayController::onBackgroundLoadFinished()
+{
+    QThread *thread = m_loadThread;
+    m_loadThread = nullptr;
+    thread->wait();
+    thread->deleteLater();
+    const std::shared_ptr<BackgroundLoad> load = std::move(m_backgroundLoad);
+    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+    if (m_closed || !load)
+        return;
+    if (m_reloadAfterLoad || load->path != currentFilePath()) {
+        // Asked for again meanwhile (the file or the settings may have
+        // changed): the result is stale.
+        m_reloadAfterLoad = false;
+        loadTree();
+        buildTrayMenu();
+        return;
+    }
+    finishLoad(*load);
+    buildTrayMenu();
+}
+
+void TrayController::finishLoad(BackgroundLoad &load)
+{
+    std::shared_ptr<NodeList> data = load.data ? std::move(load.data) : std::make_shared<NodeList>();
     bool loaded = false;
-    if (!path.isEmpty()) {
-        const std::string name = toWindows1252(fileDisplayName(path));
-        if (!QFileInfo(path).isFile()) {
+    if (!load.path.isEmpty()) {
+        const std::string name = toWindows1252(fileDisplayName(load.path));
+        if (load.exhausted || !load.readOk) {
+            data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayFileMissingMessage(name));
+            treeFileMessage(trayCannotOpenMessage(name));
+        } else if (!load.result.ok()) {
+            data->clear();
+            forgetCurrentFile();
+            treeFileMessage(trayReadFailedMessage(load.result.status, name));
         } else {
-            m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
-            const FileReadResult read = safefile::readFile(path);
-            const bool readOk = read.ok();
-            // A file that asks for more memory than there is must not end the
-            // launcher: it counts as a file that cannot be read.
-            bool exhausted = false;
-            TreeReadResult result{};
-            try {
-                if (readOk)
-                    result = loadNodeArray(read.bytes, *data);
-            } catch (const std::bad_alloc &) {
-                exhausted = true;
-            } catch (const std::length_error &) {
-                exhausted = true;
-            }
-            m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
-            if (exhausted) {
-                data->clear();
-                forgetCurrentFile();
-                treeFileMessage(trayCannotOpenMessage(name));
-            } else if (!readOk) {
-                forgetCurrentFile();
-                treeFileMessage(trayCannotOpenMessage(name));
-            } else if (!result.ok()) {
-                data->clear();
-                forgetCurrentFile();
-                treeFileMessage(trayReadFailedMessage(result.status, name));
-            } else {
-                loaded = true;
-                if (m_announceNextLoad) {
-                    m_announceNextLoad = false;
-                    showTrayBalloon(trayLoadedMessage(name).text, false);
-                }
+            loaded = true;
+            if (m_announceNextLoad) {
+                m_announceNextLoad = false;
+                showTrayBalloon(trayLoadedMessage(name).text, false);
             }
         }
     }
+    m_lastExecuted = -1;
     m_data = std::move(data);
-    emit treeLoaded(static_cast<int>(m_data->size()), loaded ? path : QString());
-    return loaded;
+    emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
 // ---- menu --------------------------------------------------------------------
@@ -568,11 +646,18 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    if (!m_iconShown) {
+        if (!text.empty())
+            m_pendingBalloons.push_back({text, clickOpensVersionDetails});
+        return;
+    }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
     if (text.empty())
         return;
-    // Balloon texts use CR as line break, as message boxes do.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText("\r" + text),
+    // Balloon texts use CR as line break, as message boxes do. A Windows
+    // balloon starts its text with a line break below the title; a desktop
+    // notification has its own body and would show an empty line, so none here.
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -609,7 +694,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(fromWindows1252(m_tray.values.Path2TeraTerm), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()

@@ -5,6 +5,7 @@
 #include "core/NodeRecord.h"
 #include "core/Scheduler.h"
 #include "core/Settings.h"
+#include "core/TreeFile.h"
 #include "tray/TrayActions.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 
+class QThread;
 class QTimer;
 
 namespace vantor {
@@ -165,7 +167,10 @@ private:
     void requestReload();
     void showIconAndScheduler();
     void loadSettings();
-    bool loadTree();
+    void loadTree();
+    struct BackgroundLoad;
+    void finishLoad(BackgroundLoad &load);
+    void onBackgroundLoadFinished();
     void forgetCurrentFile();
     void treeFileMessage(const TreeFileMessage &message);
     QString currentFilePath() const;
@@ -191,6 +196,14 @@ private:
 
     TrayServices m_services;
     std::unique_ptr<NodeRunner> m_runner;
+    // Balloons given before the icon shows (a damaged tree, "-open"): the
+    // tray drops them, so they wait here until the icon is there.
+    struct PendingBalloon {
+        std::string text;
+        bool clickOpensVersionDetails = false;
+    };
+    std::vector<PendingBalloon> m_pendingBalloons;
+    bool m_iconShown = false;
     std::unique_ptr<TrayMenu> m_menu;
     std::unique_ptr<IpAddressMenu> m_ipMenu;
     UpdateChecker *m_updates = nullptr;
@@ -216,6 +229,11 @@ private:
 
     TraySettings m_tray;
     std::shared_ptr<const NodeList> m_data;
+    // A large tree file is read and decoded on a thread of its own while the
+    // messages and the menu stay served; its outcome is kept here.
+    std::shared_ptr<BackgroundLoad> m_backgroundLoad;
+    QThread *m_loadThread = nullptr;
+    bool m_reloadAfterLoad = false;
     Scheduler m_scheduler;
     Products m_products;
 

@@ -196,12 +196,18 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
     m_parentOfEntry.assign(static_cast<std::size_t>(entries), -1);
     m_actionOfEntry.assign(static_cast<std::size_t>(entries), nullptr);
     m_filled.assign(static_cast<std::size_t>(entries), false);
-    for (int i = 0; i < entries; ++i) {
-        const int node = m_model.entry(i).node;
-        if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
-            m_entryOfNode[static_cast<std::size_t>(node)] = i;
-        for (int child : m_model.children(i))
-            m_parentOfEntry[static_cast<std::size_t>(child)] = i;
+    m_positionOfEntry.assign(static_cast<std::size_t>(entries), 0);
+    for (int i = -1; i < entries; ++i) {
+        if (i >= 0) {
+            const int node = m_model.entry(i).node;
+            if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
+                m_entryOfNode[static_cast<std::size_t>(node)] = i;
+        }
+        const std::vector<int> &children = m_model.children(i);
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            m_parentOfEntry[static_cast<std::size_t>(children[k])] = i;
+            m_positionOfEntry[static_cast<std::size_t>(children[k])] = k;
+        }
     }
     fill(m_menu.get(), -1);
 }
@@ -225,6 +231,7 @@ void TrayMenu::clearTree()
     }
     m_actionOfEntry.clear();
     m_filled.clear();
+    m_pages.clear();
 }
 
 QIcon TrayMenu::picture(int number)
@@ -237,15 +244,83 @@ QIcon TrayMenu::picture(int number)
     return icon;
 }
 
+QMenu *TrayMenu::newSubmenu(QMenu *parent)
+{
+    auto *sub = new QMenu(parent);
+    sub->setStyle(m_style.get());
+    sub->installEventFilter(this);
+    return sub;
+}
+
+QString TrayMenu::pageCaption(int parentEntry, std::size_t begin, std::size_t end) const
+{
+    const std::vector<int> &children = m_model.children(parentEntry);
+    auto nameAt = [&](std::size_t k) {
+        const TrayMenuEntry &entry = m_model.entry(children[k]);
+        return entry.kind == TrayMenuEntry::Separator ? QString()
+                                                      : captionOf((*m_data)[static_cast<std::size_t>(entry.node)].name);
+    };
+    auto shortened = [](QString text) {
+        constexpr qsizetype kLongest = 24;
+        if (text.size() > kLongest)
+            text = text.left(kLongest - 3) + QStringLiteral("...");
+        return text;
+    };
+    QString first;
+    for (std::size_t k = begin; k < end && first.isEmpty(); ++k)
+        first = nameAt(k);
+    QString last;
+    for (std::size_t k = end; k > begin && last.isEmpty(); --k)
+        last = nameAt(k - 1);
+    return shortened(first) + QStringLiteral(" ... ") + shortened(last);
+}
+
 void TrayMenu::fill(QMenu *menu, int parentEntry)
+{
+    fillRange(menu, parentEntry, 0, m_model.children(parentEntry).size());
+}
+
+void TrayMenu::fillPage(std::size_t page)
+{
+    if (page >= m_pages.size() || m_pages[page].filled)
+        return;
+    m_pages[page].filled = true;
+    const Page p = m_pages[page];
+    fillRange(p.menu, p.parentEntry, p.begin, p.end);
+}
+
+void TrayMenu::fillRange(QMenu *menu, int parentEntry, std::size_t begin, std::size_t end)
 {
     if (!m_data)
         return;
     const unsigned generation = m_generation;
     QList<QAction *> actions;
     const std::vector<int> &children = m_model.children(parentEntry);
-    actions.reserve(static_cast<qsizetype>(children.size()));
-    for (int entryIndex : children) {
+    if (end - begin > kPageSize) {
+        // Pages of `span` items each, at most kPageSize pages.
+        std::size_t span = kPageSize;
+        while ((end - begin + span - 1) / span > kPageSize)
+            span *= kPageSize;
+        for (std::size_t b = begin; b < end; b += span) {
+            const std::size_t e = std::min(end, b + span);
+            QMenu *sub = newSubmenu(menu);
+            const std::size_t page = m_pages.size();
+            m_pages.push_back(Page{sub, parentEntry, b, e, false});
+            connect(sub, &QMenu::aboutToShow, this, [this, page, generation] {
+                if (generation == m_generation)
+                    fillPage(page);
+            });
+            QAction *action = sub->menuAction();
+            action->setText(pageCaption(parentEntry, b, e));
+            action->setFont(m_font);
+            actions.append(action);
+        }
+        menu->addActions(actions);
+        return;
+    }
+    actions.reserve(static_cast<qsizetype>(end - begin));
+    for (std::size_t k = begin; k < end; ++k) {
+        const int entryIndex = children[k];
         const TrayMenuEntry &entry = m_model.entry(entryIndex);
         const NodeRecord &node = (*m_data)[static_cast<std::size_t>(entry.node)];
         const int nodeIndex = entry.node;
@@ -259,9 +334,7 @@ void TrayMenu::fill(QMenu *menu, int parentEntry)
             action = new QAction(captionOf(node.name), menu);
             break;
         case TrayMenuEntry::Submenu: {
-            auto *sub = new QMenu(menu);
-            sub->setStyle(m_style.get());
-            sub->installEventFilter(this);
+            QMenu *sub = newSubmenu(menu);
             connect(sub, &QMenu::aboutToShow, this, [this, entryIndex, generation] {
                 if (generation == m_generation)
                     ensureFilled(entryIndex);
@@ -302,10 +375,18 @@ void TrayMenu::ensureFilled(int entry)
 void TrayMenu::fillAll()
 {
     // Entries are in walk order: a submenu's item comes before its children,
-    // so its own menu is always filled by the time it is reached.
-    for (int i = 0; i < static_cast<int>(m_model.size()); ++i) {
-        if (m_model.entry(i).kind == TrayMenuEntry::Submenu)
-            ensureFilled(i);
+    // so its own menu is filled by the time it is reached, once the pages
+    // holding the item are.
+    for (;;) {
+        const std::size_t pages = m_pages.size();
+        for (std::size_t p = 0; p < m_pages.size(); ++p)
+            fillPage(p);
+        for (int i = 0; i < static_cast<int>(m_model.size()); ++i) {
+            if (m_model.entry(i).kind == TrayMenuEntry::Submenu)
+                ensureFilled(i);
+        }
+        if (m_pages.size() == pages)
+            return;
     }
 }
 
@@ -328,8 +409,26 @@ QAction *TrayMenu::item(const QString &objectName) const
     for (int p = m_parentOfEntry[static_cast<std::size_t>(entry)]; p >= 0;
          p = m_parentOfEntry[static_cast<std::size_t>(p)])
         chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        self->ensureFilled(*it);
+    chain.insert(chain.begin(), entry);
+    // From the top: each entry's item may sit in pages of its parent's menu.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const auto e = static_cast<std::size_t>(*it);
+        const int parent = m_parentOfEntry[e];
+        if (parent >= 0)
+            self->ensureFilled(parent);
+        while (!m_actionOfEntry[e]) {
+            const std::size_t position = m_positionOfEntry[e];
+            std::size_t open = m_pages.size();
+            for (std::size_t p = 0; p < m_pages.size() && open == m_pages.size(); ++p) {
+                const Page &page = m_pages[p];
+                if (!page.filled && page.parentEntry == parent && page.begin <= position && position < page.end)
+                    open = p;
+            }
+            if (open == m_pages.size())
+                return nullptr;
+            self->fillPage(open);
+        }
+    }
     return m_actionOfEntry[static_cast<std::size_t>(entry)];
 }
 

@@ -31,6 +31,11 @@ struct TrayMenuOptions {
 // size gives a menu at once; what the user sees is exactly the tray menu
 // model's walk.
 //
+// A level of more than kPageSize items would be a menu nobody can use (and
+// one that takes minutes to build): its items go into pages instead, each a
+// submenu named after its first and last item and holding up to kPageSize
+// items or pages of its own.
+//
 // A clickable node with children is a split item: a click on its text runs
 // the node, the arrow (or hovering) opens the children. QMenu knows no such
 // item, so an event filter on every menu turns a click on the text, and
@@ -41,6 +46,8 @@ class TrayMenu : public QObject
 public:
     explicit TrayMenu(QObject *parent = nullptr);
     ~TrayMenu() override;
+
+    static constexpr std::size_t kPageSize = 1000;
 
     QMenu *menu() const { return m_menu.get(); }
 
@@ -86,6 +93,10 @@ private:
     void createFixedItems();
     void clearTree();
     void fill(QMenu *menu, int parentEntry);
+    void fillRange(QMenu *menu, int parentEntry, std::size_t begin, std::size_t end);
+    QMenu *newSubmenu(QMenu *parent);
+    QString pageCaption(int parentEntry, std::size_t begin, std::size_t end) const;
+    void fillPage(std::size_t page);
     void ensureFilled(int entry);
     QIcon picture(int number);
     bool isSplitText(QMenu *menu, QAction *action, const QPoint &pos) const;
@@ -110,6 +121,16 @@ private:
     std::vector<int> m_parentOfEntry;
     std::vector<QAction *> m_actionOfEntry; // created items; nullptr until their menu is filled
     std::vector<bool> m_filled;
+    std::vector<std::size_t> m_positionOfEntry; // among its parent's children
+    // A page: children [begin, end) of parentEntry in a submenu of their own.
+    struct Page {
+        QMenu *menu = nullptr;
+        int parentEntry = -1;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        bool filled = false;
+    };
+    std::vector<Page> m_pages;
     unsigned m_generation = 0;
     bool m_hideIcons = false;
     QFont m_font;

@@ -2,6 +2,7 @@
 #include "tray/TrayStartup.h"
 
 #include "platform/InstanceLock.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "platform/ProcessFinder.h"
 #include "platform/Windows1252.h"
@@ -57,7 +58,7 @@ void TrayStartup::send(const char *message, std::int64_t argument)
 void TrayStartup::writePath(const char *name, const QString &path)
 {
     // A failed write is not reported: the running copy then simply keeps its file.
-    writeSettingString(m_settings, name, toWindows1252(path));
+    writeSettingString(m_settings, name, localPathBytes(path));
 }
 
 TrayStartupResult TrayStartup::run(const QStringList &arguments)

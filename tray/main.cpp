@@ -17,6 +17,8 @@
 #include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
+#include "tray/SystemTrayWait.h"
+#include "gui/SuiteIcons.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
@@ -35,7 +37,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QFontDatabase>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,6 +76,9 @@ int main(int argc, char *argv[])
     // The application's title; not its display name, which Qt would append
     // to the caption of every message box.
     QApplication::setApplicationName(QStringLiteral("Vantor"));
+    // Desktop notifications name the program by its desktop entry and show its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     LinuxSystemInfo system;
@@ -100,6 +107,20 @@ int main(int argc, char *argv[])
     const TrayStartupResult started = startup.run(arguments);
     if (!started.run)
         return 0;
+
+    // The panel may come up after the autostart programs. The offscreen
+    // platform (tests, headless checks) has no desktop to wait for.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        const SystemTrayWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, [](int msecs) {
+            QEventLoop loop;
+            QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        if (!trayWait.wait()) {
+            dialogs.error(SystemTrayWait::noTrayMessage());
+            return 1;
+        }
+    }
 
     QtTrayIconView trayIcon;
     BinaryFileVersionReader versions;

@@ -7,6 +7,7 @@
 #include "core/TreeFile.h"
 #include "core/WizardScript.h"
 #include "platform/AtomicFile.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "platform/registry/TextRegistryStore.h"
 
@@ -52,7 +53,7 @@ ConnectionSaver::Result ConnectionSaver::save(const QString &path, const NodeRec
         // The tray launcher runs in a folder of its own: it gets the full path.
         const QString stored = QFileInfo(path).absoluteFilePath();
         if (stored != lastTreeFile)
-            writeSettingString(m_settings, "LastVXFFile", toWindows1252(stored));
+            writeSettingString(m_settings, "LastVXFFile", localPathBytes(stored));
         m_bus.broadcast(m_bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
     }
     return result;

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 
 #include <QButtonGroup>
@@ -144,7 +145,8 @@ WizardWindow::WizardWindow(const WizardServices &services, QWidget *parent)
     wizardFont.setPointSize(kWizardFontPointSize);
     setFont(wizardFont);
 
-    m_lastTreeFile = displayText(readSettingString(services.settings, "LastVXFFile"));
+    // A file name: the file system's bytes, not Windows-1252 text.
+    m_lastTreeFile = pathFromLocalBytes(readSettingString(services.settings, "LastVXFFile"));
     std::string site = readSettingString(services.settings, "UpdateServiceAddress");
     if (!isValidServiceAddress(site))
         site = kDefaultUpdateServiceAddress;

@@ -21,11 +21,50 @@ QString describe(const RegistryFile::ParseError &error)
     return QStringLiteral("line %1, byte %2: %3").arg(error.line).arg(error.offset).arg(error.message);
 }
 
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool readAll(int fd, qint64 sizeHint, QByteArray &bytes)
+{
+    bytes.clear();
+    // The size is a hint only: the file may change while it is read.
+    if (sizeHint > 0)
+        bytes.reserve(static_cast<qsizetype>(sizeHint));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    }
+}
+
 } // namespace
 
 FileRegistryStore::FileRegistryStore(QString filePath)
     : m_filePath(std::move(filePath))
 {
+}
+
+FileRegistryStore::~FileRegistryStore()
+{
+    forget();
+}
+
+void FileRegistryStore::forget() const
+{
+    m_cached.reset();
+    if (m_cachedFd >= 0)
+        ::close(m_cachedFd);
+    m_cachedFd = -1;
 }
 
 QString FileRegistryStore::defaultFilePath()
@@ -104,33 +143,58 @@ bool FileRegistryStore::safeToUse() const
     return true;
 }
 
-RegStatus FileRegistryStore::load(RegistryFile &file) const
+RegStatus FileRegistryStore::load(std::shared_ptr<const RegistryFile> &file) const
 {
     if (!safeToUse())
         return RegStatus::Failed;
-    const FileReadResult read = safefile::readFile(m_filePath);
-    switch (read.outcome) {
-    case FileReadOutcome::Missing:
-        file = RegistryFile();
+    QMutexLocker locker(&m_cacheMutex);
+    // O_NONBLOCK: opening a FIFO must not hang the program.
+    const int fd = ::open(QFile::encodeName(m_filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return RegStatus::Failed;
+        forget();
+        file = std::make_shared<RegistryFile>();
         return RegStatus::Ok;
-    case FileReadOutcome::CannotOpen:
-    case FileReadOutcome::CannotRead:
-        return RegStatus::Failed;
-    case FileReadOutcome::Ok:
-        break;
     }
-    QByteArray bytes = safefile::bytesOf(read);
-    if (file.parse(bytes))
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return RegStatus::Failed;
+    }
+    if (m_cached && sameFile(st, m_cachedStat)) {
+        ::close(fd);
+        file = m_cached;
         return RegStatus::Ok;
+    }
+    QByteArray bytes;
+    if (!readAll(fd, st.st_size, bytes)) {
+        ::close(fd);
+        return RegStatus::Failed;
+    }
+    auto parsed = std::make_shared<RegistryFile>();
+    if (parsed->parse(bytes)) {
+        forget();
+        m_cached = parsed;
+        m_cachedStat = st;
+        m_cachedFd = fd;
+        file = std::move(parsed);
+        return RegStatus::Ok;
+    }
+    ::close(fd);
 
     // Writers replace the file atomically, so this is not a half-written
     // file; look again under the lock before setting it aside.
-    const int fd = lock();
-    if (fd < 0)
+    const int lockFd = lock();
+    if (lockFd < 0)
         return RegStatus::Failed;
-    const Loaded loaded = loadLocked(file, bytes);
-    ::close(fd);
-    return loaded == Loaded::Failed ? RegStatus::Failed : RegStatus::Ok;
+    RegistryFile current;
+    const Loaded loaded = loadLocked(current, bytes);
+    ::close(lockFd);
+    if (loaded == Loaded::Failed)
+        return RegStatus::Failed;
+    file = std::make_shared<RegistryFile>(std::move(current));
+    return RegStatus::Ok;
 }
 
 RegStatus FileRegistryStore::update(const Change &change)

@@ -9,17 +9,21 @@ void MemoryRegistryStore::setContents(const QByteArray &contents)
     m_contents = file.parse(contents) ? contents : QByteArray();
 }
 
-RegStatus MemoryRegistryStore::load(RegistryFile &file) const
+RegStatus MemoryRegistryStore::load(std::shared_ptr<const RegistryFile> &file) const
 {
     if (m_failing)
         return RegStatus::Failed;
-    return file.parse(m_contents) ? RegStatus::Ok : RegStatus::Failed;
+    auto parsed = std::make_shared<RegistryFile>();
+    if (!parsed->parse(m_contents))
+        return RegStatus::Failed;
+    file = std::move(parsed);
+    return RegStatus::Ok;
 }
 
 RegStatus MemoryRegistryStore::update(const Change &change)
 {
     RegistryFile file;
-    if (load(file) != RegStatus::Ok)
+    if (m_failing || !file.parse(m_contents))
         return RegStatus::Failed;
     const RegStatus status = change(file);
     if (status == RegStatus::Ok && file.changed()) {

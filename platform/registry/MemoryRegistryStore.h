@@ -27,7 +27,7 @@ public:
     int changeCount() const { return m_changes; }
 
 protected:
-    RegStatus load(RegistryFile &file) const override;
+    RegStatus load(std::shared_ptr<const RegistryFile> &file) const override;
     RegStatus update(const Change &change) override;
 
 private:

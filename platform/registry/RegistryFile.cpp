@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/RegistryFile.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace vantor {
 
@@ -33,6 +36,16 @@ QStringView trimmedRight(QStringView text)
 bool isBlank(QStringView text)
 {
     return trimmedRight(text).isEmpty();
+}
+
+// Byte order marks that stand before the header line (a file saved twice
+// by an editor that adds one each time) are kept as text, not read as keys.
+QStringView withoutMarks(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QChar(0xFEFF))
+        ++start;
+    return text.sliced(start);
 }
 
 bool samePath(const QString &a, const QString &b)
@@ -183,7 +196,10 @@ bool RegistryFile::parse(const QByteArray &bytes, ParseError *error)
             bomSize = 3;
         }
         const QByteArrayView utf8 = QByteArrayView(bytes).sliced(bomSize);
-        text = QString::fromUtf8(utf8);
+        // fromUtf8() would drop a second mark after the first; keep it, so
+        // that the file is written back as it was.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder.decode(utf8);
         if (!utf8.isValidUtf8()) {
             // Invalid sequences decode to replacement characters, which do
             // not encode back to the same bytes: the first difference is
@@ -215,7 +231,7 @@ bool RegistryFile::parse(const QByteArray &bytes, ParseError *error)
         start = nl + 1;
     }
 
-    if (lines.empty() || trimmedRight(lines[0].text) != QStringView(kHeader))
+    if (lines.empty() || trimmedRight(withoutMarks(lines[0].text)) != QStringView(kHeader))
         return fail(0, 1, QStringLiteral("not a registry file: \"%1\" expected").arg(kHeader));
 
     RegistryFile result;
@@ -257,12 +273,6 @@ bool RegistryFile::parse(const QByteArray &bytes, ParseError *error)
             section.ours = root.compare(kRoot, Qt::CaseInsensitive) == 0 && (slash < 0 || !path.isEmpty())
                 && validPath(path);
             section.path = path;
-            // Room for the lines up to the next key line, so that large keys
-            // are not moved again and again while they are read.
-            std::size_t next = i + 1;
-            while (next < lines.size() && !lines[next].text.startsWith(QLatin1Char('[')))
-                ++next;
-            section.entries.reserve(next - i);
             result.m_sections.push_back(std::move(section));
             ++i;
             continue;
@@ -319,6 +329,7 @@ bool RegistryFile::parse(const QByteArray &bytes, ParseError *error)
     }
 
     *this = std::move(result);
+    m_effective = buildEffective();
     return true;
 }
 
@@ -361,15 +372,21 @@ QByteArray RegistryFile::serialize() const
 
 std::size_t RegistryFile::FoldedHash::operator()(QStringView text) const noexcept
 {
-    // FNV-1a over the case-folded characters. Surrogates all hash alike, so
-    // that letters outside the basic plane, which fold in pairs, still match.
+    // FNV-1a over the case-folded code points: a letter outside the basic
+    // plane is folded as the whole character its surrogate pair makes.
     std::size_t hash = 14695981039346656037ull;
-    for (QChar c : text) {
-        char16_t u = c.unicode();
-        if (u < 0x80)
-            u = u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
-        else
-            u = c.isSurrogate() ? char16_t(0xD800) : c.toCaseFolded().unicode();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            if (u >= 'A' && u <= 'Z')
+                u += 'a' - 'A';
+        } else if (QChar::isHighSurrogate(u) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            u = QChar::toCaseFolded(QChar::surrogateToUcs4(char16_t(u), text[i + 1].unicode()));
+            ++i;
+        } else {
+            u = QChar::toCaseFolded(u);
+        }
         hash ^= u;
         hash *= 1099511628211ull;
     }
@@ -383,44 +400,81 @@ bool RegistryFile::FoldedEqual::operator()(QStringView a, QStringView b) const n
 
 const RegistryFile::EffectiveValue *RegistryFile::EffectiveKey::find(const QString &name) const
 {
-    const auto it = byName.find(QStringView(name));
+    const auto it = byName.find(name);
     return it == byName.end() || !values[it->second].present ? nullptr : &values[it->second];
 }
 
 const RegistryFile::EffectiveKey *RegistryFile::Effective::find(const QString &path) const
 {
-    const auto it = byPath.find(QStringView(path));
-    return it == byPath.end() ? nullptr : &keys[it->second];
+    const auto it = byFolded.find(path.toCaseFolded());
+    return it == byFolded.end() ? nullptr : &keys[it->second];
 }
 
 bool RegistryFile::Effective::exists(const QString &path) const
 {
-    return path.isEmpty() || find(path)
-        || std::any_of(keys.begin(), keys.end(), [&](const EffectiveKey &k) { return isBelow(k.path, path); });
+    if (path.isEmpty())
+        return true;
+    const QString folded = path.toCaseFolded();
+    if (byFolded.count(folded))
+        return true;
+    const QString below = folded + QLatin1Char('\\');
+    const auto it = byFolded.lower_bound(below);
+    return it != byFolded.end() && it->first.startsWith(below);
 }
 
-RegistryFile::Effective RegistryFile::effective() const
+void RegistryFile::Effective::remove(const QString &path)
 {
-    Effective result;
+    auto drop = [this](std::map<QString, std::size_t>::iterator it) {
+        keys[it->second].removed = true;
+        return byFolded.erase(it);
+    };
+    if (path.isEmpty()) {
+        for (auto it = byFolded.begin(); it != byFolded.end();)
+            it = drop(it);
+        return;
+    }
+    const QString folded = path.toCaseFolded();
+    if (const auto it = byFolded.find(folded); it != byFolded.end())
+        drop(it);
+    const QString below = folded + QLatin1Char('\\');
+    for (auto it = byFolded.lower_bound(below); it != byFolded.end() && it->first.startsWith(below);)
+        it = drop(it);
+}
+
+std::shared_ptr<const RegistryFile::Effective> RegistryFile::effective() const
+{
+    // Only a changed file builds it here; a parsed one has it already, so
+    // that readers sharing a parsed file never write to it.
+    if (!m_effective)
+        m_effective = buildEffective();
+    return m_effective;
+}
+
+void RegistryFile::contentsChanged()
+{
+    m_changed = true;
+    m_effective.reset();
+}
+
+std::shared_ptr<const RegistryFile::Effective> RegistryFile::buildEffective() const
+{
+    auto built = std::make_shared<Effective>();
+    Effective &result = *built;
     for (std::size_t s = 0; s < m_sections.size(); ++s) {
         const Section &section = m_sections[s];
         if (!section.ours)
             continue;
         if (section.deletion) {
-            std::erase_if(result.keys, [&](const EffectiveKey &k) {
-                return samePath(k.path, section.path) || isBelow(k.path, section.path);
-            });
-            result.byPath.clear();
-            for (std::size_t k = 0; k < result.keys.size(); ++k)
-                result.byPath.emplace(QStringView(result.keys[k].path), k);
+            result.remove(section.path);
             continue;
         }
-        auto found = result.byPath.find(QStringView(section.path));
+        const QString folded = section.path.toCaseFolded();
+        auto found = result.byFolded.find(folded);
         std::size_t index = 0;
-        if (found == result.byPath.end()) {
+        if (found == result.byFolded.end()) {
             index = result.keys.size();
-            result.keys.push_back(EffectiveKey{section.path, 0, {}, {}});
-            result.byPath.emplace(QStringView(section.path), index);
+            result.keys.push_back(EffectiveKey{section.path, 0, false, {}, {}});
+            result.byFolded.emplace(folded, index);
         } else {
             index = found->second;
         }
@@ -432,10 +486,10 @@ RegistryFile::Effective RegistryFile::effective() const
             const Entry &entry = section.entries[e];
             if (!entry.isValue)
                 continue;
-            const auto value = key.byName.find(QStringView(entry.name));
+            const auto value = key.byName.find(entry.name);
             if (value == key.byName.end()) {
                 if (entry.data != Data::Deleted) {
-                    key.byName.emplace(QStringView(entry.name), key.values.size());
+                    key.byName.emplace(entry.name, key.values.size());
                     key.values.push_back(EffectiveValue{entry.name, static_cast<int>(s), static_cast<int>(e), true});
                 }
                 continue;
@@ -446,13 +500,13 @@ RegistryFile::Effective RegistryFile::effective() const
             v.entry = static_cast<int>(e);
         }
     }
-    return result;
+    return built;
 }
 
 const RegistryFile::Entry *RegistryFile::findValue(const QString &key, const QString &name) const
 {
-    const Effective current = effective();
-    const EffectiveKey *k = current.find(key);
+    const auto current = effective();
+    const EffectiveKey *k = current->find(key);
     const EffectiveValue *v = k ? k->find(name) : nullptr;
     if (!v)
         return nullptr;
@@ -537,12 +591,24 @@ RegistryFile::Line *RegistryFile::lastLine()
     return &m_header;
 }
 
+// A value of another type whose last line ends in "\": the next line of the
+// file would be read as its continuation. Only the file's last line can be
+// one, since the reader joins whatever line follows.
+bool RegistryFile::isUnfinished(const Entry &entry)
+{
+    return entry.isValue && entry.data == Data::Other && !entry.lines.empty()
+        && trimmedRight(entry.lines.back().text).endsWith(QLatin1Char('\\'));
+}
+
 void RegistryFile::insertEntry(Section &section, Entry entry)
 {
     std::size_t at = 0;
     for (std::size_t e = 0; e < section.entries.size(); ++e)
         if (section.entries[e].isValue)
             at = e + 1;
+    // Never after an unfinished value: the new line would become part of it.
+    if (at > 0 && isUnfinished(section.entries[at - 1]))
+        --at;
     Line &before = at == 0 ? section.header : section.entries[at - 1].lines.back();
     if (before.eol.isEmpty())
         before.eol = m_eol;
@@ -555,6 +621,8 @@ int RegistryFile::appendSection(const QString &key, const Effective &current)
     QStringList parts = key.isEmpty() ? QStringList() : key.split(QLatin1Char('\\'));
     for (qsizetype n = 0; n < parts.size(); ++n) {
         for (const EffectiveKey &k : current.keys) {
+            if (k.removed)
+                continue;
             const QStringList have = k.path.split(QLatin1Char('\\'));
             if (have.size() <= n)
                 continue;
@@ -569,6 +637,8 @@ int RegistryFile::appendSection(const QString &key, const Effective &current)
     }
     const QString path = parts.join(QLatin1Char('\\'));
 
+    // The blank line also ends a value left unfinished on the file's last
+    // line, so that the new key line is not read as part of it.
     Line *last = lastLine();
     if (last->eol.isEmpty())
         last->eol = m_eol;
@@ -589,14 +659,14 @@ int RegistryFile::appendSection(const QString &key, const Effective &current)
     blank.lines.push_back(Line{QString(), m_eol, 0});
     section.entries.push_back(std::move(blank));
     m_sections.push_back(std::move(section));
-    m_changed = true;
+    contentsChanged();
     return static_cast<int>(m_sections.size()) - 1;
 }
 
 RegStatus RegistryFile::setValue(const QString &key, const QString &name, const QString &data, Entry entry)
 {
-    const Effective current = effective();
-    const EffectiveKey *k = current.find(key);
+    const auto current = effective();
+    const EffectiveKey *k = current->find(key);
     if (const EffectiveValue *v = k ? k->find(name) : nullptr) {
         Entry &old = m_sections[static_cast<std::size_t>(v->section)].entries[static_cast<std::size_t>(v->entry)];
         // The name keeps its stored spelling, the line its line end.
@@ -606,14 +676,14 @@ RegStatus RegistryFile::setValue(const QString &key, const QString &name, const 
                                      [](const Line &a, const Line &b) { return a.text == b.text && a.eol == b.eol; });
         if (!same) {
             old = std::move(entry);
-            m_changed = true;
+            contentsChanged();
         }
         return RegStatus::Ok;
     }
-    const int section = k ? k->lastSection : appendSection(key, current);
+    const int section = k ? k->lastSection : appendSection(key, *current);
     setLines(entry, name, data);
     insertEntry(m_sections[static_cast<std::size_t>(section)], std::move(entry));
-    m_changed = true;
+    contentsChanged();
     return RegStatus::Ok;
 }
 
@@ -628,20 +698,20 @@ RegStatus RegistryFile::deleteValue(const QString &key, const QString &name)
                                              [&](const Entry &e) { return e.isValue && samePath(e.name, name); }),
                               section.entries.end());
     }
-    m_changed = true;
+    contentsChanged();
     return RegStatus::Ok;
 }
 
 RegStatus RegistryFile::keyExists(const QString &key) const
 {
-    return effective().exists(key) ? RegStatus::Ok : RegStatus::NotFound;
+    return effective()->exists(key) ? RegStatus::Ok : RegStatus::NotFound;
 }
 
 RegStatus RegistryFile::createKey(const QString &key)
 {
-    const Effective current = effective();
-    if (!current.exists(key))
-        appendSection(key, current);
+    const auto current = effective();
+    if (!current->exists(key))
+        appendSection(key, *current);
     return RegStatus::Ok;
 }
 
@@ -657,17 +727,17 @@ RegStatus RegistryFile::deleteKey(const QString &key)
                                             && (samePath(s.path, key) || isBelow(s.path, key));
                                     }),
                      m_sections.end());
-    m_changed = true;
+    contentsChanged();
     return RegStatus::Ok;
 }
 
 RegStatus RegistryFile::listValues(const QString &key, QStringList &names) const
 {
-    const Effective current = effective();
-    if (!current.exists(key))
+    const auto current = effective();
+    if (!current->exists(key))
         return RegStatus::NotFound;
     names.clear();
-    if (const EffectiveKey *k = current.find(key))
+    if (const EffectiveKey *k = current->find(key))
         for (const EffectiveValue &v : k->values)
             if (v.present)
                 names << v.name;
@@ -676,18 +746,17 @@ RegStatus RegistryFile::listValues(const QString &key, QStringList &names) const
 
 RegStatus RegistryFile::listSubkeys(const QString &key, QStringList &names) const
 {
-    const Effective current = effective();
-    if (!current.exists(key))
+    const auto current = effective();
+    if (!current->exists(key))
         return RegStatus::NotFound;
     names.clear();
     const qsizetype skip = key.isEmpty() ? 0 : key.size() + 1;
-    for (const EffectiveKey &k : current.keys) {
-        if (!isBelow(k.path, key))
+    std::unordered_set<QString, FoldedHash, FoldedEqual> known;
+    for (const EffectiveKey &k : current->keys) {
+        if (k.removed || !isBelow(k.path, key))
             continue;
         const QString child = k.path.mid(skip).section(QLatin1Char('\\'), 0, 0);
-        const bool known = std::any_of(names.begin(), names.end(),
-                                       [&](const QString &n) { return samePath(n, child); });
-        if (!known)
+        if (known.insert(child).second)
             names << child;
     }
     return RegStatus::Ok;

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -93,36 +95,45 @@ private:
         int entry = 0;
         bool present = true;
     };
-    // Hashing and comparing names without letter case, without copies.
+    // Hashing and comparing names without letter case.
     struct FoldedHash {
         std::size_t operator()(QStringView text) const noexcept;
     };
     struct FoldedEqual {
         bool operator()(QStringView a, QStringView b) const noexcept;
     };
-    // Views into the names held by m_sections.
-    using NameIndex = std::unordered_map<QStringView, std::size_t, FoldedHash, FoldedEqual>;
+    using NameIndex = std::unordered_map<QString, std::size_t, FoldedHash, FoldedEqual>;
 
     struct EffectiveKey {
         QString path;
         int lastSection = 0;
+        bool removed = false;                // by a later [-...] line
         std::vector<EffectiveValue> values;  // in order of first appearance
         NameIndex byName;                    // index in values
         const EffectiveValue *find(const QString &name) const;
     };
     // The keys and values the file stands for, read in import order.
     struct Effective {
-        std::vector<EffectiveKey> keys;
-        NameIndex byPath;  // index in keys
+        std::vector<EffectiveKey> keys;  // in order of first appearance
+        // Case-folded path -> index in keys, of the keys not removed. Sorted,
+        // so that a key's subkeys are one range: "a\" up to "a]".
+        std::map<QString, std::size_t> byFolded;
         const EffectiveKey *find(const QString &path) const;
         bool exists(const QString &path) const;
+        // Removes `path` and every key below it.
+        void remove(const QString &path);
     };
 
-    Effective effective() const;
+    // Built once per parse and again after a change; the operations only
+    // look things up in it, so that reading n values costs O(n) in all.
+    std::shared_ptr<const Effective> effective() const;
+    std::shared_ptr<const Effective> buildEffective() const;
+    void contentsChanged();
     const Entry *findValue(const QString &key, const QString &name) const;
     RegStatus setValue(const QString &key, const QString &name, const QString &data, Entry entry);
     int appendSection(const QString &key, const Effective &current);
     void insertEntry(Section &section, Entry entry);
+    static bool isUnfinished(const Entry &entry);
     void setLines(Entry &entry, const QString &name, const QString &data) const;
     Line *lastLine();
 
@@ -132,6 +143,7 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     QString m_eol;
     bool m_changed = false;
+    mutable std::shared_ptr<const Effective> m_effective;
 };
 
 } // namespace vantor

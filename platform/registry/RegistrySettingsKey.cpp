@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/RegistrySettingsKey.h"
 
+#include "core/Settings.h"
+
 namespace vantor {
 namespace {
 
@@ -27,7 +29,9 @@ bool RegistrySettingsKey::keyExists()
 
 SettingsStore::ReadStatus RegistrySettingsKey::readString(std::string_view name, std::string &value)
 {
-    const RegStatus s = m_store.readString(m_key, std::string(name), value);
+    const std::string key(name);
+    const RegStatus s = isPathSetting(name) ? m_store.readPathString(m_key, key, value)
+                                            : m_store.readString(m_key, key, value);
     return toReadStatus(s, s != RegStatus::NotFound || keyExists());
 }
 
@@ -39,7 +43,10 @@ SettingsStore::ReadStatus RegistrySettingsKey::readDword(std::string_view name, 
 
 bool RegistrySettingsKey::writeString(std::string_view name, std::string_view value)
 {
-    return m_store.writeString(m_key, std::string(name), std::string(value)) == RegStatus::Ok;
+    const std::string key(name);
+    const RegStatus s = isPathSetting(name) ? m_store.writePathString(m_key, key, std::string(value))
+                                            : m_store.writeString(m_key, key, std::string(value));
+    return s == RegStatus::Ok;
 }
 
 bool RegistrySettingsKey::writeDword(std::string_view name, std::uint32_t value)

@@ -27,8 +27,9 @@ enum class RegStatus {
 // case. Names and texts are Windows-1252 bytes; names and keys cannot hold
 // CR, LF or NUL, and string values cannot hold NUL.
 //
-// Every call is one complete operation on the store: nothing is cached, so a
-// value written by another process is seen by the next read, and a write
+// Every call is one complete operation on the store: nothing is kept that
+// could be stale, so a value written by another process is seen by the next
+// read, and a write
 // changes only its own value. Reads leave their output untouched unless they
 // return Ok, so a caller can put the default there first.
 class RegistryStore
@@ -49,6 +50,19 @@ public:
                                   const std::string &value) = 0;
     virtual RegStatus writeDword(const std::string &key, const std::string &name,
                                  std::uint32_t value) = 0;
+
+    // REG_SZ values that hold file names. A file name here is bytes of the
+    // local 8-bit encoding (UTF-8), and any name the system allows must come
+    // back unchanged, so these are stored as that text instead of being taken
+    // as Windows-1252. Stores that keep bytes as they are need not override.
+    virtual RegStatus readPathString(const std::string &key, const std::string &name, std::string &value) const
+    {
+        return readString(key, name, value);
+    }
+    virtual RegStatus writePathString(const std::string &key, const std::string &name, const std::string &value)
+    {
+        return writeString(key, name, value);
+    }
 
     // NotFound when the value does not exist.
     virtual RegStatus deleteValue(const std::string &key, const std::string &name) = 0;

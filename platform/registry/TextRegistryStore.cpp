@@ -3,6 +3,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace vantor {
@@ -35,11 +36,11 @@ RegStatus TextRegistryStore::read(const std::string &key,
     QString path;
     if (!keyPath(key, path))
         return RegStatus::Failed;
-    RegistryFile file;
+    std::shared_ptr<const RegistryFile> file;
     const RegStatus loaded = load(file);
     if (loaded != RegStatus::Ok)
         return loaded;
-    return op(file, path);
+    return op(*file, path);
 }
 
 RegStatus TextRegistryStore::write(const std::string &key,
@@ -75,6 +76,27 @@ RegStatus TextRegistryStore::writeString(const std::string &key, const std::stri
         return RegStatus::Failed;
     return write(key, [&](RegistryFile &file, const QString &path) {
         return file.writeString(path, fromWindows1252(name), fromWindows1252(value));
+    });
+}
+
+RegStatus TextRegistryStore::readPathString(const std::string &key, const std::string &name, std::string &value) const
+{
+    return read(key, [&](const RegistryFile &file, const QString &path) {
+        QString text;
+        const RegStatus status = file.readString(path, fromWindows1252(name), text);
+        if (status == RegStatus::Ok)
+            value = QFile::encodeName(text).toStdString();
+        return status;
+    });
+}
+
+RegStatus TextRegistryStore::writePathString(const std::string &key, const std::string &name, const std::string &value)
+{
+    if (hasLineBreakOrNul(name) || value.find('\0') != std::string::npos)
+        return RegStatus::Failed;
+    const QString text = QFile::decodeName(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+    return write(key, [&](RegistryFile &file, const QString &path) {
+        return file.writeString(path, fromWindows1252(name), text);
     });
 }
 

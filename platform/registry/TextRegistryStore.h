@@ -5,6 +5,7 @@
 #include "platform/registry/RegistryStore.h"
 
 #include <functional>
+#include <memory>
 
 namespace vantor {
 
@@ -23,6 +24,8 @@ public:
     RegStatus readDword(const std::string &key, const std::string &name, std::uint32_t &value) const override;
     RegStatus writeString(const std::string &key, const std::string &name, const std::string &value) override;
     RegStatus writeDword(const std::string &key, const std::string &name, std::uint32_t value) override;
+    RegStatus readPathString(const std::string &key, const std::string &name, std::string &value) const override;
+    RegStatus writePathString(const std::string &key, const std::string &name, const std::string &value) override;
     RegStatus deleteValue(const std::string &key, const std::string &name) override;
     RegStatus keyExists(const std::string &key) const override;
     RegStatus createKey(const std::string &key) override;
@@ -32,8 +35,10 @@ public:
 
 protected:
     using Change = std::function<RegStatus(RegistryFile &)>;
-    // Fills `file` with the current contents; Failed when they cannot be read.
-    virtual RegStatus load(RegistryFile &file) const = 0;
+    // Points `file` at the current contents; Failed when they cannot be read.
+    // A store may hand out the same parsed contents again while they are
+    // unchanged.
+    virtual RegStatus load(std::shared_ptr<const RegistryFile> &file) const = 0;
     // Runs `change` on the current contents, excluding other writers, and
     // stores the result when the change returned Ok and altered the text.
     // Returns the change's status, or Failed when reading or storing failed.

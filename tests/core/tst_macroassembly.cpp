@@ -718,8 +718,14 @@ private slots:
             timer.start();
             const MacroRun run = buildRunMacro(FlatLineage(loaded, depth - 1), true, {}, baseEnv(), program);
             // Generous for a shared machine: before, the 40 levels ran out of
-            // memory and 25 levels took half a minute.
-            QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+            // memory and 25 levels took half a minute. An unoptimised build
+            // under the address sanitizer runs this 10 to 30 times slower.
+#if defined(__SANITIZE_ADDRESS__)
+            constexpr qint64 kLimit = 180000;
+#else
+            constexpr qint64 kLimit = 10000;
+#endif
+            QVERIFY2(timer.elapsed() < kLimit, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(run.tooLarge, tooLarge);
             if (tooLarge)
                 QVERIFY(run.text.empty());

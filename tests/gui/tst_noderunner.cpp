@@ -296,6 +296,58 @@ private slots:
         QCOMPARE(modeOf(box.tempFolder()), 0700u);
     }
 
+    // Tera Term's folder as its installer or the user made it: the names in
+    // capitals, and folders with characters of any script. The run finds
+    // both files without regard to letter case, and every path reaches the
+    // program unchanged.
+    void teraTermFolderAsInstalled_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("iniName");
+        QTest::addColumn<QString>("exeName");
+        QTest::addColumn<QString>("configuredName"); // what "Path2TeraTerm" names
+
+        QTest::addRow("capitals") << "teraterm5" << "TERATERM.INI" << "TTERMPRO.EXE" << "TTERMPRO.EXE";
+        QTest::addRow("setting in lower case") << "teraterm5" << "TERATERM.INI" << "TTERMPRO.EXE" << "ttermpro.exe";
+        QTest::addRow("mixed case") << "teraterm5" << "TeraTerm.ini" << "TTermPro.exe" << "ttermpro.exe";
+        QTest::addRow("Cyrillic") << "Проекты/Tera Term" << "teraterm.ini" << "ttermpro.exe" << "ttermpro.exe";
+        QTest::addRow("CJK and capitals") << "東京 ターミナル" << "TERATERM.INI" << "TTERMPRO.EXE" << "ttermpro.exe";
+        QTest::addRow("emoji, quote") << "🚀 it's \"here\"" << "teraterm.ini" << "ttermpro.exe" << "ttermpro.exe";
+    }
+    void teraTermFolderAsInstalled()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, iniName);
+        QFETCH(QString, exeName);
+        QFETCH(QString, configuredName);
+
+        Sandbox box;
+        QVERIFY(box.valid());
+        QVERIFY(QDir(box.dir.path()).mkpath(folder));
+        const QString ttFolder = box.dir.filePath(folder) + u'/';
+        QVERIFY(QFile::copy(kTeraTermIni, ttFolder + iniName));
+        QVERIFY(QFile::copy(kStandin, ttFolder + exeName));
+        QVERIFY(QFile::setPermissions(ttFolder + exeName, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        box.settings.Path2TeraTerm = sb(QFile::encodeName(ttFolder + configuredName));
+        const QString record = box.dir.filePath("record.jsonl");
+        box.env.set("VANTOR_STANDIN_RECORD", QFile::encodeName(record));
+
+        ForwardingLauncher launcher;
+        auto runner = box.runner(T, &launcher);
+        Branch branch(nodeRecord({1, "Web", "sendln 'web'", 0, {}, {}, kGreenOnBlack}));
+        QCOMPARE(box.run(*runner, branch), RunResult::Started);
+        QCOMPARE(box.dialogs.shown().size(), 0);
+        QCOMPARE(launcher.starts.size(), 1);
+        QCOMPARE(launcher.starts.first().program, u'"' + ttFolder + exeName + u'"');
+
+        QTRY_VERIFY_WITH_TIMEOUT(records(record).size() == 1, 120000);
+        const QJsonObject r = records(record).first();
+        QCOMPARE(r["argv"].toVariant().toStringList().value(0), ttFolder + exeName);
+        // The configuration is the installed one, with the node's colours.
+        const QByteArray config = r["config"]["text"].toString().toLatin1();
+        QCOMPARE(lineOf(config, "VTColor"), QByteArray("VTColor=0,255,0,0,0,0"));
+    }
+
     void missingTeraTermShowsErrorAndStartsNothing_data()
     {
         QTest::addColumn<RunnerProgram>("program");
@@ -924,7 +976,8 @@ private slots:
         QCOMPARE(qb(env.programFolder), QByteArray("/opt/vantor/"));
         QCOMPARE(qb(env.windowsFolder), QByteArray("/etc/"));
         QCOMPARE(qb(env.logsFolder), QByteArray("/d/Vantor/Logs/"));
-        QCOMPARE(qb(env.treeFile), QByteArray("/d/h\xE9sts.vxf"));
+        // Paths are the file system's bytes (UTF-8), names and texts Windows-1252.
+        QCOMPARE(qb(env.treeFile), QByteArray("/d/h\xC3\xA9sts.vxf"));
         QCOMPARE(qb(env.teraTermPath), qb(settings.Path2TeraTerm));
         QCOMPARE(qb(env.varName), QByteArray("Ann"));
         QCOMPARE(qb(env.varEmail), QByteArray("a@example.org"));

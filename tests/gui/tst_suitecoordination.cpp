@@ -431,9 +431,11 @@ private slots:
         QTest::addRow("utility started on the last file")
             << P::Vantorc << 0 << QStringList{} << kAllExecutables << QByteArray("/home/alice/My Trees/a.vxf")
             << quiet << "vantorc" << "-open /home/alice/My Trees/a.vxf" << "";
-        QTest::addRow("utility started on a Windows-1252 name")
-            << P::Vantorc << 0 << QStringList{} << kAllExecutables << QByteArray("/t/caf\xe9.vxf") << quiet
-            << "vantorc" << QString::fromUtf8("-open /t/caf\u00e9.vxf") << "";
+        // "LastVXFFile" holds the file system's bytes (UTF-8), any script.
+        QTest::addRow("utility started on a name outside ASCII")
+            << P::Vantorc << 0 << QStringList{} << kAllExecutables
+            << QStringLiteral("/t/caf\u00e9 \u041f\u0440\u043e\u0435\u043a\u0442\u044b \U0001F680.vxf").toUtf8() << quiet
+            << "vantorc" << QStringLiteral("-open /t/caf\u00e9 \u041f\u0440\u043e\u0435\u043a\u0442\u044b \U0001F680.vxf") << "";
         QTest::addRow("utility started without a last file")
             << P::Vantorc << 0 << QStringList{} << kAllExecutables << QByteArray() << quiet << "vantorc"
             << "-open -new_file" << "";

@@ -2,15 +2,21 @@
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistrySettingsKey.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/LargeRegistryFiles.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
+#include <functional>
 
 using namespace vantor;
 
@@ -60,6 +66,13 @@ int mode(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+}
+
+qint64 threadTime()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 std::string str(const QByteArray &bytes)
@@ -127,6 +140,10 @@ private slots:
         QTest::addRow("string over lines, mixed ends")
             << kHeader + "[HKEY_CURRENT_USER\\A]\n\"MRU\"=\"a\r\n[b]\n\\\"c\"\r\n  \t\r\n;x\r\n";
         QTest::addRow("hex continued") << kHeader + "[HKEY_CURRENT_USER\\A]\r\n\"H\"=hex(7):41,00,\\\r\n  00,00\r\n";
+        QTest::addRow("UTF-8, two byte order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + kHeader + "[HKEY_CURRENT_USER\\A]\r\n";
+        QTest::addRow("UTF-16, two byte order marks")
+            << utf16le(QChar(0xFEFF) + QString::fromLatin1(kHeader + "[HKEY_CURRENT_USER\\A]\r\n"));
     }
     void roundTrip()
     {
@@ -397,6 +414,50 @@ private slots:
         QCOMPARE(store.keyExists("X"), RegStatus::NotFound);
     }
 
+    // Values that hold file names carry any name the system allows: the
+    // file's bytes (UTF-8) in the programs, the same characters in the file.
+    // Other texts stay Windows-1252.
+    void pathValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addRow("Cyrillic") << "LastVXFFile" << QStringLiteral("/home/u/Проекты/сеть.vxf");
+        QTest::addRow("CJK") << "VXFFile2Edit" << QStringLiteral("/home/u/東京/接続.vxf");
+        QTest::addRow("emoji") << "TemplateFile" << QStringLiteral("/home/u/🚀 rockets/ttmacro.tpl");
+        QTest::addRow("blank and quote") << "Path2TeraTerm" << QStringLiteral("/home/u/My \"Tera\" Term/ttermpro.exe");
+        QTest::addRow("Windows-1252 letters") << "Path2Penwright" << QStringLiteral("/home/jörg/€/penwright.exe");
+        QTest::addRow("several, any case") << "mru" << QStringLiteral("/a/Проекты.vxf\r\n/b/東京.vxf");
+    }
+    void pathValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        FileRegistryStore store(m_file);
+        RegistrySettingsKey key(store);
+        const std::string bytes = QFile::encodeName(path).toStdString();
+        QVERIFY(key.writeString(name.toStdString(), bytes));
+        std::string back;
+        QCOMPARE(key.readString(name.toStdString(), back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, bytes);
+        // The file holds the characters themselves (UTF-8 here), nothing lost.
+        QVERIFY2(slurp(m_file).contains(path.replace(u'"', QStringLiteral("\\\"")).toUtf8()),
+                 slurp(m_file).constData());
+        // Another program sees the same characters.
+        FileRegistryStore other(m_file);
+        QCOMPARE(RegistrySettingsKey(other).readString(name.toStdString(), back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, bytes);
+    }
+    void textValuesStayWindows1252()
+    {
+        FileRegistryStore store(m_file);
+        RegistrySettingsKey key(store);
+        QVERIFY(key.writeString("VarName", "J\xF6rg \x80"));
+        QVERIFY(slurp(m_file).contains("\"VarName\"=\"J\xC3\xB6rg \xE2\x82\xAC\""));
+        std::string back;
+        QCOMPARE(key.readString("VarName", back), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(back, std::string("J\xF6rg \x80"));
+    }
+
     void unmappableCharacter()
     {
         QVERIFY(QDir().mkpath(folder()));
@@ -408,6 +469,151 @@ private slots:
         QCOMPARE(value, std::string("? and ?"));
         QCOMPARE(store.writeDword(kVantor, "Other", 1), RegStatus::Ok);
         QVERIFY(fileBytes(m_file).contains(omega)); // the file keeps it
+    }
+
+    // A write never joins its line to a value left unfinished on the file's
+    // last line (a trailing "\" continues a hex value), and keeps what stands
+    // before the header.
+    void writeKeepsNeighbours_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("values");  // in the settings key afterwards
+        const QByteArray vantor = "[HKEY_CURRENT_USER\\Software\\Vantor]\r\n";
+        QTest::addRow("unfinished last line, no line end")
+            << kHeader + vantor + "\"Bin\"=hex:01,02,\\" << "Software\\Vantor"
+            << kHeader + vantor + "\"TreeWidth\"=dword:00000029\r\n\"Bin\"=hex:01,02,\\" << 2;
+        QTest::addRow("unfinished last line with line end")
+            << kHeader + vantor + "\"A\"=\"a\"\r\n\"Bin\"=hex:01,02,\\\r\n" << "Software\\Vantor"
+            << kHeader + vantor + "\"A\"=\"a\"\r\n\"TreeWidth\"=dword:00000029\r\n\"Bin\"=hex:01,02,\\\r\n" << 3;
+        QTest::addRow("unfinished last line, new key")
+            << kHeader + vantor + "\"Bin\"=hex:01,02,\\" << "Software\\Vantor\\Sub"
+            << kHeader + vantor + "\"Bin\"=hex:01,02,\\\r\n\r\n[HKEY_CURRENT_USER\\Software\\Vantor\\Sub]\r\n"
+                   "\"TreeWidth\"=dword:00000029\r\n\r\n" << 1;
+        QTest::addRow("second byte order mark")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + kHeader + vantor << "Software\\Vantor"
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + kHeader + vantor + "\"TreeWidth\"=dword:00000029\r\n" << 1;
+    }
+    void writeKeepsNeighbours()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, after);
+        QFETCH(int, values);
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(writeFile(m_file, before));
+        FileRegistryStore store(m_file);
+        QCOMPARE(store.writeDword(key.toStdString(), "TreeWidth", 41), RegStatus::Ok);
+        QCOMPARE(slurp(m_file), after);
+        std::uint32_t width = 0;
+        QCOMPARE(FileRegistryStore(m_file).readDword(key.toStdString(), "TreeWidth", width), RegStatus::Ok);
+        QCOMPARE(width, 41u);
+        // The neighbour is still a value of its own, and nothing was set aside.
+        std::vector<std::string> names;
+        QCOMPARE(FileRegistryStore(m_file).listValues(kVantor, names), RegStatus::Ok);
+        QCOMPARE(names.size(), std::size_t(values));
+        QVERIFY(asideFiles(folder()).isEmpty());
+    }
+
+    // The parsed file is used again only while the file is the same: same
+    // inode, size and modification time to the nanosecond.
+    void changedFileIsReread()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        const QByteArray one = kHeader + "[HKEY_CURRENT_USER\\Software\\Vantor]\r\n\"X\"=dword:00000001\r\n";
+        const QByteArray two = kHeader + "[HKEY_CURRENT_USER\\Software\\Vantor]\r\n\"X\"=dword:00000002\r\n";
+        QVERIFY(writeFile(m_file, one));
+        const QByteArray path = QFile::encodeName(m_file);
+        struct stat st {};
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        FileRegistryStore store(m_file);
+        std::uint32_t x = 0;
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::Ok);
+        QCOMPARE(x, 1u);
+
+        // Changed in place with the same size and time stamp: the store cannot
+        // tell, which shows that it did not parse the file again.
+        QVERIFY(writeFile(m_file, two));
+        const timespec same[2] = {st.st_atim, st.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), same, 0), 0);
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::Ok);
+        QCOMPARE(x, 1u);
+
+        // One nanosecond later: read again.
+        timespec later[2] = {st.st_atim, st.st_mtim};
+        later[1].tv_nsec = (later[1].tv_nsec + 1) % 1000000000;
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), later, 0), 0);
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::Ok);
+        QCOMPARE(x, 2u);
+
+        // Replaced by another program's write (a new inode, same size and
+        // time stamp as the parsed file): read again.
+        FileRegistryStore other(m_file);
+        QCOMPARE(other.writeDword(kVantor, "X", 3), RegStatus::Ok);
+        struct stat now {};
+        QCOMPARE(::stat(path.constData(), &now), 0);
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), later, 0), 0);
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::Ok);
+        QCOMPARE(x, 3u);
+        // Its own write and removal are seen at once as well.
+        QCOMPARE(store.writeDword(kVantor, "X", 4), RegStatus::Ok);
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::Ok);
+        QCOMPARE(x, 4u);
+        QVERIFY(QFile::remove(m_file));
+        QCOMPARE(store.readDword(kVantor, "X", x), RegStatus::NotFound);
+    }
+
+    // Reading and writing cost time in step with the file: four times the
+    // file takes about four times as long, not sixteen.
+    void growsLinearly_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("n");
+        QTest::addRow("every setting read from a large file") << 0 << 1500;
+        QTest::addRow("indented key lines, one write") << 1 << 8000;
+        QTest::addRow("deletion lines, one read") << 2 << 4000;
+        QTest::addRow("names outside the basic plane, one read") << 3 << 16000;
+    }
+    void growsLinearly()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, n);
+        QVERIFY(QDir().mkpath(folder()));
+        const std::function<QByteArray(int)> make[] = {largeregistry::manyKeys, largeregistry::indentedKeys,
+                                                        largeregistry::deletionLines, largeregistry::astralNames};
+        auto run = [&](int size) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (!writeFile(m_file, make[shape](size)))
+                    return qint64(-1);
+                // Processor time of this thread: the machine may be busy.
+                const qint64 started = threadTime();
+                FileRegistryStore store(m_file);
+                std::uint32_t width = 0;
+                bool ok = true;
+                if (shape == 0) {
+                    // As a settings listing does: many reads, one file.
+                    for (int i = 0; i < 200; ++i)
+                        ok = ok && store.readDword(kVantor, i == 0 ? "TreeWidth" : "Missing" + std::to_string(i), width)
+                                != RegStatus::Failed;
+                } else if (shape == 1) {
+                    ok = store.writeDword(kVantor, "TreeWidth", 41) == RegStatus::Ok;
+                } else {
+                    ok = store.readDword(kVantor, "TreeWidth", width) == RegStatus::Ok && width == 41;
+                }
+                if (!ok)
+                    return qint64(-1);
+                best = std::min(best, threadTime() - started);
+            }
+            return best;
+        };
+        const qint64 small = run(n);
+        const qint64 large = run(4 * n);
+        QVERIFY(small > 0 && large > 0);
+        qInfo("n = %d: %.1f ms, 4n: %.1f ms", n, small / 1e6, large / 1e6);
+        QVERIFY2(large < 9 * small + 20000000, qPrintable(QStringLiteral("%1 ms then %2 ms")
+                                                             .arg(small / 1e6).arg(large / 1e6)));
     }
 
     // What the suite does not know is written back byte for byte; only the

@@ -29,8 +29,13 @@ public:
     void setPicture(Picture picture) override { m_pictures.append(picture); }
     void setToolTip(const QString &text) override { m_toolTip = text; }
     void setContextMenu(QMenu *menu) override { m_menu = menu; }
+    // As QSystemTrayIcon does, a balloon given while the icon is hidden is dropped.
     void showMessage(const QString &title, const QString &text, int msecs) override
     {
+        if (!m_visible) {
+            ++m_dropped;
+            return;
+        }
         m_balloons.append({title, text, msecs});
         m_balloonShown = true;
     }
@@ -38,6 +43,7 @@ public:
 
     bool isVisible() const { return m_visible; }
     bool balloonShown() const { return m_balloonShown; }
+    int droppedBalloons() const { return m_dropped; }
     const QList<Balloon> &balloons() const { return m_balloons; }
     void clearBalloons() { m_balloons.clear(); }
     // Every picture set, in order.
@@ -48,6 +54,7 @@ public:
 private:
     bool m_visible = false;
     bool m_balloonShown = false;
+    int m_dropped = 0;
     QList<Balloon> m_balloons;
     QList<Picture> m_pictures;
     QString m_toolTip;

@@ -32,10 +32,12 @@ struct Run {
     QByteArray err;
 };
 
-Run vxf(const QStringList &args)
+Run vxf(const QStringList &args, const QByteArray &input = {})
 {
     QProcess p;
     p.start(QStringLiteral(VANTOR_VXF), args);
+    p.write(input);
+    p.closeWriteChannel();
     Run r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -66,7 +68,7 @@ private slots:
 
         const Run check = vxf({QStringLiteral("check"), file});
         QCOMPARE(check.exitCode, 0);
-        QCOMPARE(check.out, QByteArray("example.vxf: ok, 1 record, 53 bytes\n"));
+        QCOMPARE(check.out, QFile::encodeName(file) + ": ok, 1 record, 53 bytes\n");
 
         const Run json = vxf({QStringLiteral("dump"), QStringLiteral("--json"), file});
         QCOMPARE(json.exitCode, 0);
@@ -156,7 +158,10 @@ private slots:
         put(path, file);
         const Run r = vxf({QStringLiteral("check"), path});
         QCOMPARE(r.exitCode, exitCode);
-        QCOMPARE(r.out, output);
+        // The file named with its folder; failures on standard error.
+        const QByteArray expected = QFile::encodeName(dir.path()) + '/' + output;
+        QCOMPARE(r.out, exitCode == 0 ? expected : QByteArray());
+        QCOMPARE(r.err, exitCode == 0 ? QByteArray() : "vxf: " + expected);
     }
 
     void missingFile()
@@ -164,7 +169,7 @@ private slots:
         QTemporaryDir dir;
         const Run r = vxf({QStringLiteral("check"), dir.filePath(QStringLiteral("none.vxf"))});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("vxf: none.vxf: no such file\n"));
+        QCOMPARE(r.err, "vxf: " + QFile::encodeName(dir.filePath(QStringLiteral("none.vxf"))) + ": no such file\n");
     }
 
     void dumpText()
@@ -175,7 +180,7 @@ private slots:
                             record(3, 0, 0x1A | 0x40, {"Caf\xE9 \x80"}), record(1, 0, 0, {"Tab\there"})}));
         const Run r = vxf({QStringLiteral("dump"), path});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, QByteArray("t.vxf: 4 records, 167 bytes\n"
+        QCOMPARE(r.out, QFile::encodeName(path) + QByteArray(": 4 records, 167 bytes\n"
                                    "Level Flags Name\n"
                                    "    1 ----- Servers\n"
                                    "    2 L-O--   a\\b\n"
@@ -193,7 +198,7 @@ private slots:
         const Run r = vxf({QStringLiteral("dump"), path});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.endsWith("    1 ----- A\n"));
-        QCOMPARE(r.err, QByteArray("vxf: t.vxf: field-cut at offset 73, record 2 of 2\n"));
+        QCOMPARE(r.err, "vxf: " + QFile::encodeName(path) + ": field-cut at offset 73, record 2 of 2\n");
     }
 
     void buildPlainFields()
@@ -265,8 +270,12 @@ private slots:
                                        << QByteArray("t.json: node 0, Level: not an integer from -2147483648 to 2147483647\n");
         QTest::addRow("name not text") << QByteArray(R"({"nodes": [{"Name": 1}]})")
                                        << QByteArray("t.json: node 0, Name: not a string\n");
-        QTest::addRow("not a byte") << QByteArray(R"({"nodes": [{"Macro": "\u20ac"}]})")
-                                    << QByteArray("t.json: node 0, Macro: character U+20AC is not a byte (texts map bytes to U+0000..U+00FF)\n");
+        QTest::addRow("outside Windows-1252") << QByteArray(R"({"nodes": [{"Macro": "a\u20acb\u0100"}]})")
+                                              << QByteArray("t.json: node 0, Macro: character U+0100 has no Windows-1252 byte\n");
+        QTest::addRow("emoji") << QByteArray(R"({"nodes": [{"PlainName": "\ud83d\ude80"}]})")
+                               << QByteArray("t.json: node 0, PlainName: character U+1F680 has no Windows-1252 byte\n");
+        QTest::addRow("C1 control of a defined byte") << QByteArray(R"({"nodes": [{"Name": "\u0080"}]})")
+                                                      << QByteArray("t.json: node 0, Name: character U+0080 has no Windows-1252 byte\n");
         QTest::addRow("stored and plain") << QByteArray(R"({"nodes": [{"Name": "a", "PlainName": "a"}]})")
                                           << QByteArray("t.json: node 0: both Name and PlainName\n");
     }
@@ -281,7 +290,7 @@ private slots:
         put(out, kExample);
         const Run r = vxf({QStringLiteral("build"), jsonFile, out});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.startsWith("vxf: " + error), r.err.constData());
+        QVERIFY2(r.err.startsWith("vxf: " + QFile::encodeName(dir.path()) + '/' + error), r.err.constData());
         QCOMPARE(slurp(out), kExample); // the old file is untouched
     }
 
@@ -292,7 +301,9 @@ private slots:
         put(jsonFile, R"({"nodes": []})");
         const Run r = vxf({QStringLiteral("build"), jsonFile, dir.filePath(QStringLiteral("no/t.vxf"))});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.startsWith("vxf: Error writing file t.vxf. "), r.err.constData());
+        QVERIFY2(r.err.startsWith("vxf: Error writing file " + QFile::encodeName(dir.filePath(QStringLiteral("no/t.vxf")))
+                                  + ". "),
+                 r.err.constData());
     }
 
     void demoTree()
@@ -306,6 +317,81 @@ private slots:
         QCOMPARE(dump.exitCode, 0);
         QVERIFY(dump.out.contains("----- separator line -----"));
         QVERIFY(dump.out.contains("\\"));
+    }
+
+    // JSON carries the characters the Windows-1252 bytes stand for.
+    void jsonCharacters()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.vxf"));
+        const QByteArray name = "Caf\xE9 \x96 \x80 \x93q\x94 \x81\x8D\x8F\x90\x9D";
+        put(path, treeFile({record(1, 0, 0, {name, "x"})}));
+        const Run dump = vxf({QStringLiteral("dump"), QStringLiteral("--json"), path});
+        QCOMPARE(dump.exitCode, 0);
+        QVERIFY2(dump.out.contains("\"Name\": \"Caf\xC3\xA9 \xE2\x80\x93 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D "),
+                 dump.out.constData());
+        QVERIFY(!dump.out.contains("\\u0080"));
+        const QJsonObject node =
+            QJsonDocument::fromJson(dump.out).object().value(QLatin1String("nodes")).toArray().at(0).toObject();
+        QCOMPARE(node.value(QLatin1String("Name")).toString(),
+                 QStringLiteral("Caf\u00E9 \u2013 \u20AC \u201Cq\u201D \u0081\u008D\u008F\u0090\u009D"));
+
+        // build reads the characters typed as themselves, and from standard input.
+        const QString out = dir.filePath(QStringLiteral("typed.vxf"));
+        const Run build = vxf({QStringLiteral("build"), QStringLiteral("-"), out},
+                              QStringLiteral(R"({"nodes": [{"Level": 1, "PlainName": "Caf\u00E9 \u2013 \u20AC \u201Cq\u201D \u0081\u008D\u008F\u0090\u009D", "Macro": "x"}]})")
+                                  .toUtf8());
+        QCOMPARE(build.exitCode, 0);
+        QCOMPARE(slurp(out), slurp(path));
+    }
+
+    // "-" reads standard input wherever a file is read.
+    void standardInput()
+    {
+        const Run check = vxf({QStringLiteral("check"), QStringLiteral("-")}, kExample);
+        QCOMPARE(check.exitCode, 0);
+        QCOMPARE(check.out, QByteArray("standard input: ok, 1 record, 53 bytes\n"));
+        const Run bad = vxf({QStringLiteral("check"), QStringLiteral("-")}, kExample.left(52));
+        QCOMPARE(bad.exitCode, 1);
+        QCOMPARE(bad.err, QByteArray("vxf: standard input: field-cut at offset 49, record 1 of 1\n"));
+        const Run dump = vxf({QStringLiteral("dump"), QStringLiteral("-")}, kExample);
+        QCOMPARE(dump.exitCode, 0);
+        QVERIFY(dump.out.endsWith("    1 ----- A\n"));
+        const Run due = vxf({QStringLiteral("due"), QStringLiteral("-"), QStringLiteral("--at"),
+                             QStringLiteral("2026-12-14 10:41")}, kExample);
+        QCOMPARE(due.exitCode, 0); // the node is not marked for scheduled runs
+        QCOMPARE(due.err, QByteArray());
+    }
+
+    // Every command answers --help on standard output.
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addRow("vxf") << QStringList{QStringLiteral("--help")} << QByteArray("usage: vxf COMMAND");
+        for (const char *command : {"dump", "check", "build", "macro", "due", "settings"})
+            QTest::addRow("%s", command) << QStringList{QLatin1String(command), QStringLiteral("--help")}
+                                         << "usage: vxf " + QByteArray(command);
+        QTest::addRow("settings get --help") << QStringList{QStringLiteral("settings"), QStringLiteral("get"),
+                                                            QStringLiteral("--help")}
+                                             << QByteArray("usage: vxf settings");
+    }
+    void help()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, start);
+        const Run r = vxf(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith(start), r.out.constData());
+        QCOMPARE(r.err, QByteArray());
+    }
+
+    void unknownCommand()
+    {
+        const Run r = vxf({QStringLiteral("frobnicate")});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, QByteArray("vxf: unknown command \"frobnicate\"; see \"vxf --help\"\n"));
     }
 
     void usage_data()

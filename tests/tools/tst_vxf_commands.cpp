@@ -204,13 +204,13 @@ private slots:
         QTest::addColumn<QByteArray>("error");
         const QByteArray hidden = " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
         QTest::addRow("unknown node") << QStringList{QStringLiteral("\\Servers\\Web 9")} << 1
-                                      << "vxf: t.vxf: no node \\Servers\\Web 9" + hidden;
+                                      << "vxf: TREE: no node \\Servers\\Web 9" + hidden;
         QTest::addRow("hidden node") << QStringList{QStringLiteral("\\Servers\\Hidden"), QStringLiteral("--branch")}
-                                     << 1 << "vxf: t.vxf: no node \\Servers\\Hidden" + hidden;
+                                     << 1 << "vxf: TREE: no node \\Servers\\Hidden" + hidden;
         QTest::addRow("under a hidden node") << QStringList{QStringLiteral("/Servers/Hidden/Under")} << 1
-                                             << "vxf: t.vxf: no node \\Servers\\Hidden\\Under" + hidden;
+                                             << "vxf: TREE: no node \\Servers\\Hidden\\Under" + hidden;
         QTest::addRow("hidden by $HIDE$") << QStringList{QStringLiteral("\\Secret")} << 1
-                                          << "vxf: t.vxf: no node \\Secret" + hidden;
+                                          << "vxf: TREE: no node \\Secret" + hidden;
         QTest::addRow("relative path") << QStringList{QStringLiteral("Servers")} << 2
                                        << QByteArray("vxf: the node path must start with \\ or /, as in "
                                                      "\\Servers\\Web 1\n");
@@ -226,7 +226,7 @@ private slots:
         const Run r = vxf(QStringList{QStringLiteral("macro"), m_tree} + args);
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(r.err.startsWith(error), r.err.constData());
+        QVERIFY2(r.err.startsWith(QByteArray(error).replace("TREE", QFile::encodeName(m_tree))), r.err.constData());
     }
 
     void badTreeFile_data()
@@ -250,12 +250,12 @@ private slots:
         Run r = vxf(QStringList(command).replaceInStrings(QStringLiteral("FILE"), cut));
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(r.err.startsWith("vxf: cut.vxf: field-cut at offset "), r.err.constData());
+        QVERIFY2(r.err.startsWith("vxf: " + QFile::encodeName(cut) + ": field-cut at offset "), r.err.constData());
         QVERIFY(r.err.endsWith("; the tray launcher loads no node from this file\n"));
 
         r = vxf(QStringList(command).replaceInStrings(QStringLiteral("FILE"), m_dir.filePath(QStringLiteral("none.vxf"))));
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("vxf: none.vxf: no such file\n"));
+        QCOMPARE(r.err, "vxf: " + QFile::encodeName(m_dir.filePath(QStringLiteral("none.vxf"))) + ": no such file\n");
     }
 
     // 2026-12-14 is a Monday, 2026-12-19 a Saturday, 2026-06-01 a Monday.
@@ -408,8 +408,9 @@ private slots:
             << set(QStringLiteral("Font2Name"), QStringLiteral("No Such Font 4711")) << 1
             << QByteArray("vxf: \"Font2Name\" must name an installed font; \"No Such Font 4711\" is not one. "
                           "Nothing was changed.\n");
-        QTest::addRow("unknown name") << set(QStringLiteral("VarNames"), QStringLiteral("x")) << 1
-                                      << QByteArray("vxf: unknown setting \"VarNames\"; nothing was changed\n");
+        QTest::addRow("unknown name") << set(QStringLiteral("VarNames"), QStringLiteral("x")) << 2
+                                      << QByteArray("vxf: unknown setting \"VarNames\"; nothing was changed; "
+                                                    "see \"vxf settings list\"\n");
         QTest::addRow("not Windows-1252") << set(QStringLiteral("VarName"), QStringLiteral("\u2713")) << 1
                                           << QByteArray("vxf: the value of \"VarName\" holds a character that "
                                                         "Windows-1252 cannot store; nothing was changed\n");
@@ -419,9 +420,35 @@ private slots:
                                                                     "never from the command line; nothing was changed\n");
         QTest::addRow("no value") << QStringList{QStringLiteral("set"), QStringLiteral("VarName")} << 2
                                   << QByteArray("usage: vxf settings list\n");
-        QTest::addRow("get unknown") << QStringList{QStringLiteral("get"), QStringLiteral("Nope")} << 1
-                                     << QByteArray("vxf: unknown setting \"Nope\"\n");
+        QTest::addRow("get unknown") << QStringList{QStringLiteral("get"), QStringLiteral("Nope")} << 2
+                                     << QByteArray("vxf: unknown setting \"Nope\"; see \"vxf settings list\"\n");
     }
+    // File names of any script pass unchanged through set, the store and get.
+    void settingsPaths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("Cyrillic") << "TemplateFile" << QStringLiteral("Проекты/ttmacro.tpl");
+        QTest::addRow("CJK, blank, quote") << "TemplateFile" << QStringLiteral("東京 \"x\"/ttmacro.tpl");
+        QTest::addRow("emoji, capitals") << "Path2TeraTerm" << QStringLiteral("🚀/TTERMPRO.EXE");
+    }
+    void settingsPaths()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const QString path = m_dir.filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Run r = vxf(settingsArgs({QStringLiteral("set"), name, path}));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY(slurp(registryFile()).contains(QString(path).replace(u'"', QStringLiteral("\\\"")).toUtf8()));
+        r = vxf(settingsArgs({QStringLiteral("get"), name}));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QFile::encodeName(m_dir.filePath(file)) + '\n');
+    }
+
     void settingsRefused()
     {
         QFETCH(QStringList, args);

@@ -23,6 +23,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxInstanceLock.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,10 +120,11 @@ private slots:
         for (const char *sibling : {"vantorc", "vantori", "vantorv"})
             QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
                               kExecutableFile));
-        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/ttermpro.exe"));
+        // Tera Term's folder as its installer leaves it: the names in capitals.
+        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/TTERMPRO.EXE"));
         QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
         QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/teraterm.ini")),
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/TERATERM.INI")),
                           "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\nBGEnable=on\r\n"));
         QVERIFY(set("Path2TeraTerm", teraTerm));
         QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
@@ -151,7 +153,9 @@ private slots:
         // "-open" while it runs, with the policy of switching to it: the
         // second start hands the file over and ends.
         QVERIFY(setDword("Kill2ndInstance", 0));
-        const QString jobs = m_dir.filePath(QStringLiteral("Jobs with blanks.vxf"));
+        // A name with blanks, a quote and characters of several scripts.
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("Проекты/東京 🚀"))));
+        const QString jobs = m_dir.filePath(QStringLiteral("Проекты/東京 🚀/Jobs with \"blanks\".vxf"));
         QVERIFY(writeFile(jobs, treeFileBytes({{1, "uptime every minute", "sendln 'uptime'", flagBit(NodeFlag::Schedule), "* * * * *"},
                                                {1, "db01", "connect 'db01'"},
                                                {1, "hidden", "x", flagBit(NodeFlag::Hide), "* * * * *"}})));
@@ -197,7 +201,6 @@ private slots:
         probe.release();
     }
 
-
     // A logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) ends
     // the launcher the way its shutdown message does: the temporary macro of
     // a run (which may hold passwords) is deleted and the exit is clean.
@@ -242,8 +245,65 @@ private slots:
         QCOMPARE(tempFiles(), QStringList());
     }
 
+    // A tree of 1,000,000 first-level nodes: the launcher answers its
+    // shutdown message while it loads, and builds a menu of pages.
+    void hugeTreeStaysResponsive_data()
+    {
+        QTest::addColumn<bool>("waitForMenu");
+        QTest::addRow("shutdown while loading") << false;
+        QTest::addRow("shutdown after the menu is built") << true;
+    }
+    void hugeTreeStaysResponsive()
+    {
+        QFETCH(bool, waitForMenu);
+        constexpr int kNodes = 1000000;
+        const QString huge = m_dir.filePath(QStringLiteral("Huge.vxf"));
+        if (!QFileInfo::exists(huge)) {
+            NodeList data(kNodes);
+            for (int i = 0; i < kNodes; ++i) {
+                data[static_cast<std::size_t>(i)].level = 1;
+                data[static_cast<std::size_t>(i)].name = "host " + std::to_string(i);
+                data[static_cast<std::size_t>(i)].macro = encodeField("connect 'host'");
+            }
+            std::string out;
+            writeNodeArray(data, out);
+            QVERIFY(writeFile(huge, QByteArray(out.data(), static_cast<qsizetype>(out.size()))));
+        }
+        QVERIFY(set("LastVXFFile", huge));
+
+        const QString user = LinuxSystemInfo().userName();
+        DBusMessageBus bus(user);
+        Launcher launcher(m_vantor);
+        QElapsedTimer timer;
+        timer.start();
+        launcher.start();
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(QStringLiteral("tray icon shown")), 30000);
+        if (waitForMenu) {
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(loadedLine(kNodes, huge)), 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(launcher.count(QStringLiteral("menu ready")), 2, 120000);
+            qInfo("menu of %d nodes built after %lld ms; peak memory: %s", kNodes, timer.elapsed(),
+                  qPrintable(peakMemory(launcher.process().processId())));
+        }
+        QCOMPARE(launcher.process().state(), QProcess::Running);
+        bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY2(launcher.process().waitForFinished(30000), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.process().exitCode(), 0);
+    }
+
 private:
     QString runsFile() const { return m_dir.filePath(QStringLiteral("runs.jsonl")); }
+
+    static QString peakMemory(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return QStringLiteral("unknown");
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return QString::fromLatin1(line.mid(6).simplified());
+        return QStringLiteral("unknown");
+    }
 
     static bool lockHeldByOther(LinuxInstanceLock &probe)
     {
@@ -258,7 +318,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return writeSettingString(key, name, value.toStdString());
+        return writeSettingString(key, name, QFile::encodeName(value).toStdString());
     }
     bool setDword(const char *name, std::uint32_t value)
     {
@@ -270,7 +330,7 @@ private:
     {
         FileRegistryStore store;
         RegistrySettingsKey key(store);
-        return QString::fromStdString(readSettingString(key, name));
+        return QFile::decodeName(QByteArray::fromStdString(readSettingString(key, name)));
     }
 
     QTemporaryDir m_dir;

@@ -2,6 +2,7 @@
 #include "platform/GlobalHotkey.h"
 #include "platform/ProgramLauncher.h"
 #include "core/Settings.h"
+#include "tray/SystemTrayWait.h"
 #include "tray/TrayActions.h"
 
 #include "tests/support/EnvGuard.h"
@@ -44,6 +45,36 @@ class TestTrayActions : public QObject
 {
     Q_OBJECT
 private slots:
+    // The launcher waits for a tray that appears late, up to its time limit.
+    void systemTrayWait_data()
+    {
+        QTest::addColumn<int>("availableAfterPolls"); // -1: never
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("waited");
+        QTest::addRow("there at once") << 0 << 30000 << true << 0;
+        QTest::addRow("after three polls") << 3 << 30000 << true << 1500;
+        QTest::addRow("at the last poll") << 60 << 30000 << true << 30000;
+        QTest::addRow("never") << -1 << 30000 << false << 30000;
+        QTest::addRow("no time to wait") << -1 << 0 << false << 0;
+    }
+    void systemTrayWait()
+    {
+        QFETCH(int, availableAfterPolls);
+        QFETCH(int, timeout);
+        QFETCH(bool, found);
+        QFETCH(int, waited);
+        int polls = 0;
+        int paused = 0;
+        const SystemTrayWait wait(
+            [&] { return availableAfterPolls >= 0 && polls++ >= availableAfterPolls; },
+            [&](int msecs) { paused += msecs; }, timeout);
+        QCOMPARE(wait.wait(), found);
+        QCOMPARE(paused, waited);
+        QVERIFY(!SystemTrayWait::noTrayMessage().empty());
+        QVERIFY(SystemTrayWait::noTrayMessage().find('\n') == std::string::npos);
+    }
+
     void dispatch_data()
     {
         QTest::addColumn<int>("action");

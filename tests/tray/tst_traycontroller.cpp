@@ -210,7 +210,9 @@ private slots:
         r.openConfigurationAfterStart = edit;
         rig.create(r);
         QCOMPARE(rig.balloonTexts(),
-                 announce ? QStringList{QStringLiteral("\nSuccessfully loaded file Lab.vxf")} : QStringList());
+                 announce ? QStringList{QStringLiteral("Successfully loaded file Lab.vxf")} : QStringList());
+        // Given while loading, before the icon showed: kept until it did.
+        QCOMPARE(rig.icon.droppedBalloons(), 0);
         QList<RecordingProgramLauncher::Start> expected;
         if (edit)
             expected << RecordingProgramLauncher::Start{rig.path("inst/vantorc"), QStringLiteral("-open ") + file};
@@ -218,6 +220,25 @@ private slots:
         // Announced once only.
         rig.form->onReloadDelayElapsed();
         QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
+    }
+
+    // Balloons of the start-up (the announced file, then the welcome) in the
+    // order they were given, each once, after the icon showed.
+    void startupBalloonsInOrder()
+    {
+        Rig rig;
+        rig.settings.putString("ShowWelcomeBalloon", "yes");
+        rig.useTree(rig.writeTree("Lab.vxf", treeFileBytes({{1, "web01", "x"}})));
+        TrayStartupResult r = startup();
+        r.announceNextLoad = true;
+        rig.create(r);
+        QCOMPARE(rig.balloonTexts(),
+                 (QStringList{QStringLiteral("Successfully loaded file Lab.vxf"),
+                              QStringLiteral("Welcome to Vantor !\n\nRight-click this icon to access Vantor Popup menu.")}));
+        QCOMPARE(rig.icon.droppedBalloons(), 0);
+        // Later balloons go straight to the icon.
+        rig.form->showTrayBalloon("Later", false);
+        QCOMPARE(rig.balloonTexts().size(), 3);
     }
 
     void welcomeBalloonOnce()
@@ -228,7 +249,7 @@ private slots:
         QCOMPARE(rig.icon.balloons().size(), 1);
         const FakeTrayIconView::Balloon b = rig.icon.balloons().first();
         QCOMPARE(b.title, QStringLiteral("Vantor 2.1"));
-        QCOMPARE(b.text, QStringLiteral("\nWelcome to Vantor !\n\nRight-click this icon to access Vantor Popup menu."));
+        QCOMPARE(b.text, QStringLiteral("Welcome to Vantor !\n\nRight-click this icon to access Vantor Popup menu."));
         QCOMPARE(b.msecs, 10000);
         QVERIFY(rig.timer("HintTimer")->isActive());
         QCOMPARE(rig.timer("HintTimer")->interval(), 15000);
@@ -292,13 +313,13 @@ private slots:
         QTest::addColumn<QString>("balloon");
         QTest::addColumn<bool>("reloads");
         QTest::addColumn<bool>("opensConfiguration");
-        QTest::addRow("already running") << 1 << "\nVantor is already running.\n\nRight-click this icon to access "
+        QTest::addRow("already running") << 1 << "Vantor is already running.\n\nRight-click this icon to access "
                                                  "Vantor Popup menu."
                                          << false << false;
-        QTest::addRow("other value") << 0 << "\nVantor is already running.\n\nRight-click this icon to access "
+        QTest::addRow("other value") << 0 << "Vantor is already running.\n\nRight-click this icon to access "
                                              "Vantor Popup menu."
                                      << false << false;
-        QTest::addRow("open file") << 3 << "\nSuccessfully loaded file Handed.vxf" << true << false;
+        QTest::addRow("open file") << 3 << "Successfully loaded file Handed.vxf" << true << false;
         QTest::addRow("edit file") << 6 << "" << true << true;
     }
     void vantorMessage()
@@ -381,7 +402,7 @@ private slots:
         QTest::addRow("not a tree file") << QByteArray("PK\x03\x04 zip") << "Cannot open file Bad.vxf.\rThe file has invalid format." << "";
         QTest::addRow("count cut short") << QByteArray("VXF21\x02\x00", 7) << "Cannot read the file Bad.vxf.\r" << "";
         QTest::addRow("records cut short") << treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}).chopped(3) << ""
-                                           << "\nError reading file Bad.vxf";
+                                           << "Error reading file Bad.vxf";
     }
     void failingTree()
     {
@@ -403,6 +424,7 @@ private slots:
             QCOMPARE(QString::fromStdString(messages.first().text), warning);
         }
         QCOMPARE(rig.balloonTexts(), balloon.isEmpty() ? QStringList() : QStringList{balloon});
+        QCOMPARE(rig.icon.droppedBalloons(), 0);
         // The stored setting stays for the next start.
         QCOMPARE(rig.settings.stringValue("LastVXFFile"), ansi(rig.path("Bad.vxf")));
     }

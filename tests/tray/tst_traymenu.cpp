@@ -226,6 +226,79 @@ private slots:
         QCOMPARE(tm.menu()->actions().value(kFixed + 98)->menu()->actions().size(), 0);
     }
 
+    // A level longer than a page goes into pages: submenus named after their
+    // first and last item, of up to 1,000 items or pages each.
+    void longLevelsGoIntoPages_data()
+    {
+        QTest::addColumn<int>("folders");   // 0: the items are on the first level
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QStringList>("pages");  // captions; empty: no pages
+        QTest::addColumn<int>("lastPageSize");
+        QTest::addRow("one page's worth") << 0 << 1000 << QStringList() << 0;
+        QTest::addRow("one item more") << 0 << 1001
+                                       << QStringList{QStringLiteral("n0 ... n999"), QStringLiteral("n1000 ... n1000")}
+                                       << 1;
+        QTest::addRow("100,000 on the first level") << 0 << 100000 << QStringList() << 1000;
+        QTest::addRow("in a submenu") << 1 << 2500
+                                      << QStringList{QStringLiteral("n0 ... n999"), QStringLiteral("n1000 ... n1999"),
+                                                     QStringLiteral("n2000 ... n2499")}
+                                      << 500;
+    }
+    void longLevelsGoIntoPages()
+    {
+        QFETCH(int, folders);
+        QFETCH(int, items);
+        QFETCH(QStringList, pages);
+        QFETCH(int, lastPageSize);
+        NodeList data;
+        if (folders)
+            data.push_back(nodeRecord({1, "Folder"}));
+        std::vector<std::string> texts(static_cast<std::size_t>(items));
+        for (int i = 0; i < items; ++i) {
+            texts[static_cast<std::size_t>(i)] = "n" + std::to_string(i);
+            data.push_back(nodeRecord({1 + folders, texts[static_cast<std::size_t>(i)], "m"}));
+        }
+        TrayMenu tm;
+        tm.build(data, options());
+        QMenu *level = tm.menu();
+        int from = kFixed;
+        if (folders) {
+            QCOMPARE(level->actions().size(), kFixed + 1);
+            level = level->actions().value(kFixed)->menu();
+            emit level->aboutToShow();
+            from = 0;
+        }
+        const QList<QAction *> top = level->actions().mid(from);
+        const int expectedPages = pages.isEmpty() ? (items > 1000 ? (items + 999) / 1000 : 0) : int(pages.size());
+        if (expectedPages == 0) {
+            QCOMPARE(top.size(), items);
+            QVERIFY(!top.last()->menu());
+        } else {
+            QCOMPARE(top.size(), expectedPages);
+            for (qsizetype p = 0; p < pages.size(); ++p)
+                QCOMPARE(top[p]->text(), pages[p]);
+            // Pages are filled when they open.
+            QMenu *last = top.last()->menu();
+            QVERIFY(last);
+            QVERIFY(last->actions().isEmpty());
+            emit last->aboutToShow();
+            QCOMPARE(last->actions().size(), lastPageSize);
+        }
+        // Every item is reachable by name, and runs its node.
+        const int lastNode = folders + items - 1;
+        QAction *item = tm.item(QStringLiteral("M_%1").arg(lastNode));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("n%1").arg(items - 1));
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+        item->trigger();
+        QCOMPARE(runs.count(), 1);
+        QCOMPARE(runs.first().first().toInt(), lastNode);
+        QVERIFY(tm.item(QStringLiteral("M_%1").arg(folders + items / 2)));
+        // A rebuild leaves no page of the old tree behind.
+        tm.build(NodeList{nodeRecord({1, "A", "m"})}, options());
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0"));
+    }
+
     void itemLookup_data()
     {
         QTest::addColumn<QString>("name");

@@ -83,21 +83,10 @@ std::optional<LocalTime> parseMinute(const std::string &text)
 bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
 {
     const std::string name = displayName(path);
-    const FileReadResult file = readFileBytes(path);
-    switch (file.outcome) {
-    case FileReadOutcome::Ok:
-        break;
-    case FileReadOutcome::Missing:
-        err << "vxf: " << name << ": no such file\n";
+    std::string bytes;
+    if (!readInputFile(path, bytes, err))
         return false;
-    case FileReadOutcome::CannotOpen:
-        err << "vxf: " << name << ": cannot open: " << std::strerror(file.error) << '\n';
-        return false;
-    case FileReadOutcome::CannotRead:
-        err << "vxf: " << name << ": cannot read: " << std::strerror(file.error) << '\n';
-        return false;
-    }
-    const TreeReadResult read = loadNodeArray(file.bytes, data);
+    const TreeReadResult read = loadNodeArray(bytes, data);
     if (!read.ok()) {
         err << "vxf: " << name << ": " << treeReadStatusName(read.status) << " at offset " << read.offset
             << "; the tray launcher loads no node from this file\n";

@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -57,6 +58,12 @@ void wipe(QString &secret)
     secret.clear();
 }
 
+// A file name as the system holds it (UTF-8); control characters as \xNN.
+std::string pathText(const std::string &bytes, bool escapeControls)
+{
+    return escapeControls ? terminalBytes(bytes) : bytes;
+}
+
 std::string storePath(const FileRegistryStore &store)
 {
     return store.filePath().toStdString();
@@ -69,6 +76,8 @@ std::string shownValue(const SettingDef &def, const StoredValue &value, bool esc
         const auto text = std::get_if<std::string>(&value);
         return text && !text->empty() ? "(set)" : "(not set)";
     }
+    if (def.flags & SettingHoldsPath)
+        return pathText(settingValueText(def, value), escapeControls);
     return terminalText(settingValueText(def, value), escapeControls);
 }
 
@@ -100,8 +109,8 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
     std::string ansiName;
     if (!def) {
         argumentToAnsi(name, ansiName);
-        err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"\n";
-        return ExitFailed;
+        err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"; see \"vxf settings list\"\n";
+        return ExitUsage;
     }
     FileRegistryStore file;
     RegistrySettingsKey key(file);
@@ -201,8 +210,9 @@ int set(const std::vector<std::string> &args, std::ostream &err)
     const SettingDef *def = findSetting(args[1]);
     std::string name;
     if (!argumentToAnsi(args[1], name) || !def) {
-        err << "vxf: unknown setting \"" << terminalText(name, true) << "\"; nothing was changed\n";
-        return ExitFailed;
+        err << "vxf: unknown setting \"" << terminalText(name, true)
+            << "\"; nothing was changed; see \"vxf settings list\"\n";
+        return ExitUsage;
     }
     if (isProxyPwd(*def)) {
         if (args.size() != 2) {
@@ -220,7 +230,10 @@ int set(const std::vector<std::string> &args, std::ostream &err)
         return ExitUsage;
     }
     std::string value;
-    if (!argumentToAnsi(args[2], value)) {
+    // A file name is taken as the system spells it; other texts are Windows-1252.
+    if (def->flags & SettingHoldsPath)
+        value = args[2];
+    else if (!argumentToAnsi(args[2], value)) {
         err << "vxf: the value of \"" << def->name
             << "\" holds a character that Windows-1252 cannot store; nothing was changed\n";
         return ExitFailed;
@@ -301,7 +314,7 @@ bool argumentToAnsi(const std::string &argument, std::string &ansi)
 int runSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     const std::string verb = args.empty() ? std::string() : args[0];
-    if (verb == "--help" || verb == "-h") {
+    if (std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; })) {
         out << kUsage;
         return ExitOk;
     }

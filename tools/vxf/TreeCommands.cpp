@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "core/NodeText.h"
 #include "tools/vxf/SettingsCommands.h"
+#include "platform/Windows1252.h"
 #include "core/TreeFile.h"
 #include "tools/vxf/VxfCommand.h"
 
@@ -31,27 +32,29 @@
 namespace vantor::vxf {
 namespace {
 
+constexpr const char *kDumpUsage =
+    "usage: vxf dump [--json] FILE\n"
+    "  Shows level, flags and name of every record of a tree file; --json: every field\n"
+    "  as JSON (the form build reads). FILE - reads standard input.\n";
+constexpr const char *kCheckUsage =
+    "usage: vxf check FILE\n"
+    "  Exit status 0 only when the tree file reads completely; otherwise the reader's\n"
+    "  status and the byte offset where it stopped go to standard error.\n";
+constexpr const char *kBuildUsage =
+    "usage: vxf build JSON OUT\n"
+    "  Writes the tree file OUT from the JSON that dump --json writes (JSON - reads\n"
+    "  standard input). Texts are the characters of Windows-1252.\n";
+
+bool hasHelp(const std::vector<std::string> &args)
+{
+    return std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
+}
+
 constexpr const char *kTextKeys[] = {"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"};
 
 bool loadFile(const std::string &path, std::string &bytes, std::ostream &err)
 {
-    FileReadResult r = readFileBytes(path);
-    const std::string name = displayName(path);
-    switch (r.outcome) {
-    case FileReadOutcome::Ok:
-        bytes = std::move(r.bytes);
-        return true;
-    case FileReadOutcome::Missing:
-        err << "vxf: " << name << ": no such file\n";
-        return false;
-    case FileReadOutcome::CannotOpen:
-        err << "vxf: " << name << ": cannot open: " << std::strerror(r.error) << '\n';
-        return false;
-    case FileReadOutcome::CannotRead:
-        err << "vxf: " << name << ": cannot read: " << std::strerror(r.error) << '\n';
-        return false;
-    }
-    return false;
+    return readInputFile(path, bytes, err);
 }
 
 std::string countText(std::int64_t n)
@@ -92,9 +95,12 @@ std::string flagText(std::uint8_t flags)
     return s;
 }
 
+// Texts in the file are Windows-1252; in JSON they are the characters those
+// bytes stand for, the five undefined bytes as U+0081, U+008D, U+008F, U+0090
+// and U+009D, so that every byte string comes back unchanged.
 QString bytesToJson(const std::string &bytes)
 {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return fromWindows1252(bytes);
 }
 
 QJsonObject recordToJson(const NodeRecord &d)
@@ -126,13 +132,16 @@ std::string jsonToBytes(const QJsonValue &v, int index, const char *key)
     if (!v.isString())
         throw JsonError{where(index, key) + ": not a string"};
     const QString s = v.toString();
-    std::string out;
-    out.reserve(static_cast<std::size_t>(s.size()));
-    for (QChar c : s) {
-        if (c.unicode() > 0xFF)
-            throw JsonError{where(index, key) + ": character U+" + QString::number(c.unicode(), 16).toUpper().toStdString()
-                            + " is not a byte (texts map bytes to U+0000..U+00FF)"};
-        out += static_cast<char>(c.unicode());
+    const std::string out = toWindows1252(s);
+    const QString back = fromWindows1252(out);
+    if (back != s) {
+        // The first character that Windows-1252 has no byte for.
+        qsizetype i = 0;
+        while (i < s.size() && i < back.size() && s[i] == back[i])
+            ++i;
+        const char32_t c = i < s.size() ? QStringView(s).mid(i).toUcs4().value(0) : 0;
+        throw JsonError{where(index, key) + ": character U+" + QString::number(c, 16).toUpper().rightJustified(4, u'0').toStdString()
+                        + " has no Windows-1252 byte"};
     }
     return out;
 }
@@ -227,13 +236,17 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
     bool json = false;
     std::vector<std::string> files;
     for (const std::string &a : args) {
+        if (a == "--help" || a == "-h") {
+            out << kDumpUsage;
+            return ExitOk;
+        }
         if (a == "--json")
             json = true;
         else
             files.push_back(a);
     }
     if (files.size() != 1) {
-        err << "usage: vxf dump [--json] FILE\n";
+        err << kDumpUsage;
         return ExitUsage;
     }
     std::string bytes;
@@ -287,8 +300,12 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
 
 int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    if (hasHelp(args)) {
+        out << kCheckUsage;
+        return ExitOk;
+    }
     if (args.size() != 1) {
-        err << "usage: vxf check FILE\n";
+        err << kCheckUsage;
         return ExitUsage;
     }
     std::string bytes;
@@ -297,7 +314,7 @@ int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
     const TreeReadResult read = readTreeRecords(bytes, nullptr);
     const std::string p = problem(read, bytes.size());
     if (!p.empty()) {
-        out << displayName(args[0]) << ": " << p << '\n';
+        err << "vxf: " << displayName(args[0]) << ": " << p << '\n';
         return ExitFailed;
     }
     out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << bytes.size() << " bytes\n";
@@ -306,8 +323,12 @@ int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
 int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    if (hasHelp(args)) {
+        out << kBuildUsage;
+        return ExitOk;
+    }
     if (args.size() != 2) {
-        err << "usage: vxf build JSON OUT\n";
+        err << kBuildUsage;
         return ExitUsage;
     }
     std::string json;

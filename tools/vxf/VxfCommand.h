@@ -24,10 +24,15 @@ struct VxfCommand {
     int (*run)(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 };
 
-// The name messages use for a file: its base name.
+// The name messages use for a file: the path as given, with its folder;
+// control characters as terminalBytes shows them; "standard input" for "-".
 std::string displayName(const std::string &path);
 // Bytes as the terminal may show them: control characters (below 0x20 and
 // 0x7F) as "\xHH", so a file name cannot steer the terminal.
 std::string terminalBytes(std::string_view bytes);
+
+// The whole file, or standard input for "-". On failure a message naming the
+// file goes to `err` and the result is false.
+bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err);
 
 } // namespace vantor::vxf

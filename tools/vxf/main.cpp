@@ -5,10 +5,12 @@
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramStart.h"
 
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -18,8 +20,7 @@ namespace vantor::vxf {
 
 std::string displayName(const std::string &path)
 {
-    const std::size_t slash = path.rfind('/');
-    return terminalBytes(slash == std::string::npos ? path : path.substr(slash + 1));
+    return path == "-" ? std::string("standard input") : terminalBytes(path);
 }
 
 std::string terminalBytes(std::string_view bytes)
@@ -38,6 +39,36 @@ std::string terminalBytes(std::string_view bytes)
         }
     }
     return out;
+}
+
+bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err)
+{
+    if (path == "-") {
+        std::string in((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            err << "vxf: standard input: cannot read\n";
+            return false;
+        }
+        bytes = std::move(in);
+        return true;
+    }
+    FileReadResult r = readFileBytes(path);
+    const std::string name = displayName(path);
+    switch (r.outcome) {
+    case FileReadOutcome::Ok:
+        bytes = std::move(r.bytes);
+        return true;
+    case FileReadOutcome::Missing:
+        err << "vxf: " << name << ": no such file\n";
+        return false;
+    case FileReadOutcome::CannotOpen:
+        err << "vxf: " << name << ": cannot open: " << std::strerror(r.error) << '\n';
+        return false;
+    case FileReadOutcome::CannotRead:
+        err << "vxf: " << name << ": cannot read: " << std::strerror(r.error) << '\n';
+        return false;
+    }
+    return false;
 }
 
 namespace {
@@ -68,9 +99,12 @@ void help(std::ostream &out)
         out << "  vxf " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
     out << "\nTree file JSON: {\"signature\": \"VXF21\", \"nodes\": [{\"Level\", \"ImageIndex\", \"Flags\",\n"
            "\"Name\", \"Macro\", \"Popup\", \"Schedule\", \"Updated\", \"Colors\"}, ...]} with the texts as\n"
-           "stored (Name escaped, Macro and Popup encoded). Texts are bytes: byte b is the\n"
-           "character U+00b. build also takes PlainName, PlainMacro, PlainPopup (plain text,\n"
-           "escaped or encoded on the way in).\n\n"
+           "stored (Name escaped, Macro and Popup encoded). Texts are Windows-1252 in the file\n"
+           "and the characters they stand for in JSON (\"\u20ac\" is written as itself); the\n"
+           "five bytes the code page leaves undefined are U+0081, U+008D, U+008F, U+0090,\n"
+           "U+009D. build also takes PlainName, PlainMacro, PlainPopup (plain text, escaped\n"
+           "or encoded on the way in). FILE or JSON \"-\" reads standard input.\n"
+           "Every command answers --help.\n\n"
            "Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.\n";
 }
 
@@ -81,7 +115,7 @@ int main(int argc, char **argv)
 {
     using namespace vantor::vxf;
     if (argc < 2) {
-        help(std::cerr);
+        std::cerr << "vxf: no command given; see \"vxf --help\"\n";
         return ExitUsage;
     }
     const std::string name = argv[1];
@@ -110,7 +144,6 @@ int main(int argc, char **argv)
         std::cerr << "vxf: " << name << ": out of memory\n";
         return ExitFailed;
     }
-    std::cerr << "vxf: unknown command \"" << terminalBytes(name) << "\"\n";
-    help(std::cerr);
+    std::cerr << "vxf: unknown command \"" << terminalBytes(name) << "\"; see \"vxf --help\"\n";
     return ExitUsage;
 }
