@@ -44,7 +44,7 @@ private slots:
         writeFile(tool, "#!/bin/sh\necho \"[$1] [$2]\"\nexit 3\n");
         QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString slow = dir.filePath(QStringLiteral("vantorslow"));
-        writeFile(slow, "#!/bin/sh\nexec sleep 30\n");
+        writeFile(slow, "#!/bin/sh\nexec /bin/sleep 30\n");
         QVERIFY(QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         EnvGuard env;
         env.set("PATH", dir.path().toLocal8Bit());
