@@ -88,9 +88,9 @@ std::string leaseStatusText(LeaseCommand command, bool success);
 
 // The balloon after one adapter's command: "IP Release Result: " (or "IP
 // Renew Result: ") + status + CR CR + short description + " IP=" +
-// addresses, the adapter being the entry at the item's position in the list
-// refreshed after the command. When the list has no such entry any more,
-// the text ends after the status.
+// addresses of the adapter the command went to, as the list refreshed after
+// the command has it. When it is not listed any more, the text ends after
+// the status.
 std::string leaseResultText(LeaseCommand command, bool success, const NetworkAdapterInfo *refreshedEntry);
 
 // The balloon after a command on all adapters, from the list refreshed after

@@ -241,10 +241,20 @@ void IpAddressMenu::onReleaseRenewTriggered(int position, LeaseCommand command)
     QAction *action = command == LeaseCommand::Release ? m_items[at].release : m_items[at].renew;
     action->setText(qText(leaseBusyCaption(command)));
     // The entry as the menu showed it; gone from the list: nothing matches.
-    const bool ok = at < m_list.size() && releaseRenewAdapter(m_list[at].index, command);
+    const bool listed = at < m_list.size();
+    const std::int32_t index = listed ? m_list[at].index : 0;
+    const bool ok = listed && releaseRenewAdapter(index, command);
     refreshAdapters();
     action->setText(qText(leaseCaption(command)));
-    const NetworkAdapterInfo *entry = at < m_list.size() ? &m_list[at] : nullptr;
+    // The result names the adapter the command went to, found again by its
+    // index: another adapter may hold its place in the refreshed list.
+    const NetworkAdapterInfo *entry = nullptr;
+    for (const NetworkAdapterInfo &e : m_list) {
+        if (listed && e.index == index) {
+            entry = &e;
+            break;
+        }
+    }
     if (m_services.showBalloon)
         m_services.showBalloon(leaseResultText(command, ok, entry));
 }

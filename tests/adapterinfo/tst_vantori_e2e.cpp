@@ -105,6 +105,18 @@ struct Suite {
     }
 };
 
+// Whatever happens in a test, the programs it started are told to close
+// before the private bus goes away.
+struct ShutdownOnExit {
+    QString user;
+    ~ShutdownOnExit()
+    {
+        DBusMessageBus bus(user);
+        bus.broadcast(user + QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QTest::qWait(200);
+    }
+};
+
 QString loopbackName()
 {
     char name[IF_NAMESIZE + 1] = {};
@@ -138,6 +150,7 @@ void TestVantoriE2E::secondStartSwitchesAdapter()
     if (loopbackName().isEmpty())
         QSKIP("no interface with index 1");
     Suite suite;
+    const ShutdownOnExit cleanup{suite.user};
     QProcess tray;
     suite.start(tray, "vantor", {});
     QCOMPARE(readLine(tray, false), QStringLiteral("ready"));
@@ -179,6 +192,7 @@ void TestVantoriE2E::secondStartSwitchesAdapter()
 void TestVantoriE2E::trayItemStartsThenSignals()
 {
     Suite suite;
+    const ShutdownOnExit cleanup{suite.user};
     suite.useHere();
     QProcess trayProbe; // what the process checks look for as "vantor"
     suite.start(trayProbe, "vantor", {});

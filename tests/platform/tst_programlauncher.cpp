@@ -36,6 +36,46 @@ class TestProgramLauncher : public QObject
 {
     Q_OBJECT
 private slots:
+    // Tools from the search path, run to their end.
+    void runTool()
+    {
+        QTemporaryDir dir;
+        const QString tool = dir.filePath(QStringLiteral("vantortool"));
+        writeFile(tool, "#!/bin/sh\necho \"[$1] [$2]\"\nexit 3\n");
+        QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString slow = dir.filePath(QStringLiteral("vantorslow"));
+        writeFile(slow, "#!/bin/sh\nexec /bin/sleep 30\n");
+        QVERIFY(QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EnvGuard env;
+        env.set("PATH", dir.path().toLocal8Bit());
+
+        SystemProgramLauncher launcher;
+        QVERIFY(launcher.hasTool(QStringLiteral("vantortool")));
+        QVERIFY(!launcher.hasTool(QStringLiteral("vantormissing")));
+        QVERIFY(!launcher.hasTool(tool)); // names only, never paths
+
+        // Arguments go as they are: no shell splits or expands them.
+        ProgramLauncher::ToolRun run = launcher.runTool(QStringLiteral("vantortool"), {"a b", "$HOME"}, 10000);
+        QVERIFY(run.started);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.output, QByteArray("[a b] [$HOME]\n"));
+        QVERIFY(!run.succeeded());
+
+        run = launcher.runTool(tool, {}, 10000);
+        QVERIFY(!run.started);
+        run = launcher.runTool(QStringLiteral("vantormissing"), {}, 10000);
+        QVERIFY(!run.started);
+
+        QElapsedTimer timer;
+        timer.start();
+        run = launcher.runTool(QStringLiteral("vantorslow"), {}, 300);
+        QVERIFY(run.started);
+        QVERIFY(!run.finished);
+        QVERIFY(!run.succeeded());
+        QVERIFY(timer.elapsed() < 10000);
+    }
+
     void splitWindowsParameters_data()
     {
         QTest::addColumn<QString>("parameters");

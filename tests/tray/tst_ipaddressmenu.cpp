@@ -86,6 +86,7 @@ private slots:
     void releaseOne();
     void renewOneFails();
     void adapterGoneSinceMenuOpened();
+    void resultNamesTheAdapterActedOn();
     void releaseAllPartial();
     void releaseAllWithoutAdapters();
     void renewAllWithoutAdapters();
@@ -259,6 +260,19 @@ void TestIpAddressMenu::adapterGoneSinceMenuOpened()
     // The command went to the index the menu showed; the system knew none.
     QCOMPARE(rig.adapters.calls, (std::vector<FakeNetworkAdapters::Call>{{2, LeaseCommand::Release}}));
     QCOMPARE(rig.balloons, QStringList{"IP Release Result: FAILED."});
+}
+
+void TestIpAddressMenu::resultNamesTheAdapterActedOn()
+{
+    MenuRig rig;
+    rig.adapters.list = {adapter(2, "Intel Ethernet", {"10.0.0.2"}), adapter(5, "Wireless", {"192.168.1.5"})};
+    rig.open();
+    // The first adapter goes away while the second is released: the second
+    // moves up to position 0, and the result still names it.
+    rig.adapters.duringCommand = [&] { rig.adapters.list.erase(rig.adapters.list.begin()); };
+    rig.item("pmnIP1Release")->trigger();
+    QCOMPARE(rig.adapters.calls, (std::vector<FakeNetworkAdapters::Call>{{5, LeaseCommand::Release}}));
+    QCOMPARE(rig.balloons, QStringList{"IP Release Result: Completed successfully.\r\rWireless IP=0.0.0.0"});
 }
 
 void TestIpAddressMenu::releaseAllPartial()

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -101,20 +102,21 @@ public:
     int one(LeaseCommand command, std::int32_t index, std::ostream &out, std::ostream &err)
     {
         refresh();
-        std::size_t position = m_list.size();
-        for (std::size_t i = 0; i < m_list.size(); ++i) {
-            if (m_list[i].index == index) {
-                position = i;
-                break;
-            }
-        }
-        if (position == m_list.size()) {
+        const bool listed = std::any_of(m_list.begin(), m_list.end(),
+                                        [index](const NetworkAdapterInfo &e) { return e.index == index; });
+        if (!listed) {
             err << "vxf: net: no listed adapter has the index " << index << " (see vxf net list)\n";
             return ExitFailed;
         }
         const bool ok = m_adapters.releaseRenew(index, command);
         refresh();
-        const NetworkAdapterInfo *entry = position < m_list.size() ? &m_list[position] : nullptr;
+        const NetworkAdapterInfo *entry = nullptr;
+        for (const NetworkAdapterInfo &e : m_list) {
+            if (e.index == index) {
+                entry = &e;
+                break;
+            }
+        }
         out << shown(leaseResultText(command, ok, entry)) << '\n';
         return ok ? ExitOk : ExitFailed;
     }
