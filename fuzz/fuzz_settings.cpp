@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     isProxyPwdWellFormed(text);
     dblClickActionIndex(text);
-    IsValidServiceAddress(text);
+    isValidServiceAddress(text);
     serviceHostName(text);
 
     // Every value of the key holding this text (or this number), loaded.
