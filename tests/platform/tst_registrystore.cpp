@@ -813,7 +813,13 @@ private slots:
     void concurrentWriters()
     {
         constexpr int kWriters = 5;
+#if defined(__SANITIZE_ADDRESS__)
+        // Every write rewrites the whole file: an unoptimised, instrumented
+        // build needs minutes for the full count. Fewer writes still race.
+        constexpr int kWrites = 200;
+#else
         constexpr int kWrites = 1000;
+#endif
         // Locking and renaming are under test, not the disk: on a memory file
         // system the 5,000 flushes cost nothing.
         const QString shm = QStringLiteral("/dev/shm");
