@@ -347,11 +347,14 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 
     // A file whose write failed counts as missing even when an older file of
     // that name is still there: Tera Term must not run on stale contents.
+    // The wait below processes events: the node may be deleted meanwhile,
+    // so its path is taken now for the message.
+    const std::string nodePath = request.lineage.path(0);
     const bool present = configurator ? waitForFiles(configFile, configWritten, macroFile, macroWritten)
                                       : configWritten && macroWritten;
     if (!present) {
         const bool configMissing = !configWritten || !isFile(configFile);
-        showError(fileNotCreatedMessage(toWindows1252(configMissing ? configFile : macroFile), request.lineage.path(0)));
+        showError(fileNotCreatedMessage(toWindows1252(configMissing ? configFile : macroFile), nodePath));
         return RunResult::Failed;
     }
 
