@@ -849,6 +849,26 @@ private slots:
             QVERIFY2(!name.contains(u'-'), qPrintable(name));
     }
 
+    // The wait for the files keeps the window working: a node deleted
+    // meanwhile still gets its name in the message (the sanitizer build
+    // catches a read of the freed node).
+    void nodeDeletedWhileWaitingForFiles()
+    {
+        Sandbox box;
+        QVERIFY(box.valid());
+        QVERIFY(QDir().mkpath(box.tempFolder() + "~macroC1.ttl/inner"));
+        auto runner = box.runner(C);
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
+        runner->setPause([&](int ms) {
+            box.pauses.append(ms);
+            branch.tree.clear();
+        });
+        QCOMPARE(box.run(*runner, branch), RunResult::Failed);
+        const QList<MessageRequest> shown = box.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(qb(shown.first().text).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.c_str());
+    }
+
     void oldFilesOfTheSameNumberAreReplaced()
     {
         Sandbox box;
