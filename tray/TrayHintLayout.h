@@ -30,12 +30,12 @@ QString hintTitle(const QString &ownVersion, const QString &treeFileName);
 // Label geometry: each label is its left, top and text size; right and
 // bottom are left + width and top + height.
 struct HintLabels {
-    QRect title;    // Label1, design 16,4
-    QRect computer; // Label3, design 64,24
-    QRect caption;  // Label4 "IP Address:", design 64,44
-    QRect address;  // Label5, design 137,44
-    QRect uptimeCaption; // Label6 "Uptime:", design 16,63
-    QRect uptime;   // Label2, design 64,63
+    QRect title;    // Label1, first placed at 16,4
+    QRect computer; // Label3, first placed at 64,24
+    QRect caption;  // Label4 "IP Address:", first placed at 64,44
+    QRect address;  // Label5, first placed at 137,44
+    QRect uptimeCaption; // Label6 "Uptime:", first placed at 16,63
+    QRect uptime;   // Label2, first placed at 64,63
     QSize window;
 
     bool operator==(const HintLabels &) const = default;
