@@ -255,6 +255,16 @@ void TrayController::createHint()
         return screen ? screen->availableGeometry() : QRect();
     };
     hint.computerName = [this] { return m_services.system.computerName(); };
+    // As when the menu opens: the adapters are read again, the summary taken
+    // and the submenu brought up to date.
+    hint.addressText = [this] {
+        if (!m_ipMenu)
+            return QString();
+        m_ipMenu->refreshAdapters();
+        const std::string summary = m_ipMenu->addressSummary();
+        m_ipMenu->updateIpSubmenu(m_tray.values.ShowNICs);
+        return fromWindows1252(summary);
+    };
     hint.uptimeMs = [this] { return m_services.system.uptimeMs(); };
     hint.title = [this] {
         const QString file = currentFilePath();
