@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantor;
@@ -163,6 +164,45 @@ private slots:
         window.action(QStringLiteral("mnRun"))->trigger();
         QTest::qWait(200);
         QCOMPARE(r.records().size(), 1);
+    }
+
+    // "Run all selected" waits between the starts while the window goes on:
+    // meanwhile the window does not close and the command is off.
+    void closeWaitsForTheBatch()
+    {
+        RunWindowRig r;
+        QVERIFY(QFileInfo(r.teraTerm).isExecutable());
+        MainWindow &window = *r.window;
+        ConfigurationShell &shell = window.shell();
+        shell.settings().MultiStartInterval = 1;
+        shell.settings().DoNotTile = true;
+        TreeNode *one = r.add(nullptr, "One", "sendln 'one'");
+        TreeNode *two = r.add(nullptr, "Two", "sendln 'two'");
+        r.focus(one);
+        shell.editor().selectionModel()->select(shell.model().index(two), QItemSelectionModel::Select);
+        shell.refreshCommandStates();
+        QVERIFY(enabled(window, "mnRunAllSelected"));
+
+        bool closed = true;
+        bool enabledDuringBatch = true;
+        bool busyDuringBatch = false;
+        QTimer::singleShot(300, &window, [&] {
+            busyDuringBatch = window.runActions()->busy();
+            shell.refreshCommandStates();
+            enabledDuringBatch = enabled(window, "mnRunAllSelected");
+            closed = window.close();
+        });
+        window.action(QStringLiteral("mnRunAllSelected"))->trigger();
+        QVERIFY(busyDuringBatch);
+        QVERIFY(!closed);
+        QVERIFY(!enabledDuringBatch);
+        QVERIFY(!shell.isClosing());
+        QVERIFY(r.rig.dialogs.shown().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(r.records().size(), 2, kProcessWait);
+        // Once the batch has ended the command is back.
+        QVERIFY(!window.runActions()->busy());
+        shell.refreshCommandStates();
+        QVERIFY(enabled(window, "mnRunAllSelected"));
     }
 };
 
