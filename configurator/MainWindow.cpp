@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MainWindow.h"
 
+#include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/RecentFiles.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -110,6 +112,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildMenus();
     buildToolBars();
     buildCentre();
+    buildAssembledMacroDock();
     buildWarningPanel();
     buildStatusBar();
     buildContextMenu();
@@ -131,6 +134,7 @@ MainWindow::~MainWindow()
     m_shell->disconnect(this);
     delete m_treeView;
     m_treeView = nullptr;
+    m_runActions.reset();
     delete m_shell;
     m_shell = nullptr;
 }
@@ -452,6 +456,108 @@ void MainWindow::buildCentre()
     setCentralWidget(centre);
 }
 
+void MainWindow::buildAssembledMacroDock()
+{
+    m_assembledDock = new QDockWidget(QStringLiteral("Assembled macro"), this);
+    m_assembledDock->setObjectName(QStringLiteral("AssembledMacroDock"));
+    m_assembledView = new AssembledMacroView(m_assembledDock);
+    m_assembledView->setObjectName(QStringLiteral("AssembledMacro"));
+    m_assembledDock->setWidget(m_assembledView);
+    addDockWidget(Qt::BottomDockWidgetArea, m_assembledDock);
+    m_assembledDock->hide();
+    // View > Assembled macro shows and hides the dock; it fills when shown.
+    QAction *item = m_assembledDock->toggleViewAction();
+    item->setObjectName(QStringLiteral("mnAssembledMacro"));
+    m_actions.insert(item->objectName(), item);
+    QMenu *view = m_menus.value(QStringLiteral("mnView"));
+    view->insertAction(m_menus.value(QStringLiteral("mnToolbars"))->menuAction(), item);
+    connect(m_assembledDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            updateAssembledMacro();
+    });
+}
+
+void MainWindow::attachRunner(NodeRunner &runner, WindowArranger &arranger)
+{
+    m_runActions = std::make_unique<RunActions>(m_shell->tree(), runner, m_shell->services().dialogs, arranger,
+                                                m_shell->services().system);
+    connectRunActions();
+}
+
+void MainWindow::connectRunActions()
+{
+    const auto bind = [this](const char *name, auto command) {
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [this, command] {
+            if (!m_runActions)
+                return;
+            const QString file = m_shell->currentFile();
+            command(*m_runActions, runContext(), m_shell->settings(), file);
+            afterRun();
+        });
+    };
+    bind("mnRun", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.run(c, s, f);
+    });
+    bind("mnRunToCursor", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.runToCursor(c, s, f);
+    });
+    bind("mnRunBranch", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.runBranch(c, s, f);
+    });
+    bind("mnRunBranchToCursor", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.runBranchToCursor(c, s, f);
+    });
+    bind("mnRunAllSelected", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.runAllSelected(c, s, f);
+    });
+    bind("mnExportMacro", [](RunActions &a, const RunActionContext &c, const Settings &s, const QString &f) {
+        a.exportMacro(c, s, f);
+    });
+    connect(m_actions.value(QStringLiteral("mnShowPopup")), &QAction::triggered, this, [this] {
+        if (m_runActions)
+            m_runActions->showPopup(runContext());
+    });
+}
+
+void MainWindow::afterRun()
+{
+    // The window may have closed while a batch waited.
+    if (m_closed || m_shell->isClosing())
+        return;
+    m_shell->requestRefresh();
+}
+
+RunActionContext MainWindow::runContext() const
+{
+    RunActionContext c;
+    TreeEditor &editor = m_shell->editor();
+    c.focused = editor.focusedNode();
+    for (const TreeNode *node : editor.selectedNodes())
+        c.selected.push_back(node);
+    c.pagesVisible = !m_rightPanel->isHidden() && !m_pages->isHidden();
+    c.macroPageActive = m_pages->currentIndex() == 0;
+    c.macroEditorText = toWindows1252(m_macroEditor->text());
+    int line = 0;
+    int index = 0;
+    m_macroEditor->getCursorPosition(&line, &index);
+    c.caretLine = line;
+    c.popupEditorText = toWindows1252(m_popupEditor->text());
+    c.unappliedEdits = m_shell->isNodeModified();
+    c.logSessionTicked = m_optionBoxes[0]->isChecked();
+    c.snippetTicked = m_optionBoxes[1]->isChecked();
+    c.orphanTicked = m_optionBoxes[2]->isChecked();
+    const Settings &s = m_shell->settings();
+    c.editorFont = EditorFont{s.Font1Name, s.Font1Size, s.Font1CharSet};
+    return c;
+}
+
+void MainWindow::updateAssembledMacro()
+{
+    if (!m_runActions || m_assembledDock->isHidden() || m_closed)
+        return;
+    m_assembledView->setMacro(m_runActions->assembledMacro(runContext(), m_shell->settings(), m_shell->currentFile()));
+}
+
 void MainWindow::buildContextMenu()
 {
     // Items of their own that trigger the commands: their visibility here
@@ -643,8 +749,10 @@ void MainWindow::connectShell()
     connect(shell, &ConfigurationShell::bringToFrontRequested, this, [this] { bringToFront(this); });
     connect(shell, &ConfigurationShell::focusTreeRequested, this, [this] { m_treeView->setFocus(); });
     connect(&editor, &TreeEditor::focusChanged, this, [this](TreeNode *node) {
-        if (!m_shell->isClosing())
+        if (!m_shell->isClosing()) {
             showFocusedNode(node);
+            updateAssembledMacro();
+        }
     });
     connect(m_treeView, &ConnectionTreeView::nameEditingChanged, this, [this] { m_shell->requestRefresh(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { m_shell->requestRefresh(); });
@@ -670,14 +778,28 @@ void MainWindow::showStates()
     set("mnCut", s.cut);
     set("tbSpecialChars", s.specialChars);
     set("tbWordWrap", s.wordWrap);
-    set("mnRun", s.run);
-    set("mnRunAllSelected", s.runAllSelected);
-    set("mnRunToCursor", s.runToCursor);
-    set("mnRunBranch", s.runBranch);
-    set("mnRunBranchToCursor", s.runBranchToCursor);
     set("mnApply", s.apply);
     set("mnAddChild", s.addChild);
     set("mnAddSibling", s.addSibling);
+    if (m_runActions) {
+        // The run commands' own rules: they know the running batch too.
+        const RunActionStates run = m_runActions->states(runContext(), m_shell->settings());
+        set("mnRun", run.run);
+        set("mnRunToCursor", run.runToCursor);
+        set("mnRunBranch", run.runBranch);
+        set("mnRunBranchToCursor", run.runBranchToCursor);
+        set("mnRunAllSelected", run.runAllSelected);
+        set("mnShowPopup", run.showPopup);
+        set("mnExportMacro", run.exportMacro);
+    } else {
+        set("mnRun", s.run);
+        set("mnRunAllSelected", s.runAllSelected);
+        set("mnRunToCursor", s.runToCursor);
+        set("mnRunBranch", s.runBranch);
+        set("mnRunBranchToCursor", s.runBranchToCursor);
+        set("mnShowPopup", false);
+        set("mnExportMacro", false);
+    }
     m_actions.value(QStringLiteral("tbSpecialChars"))->setToolTip(s.specialCharsHint);
     m_actions.value(QStringLiteral("tbWordWrap"))->setToolTip(s.wordWrapHint);
 
@@ -729,7 +851,7 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnImportMacro"))->setEnabled(macroPage);
     m_menus.value(QStringLiteral("mnImportTemplate"))->setEnabled(macroPage);
     m_actions.value(QStringLiteral("mnExportMacro"))
-        ->setEnabled(macroPage && !QString::fromStdString(macroText()).trimmed().isEmpty());
+        ->setEnabled(m_runActions && m_runActions->states(runContext(), m_shell->settings()).exportMacro);
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
     m_actions.value(QStringLiteral("mnExportConnection"))
         ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));
@@ -979,6 +1101,7 @@ void MainWindow::applyChanges()
     m_shell->setNodeModified(false);
     m_shell->setFileModified(true);
     m_shell->requestRefresh();
+    updateAssembledMacro();
 }
 
 void MainWindow::clearEditors()
@@ -1079,6 +1202,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_closed) {
         event->accept();
+        return;
+    }
+    // A running "Run all selected" batch waits inside this window's events:
+    // the window stays until it has ended.
+    if (m_runActions && m_runActions->busy()) {
+        event->ignore();
         return;
     }
     if (!m_shell->isClosing() && !m_shell->closeQuery()) {

@@ -2,16 +2,19 @@
 #pragma once
 
 #include "configurator/NodePages.h"
+#include "configurator/RunActions.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,8 +26,11 @@ class QWidget;
 
 namespace vantor {
 
+class AssembledMacroView;
 class ConfigurationShell;
 class ConnectionTreeView;
+class NodeRunner;
+class WindowArranger;
 struct Settings;
 
 // State of the three lock keys for the status bar.
@@ -77,6 +83,21 @@ public:
     QTabWidget *pages() const { return m_pages; }
     QsciScintilla *macroEditor() const { return m_macroEditor; }
     QsciScintilla *popupEditor() const { return m_popupEditor; }
+
+    // Gives the window its run commands over the shell's tree: "Run", "Run
+    // to cursor", "Run branch", "Run branch to cursor", "Run all selected",
+    // "Export macro ..." and "Show popup" work from then on, and the
+    // assembled-macro view fills. Both stay owned by the caller; call it
+    // before the shell starts (the next refresh shows the states).
+    void attachRunner(NodeRunner &runner, WindowArranger &arranger);
+    RunActions *runActions() const { return m_runActions.get(); }
+    // What the run commands see of the window now.
+    RunActionContext runContext() const;
+    // View > Assembled macro: the read-only macro "Run branch" would send
+    // for the focused node.
+    QDockWidget *assembledMacroDock() const { return m_assembledDock; }
+    AssembledMacroView *assembledMacroView() const { return m_assembledView; }
+    void updateAssembledMacro();
 
     // After the shell started: applies the loaded settings (toolbars, docks,
     // editor toggles) and the end-of-support warning.
@@ -148,6 +169,9 @@ private:
     void savePlacement();
     bool textFieldHasFocus(QObject *watched) const;
     void restorePlacement();
+    void buildAssembledMacroDock();
+    void connectRunActions();
+    void afterRun();
 
     ConfigurationShell *m_shell = nullptr;
     QHash<QString, QAction *> m_actions;
@@ -167,6 +191,9 @@ private:
     QMenu *m_contextMenu = nullptr;
     QWidget *m_warningPanel = nullptr;
     QLabel *m_warningLink = nullptr;
+    std::unique_ptr<RunActions> m_runActions;
+    QDockWidget *m_assembledDock = nullptr;
+    AssembledMacroView *m_assembledView = nullptr;
     std::function<LockKeyState()> m_lockKeys;
     int m_baseFontSize = 9;
     int m_menuFontPercent = 100;

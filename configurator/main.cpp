@@ -12,6 +12,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowArranger.h"
 #include "platform/Windows1252.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxInstanceLock.h"
@@ -92,7 +93,11 @@ int main(int argc, char *argv[])
         [] { QCoreApplication::processEvents(); },
         [&runner] { runner.cleanTempFiles(); },
     };
+    // The run commands start Tera Term through the runner and arrange the
+    // desktop's windows around a "Run all selected" batch.
+    const std::unique_ptr<WindowArranger> arranger = WindowArranger::create();
     MainWindow window([&services](NodePages &pages) { return new ConfigurationShell(services, pages); });
+    window.attachRunner(runner, *arranger);
     const std::unique_ptr<LockKeys> lockKeys = LockKeys::create();
     window.setLockKeyReader([&lockKeys] {
         const LockKeys::State s = lockKeys->state();
