@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (editorText)
         require(scheduleToText(scheduleFromText(stored)) == stored);
     // One pass may leave a clamped value beside its equal ("70,80" in the
-    // minute field gives "59,59", as designed); the second pass settles it.
+    // minute field gives "59,59", as the clamping rule says); the second pass settles it.
     verifyScheduleFields(fields);
     verifyScheduleFields(fields);
     ScheduleFields again = fields;
