@@ -435,7 +435,7 @@ void TestIpAddressMenu::controllerBalloonAndSubmenu()
     QCOMPARE(other.icon.balloons().size(), 1);
     QCOMPARE(other.icon.balloons().front().title, QStringLiteral("Vantor 2.1"));
     QCOMPARE(other.icon.balloons().front().text,
-             QStringLiteral("\nIP Release Result: Completed successfully.\n\nIntel Ethernet IP=0.0.0.0"));
+             QStringLiteral("IP Release Result: Completed successfully.\n\nIntel Ethernet IP=0.0.0.0"));
 }
 
 QTEST_MAIN(TestIpAddressMenu)

@@ -143,9 +143,11 @@ struct Rig {
     }
 };
 
+// The text as the notification shows it: line breaks as "\n", no empty
+// first line.
 QString balloon(const std::string &text)
 {
-    QString s = QString::fromStdString("\r" + text);
+    QString s = QString::fromStdString(text);
     s.replace(u'\r', u'\n');
     return s;
 }
@@ -540,7 +542,7 @@ private slots:
         } else {
             QCOMPARE(rig.settings.stringValue("VersionInfo"), std::string("kept"));
             QCOMPARE(rig.icon.balloons().size(), 2);
-            QVERIFY(rig.icon.balloons().last().text.startsWith(QStringLiteral("\nError retrieving version information from 127.0.0.1:")));
+            QVERIFY(rig.icon.balloons().last().text.startsWith(QStringLiteral("Error retrieving version information from 127.0.0.1:")));
         }
     }
 };
