@@ -89,7 +89,9 @@ public:
         if (pidFile.open(QIODevice::ReadOnly)) {
             bool ok = false;
             const qint64 pid = pidFile.readAll().trimmed().toLongLong(&ok);
-            if (ok && pid > 1)
+            // The file may be stale: only a dhclient is stopped.
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (ok && pid > 1 && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "dhclient")
                 ::kill(static_cast<pid_t>(pid), SIGTERM);
         }
         if (m_dnsmasq.state() != QProcess::NotRunning) {
