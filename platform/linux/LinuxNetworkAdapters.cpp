@@ -85,9 +85,14 @@ std::vector<ToolCommand> leaseCommandLines(DhcpClient client, const QString &int
         return {{QStringLiteral("networkctl"), {QStringLiteral("up"), i}},
                 {QStringLiteral("networkctl"), {QStringLiteral("renew"), i}}};
     case DhcpClient::Dhclient:
-        if (release)
-            return {{QStringLiteral("dhclient"), {QStringLiteral("-r"), i}}};
-        return {{QStringLiteral("dhclient"), {QStringLiteral("-1"), i}}};
+        // dhclient's default pid file is one for all interfaces, and "-r"
+        // stops whichever client wrote it: releasing one adapter would stop
+        // the client keeping another's lease. Per-interface files (the names
+        // ifupdown gives them) keep each adapter's client and lease apart.
+        return {{QStringLiteral("dhclient"),
+                 {release ? QStringLiteral("-r") : QStringLiteral("-1"), QStringLiteral("-pf"),
+                  QStringLiteral("/run/dhclient.%1.pid").arg(i), QStringLiteral("-lf"),
+                  QStringLiteral("/var/lib/dhcp/dhclient.%1.leases").arg(i), i}}};
     case DhcpClient::Dhcpcd:
         return {{QStringLiteral("dhcpcd"), {release ? QStringLiteral("-k") : QStringLiteral("-n"), i}}};
     case DhcpClient::None:

@@ -57,9 +57,13 @@ void TestNetworkAdapters::commandLines_data()
                                       << QStringList{"networkctl down eth0"};
     QTest::addRow("networkd renew") << DhcpClient::Networkd << LeaseCommand::Renew
                                     << QStringList{"networkctl up eth0", "networkctl renew eth0"};
-    QTest::addRow("dhclient release") << DhcpClient::Dhclient << LeaseCommand::Release
-                                      << QStringList{"dhclient -r eth0"};
-    QTest::addRow("dhclient renew") << DhcpClient::Dhclient << LeaseCommand::Renew << QStringList{"dhclient -1 eth0"};
+    // Per-interface pid and lease files: "-r" stops only this interface's client.
+    QTest::addRow("dhclient release")
+        << DhcpClient::Dhclient << LeaseCommand::Release
+        << QStringList{"dhclient -r -pf /run/dhclient.eth0.pid -lf /var/lib/dhcp/dhclient.eth0.leases eth0"};
+    QTest::addRow("dhclient renew")
+        << DhcpClient::Dhclient << LeaseCommand::Renew
+        << QStringList{"dhclient -1 -pf /run/dhclient.eth0.pid -lf /var/lib/dhcp/dhclient.eth0.leases eth0"};
     QTest::addRow("dhcpcd release") << DhcpClient::Dhcpcd << LeaseCommand::Release << QStringList{"dhcpcd -k eth0"};
     QTest::addRow("dhcpcd renew") << DhcpClient::Dhcpcd << LeaseCommand::Renew << QStringList{"dhcpcd -n eth0"};
     QTest::addRow("none") << DhcpClient::None << LeaseCommand::Renew << QStringList{};
@@ -135,9 +139,11 @@ void TestNetworkAdapters::leaseGoesToManagingClient_data()
         << false << "networkctl down %1" << true;
     QTest::addRow("networkd does not configure, dhclient")
         << QStringList{"networkctl", "dhclient", "dhcpcd"} << "" << "1 %1 loopback carrier unmanaged" << false
-        << "dhclient -r %1" << true;
+        << "dhclient -r -pf /run/dhclient.%1.pid -lf /var/lib/dhcp/dhclient.%1.leases %1" << true;
     QTest::addRow("dhcpcd last") << QStringList{"dhcpcd"} << "" << "" << false << "dhcpcd -k %1" << true;
-    QTest::addRow("command fails") << QStringList{"dhclient"} << "" << "" << true << "dhclient -r %1" << false;
+    QTest::addRow("command fails") << QStringList{"dhclient"} << "" << "" << true
+                                   << "dhclient -r -pf /run/dhclient.%1.pid -lf /var/lib/dhcp/dhclient.%1.leases %1"
+                                   << false;
     QTest::addRow("no client") << QStringList{} << "" << "" << false << "" << false;
 }
 

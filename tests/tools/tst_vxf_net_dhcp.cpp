@@ -67,6 +67,21 @@ ListedAdapter listed(const QByteArray &listOutput, const QString &interfaceName)
     return {};
 }
 
+// The dhclient a pid file names, or 0 when that process is gone (the file
+// may be stale, so only a running dhclient counts).
+pid_t clientPid(const QString &pidFilePath)
+{
+    QFile pidFile(pidFilePath);
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const int pid = pidFile.readAll().trimmed().toInt(&ok);
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!ok || pid <= 1 || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "dhclient")
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
 class DhcpRig
 {
 public:
@@ -84,15 +99,11 @@ public:
 
     ~DhcpRig()
     {
-        // dhclient stays in the background after a lease; its pid file is ours.
-        QFile pidFile(m_dir.filePath(QStringLiteral("run/dhclient.pid")));
-        if (pidFile.open(QIODevice::ReadOnly)) {
-            bool ok = false;
-            const qint64 pid = pidFile.readAll().trimmed().toLongLong(&ok);
-            // The file may be stale: only a dhclient is stopped.
-            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-            if (ok && pid > 1 && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "dhclient")
-                ::kill(static_cast<pid_t>(pid), SIGTERM);
+        // dhclient stays in the background after a lease; its pid files are ours.
+        const QDir run(m_dir.filePath(QStringLiteral("run")));
+        for (const QString &name : run.entryList({QStringLiteral("dhclient*.pid")}, QDir::Files)) {
+            if (const pid_t pid = clientPid(run.filePath(name)); pid > 0)
+                ::kill(pid, SIGTERM);
         }
         if (m_dnsmasq.state() != QProcess::NotRunning) {
             m_dnsmasq.terminate();
@@ -116,7 +127,8 @@ public:
             return QStringLiteral("no temporary directory");
         for (const char *tool : {"ip", "dnsmasq", "dhclient", "unshare"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()
-                && QStandardPaths::findExecutable(QLatin1String(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                && QStandardPaths::findExecutable(QLatin1String(tool),
+                                                  {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
                        .isEmpty())
                 return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
         }
@@ -155,22 +167,26 @@ public:
                          QStringLiteral("--port=0"), QStringLiteral("--user=root"), QStringLiteral("--group=root"),
                          QStringLiteral("--interface=vs0"), QStringLiteral("--bind-interfaces"),
                          QStringLiteral("--dhcp-range=192.0.2.50,192.0.2.60,255.255.255.0,1h"),
-                         QStringLiteral("--dhcp-authoritative"),
-                         QStringLiteral("--dhcp-leasefile=") + leases + QStringLiteral("/leases"),
-                         QStringLiteral("--pid-file=") + leases + QStringLiteral("/pid")});
+                         QStringLiteral("--dhcp-authoritative"), QStringLiteral("--log-facility=-"),
+                         QStringLiteral("--dhcp-leasefile=") + leases + QStringLiteral("/leases")});
         if (!m_dnsmasq.waitForStarted(5000))
             return QStringLiteral("dnsmasq did not start");
-        // dnsmasq writes its pid file once it listens.
+        // dnsmasq names its range once it serves it.
+        QByteArray log;
         QElapsedTimer waited;
         waited.start();
-        while (!QFile::exists(leases + QStringLiteral("/pid")) && waited.elapsed() < 5000) {
-            if (m_dnsmasq.waitForFinished(100))
-                return QStringLiteral("dnsmasq stopped: ") + QString::fromLocal8Bit(m_dnsmasq.readAll());
+        while (!log.contains("DHCP, IP range") && waited.elapsed() < 10000) {
+            if (m_dnsmasq.state() == QProcess::NotRunning)
+                return QStringLiteral("dnsmasq stopped: ") + QString::fromLocal8Bit(log + m_dnsmasq.readAll());
+            m_dnsmasq.waitForReadyRead(200);
+            log += m_dnsmasq.readAll();
         }
+        if (!log.contains("DHCP, IP range"))
+            return QStringLiteral("dnsmasq did not start serving: ") + QString::fromLocal8Bit(log);
 
         // Only dhclient is on vxf's search path, so it is the client chosen.
-        const QString dhclient = QStandardPaths::findExecutable(
-            QStringLiteral("dhclient"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        const QString dhclient = QStandardPaths::findExecutable(QStringLiteral("dhclient"),
+                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
         if (!QFile::link(dhclient, m_dir.filePath(QStringLiteral("bin/dhclient"))))
             return QStringLiteral("cannot link dhclient");
 
@@ -185,14 +201,14 @@ public:
     // bind order: resolv.conf first, in case it is a link into /run.
     Run vxf(const QStringList &args) const
     {
-        const QString script = QStringLiteral(
-            "set -e\n"
-            "mount --bind \"$1\" /etc/resolv.conf\n"
-            "mount --bind \"$2\" /var/lib/dhcp\n"
-            "mount --bind \"$3\" /run\n"
-            "path=$4 home=$5 config=$6 vxf=$7\n"
-            "shift 7\n"
-            "exec env -i PATH=\"$path\" HOME=\"$home\" XDG_CONFIG_HOME=\"$config\" \"$vxf\" \"$@\"\n");
+        const QString script = QStringLiteral("set -e\n"
+                                              "mount --bind \"$1\" /etc/resolv.conf\n"
+                                              "mount --bind \"$2\" /var/lib/dhcp\n"
+                                              "mount --bind \"$3\" /run\n"
+                                              "path=$4 home=$5 config=$6 vxf=$7\n"
+                                              "shift 7\n"
+                                              "exec env -i PATH=\"$path\" HOME=\"$home\" "
+                                              "XDG_CONFIG_HOME=\"$config\" \"$vxf\" \"$@\"\n");
         QStringList all = {QStringLiteral("netns"),
                            QStringLiteral("exec"),
                            m_client,
@@ -216,6 +232,18 @@ public:
             all << QStringLiteral("net");
         all << args;
         return runProgram(QStringLiteral("ip"), all, 120000);
+    }
+
+    // How many dhclient processes still run from the pid files in our /run.
+    int runningClients() const
+    {
+        int count = 0;
+        const QDir run(m_dir.filePath(QStringLiteral("run")));
+        for (const QString &name : run.entryList({QStringLiteral("dhclient*.pid")}, QDir::Files)) {
+            if (clientPid(run.filePath(name)) > 0)
+                ++count;
+        }
+        return count;
     }
 
     QString describe(const Run &r) const
@@ -272,7 +300,8 @@ void TestVxfNetDhcp::releaseRenewAgainstDnsmasq()
     // Renew: dhclient asks dnsmasq and the adapter holds a served address.
     run = rig.vxf({QStringLiteral("renew"), before.index});
     QVERIFY2(run.exitCode == 0, qPrintable(rig.describe(run)));
-    QVERIFY2(run.out.startsWith("IP Renew Result: Completed Successfully.\n\nvc0 (Virtual) IP=192.0.2."),
+    QVERIFY2(run.out.startsWith("IP Renew Result: Completed Successfully.\n\nvc0 "
+                                "(Virtual) IP=192.0.2."),
              qPrintable(rig.describe(run)));
     run = rig.vxf({QStringLiteral("list")});
     ListedAdapter now = listed(run.out, QStringLiteral("vc0"));
@@ -283,7 +312,8 @@ void TestVxfNetDhcp::releaseRenewAgainstDnsmasq()
     // Release: the address is gone.
     run = rig.vxf({QStringLiteral("release"), before.index});
     QVERIFY2(run.exitCode == 0, qPrintable(rig.describe(run)));
-    QCOMPARE(run.out, QByteArray("IP Release Result: Completed successfully.\n\nvc0 (Virtual) IP=0.0.0.0\n"));
+    QCOMPARE(run.out, QByteArray("IP Release Result: Completed "
+                                 "successfully.\n\nvc0 (Virtual) IP=0.0.0.0\n"));
     run = rig.vxf({QStringLiteral("list")});
     now = listed(run.out, QStringLiteral("vc0"));
     QCOMPARE(now.addresses, QStringLiteral("0.0.0.0"));
@@ -295,6 +325,17 @@ void TestVxfNetDhcp::releaseRenewAgainstDnsmasq()
     run = rig.vxf({QStringLiteral("list")});
     now = listed(run.out, QStringLiteral("vc0"));
     QVERIFY2(inServedRange(now.addresses), qPrintable(rig.describe(run)));
+
+    QCOMPARE(rig.runningClients(), 1);
+
+    // Releasing the fixed adapter leaves the other adapter's client running,
+    // which keeps renewing its lease.
+    run = rig.vxf({QStringLiteral("release"), fixed.index});
+    QVERIFY2(run.exitCode == 0, qPrintable(rig.describe(run)));
+    QCOMPARE(rig.runningClients(), 1);
+    run = rig.vxf({QStringLiteral("list")});
+    QVERIFY2(inServedRange(listed(run.out, QStringLiteral("vc0")).addresses), qPrintable(rig.describe(run)));
+    QCOMPARE(listed(run.out, QStringLiteral("vc1")).addresses, QStringLiteral("192.0.2.200"));
 
     // Release all: the leased adapter lets go, the fixed one keeps its address.
     run = rig.vxf({QStringLiteral("release-all")});
