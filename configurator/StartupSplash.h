@@ -16,7 +16,7 @@ class StartupSplash : public QWidget
 public:
     explicit StartupSplash(QWidget *parent = nullptr);
 
-    // Record r of count is being read; lets the window paint on the first
+    // Record r of count is being read; moves the bar and lets the window paint on the first
     // call, on the last record and otherwise at most once per interval.
     void setProgress(int record, int count);
     int value() const;

@@ -610,7 +610,12 @@ TreeCommandStates TreeEditor::commandStates(const TreeCommandContext &context) c
     s.copy = focus && focused && !topSelected && selected >= 1;
     s.cut = s.copy;
     s.paste = focus && selected >= 1 && clipboardHasTreeData();
-    s.selectAll = static_cast<int>(tree().size()) + 1 > selected;
+    // Whether some node is not selected: counts nodes only up to the number
+    // selected, instead of the whole tree on every refresh.
+    int nodesSeen = 0;
+    if (selected > 0)
+        tree().forEach([&nodesSeen, selected](const TreeNode *) { return ++nodesSeen < selected; });
+    s.selectAll = nodesSeen + 1 > selected;
     s.expandAll = context.treePanelVisible;
     s.collapseAll = context.treePanelVisible && !context.applyEnabled;
     s.selectFromRoot = context.treePanelVisible && focused && !focused->isTop() && !context.applyEnabled;
