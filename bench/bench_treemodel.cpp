@@ -15,8 +15,11 @@
 // Each benchmark runs a fixed 20 pastes: the untimed half of an iteration
 // (the undo when the paste is timed, and the other way round) would
 // otherwise stretch the run to many minutes.
+#include "configurator/ConnectionTreeView.h"
+#include "configurator/TreeEditor.h"
 #include "core/NodeTree.h"
 #include "gui/NodeTreeModel.h"
+#include "gui/QtDialogService.h"
 #include "gui/TreeCommands.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +135,90 @@ void paste(benchmark::State &state, bool withView, bool timePaste)
     state.counters["nodes"] = static_cast<double>(f.tree.size());
 }
 
+// The same through the configuration utility's TreeEditor, as Ctrl+C and
+// Ctrl+V do it: a tree of 100,000 nodes of which one first-level node holds
+// a subtree of 10,000; that node is focused and copied (the subtree goes to
+// the clipboard as mime data), a first-level node in the middle is focused
+// and the clipboard pasted into it; then Undo. With the ConnectionTreeView
+// showing the tree (top node and first level expanded) or without a view.
+struct EditorFixture {
+    NodeTree tree;
+    TreeNode *source = nullptr;
+    TreeNode *target = nullptr;
+
+    EditorFixture()
+    {
+        fill(tree, tree.top(), 90000, 20261214);
+        std::mt19937 rng(1);
+        source = tree.addChild(tree.top(), randomRecord(rng));
+        fill(tree, source, 9999, 7);
+        target = tree.top()->children()[tree.top()->childCount() / 2].get();
+    }
+};
+
+EditorFixture &editorFixture()
+{
+    static EditorFixture f;
+    return f;
+}
+
+void editorPaste(benchmark::State &state, bool withView, bool timePaste)
+{
+    EditorFixture &f = editorFixture();
+    NodeTreeModel model(&f.tree, QStringLiteral("PC"));
+    QUndoStack stack;
+    QtDialogService dialogs;
+    TreeEditor editor(model, stack, dialogs);
+    editor.treeLoaded();
+    std::unique_ptr<ConnectionTreeView> view;
+    if (withView) {
+        view = std::make_unique<ConnectionTreeView>(editor);
+        editor.setExpanded(f.tree.top(), true);
+        for (const auto &child : f.tree.top()->children())
+            editor.setExpanded(child.get(), true);
+        view->resize(400, 800);
+        view->show();
+        QApplication::processEvents();
+    }
+    const std::size_t before = f.tree.size();
+    for (auto _ : state) {
+        if (!timePaste)
+            state.PauseTiming();
+        editor.focusNode(f.source);
+        editor.copy();
+        editor.focusNode(f.target);
+        editor.paste();
+        QApplication::processEvents(); // the view lays out again
+        if (f.tree.size() != before + 10000)
+            state.SkipWithError("the paste did not arrive");
+        if (timePaste)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
+        stack.undo();
+        QApplication::processEvents();
+        if (timePaste)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        stack.clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (f.tree.size() != before)
+        state.SkipWithError("the tree did not come back");
+    state.counters["nodes"] = static_cast<double>(f.tree.size());
+}
+
+void BM_EditorCopyPaste10k(benchmark::State &state) { editorPaste(state, false, true); }
+void BM_EditorUndoPaste10k(benchmark::State &state) { editorPaste(state, false, false); }
+void BM_EditorCopyPaste10k_View(benchmark::State &state) { editorPaste(state, true, true); }
+void BM_EditorUndoPaste10k_View(benchmark::State &state) { editorPaste(state, true, false); }
+BENCHMARK(BM_EditorCopyPaste10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_EditorUndoPaste10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_EditorCopyPaste10k_View)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_EditorUndoPaste10k_View)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
 void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, true); }
 void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }
 void BM_Paste10kInto100k_ModelAndView(benchmark::State &state) { paste(state, true, true); }
@@ -149,7 +236,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

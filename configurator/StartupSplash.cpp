@@ -33,10 +33,17 @@ StartupSplash::StartupSplash(QWidget *parent)
 
 void StartupSplash::setProgress(int record, int count)
 {
-    if (count > 0 && m_progress->maximum() != count)
-        m_progress->setMaximum(count);
-    m_progress->setValue(std::min(record, m_progress->maximum()));
-    QCoreApplication::processEvents();
+    // The loader reports every record: moving the bar and letting the window
+    // paint each time cost more than the load itself on a tree of 100,000
+    // nodes. The window stays alive with a pass about every frame, and the
+    // bar moves with it; the last record always shows.
+    if (!m_sinceEvents.isValid() || record >= count || m_sinceEvents.hasExpired(kEventInterval)) {
+        if (count > 0 && m_progress->maximum() != count)
+            m_progress->setMaximum(count);
+        m_progress->setValue(std::min(record, m_progress->maximum()));
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
 }
 
 int StartupSplash::value() const { return m_progress->value(); }

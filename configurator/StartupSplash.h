@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -15,13 +16,17 @@ class StartupSplash : public QWidget
 public:
     explicit StartupSplash(QWidget *parent = nullptr);
 
-    // Record r of count is being read; lets the window paint.
+    // Record r of count is being read; moves the bar and lets the window paint on the first
+    // call, on the last record and otherwise at most once per interval.
     void setProgress(int record, int count);
     int value() const;
     int maximum() const;
 
+    static constexpr qint64 kEventInterval = 16; // milliseconds
+
 private:
     QProgressBar *m_progress;
+    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace vantor

@@ -454,14 +454,20 @@ TreeNode *TreeEditor::focusedNode() const
 
 std::vector<TreeNode *> TreeEditor::selectedNodes() const
 {
+    // Taken from the selection and put in tree order by row path (pre-order
+    // is the order of row paths). Asking the selection about every node of
+    // the tree instead cost a walk over all of it on every command-state
+    // refresh, which dominated opening a large tree.
+    std::vector<std::pair<std::vector<int>, TreeNode *>> keyed;
+    for (const QModelIndex &index : m_selection->selectedIndexes())
+        if (TreeNode *n = m_model.node(index))
+            keyed.emplace_back(NodeTree::rowPath(n), n);
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<TreeNode *> result;
-    if (isSelected(tree().top()))
-        result.push_back(tree().top());
-    tree().forEach([&](TreeNode *n) {
-        if (isSelected(n))
-            result.push_back(n);
-        return true;
-    });
+    result.reserve(keyed.size());
+    for (const auto &entry : keyed)
+        if (result.empty() || result.back() != entry.second)
+            result.push_back(entry.second);
     return result;
 }
 
@@ -604,7 +610,12 @@ TreeCommandStates TreeEditor::commandStates(const TreeCommandContext &context) c
     s.copy = focus && focused && !topSelected && selected >= 1;
     s.cut = s.copy;
     s.paste = focus && selected >= 1 && clipboardHasTreeData();
-    s.selectAll = static_cast<int>(tree().size()) + 1 > selected;
+    // Whether some node is not selected: counts nodes only up to the number
+    // selected, instead of the whole tree on every refresh.
+    int nodesSeen = 0;
+    if (selected > 0)
+        tree().forEach([&nodesSeen, selected](const TreeNode *) { return ++nodesSeen < selected; });
+    s.selectAll = nodesSeen + 1 > selected;
     s.expandAll = context.treePanelVisible;
     s.collapseAll = context.treePanelVisible && !context.applyEnabled;
     s.selectFromRoot = context.treePanelVisible && focused && !focused->isTop() && !context.applyEnabled;

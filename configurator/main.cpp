@@ -22,7 +22,10 @@
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
+#include "configurator/ConnectionTreeView.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -40,6 +43,24 @@ void trace(const QString &line)
     std::fprintf(stderr, "vantorc: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
+
+// Prints "tree painted" at the first event-loop pass after the tree view's
+// first paint: the moment a user sees the loaded tree (bench/configurator_open.py).
+class FirstPaintTracer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { trace(QStringLiteral("tree painted")); });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -115,6 +136,7 @@ int main(int argc, char *argv[])
     shell.requestRefresh();
     if (tracing) {
         QTimer::singleShot(0, &window, [&window] { trace(QStringLiteral("shown \"%1\"").arg(window.windowTitle())); });
+        window.treeView()->viewport()->installEventFilter(new FirstPaintTracer(&window));
         QObject::connect(&shell, &ConfigurationShell::bringToFrontRequested, &window,
                          [] { trace(QStringLiteral("brought to front")); });
     }

@@ -421,6 +421,37 @@ private slots:
         QCOMPARE(splash.value(), 3);
     }
 
+    void splashPaintsWhileLoading_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("delivered");
+        // After a first call that let the window paint (a record soon after
+        // it may or may not; that depends on the machine's speed):
+        QTest::addRow("last record") << 100000 << 100000 << 0 << true;
+        QTest::addRow("a record after the interval") << 50000 << 100000 << 40 << true;
+    }
+    void splashPaintsWhileLoading()
+    {
+        QFETCH(int, record);
+        QFETCH(int, count);
+        QFETCH(int, waitMs);
+        QFETCH(bool, delivered);
+        StartupSplash splash;
+        bool first = false;
+        QTimer::singleShot(0, &splash, [&first] { first = true; });
+        splash.setProgress(1, count);
+        QVERIFY(first);
+        bool later = false;
+        QTimer::singleShot(0, &splash, [&later] { later = true; });
+        QThread::msleep(static_cast<unsigned long>(waitMs)); // no events meanwhile
+        splash.setProgress(record, count);
+        QCOMPARE(later, delivered);
+        QCOMPARE(splash.value(), record);
+        QCOMPARE(splash.maximum(), count);
+    }
+
     void contextMenuFollowsTheFocus()
     {
         WindowRig r;

@@ -801,6 +801,41 @@ private slots:
         QCOMPARE(f.editor.selectedNodes(), std::vector<TreeNode *>{f.node("A")});
     }
 
+    void selectedNodesInTreeOrder_data()
+    {
+        QTest::addColumn<QStringList>("selectInOrder");
+        QTest::addColumn<QStringList>("expected");
+        // "" is the top node.
+        QTest::addRow("one node") << QStringList{"B/C3"} << QStringList{"B/C3"};
+        QTest::addRow("deeper before shallower")
+            << QStringList{"B", "A/A1/A11"} << QStringList{"A/A1/A11", "B"};
+        QTest::addRow("parent before its child") << QStringList{"A/A1", "A"} << QStringList{"A", "A/A1"};
+        QTest::addRow("row 10 after row 2")
+            << QStringList{"B/C10", "B/C2", "B/C11"} << QStringList{"B/C2", "B/C10", "B/C11"};
+        QTest::addRow("top node first") << QStringList{"B/C0", "", "A/A2"} << QStringList{"", "A/A2", "B/C0"};
+    }
+    void selectedNodesInTreeOrder()
+    {
+        QFETCH(QStringList, selectInOrder);
+        QFETCH(QStringList, expected);
+        TreeFixture f;
+        std::vector<std::string> lines{"A", " A1", "  A11", " A2", "B"};
+        for (int i = 0; i < 12; ++i)
+            lines.push_back(" C" + std::to_string(i));
+        f.build(lines);
+        const auto nodeAt = [&f](const QString &path) {
+            return path.isEmpty() ? f.tree.top() : f.node(path.toStdString());
+        };
+        QVERIFY(f.editor.focusNode(nodeAt(selectInOrder.front())));
+        for (const QString &path : selectInOrder)
+            f.editor.setSelected(nodeAt(path), true);
+        std::vector<TreeNode *> want;
+        for (const QString &path : expected)
+            want.push_back(nodeAt(path));
+        QCOMPARE(f.editor.selectedNodes(), want);
+        QCOMPARE(f.editor.selectedCount(), static_cast<int>(expected.size()));
+    }
+
     void selectFromRoot()
     {
         TreeFixture f;
