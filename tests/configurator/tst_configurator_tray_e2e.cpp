@@ -2,7 +2,7 @@
 // The real tray launcher and the real vantorc together, on a private session
 // bus and a virtual display (Xvfb with trayer as the tray), in a throw-away
 // profile. The tray menu is opened with a right click on the icon and its
-// "Configure ..." chosen with the keyboard, as a user would: the first time it
+// "Configure ..." clicked, as a user would: the first time it
 // starts vantorc on the current tree, the second time it only brings the
 // running copy to the front. Save in vantorc makes the tray launcher reload.
 #include "tests/support/PrivateSessionBus.h"
@@ -180,8 +180,7 @@ private slots:
         const int iconX = value("X") + value("WIDTH") - value("HEIGHT") / 2;
         const int iconY = value("Y") + value("HEIGHT") / 2;
         QVERIFY2(value("WIDTH") > 0, qPrintable(geometry));
-        // Right click, then "Configure ..." (the second item from the top,
-        // under "Exit") with the keyboard.
+        // Right click on the icon, then a click on "Configure ...".
         // The click is repeated until the menu shows: the tray may still be
         // embedding the icon. "Configure ..." is the second item from the
         // top, under "Exit" (about 27 pixels a row).
@@ -199,8 +198,11 @@ private slots:
                 QElapsedTimer waited;
                 waited.start();
                 while (menu.isEmpty() && waited.elapsed() < 3000) {
+                    // A new window of the menu's size (not a tooltip, not the icon).
                     for (const QString &w : visibleWindows()) {
-                        if (!before.contains(w))
+                        const QString g = xdotool(env, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), w});
+                        const int height = QRegularExpression(QStringLiteral("HEIGHT=(\\d+)")).match(g).captured(1).toInt();
+                        if (!before.contains(w) && height >= 100)
                             menu = w;
                     }
                     QTest::qWait(100);
