@@ -276,6 +276,21 @@ public:
             emit q.marksChanged();
     }
 
+    // Marks the nodes with their whole branches (the cut or copied pictures).
+    void markBranches(const std::vector<TreeNode *> &nodes)
+    {
+        for (TreeNode *n : nodes) {
+            std::vector<const TreeNode *> stack{n};
+            while (!stack.empty()) {
+                const TreeNode *x = stack.back();
+                stack.pop_back();
+                marked.insert(x);
+                for (const auto &c : x->children())
+                    stack.push_back(c.get());
+            }
+        }
+    }
+
     // Renames that make the children of parent unique, pushed as children of
     // macro (the undo step that holds the paste or drop).
     void makeNamesUnique(TreeNode *parent)
@@ -1124,17 +1139,7 @@ void TreeEditor::cut()
     QGuiApplication::clipboard()->setMimeData(mimeDataFor(nodes, true));
     m_d->cutFlag = true;
     m_d->clipboardSource = focusedNode();
-    // Whole branches carry the mark.
-    for (TreeNode *n : nodes) {
-        std::vector<const TreeNode *> stack{n};
-        while (!stack.empty()) {
-            const TreeNode *x = stack.back();
-            stack.pop_back();
-            m_d->marked.insert(x);
-            for (const auto &c : x->children())
-                stack.push_back(c.get());
-        }
-    }
+    m_d->markBranches(nodes);
     emit marksChanged();
     emit refreshRequested();
 }
@@ -1154,16 +1159,7 @@ void TreeEditor::copy()
         m_d->dragToken = 0;
         QGuiApplication::clipboard()->setMimeData(data);
         m_d->clipboardSource = focusedNode();
-        for (TreeNode *n : nodes) {
-            std::vector<const TreeNode *> stack{n};
-            while (!stack.empty()) {
-                const TreeNode *x = stack.back();
-                stack.pop_back();
-                m_d->marked.insert(x);
-                for (const auto &c : x->children())
-                    stack.push_back(c.get());
-            }
-        }
+        m_d->markBranches(nodes);
     }
     emit marksChanged();
     emit refreshRequested();
