@@ -26,11 +26,10 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tray_startup import run_once, series, start_background, write_tree  # noqa: E402
+from tray_startup import run_once, series, start_background, throwaway_profile, write_tree  # noqa: E402
 
 
 def main():
@@ -42,12 +41,7 @@ def main():
     floor = os.path.join(build, 'bench', 'bench_minimal_treeview')
     vxf = os.path.join(build, 'tools', 'vxf', 'vxf')
 
-    work = tempfile.mkdtemp(prefix='vantor-bench.')
-    env = dict(os.environ)
-    for name, sub in (('HOME', 'home'), ('XDG_CONFIG_HOME', 'config'), ('XDG_DATA_HOME', 'data'),
-                      ('XDG_RUNTIME_DIR', 'runtime')):
-        os.makedirs(os.path.join(work, sub), mode=0o700)
-        env[name] = os.path.join(work, sub)
+    work, env = throwaway_profile()
     programs = os.path.join(work, 'programs')
     os.makedirs(programs)
     for program in ('vantor', 'vantorc'):

@@ -102,6 +102,18 @@ def series(commands, env, marks, runs):
     return [({m: statistics.median(v) for m, v in t.items()}, statistics.median(r)) for t, r in zip(times, rss)]
 
 
+def throwaway_profile():
+    """A temporary folder with home, configuration, data and runtime folders
+    of its own, and the environment that points the programs at them."""
+    work = tempfile.mkdtemp(prefix='vantor-bench.')
+    env = dict(os.environ)
+    for name, sub in (('HOME', 'home'), ('XDG_CONFIG_HOME', 'config'), ('XDG_DATA_HOME', 'data'),
+                      ('XDG_RUNTIME_DIR', 'runtime')):
+        os.makedirs(os.path.join(work, sub), mode=0o700)
+        env[name] = os.path.join(work, sub)
+    return work, env
+
+
 def start_background(command, env):
     return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -116,12 +128,7 @@ def main():
     minimal = os.path.join(build, 'bench', 'bench_minimal_tray')
     vxf = os.path.join(build, 'tools', 'vxf', 'vxf')
 
-    work = tempfile.mkdtemp(prefix='vantor-bench.')
-    env = dict(os.environ)
-    for name, sub in (('HOME', 'home'), ('XDG_CONFIG_HOME', 'config'), ('XDG_DATA_HOME', 'data'),
-                      ('XDG_RUNTIME_DIR', 'runtime')):
-        os.makedirs(os.path.join(work, sub), mode=0o700)
-        env[name] = os.path.join(work, sub)
+    work, env = throwaway_profile()
     programs = os.path.join(work, 'programs')
     os.makedirs(programs)
     vantor = os.path.join(programs, 'vantor')
