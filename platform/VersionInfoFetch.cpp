@@ -86,6 +86,21 @@ std::string fetchVersionInfo(const QString &address, const ProxyOptions &proxy, 
         password = fromWindows1252(plain);
         wipe(plain);
     }
+    return fetchWithPassword(address, proxy, std::move(password), limits);
+}
+
+std::string fetchWithPassword(const QString &address, const ProxyOptions &proxy, QString password,
+                              const FetchLimits &limits)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        wipe(password);
+        return {};
+    }
+    if (proxy.kind == ProxyOptions::Kind::Named && (proxy.host.isEmpty() || proxy.port < 1 || proxy.port > 65535)) {
+        wipe(password);
+        return {};
+    }
 
     std::string body;
     bool failed = false;

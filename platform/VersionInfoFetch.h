@@ -43,5 +43,10 @@ struct FetchLimits {
 // proxy password lives only for the request and is wiped afterwards.
 std::string fetchVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
                              const FetchLimits &limits = {});
+// The same request with the named proxy's password as the user typed it (the
+// settings window tests the proxy fields before they are stored); the
+// stored password of proxy is not used. The password is wiped afterwards.
+std::string fetchWithPassword(const QString &address, const ProxyOptions &proxy, QString password,
+                              const FetchLimits &limits = {});
 
 } // namespace vantor

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/settings/UpdatesPage.h"
+
+#include "configurator/settings/SettingsLists.h"
+#include "core/Settings.h"
+#include "gui/DialogService.h"
+#include "platform/ProxyCrypto.h"
+#include "platform/VersionInfoFetch.h"
+#include "platform/Windows1252.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vantor {
+
+namespace {
+
+void wipe(QString &secret)
+{
+    secret.fill(QChar(0));
+    secret.clear();
+}
+
+void wipe(std::string &secret)
+{
+    volatile char *p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+// Restores the cursor however the test ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
+    : SettingsPage(context, parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Notify about new releases (Internet connection required) "), this));
+    m_automatic = new QRadioButton(QStringLiteral("Yes (recommended)"), this);
+    m_automatic->setObjectName(QStringLiteral("rbUpdatesAuto"));
+    m_manual = new QRadioButton(QStringLiteral("No"), this);
+    m_manual->setObjectName(QStringLiteral("rbUpdatesManual"));
+    layout->addWidget(m_automatic);
+    layout->addWidget(m_manual);
+    notifyOn(m_automatic, &QRadioButton::clicked);
+    notifyOn(m_manual, &QRadioButton::clicked);
+
+    auto *group = new QGroupBox(QStringLiteral(" Proxy Settings "), this);
+    auto *grid = new QGridLayout(group);
+    m_proxyType = new QComboBox(group);
+    m_proxyType->setObjectName(QStringLiteral("cbProxyType"));
+    m_proxyType->addItems(proxyTypeEntries());
+    m_host = new QLineEdit(group);
+    m_host->setObjectName(QStringLiteral("edtProxyHostName"));
+    m_port = new QLineEdit(group);
+    m_port->setObjectName(QStringLiteral("edtProxyPort"));
+    m_portUp = new QToolButton(group);
+    m_portUp->setArrowType(Qt::UpArrow);
+    m_portDown = new QToolButton(group);
+    m_portDown->setArrowType(Qt::DownArrow);
+    m_user = new QLineEdit(group);
+    m_user->setObjectName(QStringLiteral("edtProxyUserName"));
+    m_password = new QLineEdit(group);
+    m_password->setObjectName(QStringLiteral("edtProxyPwd"));
+    m_password->setEchoMode(QLineEdit::Password);
+    auto *hostLabel = new QLabel(QStringLiteral("Proxy host name"), group);
+    auto *portLabel = new QLabel(QStringLiteral("Port number"), group);
+    auto *userLabel = new QLabel(QStringLiteral("User name"), group);
+    auto *passwordLabel = new QLabel(QStringLiteral("Password"), group);
+    auto *arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    arrows->addWidget(m_portUp);
+    arrows->addWidget(m_portDown);
+    grid->addWidget(new QLabel(QStringLiteral("Proxy type"), group), 0, 0);
+    grid->addWidget(m_proxyType, 0, 1, 1, 3);
+    grid->addWidget(hostLabel, 1, 0);
+    grid->addWidget(m_host, 1, 1);
+    grid->addWidget(portLabel, 1, 2);
+    auto *portBox = new QHBoxLayout;
+    portBox->addWidget(m_port);
+    portBox->addLayout(arrows);
+    grid->addLayout(portBox, 1, 3);
+    grid->addWidget(userLabel, 2, 0);
+    grid->addWidget(m_user, 2, 1);
+    grid->addWidget(passwordLabel, 2, 2);
+    grid->addWidget(m_password, 2, 3);
+    m_test = new QPushButton(group);
+    grid->addWidget(m_test, 3, 0, 1, 4);
+    layout->addWidget(group);
+    layout->addStretch();
+    m_namedProxyControls = {hostLabel, m_host,    portLabel,  m_port,    m_portUp,
+                            m_portDown, userLabel, m_user,    passwordLabel, m_password};
+
+    notifyOn(m_proxyType, &QComboBox::activated);
+    notifyOn(m_host, &QLineEdit::textEdited);
+    notifyOn(m_port, &QLineEdit::textEdited);
+    notifyOn(m_user, &QLineEdit::textEdited);
+    notifyOn(m_password, &QLineEdit::textEdited);
+    connect(m_password, &QLineEdit::textEdited, this, [this] { m_passwordToStore = true; });
+    connect(m_proxyType, &QComboBox::currentIndexChanged, this, &UpdatesPage::updateEnablings);
+    connect(m_portUp, &QToolButton::clicked, this, [this] { stepPort(1); });
+    connect(m_portDown, &QToolButton::clicked, this, [this] { stepPort(-1); });
+    connect(m_test, &QPushButton::clicked, this, &UpdatesPage::testConnection);
+    m_port->installEventFilter(this);
+    // The arrows never take the focus: the port field keeps it while they step.
+    m_portUp->setFocusPolicy(Qt::NoFocus);
+    m_portDown->setFocusPolicy(Qt::NoFocus);
+    setWebSiteAddress(QString::fromLatin1(kDefaultUpdateServiceAddress));
+}
+
+void UpdatesPage::setWebSiteAddress(const QString &address)
+{
+    m_address = address;
+    m_test->setText(QStringLiteral("Test Connection to ") + QString::fromStdString(serviceHostName(address.toStdString())));
+}
+
+void UpdatesPage::load(const Settings &settings)
+{
+    m_automatic->setChecked(settings.CheckUpdates);
+    m_manual->setChecked(!settings.CheckUpdates);
+    m_proxyType->setCurrentIndex(settings.ProxyType >= 0 && settings.ProxyType <= 2 ? settings.ProxyType : 1);
+    m_host->setText(fromWindows1252(settings.ProxyHostName));
+    m_port->setText(QString::number(settings.ProxyPort));
+    m_user->setText(fromWindows1252(settings.ProxyUserName));
+    QString password;
+    if (isProxyPwdWellFormed(settings.ProxyPwd)) {
+        std::string plain = context().crypto.decryptProxyPassword(settings.ProxyPwd);
+        password = fromWindows1252(plain);
+        wipe(plain);
+    }
+    m_password->setText(password);
+    wipe(password);
+    m_passwordToStore = true;
+    setWebSiteAddress(fromWindows1252(settings.UpdateServiceAddress.empty() ? kDefaultUpdateServiceAddress
+                                                                            : settings.UpdateServiceAddress));
+    updateEnablings();
+}
+
+void UpdatesPage::apply(Settings &settings)
+{
+    settings.CheckUpdates = m_automatic->isChecked();
+    settings.ProxyType = std::max(0, m_proxyType->currentIndex());
+    settings.ProxyHostName = toWindows1252(m_host->text());
+    if (const std::optional<int> port = parsePort(m_port->text()))
+        settings.ProxyPort = *port;
+    settings.ProxyUserName = toWindows1252(m_user->text());
+    if (m_passwordToStore) {
+        std::string plain = toWindows1252(m_password->text());
+        const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
+        wipe(plain);
+        if (stored) {
+            settings.ProxyPwd = *stored;
+            m_password->clear();
+            m_passwordToStore = false;
+        } else {
+            // The field keeps the password, so that nothing typed is lost.
+            QStringList notices = context().crypto.takeNotices();
+            context().dialogs.warning(notices.isEmpty()
+                                          ? std::string("The proxy password could not be stored.")
+                                          : toWindows1252(notices.join(QLatin1Char('\r'))));
+        }
+    }
+}
+
+bool UpdatesPage::portValid() const { return parsePort(m_port->text()).has_value(); }
+
+bool UpdatesPage::checkPortOnLeave(const QWidget *next)
+{
+    if (m_checkingPort || portValid() || (next && next == m_cancel))
+        return true;
+    m_checkingPort = true;
+    context().dialogs.error(invalidPortMessage(m_port->text()));
+    m_port->setFocus();
+    m_port->selectAll();
+    m_checkingPort = false;
+    return false;
+}
+
+void UpdatesPage::stepPort(int step)
+{
+    m_port->setText(QString::number(steppedPort(m_port->text(), step)));
+    m_port->setCursorPosition(static_cast<int>(m_port->text().size()));
+    emit changed();
+}
+
+bool UpdatesPage::testConnection()
+{
+    ProxyOptions proxy;
+    switch (m_proxyType->currentIndex()) {
+    case 1: proxy.kind = ProxyOptions::Kind::System; break;
+    case 2: proxy.kind = ProxyOptions::Kind::Named; break;
+    default: proxy.kind = ProxyOptions::Kind::None; break;
+    }
+    proxy.host = m_host->text().trimmed();
+    proxy.port = parsePort(m_port->text()).value_or(0);
+    proxy.user = m_user->text();
+    std::string body;
+    {
+        const WaitCursor wait;
+        body = fetchWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text());
+    }
+    const std::string site = serviceHostName(m_address.toStdString());
+    if (!body.empty()) {
+        context().dialogs.information("Connection to " + site + " was established SUCCESSFULLY.");
+        return true;
+    }
+    context().dialogs.warning("Connection to " + site + " FAILED.");
+    return false;
+}
+
+bool UpdatesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_port && event->type() == QEvent::FocusOut) {
+        const auto *focus = static_cast<QFocusEvent *>(event);
+        // Only a move to another control of this window counts as leaving.
+        if (focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason)
+            checkPortOnLeave(QApplication::focusWidget());
+    }
+    return SettingsPage::eventFilter(watched, event);
+}
+
+void UpdatesPage::updateEnablings()
+{
+    const bool named = m_proxyType->currentIndex() == 2;
+    for (QWidget *w : m_namedProxyControls)
+        w->setEnabled(named);
+}
+
+} // namespace vantor

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "configurator/settings/SettingsPage.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace vantor {
+
+// "Updates": automatic update checks and the proxy, with a test of the
+// connection to the product web site through the proxy on the page.
+class UpdatesPage : public SettingsPage
+{
+    Q_OBJECT
+public:
+    explicit UpdatesPage(const SettingsPageContext &context, QWidget *parent = nullptr);
+
+    void load(const Settings &settings) override;
+    void apply(Settings &settings) override;
+
+    QRadioButton *automaticButton() const { return m_automatic; }
+    QRadioButton *manualButton() const { return m_manual; }
+    QComboBox *proxyTypeBox() const { return m_proxyType; }
+    QLineEdit *hostField() const { return m_host; }
+    QLineEdit *portField() const { return m_port; }
+    QToolButton *portUpButton() const { return m_portUp; }
+    QToolButton *portDownButton() const { return m_portDown; }
+    QLineEdit *userField() const { return m_user; }
+    QLineEdit *passwordField() const { return m_password; }
+    QPushButton *testButton() const { return m_test; }
+
+    // Whether the port field holds an integer from 1 to 65535.
+    bool portValid() const;
+    // The focus leaves the port field towards next (null: elsewhere): unless
+    // next is the window's Cancel button, an invalid number is explained and
+    // the field takes the focus back with its text selected. False then.
+    bool checkPortOnLeave(const QWidget *next);
+    void setCancelButton(const QWidget *cancel) { m_cancel = cancel; }
+    // The up-down arrows.
+    void stepPort(int step);
+    // The product web site's address (the update service's) for the test.
+    void setWebSiteAddress(const QString &address);
+    // The connection test; true when the site answered.
+    bool testConnection();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateEnablings();
+
+    QRadioButton *m_automatic = nullptr;
+    QRadioButton *m_manual = nullptr;
+    QComboBox *m_proxyType = nullptr;
+    QList<QWidget *> m_namedProxyControls;
+    QLineEdit *m_host = nullptr;
+    QLineEdit *m_port = nullptr;
+    QToolButton *m_portUp = nullptr;
+    QToolButton *m_portDown = nullptr;
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_password = nullptr;
+    QPushButton *m_test = nullptr;
+    const QWidget *m_cancel = nullptr;
+    QString m_address;
+    // The password field holds the password to store: it was filled by
+    // load() or edited since. Once Apply stored it the field is emptied,
+    // and a later Apply keeps the stored password instead of the empty field.
+    bool m_passwordToStore = true;
+    bool m_checkingPort = false;
+};
+
+} // namespace vantor

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/settings/UserDataPage.h"
+
+#include "platform/Windows1252.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vantor {
+
+namespace {
+
+struct FieldInfo {
+    const char *label;
+    const char *objectName;
+    std::string Settings::*member;
+};
+
+const FieldInfo kFields[UserDataPage::FieldCount] = {
+    {"Name ($name$)", "edtName", &Settings::VarName},
+    {"E-mail ($email$)", "edtEmail", &Settings::VarEmail},
+    {"Phone ($phone$)", "edtPhone", &Settings::VarPhone},
+    {"Mobile ($mobile$)", "edtMobile", &Settings::VarMobile},
+    {"Pager ($pager$)", "edtPager", &Settings::VarPager},
+};
+
+} // namespace
+
+UserDataPage::UserDataPage(const SettingsPageContext &context, QWidget *parent)
+    : SettingsPage(context, parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *group = new QGroupBox(QStringLiteral(" User specific key words "), this);
+    auto *form = new QFormLayout(group);
+    for (int i = 0; i < FieldCount; ++i) {
+        auto *edit = new QLineEdit(group);
+        edit->setObjectName(QString::fromLatin1(kFields[i].objectName));
+        form->addRow(QString::fromLatin1(kFields[i].label), edit);
+        notifyOn(edit, &QLineEdit::textEdited);
+        m_fields[static_cast<std::size_t>(i)] = edit;
+    }
+    m_user = new QLineEdit(context.userName, group);
+    m_user->setObjectName(QStringLiteral("edtUser"));
+    m_user->setReadOnly(true);
+    m_user->setEnabled(false);
+    form->addRow(QStringLiteral("Logged user ($User$)"), m_user);
+    layout->addWidget(group);
+    layout->addStretch();
+}
+
+void UserDataPage::load(const Settings &settings)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        m_fields[static_cast<std::size_t>(i)]->setText(fromWindows1252(settings.*kFields[i].member));
+}
+
+void UserDataPage::apply(Settings &settings)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        settings.*kFields[i].member = toWindows1252(m_fields[static_cast<std::size_t>(i)]->text());
+}
+
+} // namespace vantor
