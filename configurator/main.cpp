@@ -3,6 +3,7 @@
 #include "configurator/ConfigurationShell.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
+#include "configurator/settings/SettingsCommand.h"
 #include "core/SuitePrograms.h"
 #include "gui/NodeRunner.h"
 #include "gui/QtDialogService.h"
@@ -19,6 +20,7 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "platform/linux/XdgShellIntegration.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
@@ -127,6 +129,10 @@ int main(int argc, char *argv[])
     ConfigurationShell &shell = window.shell();
     shell.start([&splash](int record, int count) { splash.setProgress(record, count); });
     window.applySettings();
+    // The settings window is made once, with the loaded settings, and hidden between uses.
+    XdgShellIntegration shellIntegration(
+        system.programFolder() + QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
+    SettingsCommand settingsCommand(window, shellIntegration);
     if (tracing)
         trace(QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/settings/SettingsCommand.h"
+
+#include "configurator/ConfigurationShell.h"
+#include "configurator/MainWindow.h"
+#include "configurator/settings/SettingsWindow.h"
+#include "gui/NodeRunner.h"
+#include "platform/LocalPath.h"
+#include "platform/SystemInfo.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+namespace vantor {
+
+SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegration &shellIntegration,
+                                                const ProxyCrypto &crypto)
+{
+    ConfigurationShell &shell = window.shell();
+    const Settings &settings = shell.settings();
+    const QString teraTerm = pathFromLocalBytes(settings.Path2TeraTerm);
+    // CygWin sessions start "cygterm.exe" beside Tera Term.
+    const bool cygTerm = !teraTerm.isEmpty()
+                         && QFileInfo(QFileInfo(teraTerm).absolutePath() + QStringLiteral("/cygterm.exe")).isFile();
+    return SettingsPageContext{
+        shell.services().dialogs,
+        shellIntegration,
+        crypto,
+        shell.services().system.userName(),
+        shell.services().system.programFolder(),
+        QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
+        cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm),
+        settings.NT,
+    };
+}
+
+SettingsCommand::SettingsCommand(MainWindow &window, ShellIntegration &shellIntegration, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_context(std::make_unique<SettingsPageContext>(contextFor(window, shellIntegration, m_crypto)))
+    , m_settingsWindow(std::make_unique<SettingsWindow>(window.shell(), *m_context, &window))
+{
+    if (QAction *action = window.action(QStringLiteral("mnSettings")))
+        connect(action, &QAction::triggered, this, [this] { m_settingsWindow->showSettings(); });
+    connect(m_settingsWindow.get(), &SettingsWindow::settingsApplied, this, [this] {
+        m_window.applySettings();
+        m_window.showFocusedNode(m_window.shell().editor().focusedNode());
+    });
+}
+
+SettingsCommand::~SettingsCommand() = default;
+
+} // namespace vantor
