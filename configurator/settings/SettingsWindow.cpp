@@ -3,6 +3,7 @@
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/settings/ConfigUtilityPage.h"
+#include "configurator/settings/EditContextMenu.h"
 #include "configurator/settings/GeneralPage.h"
 #include "configurator/settings/HighlighterPage.h"
 #include "configurator/settings/MacroEditorPage.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -114,6 +116,8 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     connect(m_apply, &QPushButton::clicked, this, &SettingsWindow::apply);
     connect(m_help, &QPushButton::clicked, this, &SettingsWindow::help);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        EditContextMenu::install(field, field == m_updates->portField());
 }
 
 SettingsWindow::~SettingsWindow() = default;

@@ -10,6 +10,7 @@
 #include "tests/configurator/ShellRig.h"
 
 #include "configurator/settings/ConfigUtilityPage.h"
+#include "configurator/settings/EditContextMenu.h"
 #include "configurator/settings/GeneralPage.h"
 #include "configurator/settings/HighlighterPage.h"
 #include "configurator/settings/MacroEditorPage.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -133,6 +135,10 @@ private slots:
         qputenv("HOME", m_profile.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_profile.path() + QStringLiteral("/config")).toUtf8());
         qputenv("XDG_DATA_HOME", (m_profile.path() + QStringLiteral("/data")).toUtf8());
+        const QString runtime = m_profile.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
         qunsetenv("WINEPREFIX");
         qunsetenv("http_proxy");
     }
@@ -840,6 +846,78 @@ private slots:
         // Cancel: the editor's highlighter keeps what was applied.
         w.cancel();
         QCOMPARE(editorLexer.styleBits(TtlLexer::StringAttribute), int(TtlLexer::Italic | TtlLexer::Bold));
+    }
+
+    // The edit fields' context menu.
+    void editMenu_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectFrom"); // -1: no selection
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("port");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("enabled"); // of Cut, Copy, Paste, Select all
+        QTest::addRow("nothing selected") << "abc" << -1 << 0 << "x" << false << false << "0011";
+        QTest::addRow("part selected") << "abc" << 0 << 2 << "" << false << false << "1101";
+        QTest::addRow("all selected") << "abc" << 0 << 3 << "x" << false << false << "1110";
+        QTest::addRow("empty field") << "" << -1 << 0 << "x" << false << false << "0010";
+        QTest::addRow("port, number") << "80" << -1 << 0 << "8080" << true << false << "0011";
+        QTest::addRow("port, zero") << "80" << -1 << 0 << "0" << true << false << "0001";
+        QTest::addRow("port, text") << "80" << -1 << 0 << "proxy" << true << false << "0001";
+        QTest::addRow("read-only") << "alice" << 0 << 5 << "x" << false << true << "0100";
+    }
+    void editMenu()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, port);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, enabled);
+        QLineEdit field(text);
+        field.setReadOnly(readOnly);
+        if (selectFrom >= 0)
+            field.setSelection(selectFrom, selectLength);
+        else
+            field.deselect();
+        const EditContextMenu::States s = EditContextMenu::statesFor(field, clipboard, port);
+        const QString got = QString::number(int(s.cut)) + QString::number(int(s.copy)) + QString::number(int(s.paste))
+                            + QString::number(int(s.selectAll));
+        QCOMPARE(got, enabled);
+    }
+    void editMenuCaptions()
+    {
+        QLineEdit field(QStringLiteral("abc"));
+        std::unique_ptr<QMenu> menu(EditContextMenu::menuFor(&field, false, nullptr));
+        QStringList captions;
+        for (QAction *a : menu->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"Cut", "Copy", "Paste", "Select all"}));
+        WindowRig r;
+        for (QLineEdit *edit : r.window->findChildren<QLineEdit *>())
+            QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    // Help shows the selected page's topic; a help file gone meanwhile is reported.
+    void help()
+    {
+        WindowRig r;
+        const QString helpFile = r.file(QStringLiteral("help/index.html"), "<html></html>");
+        r.window = std::make_unique<SettingsWindow>(*r.rig.shell, r.context);
+        SettingsWindow &w = r.shown();
+        QVERIFY(w.helpButton()->isEnabled());
+        w.selectPage(21);
+        w.helpButton()->click();
+        QCOMPARE(r.rig.launcher.opened().size(), 1);
+        QVERIFY2(r.rig.launcher.opened().first().endsWith(QStringLiteral("index.html#context-6160")),
+                 qPrintable(r.rig.launcher.opened().first()));
+        QVERIFY(QFile::remove(helpFile));
+        w.help();
+        QCOMPARE(r.rig.launcher.opened().size(), 1);
+        QCOMPARE(r.rig.dialogs.messages().size(), 1);
+        QCOMPARE(r.rig.dialogs.messages().first().text, "Help file '" + helpFile.toStdString() + "' not found.");
     }
 
 private:
