@@ -9,7 +9,9 @@
 
 #include "tests/configurator/ShellRig.h"
 
+#include "configurator/MainWindow.h"
 #include "configurator/settings/ConfigUtilityPage.h"
+#include "configurator/settings/SettingsCommand.h"
 #include "configurator/settings/EditContextMenu.h"
 #include "configurator/settings/GeneralPage.h"
 #include "configurator/settings/HighlighterPage.h"
@@ -41,6 +43,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -918,6 +921,37 @@ private slots:
         QCOMPARE(r.rig.launcher.opened().size(), 1);
         QCOMPARE(r.rig.dialogs.messages().size(), 1);
         QCOMPARE(r.rig.dialogs.messages().first().text, "Help file '" + helpFile.toStdString() + "' not found.");
+    }
+
+    // Edit > "Settings ..." shows the one settings window modally; OK
+    // applies and hides it.
+    void settingsCommand()
+    {
+        DBusMessageBus bus(QStringLiteral("alice"));
+        ShellRig rig(bus);
+        MainWindow window([&rig](NodePages &pages) { return new ConfigurationShell(rig.services(), pages); });
+        window.shell().start();
+        window.applySettings();
+        FakeShellIntegration shellIntegration;
+        SettingsCommand command(window, shellIntegration);
+        SettingsWindow &settings = command.settingsWindow();
+        QVERIFY(settings.isHidden());
+        int shown = 0;
+        auto answer = [&] {
+            ++shown;
+            QVERIFY(settings.isVisible() && settings.isModal());
+            QLineEdit *name = settings.userDataPage()->field(UserDataPage::Name);
+            name->setText(QStringLiteral("Carol %1").arg(shown));
+            emit name->textEdited(name->text());
+            settings.okButton()->click();
+        };
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, &settings, answer);
+            window.action(QStringLiteral("mnSettings"))->trigger();
+            QVERIFY(settings.isHidden());
+        }
+        QCOMPARE(shown, 2);
+        QCOMPARE(text(rig.settings, "VarName"), std::string("Carol 2"));
     }
 
 private:
