@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
 #include "core/SuitePrograms.h"
@@ -132,6 +133,7 @@ int main(int argc, char *argv[])
                   .arg(shell.tree().size())
                   .arg(fromWindows1252(shell.settings().LastVXFFile)));
     splash.close();
+    window.macroEditorSupport().loadDataFiles();
     window.show();
     shell.requestRefresh();
     if (tracing) {
