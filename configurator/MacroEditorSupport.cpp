@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace vantor {
 
@@ -330,7 +331,7 @@ void MacroEditorSupport::configureMacroEditor()
     e.setMarginWidth(1, 0);
     e.setMarginWidth(2, 0);
     e.setMarginLineNumbers(0, s.ShowLineNumbers);
-    m_lastLineCount = -1;
+    m_gutterDigits = -1;
     updateGutterWidth();
     e.setCaretLineVisible(true);
 }
@@ -356,11 +357,10 @@ void MacroEditorSupport::updateGutterWidth()
         m_macro.setMarginWidth(0, 0);
         return;
     }
-    const int lines = m_macro.lines();
-    const int digits = std::max(kLineNumberMinDigits, static_cast<int>(QString::number(lines).size()));
-    if (digits == m_lastLineCount)
+    const int digits = std::max(kLineNumberMinDigits, static_cast<int>(QString::number(m_macro.lines()).size()));
+    if (digits == m_gutterDigits)
         return;
-    m_lastLineCount = digits;
+    m_gutterDigits = digits;
     m_macro.setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
 }
 
@@ -412,15 +412,24 @@ void MacroEditorSupport::applyColors()
 
 // --- Completion ---------------------------------------------------------------------
 
+void MacroEditorSupport::matchProposals(const QString &prefix, QStringList *inserts, QStringList *displays) const
+{
+    const std::vector<std::string> &insertTexts = m_completion.insertTexts();
+    const std::vector<std::string> &displayTexts = m_completion.displayTexts();
+    for (std::size_t i = 0; i < insertTexts.size() && i < displayTexts.size(); ++i) {
+        const QString insert = fromWindows1252(insertTexts[i]);
+        if (!insert.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        if (inserts)
+            *inserts << insert;
+        *displays << fromWindows1252(displayTexts[i]);
+    }
+}
+
 QStringList MacroEditorSupport::proposalsFor(const QString &prefix) const
 {
     QStringList shown;
-    const std::vector<std::string> &inserts = m_completion.insertTexts();
-    const std::vector<std::string> &displays = m_completion.displayTexts();
-    for (std::size_t i = 0; i < inserts.size() && i < displays.size(); ++i) {
-        if (fromWindows1252(inserts[i]).startsWith(prefix, Qt::CaseInsensitive))
-            shown << fromWindows1252(displays[i]);
-    }
+    matchProposals(prefix, nullptr, &shown);
     return shown;
 }
 
@@ -439,15 +448,7 @@ void MacroEditorSupport::showCompletion()
     prefix = start < index ? prefix.left(index - start) : QString();
     m_shownInserts.clear();
     m_shownDisplays.clear();
-    const std::vector<std::string> &inserts = m_completion.insertTexts();
-    const std::vector<std::string> &displays = m_completion.displayTexts();
-    for (std::size_t i = 0; i < inserts.size() && i < displays.size(); ++i) {
-        const QString insert = fromWindows1252(inserts[i]);
-        if (insert.startsWith(prefix, Qt::CaseInsensitive)) {
-            m_shownInserts << insert;
-            m_shownDisplays << fromWindows1252(displays[i]);
-        }
-    }
+    matchProposals(prefix, &m_shownInserts, &m_shownDisplays);
     if (m_shownDisplays.isEmpty())
         return;
     QsciScintilla &e = m_macro;

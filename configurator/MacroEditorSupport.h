@@ -62,8 +62,6 @@ class MacroEditorSupport : public QObject
 {
     Q_OBJECT
 public:
-    // The user list of the completion proposals (QScintilla's list id).
-    static constexpr int kCompletionListId = 1;
     static constexpr int kKeywordTipMs = 3000;
 
     explicit MacroEditorSupport(MainWindow &window);
@@ -99,9 +97,10 @@ public:
     QStringList proposalsFor(const QString &prefix) const;
     // Ctrl+Space: the list, or the warning when there are no proposals.
     void showCompletion();
-    // The help context of the word at the caret (or the selection); 0 when
-    // there is no word, else the keyword table's id, 0 for unknown words.
+    // The selection, else the TTL word at the caret (may be empty).
     QString contextWord() const;
+    // The keyword table's help id of word (any letter case); 0 for an empty
+    // or unknown word.
     int contextHelpId(const QString &word) const;
     // Where Ctrl+F1 on word leads; empty for an empty word.
     QUrl contextHelpTarget(const QString &word) const;
@@ -131,6 +130,8 @@ private:
     void configurePopupEditor();
     void updateGutterWidth();
     void onCharacterAdded(int character);
+    // The entries whose insert text starts with prefix (inserts may be null).
+    void matchProposals(const QString &prefix, QStringList *inserts, QStringList *displays) const;
     void onListSelection(const QByteArray &selection, int position);
     bool insertSmartTab();
     void moveFocus(bool forward);
@@ -151,7 +152,7 @@ private:
     QString m_connectionColors;
     QLabel *m_tip = nullptr;
     QTimer m_triggerTimer; // the list after "."
-    int m_lastLineCount = -1;
+    int m_gutterDigits = -1; // digits the gutter is sized for
 };
 
 } // namespace vantor
