@@ -44,7 +44,8 @@ def main():
     work, env = throwaway_profile()
     programs = os.path.join(work, 'programs')
     os.makedirs(programs)
-    for program in ('vantor', 'vantorc'):
+    # The two programs with the macro editor's data files beside them.
+    for program in ('vantor', 'vantorc', 'KeyFile.ini', 'SynComp.pro'):
         subprocess.run(['cp', os.path.join(build, 'bin', program), os.path.join(programs, program)], check=True)
     for sibling in ('vantori', 'vantorv'):
         path = os.path.join(programs, sibling)

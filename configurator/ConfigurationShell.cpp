@@ -116,6 +116,7 @@ ConfigurationShell::~ConfigurationShell()
 void ConfigurationShell::start(const std::function<void(int, int)> &progress)
 {
     m_settings = loadSettings(m_services.settings, m_services.environment).values;
+    emit settingsLoaded();
     m_recent = RecentFiles::fromStored(m_settings.MRU);
     m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
@@ -324,6 +325,7 @@ void ConfigurationShell::saveSettingsAndNotify()
     if (m_collectWindowSettings)
         m_collectWindowSettings(m_settings);
     saveSettings(m_services.settings, m_settings);
+    emit settingsSaved();
     // The tree file the whole suite works on is this window's.
     writeSettingString(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
     MessageBus &bus = m_services.bus;

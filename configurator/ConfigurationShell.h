@@ -175,6 +175,10 @@ signals:
     void focusTreeRequested();
     // Panel 1 of the status bar.
     void selectionTextChanged(const QString &text);
+    // At the end of every settings load and of every settings save: values
+    // kept outside the settings table (the macro editor's colours) follow.
+    void settingsLoaded();
+    void settingsSaved();
 
 private:
     // PendingEditGuard: the pages' unapplied edit as the tree editor sees it.

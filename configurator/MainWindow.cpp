@@ -4,6 +4,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
+#include "configurator/MacroEditorSupport.h"
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/NodeText.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildMenus();
     buildToolBars();
     buildCentre();
+    m_editorSupport = new MacroEditorSupport(*this);
     buildAssembledMacroDock();
     buildWarningPanel();
     buildStatusBar();

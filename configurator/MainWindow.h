@@ -29,6 +29,7 @@ namespace vantor {
 class AssembledMacroView;
 class ConfigurationShell;
 class ConnectionTreeView;
+class MacroEditorSupport;
 class NodeRunner;
 class WindowArranger;
 struct Settings;
@@ -83,6 +84,8 @@ public:
     QTabWidget *pages() const { return m_pages; }
     QsciScintilla *macroEditor() const { return m_macroEditor; }
     QsciScintilla *popupEditor() const { return m_popupEditor; }
+    // The TTL editing of the two editors (lexer, completion, help, tips).
+    MacroEditorSupport &macroEditorSupport() const { return *m_editorSupport; }
 
     // Gives the window its run commands over the shell's tree: "Run", "Run
     // to cursor", "Run branch", "Run branch to cursor", "Run all selected",
@@ -185,6 +188,7 @@ private:
     QTabWidget *m_pages = nullptr;
     QsciScintilla *m_macroEditor = nullptr;
     QsciScintilla *m_popupEditor = nullptr;
+    MacroEditorSupport *m_editorSupport = nullptr;
     std::array<QLineEdit *, 5> m_scheduleFields{};
     std::array<QCheckBox *, 5> m_optionBoxes{};
     QWidget *m_optionsPanel = nullptr;

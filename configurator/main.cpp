@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
 #include "configurator/settings/SettingsCommand.h"
@@ -138,6 +139,7 @@ int main(int argc, char *argv[])
                   .arg(shell.tree().size())
                   .arg(fromWindows1252(shell.settings().LastVXFFile)));
     splash.close();
+    window.macroEditorSupport().loadDataFiles();
     window.show();
     shell.requestRefresh();
     if (tracing) {

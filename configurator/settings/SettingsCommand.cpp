@@ -2,6 +2,7 @@
 #include "configurator/settings/SettingsCommand.h"
 
 #include "configurator/ConfigurationShell.h"
+#include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "gui/NodeRunner.h"
@@ -41,10 +42,14 @@ SettingsCommand::SettingsCommand(MainWindow &window, ShellIntegration &shellInte
     , m_context(std::make_unique<SettingsPageContext>(contextFor(window, shellIntegration, m_crypto)))
     , m_settingsWindow(std::make_unique<SettingsWindow>(window.shell(), *m_context, &window))
 {
+    // The highlighter page edits a copy of the macro editor's lexer and hands
+    // its colours back on Apply.
+    m_settingsWindow->setEditorLexer(&window.macroEditorSupport().lexer());
     if (QAction *action = window.action(QStringLiteral("mnSettings")))
         connect(action, &QAction::triggered, this, [this] { m_settingsWindow->showSettings(); });
     connect(m_settingsWindow.get(), &SettingsWindow::settingsApplied, this, [this] {
         m_window.applySettings();
+        m_window.macroEditorSupport().applySettings();
         m_window.showFocusedNode(m_window.shell().editor().focusedNode());
     });
 }

@@ -116,6 +116,10 @@ private slots:
         QVERIFY(QDir().mkpath(programs));
         QVERIFY(QFile::copy(QStringLiteral(VANTOR_TRAY), programs + QStringLiteral("/vantor")));
         QVERIFY(QFile::copy(QStringLiteral(VANTOR_CONFIGURATOR), programs + QStringLiteral("/vantorc")));
+        // The macro editor's keyword and completion files lie beside it.
+        for (const char *data : {"KeyFile.ini", "SynComp.pro"})
+            QVERIFY(QFile::copy(QStringLiteral(VANTOR_SOURCE_DATA "/") + QLatin1String(data),
+                                programs + QLatin1Char('/') + QLatin1String(data)));
         for (const char *sibling : {"vantori", "vantorv"})
             QVERIFY(writeFile(programs + QLatin1Char('/') + QLatin1String(sibling), "#!/bin/sh\n", kExecutableFile));
 
