@@ -19,6 +19,7 @@
 #include <QDBusConnection>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view nameBytes = pieces.next();
     const std::string_view numbers = pieces.rest();
     qint64 values[2] = {0, 0};
-    std::memcpy(values, numbers.data(), std::min(numbers.size(), sizeof values));
+    if (!numbers.empty())
+        std::memcpy(values, numbers.data(), std::min(numbers.size(), sizeof values));
 
     const QString user = QString::fromUtf8(userBytes.data(), static_cast<qsizetype>(userBytes.size()));
     const std::span<const SuiteProgram> programs = suitePrograms();

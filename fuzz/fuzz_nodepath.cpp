@@ -2,7 +2,8 @@
 // libFuzzer target for node paths: how NodePath writes them for the flat and
 // the tree form, how vxf reads a NODEPATH argument and finds the node, and
 // vxf's --at minute. Input: a NODEPATH NUL an --at text NUL, then nodes,
-// each a level byte and a stored name, separated by NUL.
+// each a level byte and a stored name, separated by NUL; the names are
+// unescaped as the tray launcher's reading does.
 // Reading a NODEPATH twice changes nothing more; both forms give a node the
 // same path, "\" and one escaped name per level; the path written for a node
 // finds a node with that path again; an accepted minute is a real one and is
@@ -10,6 +11,7 @@
 //
 //   build-fuzz/fuzz/fuzz_nodepath -max_total_time=600 NEW_DIR fuzz/corpus/nodepath
 #include "core/NodePath.h"
+#include "core/NodeText.h"
 #include "core/NodeTree.h"
 #include "fuzz/FuzzSupport.h"
 #include "tools/vxf/MacroCommands.h"
@@ -61,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         NodeRecord record;
         const int wanted = piece.empty() ? 1 : 1 + static_cast<unsigned char>(piece.front()) % 6;
         record.level = std::min<int>(wanted, static_cast<int>(open.size()));
-        record.name = std::string(piece.empty() ? piece : piece.substr(1));
+        // Names as the tray launcher's reading (vxf's too) gives them: unescaped.
+        record.name = unescapeName(piece.empty() ? piece : piece.substr(1));
         open.resize(static_cast<std::size_t>(record.level));
         open.push_back(tree.addChild(open.back(), record));
         list.push_back(record);
@@ -85,11 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::size_t separators = 0;
         for (char c : path)
             separators += c == '\\';
-        bool plainNames = true;
-        for (int k = static_cast<int>(i); k >= 0; k = flatParent(list, k))
-            plainNames = plainNames && list[std::size_t(k)].name.find('\\') == std::string::npos;
-        if (!plainNames)
-            continue;
         require(path.front() == '\\' && separators == static_cast<std::size_t>(list[i].level));
         // The path vxf prints for a node (due) finds a node of that path (macro).
         const std::optional<std::string> canonical = vxf::canonicalPath(path);

@@ -8,14 +8,12 @@
 namespace vantor::desktopentry {
 
 // Quoting only where needed also keeps xdg-open's own Exec reading, which
-// takes quotes as part of the name, working for ordinary paths. An empty
-// argument is quoted, else it would vanish from the line.
+// takes quotes as part of the name, working for ordinary paths.
 QString execArgument(QString argument)
 {
     argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    if (!argument.isEmpty()
-        && std::none_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); }))
+    if (std::none_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); }))
         return argument;
     QString out = QStringLiteral("\"");
     for (QChar c : argument) {

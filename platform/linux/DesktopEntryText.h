@@ -12,7 +12,7 @@ namespace vantor::desktopentry {
 
 // One argument of an Exec line: "%" doubled so that it is not taken for a
 // field code, and enclosed in double quotes (with \ before " ` $ and \) when
-// it is empty or holds a blank or another character the Exec rules reserve.
+// it holds a blank or another character the Exec rules reserve.
 QString execArgument(QString argument);
 // The string escapes of a value (\\ \n \r \t), and their reading (also \s).
 QString escapeValue(const QString &text);

@@ -117,10 +117,8 @@ std::optional<std::string> canonicalPath(const std::string &input)
 
 int findNode(const NodeList &data, const std::string &path)
 {
-    // A stored name may hold an escape in lower case ("%5c"), which names the
-    // same character as "%5C": the node's path is compared canonical too.
     for (int i = 0; i < static_cast<int>(data.size()); ++i) {
-        if (canonicalPath(nodePath(data, i)) == path)
+        if (nodePath(data, i) == path)
             return i;
     }
     return -1;
