@@ -88,8 +88,9 @@ std::string defaultColorString(std::optional<std::string_view> teratermIni)
             joined += ',';
         joined += getIniValue(*teratermIni, "Tera Term", keys[i]);
     }
+    // A ":" of the file's own would become one more piece of the string.
     const auto commas = std::count(joined.begin(), joined.end(), ',');
-    if (commas != 23 && commas != 29)
+    if ((commas != 23 && commas != 29) || joined.find(':') != std::string::npos)
         return kFallbackColorString;
     std::replace(joined.begin(), joined.end(), ',', ':');
     return joined;

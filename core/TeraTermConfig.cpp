@@ -170,8 +170,9 @@ std::string teraTermParameters(std::string_view configFile, std::string_view mac
     params += macroFile;
     params += '"';
     if (logFile) {
+        // Tera Term's command line separates arguments at tabs as well.
         params += " /L=";
-        params += quoteIfSpace(*logFile);
+        params += logFile->find('\t') == std::string::npos ? quoteIfSpace(*logFile) : '"' + *logFile + '"';
     }
     return params;
 }

@@ -29,6 +29,8 @@ public:
         return piece;
     }
     bool empty() const { return m_rest.empty(); }
+    // What next() has not taken yet.
+    std::string_view rest() const { return m_rest; }
 
 private:
     std::string_view m_rest;

@@ -7,6 +7,7 @@
 #include "core/TeraTermConfig.h"
 #include "fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace vantor;
@@ -25,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         iniKeyOf(line);
     }
     setIniValue(lines, "VTColor", "255,255,255,0,0,0");
+    // Tera Term's colours come as 24 or 30 pieces; only the count is checked
+    // there (a piece may be no number), the run's parse falls back to scheme 1.
     const std::string defaults = defaultColorString(text);
+    const auto colons = std::count(defaults.begin(), defaults.end(), ':');
+    require(colons == 23 || colons == 29);
     ColorSet set;
-    require(parseColorString(defaults, set));
+    if (!parseColorString(defaults, set))
+        require(resolveColorSet(defaults, defaults) == resolveColorSet(kFallbackColorString, ""));
+    set = resolveColorSet(defaults, defaults);
     writeColorsToIni(lines, set, RunnerProgram::TrayLauncher);
     joinIniLines(lines);
 

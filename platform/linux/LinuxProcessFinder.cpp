@@ -30,11 +30,7 @@ QByteArray executableName(const QByteArray &processFolder)
     ssize_t n = readlink((processFolder + "/exe").constData(), buffer, sizeof buffer);
     if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer))
         return QByteArray();
-    QByteArray path(buffer, static_cast<qsizetype>(n));
-    static const QByteArray deleted(" (deleted)");
-    if (path.endsWith(deleted))
-        path.chop(deleted.size());
-    return baseName(path);
+    return LinuxProcessFinder::executableLinkName(QByteArray(buffer, static_cast<qsizetype>(n)));
 }
 
 QByteArray firstArgumentName(const QByteArray &processFolder)
@@ -47,11 +43,7 @@ QByteArray firstArgumentName(const QByteArray &processFolder)
     close(fd);
     if (n <= 0)
         return QByteArray();
-    QByteArray argument(buffer, static_cast<qsizetype>(n));
-    qsizetype end = argument.indexOf('\0');
-    if (end >= 0)
-        argument.truncate(end);
-    return baseName(argument);
+    return LinuxProcessFinder::commandLineName(QByteArray(buffer, static_cast<qsizetype>(n)));
 }
 
 QString accountName(uid_t uid, QHash<uid_t, QString> &cache)
@@ -82,6 +74,22 @@ bool isProcessId(const char *name)
 }
 
 } // namespace
+
+QByteArray LinuxProcessFinder::executableLinkName(QByteArray target)
+{
+    static const QByteArray deleted(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return baseName(target);
+}
+
+QByteArray LinuxProcessFinder::commandLineName(QByteArray commandLine)
+{
+    const qsizetype end = commandLine.indexOf('\0');
+    if (end >= 0)
+        commandLine.truncate(end);
+    return baseName(commandLine);
+}
 
 LinuxProcessFinder::LinuxProcessFinder(QString procRoot) : m_procRoot(std::move(procRoot)) {}
 

@@ -3,6 +3,7 @@
 
 #include "platform/ProcessFinder.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vantor {
@@ -19,6 +20,13 @@ public:
     explicit LinuxProcessFinder(QString procRoot = QStringLiteral("/proc"));
     bool isProcessRunning(const QString &exeName, const QString &userName, NameMatch nameMatch,
                           OwnerMatch ownerMatch) const override;
+
+    // The name in the target of a process's "exe" link: the base name, with
+    // the " (deleted)" of a replaced executable dropped.
+    static QByteArray executableLinkName(QByteArray target);
+    // The name in a process's "cmdline" (arguments each ending with NUL, the
+    // last one maybe cut): the base name of the first argument.
+    static QByteArray commandLineName(QByteArray commandLine);
 
 private:
     QString m_procRoot;

@@ -145,6 +145,11 @@ private slots:
             << QByteArray("[tera term]\r\nvtcolor=a,b,c,d,e,f\r\nVTBOLDCOLOR=a,b,c,d,e,f\r\n"
                           "VTBlinkColor=a,b,c,d,e,f\r\nVTReverseColor=a,b,c,d,e,f\r\nURLColor=a,b,c,d,e,f\r\n")
             << true << QByteArray("a:b:c:d:e:f:a:b:c:d:e:f:a:b:c:d:e:f:a:b:c:d:e:f:a:b:c:d:e:f");
+        // Found by fuzz_teraterm: the ":" made 25 pieces, which parse as a colour string.
+        QTest::addRow("colon in a value")
+            << QByteArray("[Tera Term]\nVTColor=1,2,3,4,5,6\nVTBoldColor=7,8,9,10,11,12\n"
+                          "VTBlinkColor=13,14,15,16,17,18\nVTReverseColor=19,20,21\nURLColor=22,23,24:25\n")
+            << true << QByteArray(kFallbackColorString);
         QTest::addRow("keys in another section")
             << QByteArray("[TTSSH]\r\nVTColor=1,2,3,4,5,6\r\nVTBoldColor=1,2,3,4,5,6\r\nVTBlinkColor=1,2,3,4,5,6\r\n"
                           "VTReverseColor=1,2,3,4,5,6\r\nURLColor=1,2,3,4,5,6\r\n")

@@ -162,6 +162,10 @@ private slots:
         QTest::addRow("log with space, quoted")
             << QByteArray("/t/a.ini") << QByteArray("/t/b.ttl") << QByteArray("/l/Servers_Web 1_20261214104133.log")
             << QByteArray(" /F=\"/t/a.ini\"  /M=\"/t/b.ttl\" /L=\"/l/Servers_Web 1_20261214104133.log\"");
+        // Found by fuzz_windowsparameters: unquoted, the tab split the switch in two.
+        QTest::addRow("log with tab, quoted")
+            << QByteArray("a") << QByteArray("b") << QByteArray("/l\tx/W_20261214104133.log")
+            << QByteArray(" /F=\"a\"  /M=\"b\" /L=\"/l\tx/W_20261214104133.log\"");
     }
     void parameters()
     {

@@ -55,7 +55,24 @@ constexpr const char *kDueUsage =
     "  local minute (default: the current one), one a line, in file order.\n";
 
 
-// "YYYY-MM-DD HH:MM" of a real date and time.
+// The tray launcher's flat array of the file.
+bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
+{
+    const std::string name = displayName(path);
+    std::string bytes;
+    if (!readInputFile(path, bytes, err))
+        return false;
+    const TreeReadResult read = loadNodeArray(bytes, data);
+    if (!read.ok()) {
+        err << "vxf: " << name << ": " << treeReadStatusName(read.status) << " at offset " << read.offset
+            << "; the tray launcher loads no node from this file\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<LocalTime> parseMinute(const std::string &text)
 {
     static const QRegularExpression pattern(
@@ -79,25 +96,6 @@ std::optional<LocalTime> parseMinute(const std::string &text)
     return at;
 }
 
-// The tray launcher's flat array of the file.
-bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
-{
-    const std::string name = displayName(path);
-    std::string bytes;
-    if (!readInputFile(path, bytes, err))
-        return false;
-    const TreeReadResult read = loadNodeArray(bytes, data);
-    if (!read.ok()) {
-        err << "vxf: " << name << ": " << treeReadStatusName(read.status) << " at offset " << read.offset
-            << "; the tray launcher loads no node from this file\n";
-        return false;
-    }
-    return true;
-}
-
-// The node path as NodePath writes it: "\" before each escaped name. Each
-// name of the input is unescaped and escaped again, so "It's" and "It%27s"
-// both find the node named It's.
 std::optional<std::string> canonicalPath(const std::string &input)
 {
     if (input.empty() || (input[0] != '\\' && input[0] != '/'))
@@ -117,7 +115,6 @@ std::optional<std::string> canonicalPath(const std::string &input)
     }
 }
 
-// The first node of the array with that path; -1 when there is none.
 int findNode(const NodeList &data, const std::string &path)
 {
     for (int i = 0; i < static_cast<int>(data.size()); ++i) {
@@ -126,8 +123,6 @@ int findNode(const NodeList &data, const std::string &path)
     }
     return -1;
 }
-
-} // namespace
 
 int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {

@@ -203,7 +203,7 @@ NodeRecord recordFromJson(const QJsonValue &value, int index)
     return d;
 }
 
-NodeList treeFromJson(const QByteArray &json)
+NodeList parseTreeJson(const QByteArray &json)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -230,6 +230,27 @@ NodeList treeFromJson(const QByteArray &json)
 }
 
 } // namespace
+
+QByteArray treeToJson(const NodeList &data)
+{
+    QJsonArray nodes;
+    for (const NodeRecord &d : data)
+        nodes.append(recordToJson(d));
+    QJsonObject top;
+    top.insert(QLatin1String("signature"), QLatin1String(kTreeFileSignature.data(), 5));
+    top.insert(QLatin1String("nodes"), nodes);
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+std::optional<NodeList> treeFromJson(const QByteArray &json, std::string &error)
+{
+    try {
+        return parseTreeJson(json);
+    } catch (const JsonError &e) {
+        error = e.text;
+        return std::nullopt;
+    }
+}
 
 int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
@@ -270,13 +291,7 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
     });
 
     if (json) {
-        QJsonArray nodes;
-        for (const NodeRecord &d : data)
-            nodes.append(recordToJson(d));
-        QJsonObject top;
-        top.insert(QLatin1String("signature"), QLatin1String(kTreeFileSignature.data(), 5));
-        top.insert(QLatin1String("nodes"), nodes);
-        const QByteArray text = QJsonDocument(top).toJson(QJsonDocument::Indented);
+        const QByteArray text = treeToJson(data);
         out.write(text.constData(), text.size());
     } else {
         out << displayName(files[0]) << ": " << countText(read.count) << ", " << bytes.size() << " bytes\n";
@@ -336,7 +351,7 @@ int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return ExitFailed;
     NodeList data;
     try {
-        data = treeFromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())));
+        data = parseTreeJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())));
     } catch (const JsonError &e) {
         err << "vxf: " << displayName(args[0]) << ": " << e.text << '\n';
         return ExitFailed;

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/NodeRecord.h"
+
+#include <QByteArray>
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,5 +18,12 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
 int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // vxf build JSON OUT
 int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+
+// The JSON form of a tree's records, every field as stored (what dump --json
+// writes).
+QByteArray treeToJson(const NodeList &data);
+// The records of a JSON form (what build reads); std::nullopt and the reason
+// in `error` when the text is not one.
+std::optional<NodeList> treeFromJson(const QByteArray &json, std::string &error);
 
 } // namespace vantor::vxf
