@@ -36,7 +36,10 @@ std::string terminalBytes(std::string_view bytes)
 bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err)
 {
     if (path == "-") {
-        std::string in((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        std::string in;
+        char chunk[65536];
+        while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0)
+            in.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
         if (std::cin.bad()) {
             err << "vxf: standard input: cannot read\n";
             return false;
