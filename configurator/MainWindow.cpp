@@ -4,6 +4,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
+#include "configurator/DocumentCommands.h"
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/NodeText.h"
@@ -117,6 +118,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildStatusBar();
     buildContextMenu();
     connectShell();
+    new DocumentCommands(*this);
 
     resize(kInitialWidth, kInitialHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
