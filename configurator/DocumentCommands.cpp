@@ -37,7 +37,7 @@ DocumentCommands::DocumentCommands(MainWindow &window)
 
     m_print = std::make_unique<PrintCommands>(
         dialogs, [this] { return m_printers ? m_printers() : PrinterState{}; }, [this] { return subject(); },
-        shell.settings().PrintPreviewScale, folder + QStringLiteral("KeyFile.ini"));
+        [this] { return m_window.shell().settings().PrintPreviewScale; }, folder + QStringLiteral("KeyFile.ini"));
     connect(m_print.get(), &PrintCommands::zoomChosen, this,
             [this](int index) { m_window.shell().settings().PrintPreviewScale = index; });
     connect(m_print.get(), &PrintCommands::printersChanged, this, &DocumentCommands::refreshPrintCommands);

@@ -15,7 +15,8 @@
 namespace vantor {
 
 PrintCommands::PrintCommands(DialogService &dialogs, std::function<PrinterState()> printers,
-                             std::function<PrintSubject()> subject, int zoom, QString keywordFile, QObject *parent)
+                             std::function<PrintSubject()> subject, std::function<int()> storedZoom,
+                             QString keywordFile, QObject *parent)
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_printers(std::move(printers))
@@ -25,7 +26,7 @@ PrintCommands::PrintCommands(DialogService &dialogs, std::function<PrinterState(
     , m_scratch(std::make_unique<QsciScintilla>())
 {
     m_scratch->setObjectName(QStringLiteral("PrintScratchEditor"));
-    m_preview = std::make_unique<PrintPreviewWindow>(*m_job, zoom, m_printers);
+    m_preview = std::make_unique<PrintPreviewWindow>(*m_job, std::move(storedZoom), m_printers);
     connect(m_preview.get(), &PrintPreviewWindow::zoomChosen, this, &PrintCommands::zoomChosen);
 }
 

@@ -52,9 +52,10 @@ public:
 
     // printers: asked whenever a command needs to know the printers.
     // keywordFile: the keyword file the branch printout's highlighter reads.
-    // zoom: the stored preview zoom index; zoomChosen reports changes.
+    // storedZoom: the stored preview zoom index; zoomChosen reports changes.
     PrintCommands(DialogService &dialogs, std::function<PrinterState()> printers,
-                  std::function<PrintSubject()> subject, int zoom, QString keywordFile, QObject *parent = nullptr);
+                  std::function<PrintSubject()> subject, std::function<int()> storedZoom, QString keywordFile,
+                  QObject *parent = nullptr);
     ~PrintCommands() override;
 
     static bool previewEnabled(const PrintCommandFacts &facts);

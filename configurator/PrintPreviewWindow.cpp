@@ -49,10 +49,11 @@ QString PreviewPager::pageText(int page, int pageCount)
     return QStringLiteral(" Page %1 of %2").arg(page).arg(pageCount);
 }
 
-PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, int zoom, std::function<PrinterState()> printerState,
-                                       QWidget *parent)
+PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> storedZoom,
+                                       std::function<PrinterState()> printerState, QWidget *parent)
     : QDialog(parent)
     , m_job(job)
+    , m_storedZoom(std::move(storedZoom))
     , m_printerState(std::move(printerState))
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
@@ -110,7 +111,7 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, int zoom, std::functio
     status->addWidget(m_pagePanel);
     layout->addWidget(status);
 
-    m_zoom->setCurrentIndex(PreviewPager::validZoom(zoom));
+    m_zoom->setCurrentIndex(PreviewPager::validZoom(m_storedZoom ? m_storedZoom() : PreviewPager::kDefaultZoom));
     applyZoom();
     connect(m_zoom, &QComboBox::activated, this, [this](int index) {
         applyZoom();
@@ -165,6 +166,9 @@ bool PrintPreviewWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PrintPreviewWindow::prepare()
 {
+    if (m_storedZoom)
+        m_zoom->setCurrentIndex(PreviewPager::validZoom(m_storedZoom()));
+    applyZoom();
     const PrinterState state = m_printerState ? m_printerState() : PrinterState{};
     m_printer = state.available;
     if (m_printer) {

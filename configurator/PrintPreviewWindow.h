@@ -57,13 +57,14 @@ class PrintPreviewWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // zoom: the stored index of the zoom list. printerState tells whether a
-    // printer is there and its name.
-    PrintPreviewWindow(MacroPrinter &job, int zoom, std::function<PrinterState()> printerState,
+    // storedZoom: the stored index of the zoom list, selected whenever the
+    // window is shown. printerState tells whether a printer is there and
+    // its name.
+    PrintPreviewWindow(MacroPrinter &job, std::function<int()> storedZoom, std::function<PrinterState()> printerState,
                        QWidget *parent = nullptr);
 
-    // Lays the pages out anew for the job (keeping the zoom), shows the
-    // first page and sets the print button's hint; what showing does.
+    // Selects the stored zoom, lays the pages out anew for the job, shows
+    // the first page and sets the print button's hint; what showing does.
     void prepare();
     // prepare(), then shown modally.
     int exec() override;
@@ -106,6 +107,7 @@ private:
     void updateButtons();
 
     MacroPrinter &m_job;
+    std::function<int()> m_storedZoom;
     std::function<PrinterState()> m_printerState;
     QPrintPreviewWidget *m_preview = nullptr;
     QAction *m_first = nullptr;

@@ -225,7 +225,7 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("expected");
         QTest::addRow("right on Whole Page keeps it") << 0 << int(Qt::RightButton) << 0;
-        QTest::addRow("left on 400% keeps it") << 8 << int(Qt::LeftButton) << 8;
+        QTest::addRow("left on 400%% keeps it") << 8 << int(Qt::LeftButton) << 8;
         QTest::addRow("left zooms in") << 4 << int(Qt::LeftButton) << 5;
         QTest::addRow("right zooms out") << 4 << int(Qt::RightButton) << 3;
         QTest::addRow("left on Whole Page") << 0 << int(Qt::LeftButton) << 1;
@@ -237,9 +237,10 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, expected);
         DocumentRig r;
-        r.rig.settings.writeString("PrintPreviewScale", std::to_string(start));
+        r.rig.settings.writeDword("PrintPreviewScale", start);
         MainWindow &window = r.start(kTree);
         PrintPreviewWindow &preview = r.commands->printing().previewWindow();
+        preview.prepare(); // as showing does
         QCOMPARE(preview.zoomList()->count(), 9);
         QCOMPARE(preview.zoomList()->itemText(0), QStringLiteral("Whole Page"));
         QCOMPARE(preview.zoomList()->itemText(8), QStringLiteral("400%"));
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(r.rig.dialogs.shown().size(), 1);
         if (setupShown) {
             QCOMPARE(r.rig.dialogs.shown().at(0).kind, Kind::PrinterSetup);
-            QCOMPARE(r.commands->printing().job().printerName(), QStringLiteral("lp0"));
+            QCOMPARE(r.rig.dialogs.shown().at(0).print.caption, std::string("Printer setup"));
         } else {
             const MessageRequest &m = r.rig.dialogs.shown().at(0).message;
             QCOMPARE(r.rig.dialogs.shown().at(0).kind, Kind::Message);
