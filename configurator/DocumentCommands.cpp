@@ -13,6 +13,7 @@
 #include "platform/FileDisplayName.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SystemInfo.h"
+#include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -41,6 +42,17 @@ DocumentCommands::DocumentCommands(MainWindow &window)
     connect(m_print.get(), &PrintCommands::zoomChosen, this,
             [this](int index) { m_window.shell().settings().PrintPreviewScale = index; });
     connect(m_print.get(), &PrintCommands::printersChanged, this, &DocumentCommands::refreshPrintCommands);
+
+    m_print->previewWindow().setHelpHandler([this](int context) {
+        ConfigurationShell &s = m_window.shell();
+        if (!s.helpFileExists()) {
+            s.services().dialogs.error("Help file '" + toWindows1252(s.helpFile()) + "' not found.");
+            return;
+        }
+        QUrl url = QUrl::fromLocalFile(s.helpFile());
+        url.setFragment(QStringLiteral("context-%1").arg(context));
+        s.services().launcher.open(url.toString());
+    });
 
     m_search = std::make_unique<MacroSearch>(*window.macroEditor(), dialogs);
 
@@ -92,6 +104,9 @@ DocumentCommands::DocumentCommands(MainWindow &window)
         });
     }
     connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshPrintCommands);
+    // The search commands' shortcuts work without the menu being opened:
+    // their states follow every refresh too, not only the menu's opening.
+    connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshSearchCommands);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             refreshPrintCommands();

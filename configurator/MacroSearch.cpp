@@ -254,7 +254,7 @@ int MacroSearch::searchReplace(bool replace, bool backwards)
             }
             const QString foundText = e.text(static_cast<int>(start), static_cast<int>(end));
             bool doReplace = false;
-            if (foundText == m_state.replaceText && !m_state.regularExpression) {
+            if (foundText == m_state.replaceText) {
                 // Replacing a text by itself changes nothing: not asked.
                 doReplace = false;
             } else if (yesToAll) {

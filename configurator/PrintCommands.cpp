@@ -55,7 +55,6 @@ void PrintCommands::fillScratch(const PrintSubject &subject)
             scratch->setLexer(lexer);
         }
         lexer->copyAttributesFrom(*source);
-        lexer->setFont(editor->font());
     } else if (scratch->lexer()) {
         scratch->setLexer(nullptr);
     }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -60,7 +61,10 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
     setWindowTitle(QStringLiteral("Vantor Macro Print Preview"));
     setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     setMinimumSize(620, 400);
-    setProperty("helpContext", help::kPrintPreview);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
+        if (m_help)
+            m_help(help::kPrintPreview);
+    });
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     auto *layout = new QVBoxLayout(this);

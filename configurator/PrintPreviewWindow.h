@@ -69,6 +69,9 @@ public:
     // prepare(), then shown modally.
     int exec() override;
 
+    // F1: the window's help topic.
+    void setHelpHandler(std::function<void(int context)> handler) { m_help = std::move(handler); }
+
     int page() const { return m_page; }
     int pageCount() const { return m_pageCount; }
     int zoomIndex() const;
@@ -109,6 +112,7 @@ private:
     MacroPrinter &m_job;
     std::function<int()> m_storedZoom;
     std::function<PrinterState()> m_printerState;
+    std::function<void(int)> m_help;
     QPrintPreviewWidget *m_preview = nullptr;
     QAction *m_first = nullptr;
     QAction *m_previous = nullptr;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -217,6 +218,21 @@ private slots:
         });
         previewCommand->trigger();
         QCOMPARE(shown, 1);
+    }
+
+    // F1 in the preview opens its help topic.
+    void previewHelp()
+    {
+        DocumentRig r;
+        r.start(kTree);
+        QVERIFY(writeFile(r.rig.path(QStringLiteral("help/index.html")), "<html></html>"));
+        auto *shortcut = r.commands->printing().previewWindow().findChild<QShortcut *>();
+        QVERIFY(shortcut);
+        QCOMPARE(shortcut->key(), QKeySequence(Qt::Key_F1));
+        emit shortcut->activated();
+        QCOMPARE(r.rig.launcher.opened(),
+                 QStringList{QUrl::fromLocalFile(r.rig.path(QStringLiteral("help/index.html"))).toString()
+                             + QStringLiteral("#context-6100")});
     }
 
     void zoomClicks_data()
