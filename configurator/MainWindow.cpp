@@ -5,6 +5,7 @@
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MacroEditorSupport.h"
+#include "configurator/DocumentCommands.h"
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/NodeText.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildStatusBar();
     buildContextMenu();
     connectShell();
+    new DocumentCommands(*this);
 
     resize(kInitialWidth, kInitialHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

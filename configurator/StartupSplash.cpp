@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/StartupSplash.h"
 
+#include "configurator/AboutWindow.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,18 +17,25 @@ StartupSplash::StartupSplash(QWidget *parent)
 {
     setObjectName(QStringLiteral("SplashForm"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Vantor Configuration"), this);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    title->setFont(font);
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    const auto line = [&](const QString &text, double scale, bool bold) {
+        auto *label = new QLabel(text, this);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        font.setBold(bold);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(label);
+        return label;
+    };
+    line(QStringLiteral("Vantor"), 1.6, true);
+    m_versionLine = line(versionLine(ownVersion()), 1.0, false);
+    m_buildLine = line(buildLine(), 1.0, false);
+    line(QStringLiteral("Starting Configuration Utility..."), 1.0, true);
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     layout->addWidget(m_progress);
-    resize(360, 120);
+    resize(360, 170);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -45,6 +54,10 @@ void StartupSplash::setProgress(int record, int count)
         m_sinceEvents.start();
     }
 }
+
+QString StartupSplash::versionText() const { return m_versionLine->text(); }
+
+QString StartupSplash::buildText() const { return m_buildLine->text(); }
 
 int StartupSplash::value() const { return m_progress->value(); }
 

@@ -4,12 +4,14 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class QLabel;
 class QProgressBar;
 
 namespace vantor {
 
-// The window shown while the configuration utility starts: the product name
-// and a progress bar that the tree loader moves record by record.
+// The window shown while the configuration utility starts: the product name,
+// its version and build lines, "Starting Configuration Utility..." and a
+// progress bar that the tree loader moves record by record.
 class StartupSplash : public QWidget
 {
     Q_OBJECT
@@ -24,8 +26,13 @@ public:
 
     static constexpr qint64 kEventInterval = 16; // milliseconds
 
+    QString versionText() const;
+    QString buildText() const;
+
 private:
     QProgressBar *m_progress;
+    QLabel *m_versionLine = nullptr;
+    QLabel *m_buildLine = nullptr;
     QElapsedTimer m_sinceEvents;
 };
 

@@ -45,6 +45,20 @@ DialogButton escapeButtonOf(const std::vector<DialogButton> &buttons)
     return buttons.size() == 1 ? buttons.front() : DialogButton::None;
 }
 
+QPoint placeNearText(const TextAnchor &anchor, QSize windowSize)
+{
+    const QRect &editor = anchor.editor;
+    int left = 0;
+    if (windowSize.width() >= editor.width())
+        left = editor.left() + (editor.width() - windowSize.width()) / 2;
+    else
+        left = std::min(anchor.x, editor.left() + editor.width() - windowSize.width());
+    const int top = anchor.lineBottom > editor.top() + editor.height() * 2 / 3
+        ? anchor.lineTop - windowSize.height() - 4
+        : anchor.lineBottom + 4;
+    return {left, top};
+}
+
 DialogButton DialogService::message(MessageIcon icon, const std::string &text,
                                     const std::vector<DialogButton> &buttons)
 {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +45,24 @@ DialogButton defaultButtonOf(const std::vector<DialogButton> &buttons);
 // else OK, else the only button; None when there is no such button.
 DialogButton escapeButtonOf(const std::vector<DialogButton> &buttons);
 
+// A box that asks about a piece of text in an editor is placed beside that
+// text so that the text stays visible. All in screen coordinates.
+struct TextAnchor {
+    QRect editor;       // the editor's client area
+    int x = 0;          // the left edge of the text
+    int lineTop = 0;    // the top of its line
+    int lineBottom = 0; // the bottom of its line (top + line height)
+
+    bool operator==(const TextAnchor &) const = default;
+};
+
+// Where a box of windowSize goes for anchor: horizontally centred over the
+// editor when it is at least as wide, else from the text's left edge, moved
+// left so that it does not pass the editor's right edge; vertically 4 pixels
+// above the line when the line's bottom lies lower than two thirds of the
+// editor's height, else 4 pixels below it.
+QPoint placeNearText(const TextAnchor &anchor, QSize windowSize);
+
 // Texts are Windows-1252 bytes, as the core holds them; a single CR breaks a
 // line. Caption empty: the icon's standard caption.
 struct MessageRequest {
@@ -53,6 +74,8 @@ struct MessageRequest {
     // Captions that replace the standard ones of the first buttons, blanks
     // included; the buttons are widened to fit them.
     std::vector<std::string> buttonCaptions;
+    // Set: the box is placed beside this text (placeNearText).
+    std::optional<TextAnchor> nearText;
 
     bool operator==(const MessageRequest &) const = default;
 };
@@ -169,6 +192,9 @@ public:
     // True when the user printed from the preview.
     virtual bool printPreview(QPrinter &printer, const PrintRequest &request,
                               const std::function<void(QPrinter &)> &paint) = 0;
+    // The printer set-up (paper, orientation, margins) of `printer`: true
+    // when the user accepted it, the printer then set up as chosen.
+    virtual bool printerSetup(QPrinter &printer, const PrintRequest &request) = 0;
 
     // Shorthand for showMessage with the standard caption.
     DialogButton message(MessageIcon icon, const std::string &text,

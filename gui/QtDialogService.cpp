@@ -12,9 +12,11 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QPushButton>
 
 namespace vantor {
@@ -146,6 +148,11 @@ DialogButton QtDialogService::runMessageBox(const MessageRequest &request, QChec
         if (b == escapeButton)
             box.setEscapeButton(button);
     }
+    if (request.nearText) {
+        // The box knows its size once it is laid out for showing.
+        const TextAnchor anchor = *request.nearText;
+        QTimer::singleShot(0, &box, [&box, anchor] { box.move(placeNearText(anchor, box.frameGeometry().size())); });
+    }
     box.exec();
     return buttons.value(box.clickedButton(), escapeButton);
 }
@@ -229,6 +236,13 @@ std::optional<RgbColor> QtDialogService::chooseColor(const ColorRequest &request
 bool QtDialogService::print(QPrinter &printer, const PrintRequest &request)
 {
     QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(displayText(request.caption));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::printerSetup(QPrinter &printer, const PrintRequest &request)
+{
+    QPageSetupDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(displayText(request.caption));
     return dialog.exec() == QDialog::Accepted;
 }

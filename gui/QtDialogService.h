@@ -33,6 +33,7 @@ public:
     bool print(QPrinter &printer, const PrintRequest &request) override;
     bool printPreview(QPrinter &printer, const PrintRequest &request,
                       const std::function<void(QPrinter &)> &paint) override;
+    bool printerSetup(QPrinter &printer, const PrintRequest &request) override;
 
 private:
     std::optional<QString> runFileDialog(const FileRequest &request, bool save);

@@ -152,8 +152,9 @@ private slots:
         WindowRig r;
         MainWindow &window = r.start();
         const QStringList titles{"File Commands", "Tree Commands", "Editor Commands", "Action Commands"};
+        // The toolbar's print button prints at once; "Print ..." asks first.
         const QList<QStringList> items{
-            {"mnNew", "mnOpen", "mnSave", "mnSaveAs", "mnPrint", "mnPrintPreview"},
+            {"mnNew", "mnOpen", "mnSave", "mnSaveAs", "tbPrint", "mnPrintPreview"},
             {"mnAddChild", "mnAddSibling", "mnDelete", "mnMoveUp", "mnMoveDown"},
             {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
             {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},

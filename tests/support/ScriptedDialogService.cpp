@@ -113,6 +113,15 @@ bool ScriptedDialogService::print(QPrinter &, const PrintRequest &request)
     return next(m_prints, false);
 }
 
+bool ScriptedDialogService::printerSetup(QPrinter &, const PrintRequest &request)
+{
+    Shown shown;
+    shown.kind = Kind::PrinterSetup;
+    shown.print = request;
+    m_shown.append(shown);
+    return next(m_prints, false);
+}
+
 bool ScriptedDialogService::printPreview(QPrinter &printer, const PrintRequest &request,
                                          const std::function<void(QPrinter &)> &paint)
 {

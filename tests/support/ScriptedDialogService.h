@@ -28,6 +28,7 @@ public:
         CheckedMessage,
         Print,
         PrintPreview,
+        PrinterSetup,
     };
     struct Shown {
         Kind kind = Kind::Message;
@@ -38,7 +39,7 @@ public:
         FontRequest font;              // Kind::Font
         ColorRequest color;            // Kind::Color
         CheckedMessageRequest checked; // Kind::CheckedMessage
-        PrintRequest print;            // Kind::Print, Kind::PrintPreview
+        PrintRequest print;            // Kind::Print, Kind::PrintPreview, Kind::PrinterSetup
     };
 
     void answerMessage(DialogButton button) { m_buttons.push_back(button); }
@@ -49,7 +50,8 @@ public:
     void answerFont(std::optional<QFont> font) { m_fonts.push_back(std::move(font)); }
     void answerColor(std::optional<RgbColor> color) { m_colors.push_back(color); }
     void answerCheckedMessage(CheckedAnswer answer) { m_checked.push_back(answer); }
-    // For the next print dialog or print preview: whether the user prints. A
+    // For the next print dialog, printer set-up or print preview: whether the
+    // user prints (accepts the set-up). A
     // preview paints its pages once on the printer whatever the answer, as
     // the preview does when it opens.
     void answerPrint(bool print) { m_prints.push_back(print); }
@@ -65,6 +67,7 @@ public:
     bool print(QPrinter &printer, const PrintRequest &request) override;
     bool printPreview(QPrinter &printer, const PrintRequest &request,
                       const std::function<void(QPrinter &)> &paint) override;
+    bool printerSetup(QPrinter &printer, const PrintRequest &request) override;
 
     const QList<Shown> &shown() const { return m_shown; }
     // The message boxes only, in order.

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "configurator/MacroPrinter.h"
+#include "configurator/MacroSearch.h"
+#include "configurator/PrintCommands.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QDialog;
+
+namespace vantor {
+
+class AboutWindow;
+class InfoWindow;
+class MainWindow;
+struct TreeFigures;
+
+// The main window's commands about the macro and the open file: "Print ...",
+// the toolbar's print button, "Print preview", "Printer setup ...", "Find",
+// "Find Next", "Find Previous", "Replace", "Info ..." and "About Vantor".
+// Made once by the window; it connects itself to the window's commands by
+// their names and keeps their states in step after every refresh.
+class DocumentCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DocumentCommands(MainWindow &window);
+    ~DocumentCommands() override;
+
+    PrintCommands &printing() { return *m_print; }
+    MacroSearch &search() { return *m_search; }
+    InfoWindow &infoWindow() { return *m_info; }
+    AboutWindow &aboutWindow() { return *m_about; }
+    // The toolbar's print button (it prints without the dialog).
+    QAction *toolbarPrint() const { return m_toolbarPrint; }
+
+    // Replaces the printer query (tests give a printer or none).
+    void setPrinterQuery(std::function<PrinterState()> query);
+    // Replaces showing the Info and About windows modally (tests look at
+    // them instead).
+    void setModalRunner(std::function<void(QDialog &)> runner) { m_runModal = std::move(runner); }
+
+    // The printing step of the command-state refresh: the preview and print
+    // buttons' states and the print button's hint.
+    void refreshPrintCommands();
+    // The Search menu's states, as it opens.
+    void refreshSearchCommands();
+    void showInfo();
+    void showAbout();
+    // The figures of the tree the window edits.
+    TreeFigures treeFigures() const;
+
+private:
+    PrintSubject subject() const;
+    PrintCommandFacts printFacts(bool printer) const;
+    void showModal(QDialog &dialog);
+
+    MainWindow &m_window;
+    std::function<PrinterState()> m_printers;
+    std::unique_ptr<PrintCommands> m_print;
+    std::unique_ptr<MacroSearch> m_search;
+    std::unique_ptr<InfoWindow> m_info;
+    std::unique_ptr<AboutWindow> m_about;
+    QAction *m_toolbarPrint = nullptr;
+    std::function<void(QDialog &)> m_runModal;
+};
+
+} // namespace vantor

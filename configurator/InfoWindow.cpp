@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/InfoWindow.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantor {
+
+namespace {
+constexpr const char *kNoname = "Noname.VXF";
+}
+
+QString bytesText(long long count) { return QString::number(count) + QStringLiteral(" bytes"); }
+
+FileFacts fileFacts(const QString &path)
+{
+    FileFacts facts;
+    if (path.isEmpty()) {
+        facts.name = QString::fromLatin1(kNoname);
+        facts.location = QStringLiteral("Not saved yet");
+        facts.size = bytesText(0);
+        facts.updated = QStringLiteral("Never");
+        return facts;
+    }
+    const QFileInfo info(path);
+    facts.name = info.fileName();
+    facts.location = QDir::toNativeSeparators(info.absolutePath());
+    if (!facts.location.endsWith(QDir::separator()))
+        facts.location += QDir::separator();
+    facts.tooltip = facts.location;
+    if (info.isFile()) {
+        facts.size = bytesText(info.size());
+        const QLocale locale = QLocale::system();
+        const QDateTime modified = info.lastModified();
+        facts.updated = locale.toString(modified.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                      + locale.toString(modified.time(), QLocale::LongFormat);
+    } else {
+        // Moved or deleted since it was loaded.
+        facts.size = bytesText(0);
+        facts.updated = QStringLiteral("Never");
+    }
+    return facts;
+}
+
+QStringList InfoWindow::fileLabels()
+{
+    return {QStringLiteral("File Name:"), QStringLiteral("File Location:"), QStringLiteral("File Size:"),
+            QStringLiteral("File Last Updated:")};
+}
+
+QStringList InfoWindow::treeLabels()
+{
+    return {QStringLiteral("Number of Tree Nodes:"),      QStringLiteral("Number of Macro Scripts:"),
+            QStringLiteral("Average Macro Length:"),      QStringLiteral("The Longest Macro Lengh:"),
+            QStringLiteral("The Shortest Macro Length:"), QStringLiteral("Number of Scheduled Macros:"),
+            QStringLiteral("Number of Snippets:"),        QStringLiteral("Number of Orphans:"),
+            QStringLiteral("Number of Separator Lines:"), QStringLiteral("Number of Popup Messages:")};
+}
+
+InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, QWidget *parent)
+    : QDialog(parent)
+    , m_gather(std::move(gather))
+{
+    setObjectName(QStringLiteral("InfoForm"));
+    setWindowTitle(QStringLiteral("Information"));
+    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    auto *layout = new QVBoxLayout(this);
+    const auto group = [&](const QString &title, const QStringList &labels) {
+        auto *box = new QGroupBox(title, this);
+        auto *form = new QFormLayout(box);
+        for (const QString &label : labels) {
+            auto *value = new QLabel(box);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            form->addRow(label, value);
+            m_values.insert(label, value);
+        }
+        layout->addWidget(box);
+    };
+    group(QStringLiteral(" File Info "), fileLabels());
+    group(QStringLiteral(" Tree Info "), treeLabels());
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->setCenterButtons(true);
+    QPushButton *close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+bool InfoWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        fill();
+    return QDialog::event(event);
+}
+
+void InfoWindow::fill()
+{
+    if (!m_gather)
+        return;
+    const auto [path, figures] = m_gather();
+    fill(path, figures);
+}
+
+void InfoWindow::fill(const QString &path, const TreeFigures &f)
+{
+    const FileFacts facts = fileFacts(path);
+    m_values.value(QStringLiteral("File Name:"))->setText(facts.name);
+    QLabel *location = m_values.value(QStringLiteral("File Location:"));
+    // Long folders lose their middle; the tool tip has them whole.
+    location->setText(QFontMetrics(location->font()).elidedText(facts.location, Qt::ElideMiddle, m_locationWidth));
+    location->setToolTip(facts.tooltip);
+    m_values.value(QStringLiteral("File Size:"))->setText(facts.size);
+    m_values.value(QStringLiteral("File Last Updated:"))->setText(facts.updated);
+    const QStringList labels = treeLabels();
+    const long long numbers[] = {f.nodes,     f.macroScripts, -1, -1, -1, f.scheduled,
+                                 f.snippets,  f.orphans,      f.separators, f.popups};
+    for (int i = 0; i < labels.size(); ++i) {
+        if (numbers[i] >= 0)
+            m_values.value(labels.at(i))->setText(QString::number(numbers[i]));
+    }
+    m_values.value(labels.at(2))->setText(bytesText(f.averageMacroLength));
+    m_values.value(labels.at(3))->setText(bytesText(f.longestMacro));
+    m_values.value(labels.at(4))->setText(bytesText(f.shortestMacro));
+}
+
+QString InfoWindow::value(const QString &label) const
+{
+    const QLabel *l = m_values.value(label);
+    return l ? l->text() : QString();
+}
+
+QString InfoWindow::locationTooltip() const { return m_values.value(QStringLiteral("File Location:"))->toolTip(); }
+
+} // namespace vantor
