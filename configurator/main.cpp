@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
 #include "core/SuitePrograms.h"
@@ -127,6 +128,7 @@ int main(int argc, char *argv[])
     ConfigurationShell &shell = window.shell();
     shell.start([&splash](int record, int count) { splash.setProgress(record, count); });
     window.applySettings();
+    ImportExportActions importExport(window);
     if (tracing)
         trace(QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
