@@ -205,18 +205,22 @@ bool TeraTermBackup::restore()
     if (merged != ini.bytes && !replaceFile(iniPath, merged))
         return false;
 
+    // teraterm.ini is restored; a failure with cygterm.cfg is shown on its
+    // own, and the user still learns where the copy of teraterm.ini went.
     const QString cygPath = cygTermConfigPath();
-    if (exists(cygPath)) {
+    const bool cygExists = exists(cygPath);
+    // An installed program folder is read-only: with no CygTerm settings
+    // stored and no cygterm.cfg there, there is nothing to write.
+    const bool skipCyg = !cygExists && cygText.empty() && !QFileInfo(m_services.programFolder).isWritable();
+    if (cygExists) {
         const FileReadResult cyg = readFileBytes(localPathBytes(cygPath));
-        if (!cyg.ok()) {
+        if (!cyg.ok())
             fileError("open", cygPath, cyg.error);
-            return false;
-        }
-        if (writeDatedCopy(cygPath, cyg.bytes, ".cfg", now).isEmpty())
-            return false;
+        else if (!writeDatedCopy(cygPath, cyg.bytes, ".cfg", now).isEmpty())
+            replaceFile(cygPath, cygText);
+    } else if (!skipCyg) {
+        replaceFile(cygPath, cygText);
     }
-    if (!replaceFile(cygPath, cygText))
-        return false;
 
     m_services.dialogs.information(restoreDoneMessage(toWindows1252(iniCopy), stamp));
     return true;

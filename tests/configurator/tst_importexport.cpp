@@ -628,6 +628,46 @@ private slots:
         QCOMPARE(fileBytes(program + QStringLiteral("cygterm.cfg")), QByteArray());
     }
 
+    // A program folder that cannot take cygterm.cfg (an installation's is
+    // read-only): teraterm.ini is restored all the same and its copy named.
+    void restoreWithUnusableProgramFolder_data()
+    {
+        QTest::addColumn<bool>("cygStored");
+        QTest::addColumn<int>("errors");
+        QTest::addRow("nothing stored for CygTerm: nothing to write") << false << 0;
+        QTest::addRow("CygTerm settings stored: the write error is shown") << true << 1;
+    }
+
+    void restoreWithUnusableProgramFolder()
+    {
+        QFETCH(bool, cygStored);
+        QFETCH(int, errors);
+        QTemporaryDir dir;
+        const QString tt = dir.path() + QLatin1Char('/');
+        const QString program = tt + QStringLiteral("no-such-folder/");
+        QVERIFY(writeFile(tt + QStringLiteral("teraterm.ini"), "[A]\r\nk=now\r\n"));
+        MemorySettingsStore store;
+        store.putString("IniBackup", encodeField("stamp\r\n[A]k=old\r\n"));
+        if (cygStored)
+            store.putString("CygTermBackup", encodeField("x"));
+        ScriptedDialogService dialogs;
+        TeraTermBackup backup(
+            {store, dialogs, [&] { return (tt + QStringLiteral("ttermpro.exe")).toStdString(); }, program, fixedTime});
+        dialogs.answerMessage(B::Yes);
+        QVERIFY(backup.restore());
+        QList<MessageRequest> shown = dialogs.messages();
+        QCOMPARE(shown.size(), 2 + errors);
+        if (errors) {
+            QCOMPARE(shown[1].icon, MessageIcon::Error);
+            QCOMPARE(messageText(shown[1]),
+                     "Cannot create file \"" + program + "cygterm.cfg\". No such file or directory");
+        }
+        QCOMPARE(messageText(shown.last()), "Current teraterm.ini file was copied into file " + tt
+                                                + "teraterm_15Dec2026_191005.ini\rTera Term configuration from stamp "
+                                                  "has been restored.");
+        QCOMPARE(fileBytes(tt + QStringLiteral("teraterm.ini")), QByteArray("[A]\r\nk=old\r\n"));
+    }
+
     void backupFailures_data()
     {
         QTest::addColumn<bool>("withIni");
