@@ -13,7 +13,7 @@
 namespace vantor {
 
 ImportExportActions::ImportExportActions(MainWindow &window)
-    : m_window(window), m_macroEditor(window.macroEditor())
+    : m_macroEditor(window.macroEditor())
 {
     ConfigurationShell &shell = window.shell();
     ImportExportCommands::Hooks hooks;

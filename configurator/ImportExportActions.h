@@ -37,7 +37,6 @@ public slots:
     void reloadTemplates();
 
 private:
-    MainWindow &m_window;
     MacroEditorAccess m_macroEditor;
     std::unique_ptr<ImportExportCommands> m_commands;
     std::unique_ptr<MacroTemplates> m_templates;

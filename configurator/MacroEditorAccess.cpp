@@ -2,7 +2,7 @@
 #include "configurator/MacroEditorAccess.h"
 
 #include "core/Ascii.h"
-#include "core/MacroTemplates.h"
+#include "core/MacroTemplateFile.h"
 #include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/MacroTemplates.h"
+#include "core/MacroTemplateFile.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/MacroTemplates.h"
+#include "core/MacroTemplateFile.h"
 
 #include "core/Ascii.h"
 #include "core/IniText.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The macro template file: section lines in any letter case, names, bodies,
 // separators, and where an inserted template goes in the macro text.
-#include "core/MacroTemplates.h"
+#include "core/MacroTemplateFile.h"
 
 #include <QFile>
 #include <QtTest>
@@ -31,7 +31,7 @@ QStringList bodies(const MacroTemplateList &list)
 
 } // namespace
 
-class TestMacroTemplates : public QObject
+class TestMacroTemplateFile : public QObject
 {
     Q_OBJECT
 
@@ -137,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestMacroTemplates)
-#include "tst_macrotemplates.moc"
+QTEST_APPLESS_MAIN(TestMacroTemplateFile)
+#include "tst_macrotemplatefile.moc"
