@@ -696,6 +696,24 @@ bool TreeEditor::extendSelectionToRoot(bool ask)
     return ok;
 }
 
+int TreeEditor::addImported(std::vector<std::unique_ptr<TreeNode>> subtrees)
+{
+    TreeNode *top = tree().top();
+    if (subtrees.empty() && planUniqueNames(top).empty())
+        return 0;
+    m_undo.beginMacro(tr("Import connections"));
+    if (!subtrees.empty())
+        m_d->insertCopies(std::move(subtrees), top, -1);
+    const std::vector<NodeRename> renames = planUniqueNames(top);
+    for (const NodeRename &r : renames)
+        m_undo.push(new RenameNodeCommand(tree(), pathOf(r.node), r.name));
+    m_undo.endMacro();
+    m_d->expand(top);
+    emit treeModified();
+    emit refreshRequested();
+    return static_cast<int>(renames.size());
+}
+
 // --- Renaming ----------------------------------------------------------------
 
 bool TreeEditor::renameNode(TreeNode *node, const QString &text)

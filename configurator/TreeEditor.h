@@ -155,6 +155,11 @@ public:
     // stops with false (the selection then partly extended).
     bool extendSelectionToRoot(bool ask);
 
+    // Import of connections: adds subtrees after the last first-level node,
+    // then makes names unique among siblings all through the tree, as one
+    // undo step. Returns the number of renamed nodes.
+    int addImported(std::vector<std::unique_ptr<TreeNode>> subtrees);
+
     // Rename rules: checks and applies text as node's new name, with every
     // message. False when the name was refused (node unchanged) or the user
     // said No to the separator conversion.

@@ -2,9 +2,11 @@
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
 #include "configurator/MacroEditorSupport.h"
+#include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
 #include "configurator/settings/SettingsCommand.h"
+#include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
 #include "gui/NodeRunner.h"
 #include "gui/QtDialogService.h"
@@ -134,6 +136,9 @@ int main(int argc, char *argv[])
     XdgShellIntegration shellIntegration(
         system.programFolder() + QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
     SettingsCommand settingsCommand(window, shellIntegration);
+    ImportExportActions importExport(window);
+    QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,
+                     [&importExport] { importExport.reloadTemplates(); });
     if (tracing)
         trace(QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
