@@ -21,7 +21,7 @@ namespace {
 
 const char *const kChannelPrefixes[3] = {"R: ", "G: ", "B: "};
 
-QColor qColor(const RgbColor &c) { return QColor(c[0], c[1], c[2]); }
+QColor qColor(const ColorTriple &c) { return QColor(c[0], c[1], c[2]); }
 
 } // namespace
 
@@ -168,7 +168,7 @@ void ColorsPage::showColors()
         p.setColor(QPalette::Window, qColor(colorOf(m_colors, a, true)));
         sample->setPalette(p);
     }
-    const RgbColor shown = colorOf(m_colors, selectedAttribute(), backgroundSelected());
+    const ColorTriple shown = colorOf(m_colors, selectedAttribute(), backgroundSelected());
     for (int c = 0; c < 3; ++c)
         m_barLabels[static_cast<std::size_t>(c)]->setText(QString::fromLatin1(kChannelPrefixes[c])
                                                           + QString::number(shown[static_cast<std::size_t>(c)]));
@@ -186,7 +186,7 @@ void ColorsPage::attributeChanged()
         else
             sample->setCursor(Qt::PointingHandCursor);
     }
-    const RgbColor shown = colorOf(m_colors, selected, backgroundSelected());
+    const ColorTriple shown = colorOf(m_colors, selected, backgroundSelected());
     m_updating = true;
     for (int c = 0; c < 3; ++c)
         m_bars[static_cast<std::size_t>(c)]->setValue(shown[static_cast<std::size_t>(c)]);

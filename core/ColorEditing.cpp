@@ -11,7 +11,7 @@ constexpr std::array<int, 4> kSharedBackground = {NormalAttribute, BoldAttribute
 
 bool validAttribute(int attribute) { return attribute >= 0 && attribute < kColorAttributeCount; }
 
-void setBackground(ColorSet &set, int attribute, const RgbColor &color)
+void setBackground(ColorSet &set, int attribute, const ColorTriple &color)
 {
     std::copy(color.begin(), color.end(), set.begin() + static_cast<std::ptrdiff_t>(backgroundColorOffset(attribute)));
 }
@@ -36,9 +36,9 @@ std::string schemeColors(int index, std::string_view defaultColors)
     return {};
 }
 
-RgbColor colorOf(const ColorSet &set, int attribute, bool background)
+ColorTriple colorOf(const ColorSet &set, int attribute, bool background)
 {
-    RgbColor color{};
+    ColorTriple color{};
     if (!validAttribute(attribute))
         return color;
     const std::size_t offset = background ? backgroundColorOffset(attribute) : textColorOffset(attribute);
@@ -54,7 +54,7 @@ void setColorChannel(ColorSet &set, int attribute, bool background, int channel,
     const std::size_t offset = background ? backgroundColorOffset(attribute) : textColorOffset(attribute);
     set[offset + static_cast<std::size_t>(channel)] = value;
     if (background && sameBackground && attribute != ReverseAttribute) {
-        const RgbColor color = colorOf(set, attribute, true);
+        const ColorTriple color = colorOf(set, attribute, true);
         for (int other : kSharedBackground)
             setBackground(set, other, color);
     }
@@ -80,14 +80,14 @@ void copyBackgroundToOthers(ColorSet &set, int attribute)
 {
     if (!validAttribute(attribute) || attribute == ReverseAttribute)
         return;
-    const RgbColor color = colorOf(set, attribute, true);
+    const ColorTriple color = colorOf(set, attribute, true);
     for (int other : kSharedBackground)
         setBackground(set, other, color);
 }
 
 bool backgroundsAllEqual(const ColorSet &set)
 {
-    const RgbColor first = colorOf(set, NormalAttribute, true);
+    const ColorTriple first = colorOf(set, NormalAttribute, true);
     return std::all_of(kSharedBackground.begin(), kSharedBackground.end(),
                        [&](int a) { return colorOf(set, a, true) == first; });
 }

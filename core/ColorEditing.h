@@ -22,8 +22,8 @@ int schemeIndexOf(std::string_view colors, std::string_view defaultColors);
 std::string schemeColors(int index, std::string_view defaultColors);
 
 // Channel 0 red, 1 green, 2 blue.
-using RgbColor = std::array<std::uint8_t, 3>;
-RgbColor colorOf(const ColorSet &set, int attribute, bool background);
+using ColorTriple = std::array<std::uint8_t, 3>;
+ColorTriple colorOf(const ColorSet &set, int attribute, bool background);
 // Stores value as one channel of attribute's text or background colour. With
 // sameBackground, a background change of any attribute but Reverse is copied
 // (all three channels) to the backgrounds of Normal, Bold, Blink and URL.

@@ -200,10 +200,10 @@ private slots:
         const ColorSet before = set;
         setColorChannel(set, attribute, background, 1, 7, same);
         for (int a = 0; a < kColorAttributeCount; ++a) {
-            const RgbColor bg = colorOf(set, a, true);
+            const ColorTriple bg = colorOf(set, a, true);
             if (changedBackgrounds.contains(a)) {
                 // The whole colour is copied, not just the channel.
-                RgbColor expected = colorOf(before, attribute, true);
+                ColorTriple expected = colorOf(before, attribute, true);
                 expected[1] = 7;
                 QCOMPARE(bg, expected);
             } else {
