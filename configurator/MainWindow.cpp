@@ -1001,6 +1001,9 @@ void MainWindow::showSelectionState(int selectedCount) { m_panel->showSelectionS
 
 void MainWindow::applyChanges()
 {
+    // A second F12 while this one runs finds the command disabled; the
+    // refresh at the end enables it again when due.
+    m_actions.value(QStringLiteral("mnApply"))->setEnabled(false);
     m_panel->applyChanges();
     updateAssembledMacro();
 }
