@@ -2,6 +2,7 @@
 #include "configurator/ConfigurationShell.h"
 
 #include "configurator/NodePages.h"
+#include "core/Stamp.h"
 #include "core/NodeText.h"
 #include "core/SuitePrograms.h"
 #include "core/TreeFile.h"
@@ -176,7 +177,7 @@ QString ConfigurationShell::selectionText() const
         return QStringLiteral(" %1 nodes selected").arg(selected);
     const TreeNode *focused = m_editor->focusedNode();
     if (focused && !focused->isTop() && !focused->record().updated.empty())
-        return QStringLiteral(" Node last updated on ") + fromWindows1252(focused->record().updated);
+        return QStringLiteral(" Node last updated on ") + fromWindows1252(stampDisplayText(focused->record().updated));
     return QString();
 }
 

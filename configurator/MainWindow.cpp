@@ -6,6 +6,8 @@
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/DocumentCommands.h"
+#include "configurator/NodeEditorPanel.h"
+#include "configurator/SchedulePage.h"
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/NodeText.h"
@@ -115,6 +117,8 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     buildToolBars();
     buildCentre();
     m_editorSupport = new MacroEditorSupport(*this);
+    // In "Connection colors" mode the macro editor shows the node's Normal colours.
+    connect(m_panel, &NodeEditorPanel::nodeColorsShown, m_editorSupport, &MacroEditorSupport::setConnectionColors);
     buildAssembledMacroDock();
     buildWarningPanel();
     buildStatusBar();
@@ -245,8 +249,18 @@ void MainWindow::buildMenus()
                                 QStringLiteral("Schedule")};
     for (int i = 0; i < pageNames.size(); ++i) {
         QAction *item = addAction(page, QStringLiteral("mnPage") + pageNames.at(i), pageNames.at(i));
-        connect(item, &QAction::triggered, this, [this, i] { m_pages->setCurrentIndex(i); });
+        connect(item, &QAction::triggered, this, [this, i] {
+            pages()->setCurrentIndex(i);
+            m_shell->requestRefresh();
+        });
     }
+    // Enabled for one editable node; the active page's item is disabled.
+    connect(view, &QMenu::aboutToShow, this, [this, page] {
+        page->setEnabled(m_panel->pageMenuEnabled());
+        const QList<QAction *> items = page->actions();
+        for (int i = 0; i < items.size(); ++i)
+            items.at(i)->setEnabled(i != pages()->currentIndex());
+    });
     QMenu *treeMenu = newMenu(view, QStringLiteral("mnConnectionTree"), QStringLiteral("Connection Tree"));
     connect(addAction(treeMenu, QStringLiteral("mnTreeHide"), QStringLiteral("Hide")), &QAction::triggered, this,
             &MainWindow::hideTree);
@@ -396,56 +410,13 @@ void MainWindow::buildCentre()
     m_treeView->setObjectName(QStringLiteral("VT"));
     treeLayout->addWidget(m_treeView);
 
-    m_rightPanel = new QWidget(m_splitter);
-    m_rightPanel->setObjectName(QStringLiteral("RightPanel"));
-    auto *rightLayout = new QVBoxLayout(m_rightPanel);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QTabWidget(m_rightPanel);
-    m_pages->setObjectName(QStringLiteral("PG"));
-    m_macroEditor = new QsciScintilla;
-    m_macroEditor->setObjectName(QStringLiteral("MacroEditor"));
-    m_popupEditor = new QsciScintilla;
-    m_popupEditor->setObjectName(QStringLiteral("PopupEditor"));
-    auto *colors = new QLabel(QStringLiteral("Terminal colours of the node"));
-    colors->setAlignment(Qt::AlignCenter);
-    auto *schedule = new QWidget;
-    auto *scheduleLayout = new QGridLayout(schedule);
-    const QStringList fieldNames{QStringLiteral("Minute"), QStringLiteral("Hour"), QStringLiteral("Day of month"),
-                                 QStringLiteral("Month"), QStringLiteral("Day of week")};
-    for (int i = 0; i < 5; ++i) {
-        scheduleLayout->addWidget(new QLabel(fieldNames.at(i)), 0, i);
-        auto *field = new QLineEdit;
-        field->setObjectName(QStringLiteral("ScheduleField%1").arg(i));
-        scheduleLayout->addWidget(field, 1, i);
-        m_scheduleFields[static_cast<std::size_t>(i)] = field;
-        connect(field, &QLineEdit::textEdited, this, &MainWindow::onPageEdited);
-    }
-    scheduleLayout->setRowStretch(2, 1);
-    m_pages->addTab(m_macroEditor, QStringLiteral("Macro"));
-    m_pages->addTab(m_popupEditor, QStringLiteral("Popup"));
-    m_pages->addTab(colors, QStringLiteral("Colors"));
-    m_pages->addTab(schedule, QStringLiteral("Schedule"));
-    rightLayout->addWidget(m_pages, 1);
-
-    m_optionsPanel = new QWidget(m_rightPanel);
-    m_optionsPanel->setObjectName(QStringLiteral("OptionsPanel"));
-    auto *options = new QHBoxLayout(m_optionsPanel);
-    const QStringList optionNames{QStringLiteral("Log session"), QStringLiteral("Snippet"), QStringLiteral("Orphan"),
-                                  QStringLiteral("Hide from Popup menu"), QStringLiteral("Scheduled execution")};
-    for (int i = 0; i < 5; ++i) {
-        auto *box = new QCheckBox(optionNames.at(i), m_optionsPanel);
-        m_optionBoxes[static_cast<std::size_t>(i)] = box;
-        options->addWidget(box);
-        connect(box, &QCheckBox::clicked, this, &MainWindow::onPageEdited);
-    }
-    options->addStretch(1);
-    rightLayout->addWidget(m_optionsPanel);
-
-    for (QsciScintilla *editor : {m_macroEditor, m_popupEditor}) {
-        connect(editor, &QsciScintilla::textChanged, this, &MainWindow::onPageEdited);
-        connect(editor, &QsciScintilla::cursorPositionChanged, this, [this] { m_shell->requestRefresh(); });
-        connect(editor, &QsciScintilla::selectionChanged, this, [this] { m_shell->requestRefresh(); });
-    }
+    m_panel = new NodeEditorPanel(*m_shell, m_splitter);
+    m_rightPanel = m_panel;
+    connect(m_panel, &NodeEditorPanel::insertModeChanged, this, [this](bool insert) {
+        m_treeView->setOverwriteMode(!insert);
+        m_shell->requestRefresh();
+        showStates();
+    });
 
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_rightPanel);
@@ -538,18 +509,18 @@ RunActionContext MainWindow::runContext() const
     c.focused = editor.focusedNode();
     for (const TreeNode *node : editor.selectedNodes())
         c.selected.push_back(node);
-    c.pagesVisible = !m_rightPanel->isHidden() && !m_pages->isHidden();
-    c.macroPageActive = m_pages->currentIndex() == 0;
-    c.macroEditorText = toWindows1252(m_macroEditor->text());
+    c.pagesVisible = !m_rightPanel->isHidden() && !pages()->isHidden();
+    c.macroPageActive = pages()->currentIndex() == 0;
+    c.macroEditorText = toWindows1252(macroEditor()->text());
     int line = 0;
     int index = 0;
-    m_macroEditor->getCursorPosition(&line, &index);
+    macroEditor()->getCursorPosition(&line, &index);
     c.caretLine = line;
-    c.popupEditorText = toWindows1252(m_popupEditor->text());
+    c.popupEditorText = toWindows1252(popupEditor()->text());
     c.unappliedEdits = m_shell->isNodeModified();
-    c.logSessionTicked = m_optionBoxes[0]->isChecked();
-    c.snippetTicked = m_optionBoxes[1]->isChecked();
-    c.orphanTicked = m_optionBoxes[2]->isChecked();
+    c.logSessionTicked = m_panel->optionBox(NodeFlag::LogSession)->isChecked();
+    c.snippetTicked = m_panel->optionBox(NodeFlag::Snippet)->isChecked();
+    c.orphanTicked = m_panel->optionBox(NodeFlag::Orphan)->isChecked();
     const Settings &s = m_shell->settings();
     c.editorFont = EditorFont{s.Font1Name, s.Font1Size, s.Font1CharSet};
     return c;
@@ -595,9 +566,9 @@ void MainWindow::buildContextMenu()
         add(name);
     m_contextMenu->addSeparator();
     add("mnApply");
-    QList<QWidget *> owners{m_treeView, m_macroEditor, m_popupEditor};
-    for (QLineEdit *field : m_scheduleFields)
-        owners << field;
+    QList<QWidget *> owners{m_treeView, macroEditor(), popupEditor()};
+    for (int i = 0; i < kScheduleFieldCount; ++i)
+        owners << m_panel->schedulePage()->field(i);
     for (QWidget *owner : owners) {
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(owner, &QWidget::customContextMenuRequested, this, [this, owner](const QPoint &pos) {
@@ -630,7 +601,7 @@ QMenu *MainWindow::prepareContextMenu()
     m_actions.value(QStringLiteral("pmAddSeparator"))->setVisible(tree && m_shell->editor().selectedCount() == 1);
     m_actions.value(QStringLiteral("pmRename"))->setEnabled(states.rename);
     m_actions.value(QStringLiteral("pmDuplicate"))->setEnabled(states.duplicate);
-    m_actions.value(QStringLiteral("pmCopyNodePath"))->setEnabled(!m_pages->isHidden() && !m_rightPanel->isHidden());
+    m_actions.value(QStringLiteral("pmCopyNodePath"))->setEnabled(!pages()->isHidden() && !m_rightPanel->isHidden());
     return m_contextMenu;
 }
 
@@ -700,32 +671,27 @@ void MainWindow::connectShell()
     bind("mnApply", this, &MainWindow::applyChanges);
 
     // Undo, Cut, Copy, Paste and Select All act on what has the focus.
-    const auto dispatch = [this](const char *name, std::function<void()> tree,
-                                 std::function<void(QsciScintilla *)> text,
+    using Edit = NodeEditorPanel::EditCommand;
+    const auto dispatch = [this](const char *name, Edit command, std::function<void()> tree,
                                  std::function<void(QLineEdit *)> line) {
         connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [=, this] {
             const FocusTarget target = focusTarget();
-            if (target == FocusTarget::Tree && tree)
+            if (target == FocusTarget::Tree && tree) {
                 tree();
-            else if (target == FocusTarget::MacroEditor)
-                text(m_macroEditor);
-            else if (target == FocusTarget::PopupEditor)
-                text(m_popupEditor);
-            else if (isScheduleField(target) || target == FocusTarget::NameEditor) {
+            } else if (target == FocusTarget::NameEditor) {
                 if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
                     line(field);
+            } else {
+                m_panel->editCommand(command, target);
             }
             m_shell->requestRefresh();
         });
     };
-    dispatch("mnUndo", nullptr, [](QsciScintilla *e) { e->undo(); }, [](QLineEdit *e) { e->undo(); });
-    dispatch("mnCut", [&editor] { editor.cut(); }, [](QsciScintilla *e) { e->cut(); }, [](QLineEdit *e) { e->cut(); });
-    dispatch("mnCopy", [&editor] { editor.copy(); }, [](QsciScintilla *e) { e->copy(); },
-             [](QLineEdit *e) { e->copy(); });
-    dispatch("mnPaste", [&editor] { editor.paste(); }, [](QsciScintilla *e) { e->paste(); },
-             [](QLineEdit *e) { e->paste(); });
-    dispatch("mnSelectAll", [&editor] { editor.selectAll(); }, [](QsciScintilla *e) { e->selectAll(); },
-             [](QLineEdit *e) { e->selectAll(); });
+    dispatch("mnUndo", Edit::Undo, nullptr, [](QLineEdit *e) { e->undo(); });
+    dispatch("mnCut", Edit::Cut, [&editor] { editor.cut(); }, [](QLineEdit *e) { e->cut(); });
+    dispatch("mnCopy", Edit::Copy, [&editor] { editor.copy(); }, [](QLineEdit *e) { e->copy(); });
+    dispatch("mnPaste", Edit::Paste, [&editor] { editor.paste(); }, [](QLineEdit *e) { e->paste(); });
+    dispatch("mnSelectAll", Edit::SelectAll, [&editor] { editor.selectAll(); }, [](QLineEdit *e) { e->selectAll(); });
 
     QAction *wordWrap = m_actions.value(QStringLiteral("tbWordWrap"));
     connect(wordWrap, &QAction::toggled, this, [this](bool on) {
@@ -735,8 +701,8 @@ void MainWindow::connectShell()
     });
     QAction *special = m_actions.value(QStringLiteral("tbSpecialChars"));
     connect(special, &QAction::toggled, this, [this](bool on) {
-        m_macroEditor->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
-        m_macroEditor->setEolVisibility(on);
+        macroEditor()->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+        macroEditor()->setEolVisibility(on);
         m_shell->settings().ShowSpecial = on;
         writeSettingBool(m_shell->services().settings, "ShowSpecial", on);
         m_shell->requestRefresh();
@@ -747,6 +713,7 @@ void MainWindow::connectShell()
         m_panels[2]->setText(modified ? QStringLiteral("Modified") : QString());
     });
     connect(shell, &ConfigurationShell::selectionTextChanged, m_panels[0], &QLabel::setText);
+    connect(m_panel, &NodeEditorPanel::statusTextChanged, m_panels[0], &QLabel::setText);
     connect(shell, &ConfigurationShell::statesChanged, this, &MainWindow::showStates);
     connect(shell, &ConfigurationShell::recentFilesChanged, this, &MainWindow::updateRecentItems);
     connect(shell, &ConfigurationShell::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
@@ -825,7 +792,8 @@ void MainWindow::showStates()
     const FocusTarget target = focusTarget();
     const bool typing = target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor
                      || isScheduleField(target);
-    m_panels[3]->setText(typing ? (m_insertMode ? QStringLiteral("INS") : QStringLiteral("OVR")) : QString());
+    m_panels[3]->setText(typing ? (m_panel->insertMode() ? QStringLiteral("INS") : QStringLiteral("OVR")) : QString());
+    m_panel->setColorButtonsEnabled(s.currentBackground, s.setParentColors);
 }
 
 void MainWindow::updateRecentItems()
@@ -847,8 +815,8 @@ void MainWindow::updateRecentItems()
 void MainWindow::onFileMenuAboutToShow()
 {
     updateRecentItems();
-    const bool pagesVisible = !m_rightPanel->isHidden() && !m_pages->isHidden();
-    const bool macroPage = pagesVisible && m_pages->currentIndex() == 0;
+    const bool pagesVisible = !m_rightPanel->isHidden() && !pages()->isHidden();
+    const bool macroPage = pagesVisible && pages()->currentIndex() == 0;
     const bool applyEnabled = m_actions.value(QStringLiteral("mnApply"))->isEnabled();
     const bool treeVisible = !m_treePanel->isHidden();
     const int selected = m_shell->editor().selectedCount();
@@ -904,8 +872,8 @@ void MainWindow::applySettings()
         m_actions.value(QStringLiteral("tbSpecialChars"))->setChecked(s.ShowSpecial);
     }
     setMacroWordWrap(s.WordWrap);
-    m_macroEditor->setWhitespaceVisibility(s.ShowSpecial ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
-    m_macroEditor->setEolVisibility(s.ShowSpecial);
+    macroEditor()->setWhitespaceVisibility(s.ShowSpecial ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    macroEditor()->setEolVisibility(s.ShowSpecial);
     if (s.TreeWidth > 0)
         m_splitter->setSizes({s.TreeWidth, std::max(1, width() - s.TreeWidth)});
     m_warningPanel->setVisible(m_shell->endOfSupportMarkerSet());
@@ -979,6 +947,12 @@ void MainWindow::themeChanged()
 
 // --- Pages ----------------------------------------------------------------------
 
+QTabWidget *MainWindow::pages() const { return m_panel->pages(); }
+
+QsciScintilla *MainWindow::macroEditor() const { return m_panel->macroEditor(); }
+
+QsciScintilla *MainWindow::popupEditor() const { return m_panel->popupEditor(); }
+
 FocusTarget MainWindow::focusTarget() const
 {
     QWidget *w = QApplication::focusWidget();
@@ -991,132 +965,60 @@ FocusTarget MainWindow::focusTarget() const
             return FocusTarget::NameEditor;
         return FocusTarget::Tree;
     }
-    if (w == m_macroEditor || m_macroEditor->isAncestorOf(w))
-        return FocusTarget::MacroEditor;
-    if (w == m_popupEditor || m_popupEditor->isAncestorOf(w))
-        return FocusTarget::PopupEditor;
-    for (int i = 0; i < 5; ++i) {
-        if (w == m_scheduleFields[static_cast<std::size_t>(i)])
-            return static_cast<FocusTarget>(static_cast<int>(FocusTarget::ScheduleMinute) + i);
-    }
-    for (const QCheckBox *box : m_optionBoxes) {
-        if (w == box)
-            return FocusTarget::OptionBox;
-    }
-    return FocusTarget::None;
+    return m_panel->focusTargetOf(w);
 }
 
 EditorFacts MainWindow::editorFacts() const
 {
-    EditorFacts facts;
-    const FocusTarget target = focusTarget();
-    if (target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor) {
-        QsciScintilla *e = target == FocusTarget::MacroEditor ? m_macroEditor : m_popupEditor;
-        facts.undoAvailable = e->isUndoAvailable();
-        facts.hasSelection = e->hasSelectedText();
-        int line = 0;
-        int index = 0;
-        e->getCursorPosition(&line, &index);
-        facts.caretLine = line + 1;
-        facts.caretColumn = index + 1;
-    } else if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-        facts.undoAvailable = field->isUndoAvailable();
-        facts.hasSelection = field->hasSelectedText();
-    } else if (target == FocusTarget::NameEditor) {
-        facts.queryFailed = true;
+    if (focusTarget() == FocusTarget::NameEditor) {
+        EditorFacts facts;
+        if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            facts.undoAvailable = field->isUndoAvailable();
+            facts.hasSelection = field->hasSelectedText();
+        } else {
+            facts.queryFailed = true;
+        }
+        return facts;
     }
-    return facts;
+    return m_panel->editorFacts();
 }
 
-std::string MainWindow::macroText() const { return toWindows1252(m_macroEditor->text()); }
+std::string MainWindow::macroText() const { return m_panel->macroText(); }
 
-bool MainWindow::snippetChecked() const { return m_optionBoxes[1]->isChecked(); }
+bool MainWindow::snippetChecked() const { return m_panel->snippetChecked(); }
 
-bool MainWindow::orphanChecked() const { return m_optionBoxes[2]->isChecked(); }
+bool MainWindow::orphanChecked() const { return m_panel->orphanChecked(); }
+
+std::string MainWindow::shownColors() const { return m_panel->shownColors(); }
+
+bool MainWindow::backgroundRadioChecked() const { return m_panel->backgroundRadioChecked(); }
+
+bool MainWindow::backgroundsAllEqual() const { return m_panel->backgroundsAllEqual(); }
 
 bool MainWindow::specialCharsChecked() const { return m_actions.value(QStringLiteral("tbSpecialChars"))->isChecked(); }
 
 bool MainWindow::wordWrapChecked() const { return m_actions.value(QStringLiteral("tbWordWrap"))->isChecked(); }
 
-void MainWindow::setMacroWordWrap(bool on)
-{
-    const QsciScintilla::WrapMode mode = on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone;
-    if (m_macroEditor->wrapMode() != mode)
-        m_macroEditor->setWrapMode(mode);
-}
+void MainWindow::setMacroWordWrap(bool on) { m_panel->setMacroWordWrap(on); }
 
-void MainWindow::showFocusedNode(const TreeNode *node)
-{
-    if (m_shell->isNodeModified())
-        return;
-    m_showingNode = true;
-    const bool editable = node && !node->isTop();
-    const NodeRecord empty;
-    const NodeRecord &r = editable ? node->record() : empty;
-    m_macroEditor->setText(latin(decodeField(r.macro)));
-    m_popupEditor->setText(latin(decodeField(r.popup)));
-    const QStringList fields = latin(r.schedule).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < 5; ++i)
-        m_scheduleFields[static_cast<std::size_t>(i)]->setText(fields.value(i));
-    const NodeFlag flags[5] = {NodeFlag::LogSession, NodeFlag::Snippet, NodeFlag::Orphan, NodeFlag::Hide,
-                               NodeFlag::Schedule};
-    for (int i = 0; i < 5; ++i)
-        m_optionBoxes[static_cast<std::size_t>(i)]->setChecked(hasFlag(r.flags, flags[i]));
-    m_pages->setEnabled(editable);
-    m_optionsPanel->setEnabled(editable);
-    m_showingNode = false;
-}
+void MainWindow::showFocusedNode(const TreeNode *node) { m_panel->showFocusedNode(node); }
 
-void MainWindow::showSelectionState(int selectedCount)
-{
-    const bool several = selectedCount > 1;
-    if (!m_rightPanel->isHidden() || m_treePanel->isHidden()) {
-        m_pages->setVisible(!several);
-        m_optionsPanel->setVisible(!several);
-    }
-}
-
-void MainWindow::onPageEdited()
-{
-    if (m_showingNode || m_shell->isClosing())
-        return;
-    m_shell->setNodeModified(true);
-    m_shell->requestRefresh();
-}
+void MainWindow::showSelectionState(int selectedCount) { m_panel->showSelectionState(selectedCount); }
 
 void MainWindow::applyChanges()
 {
-    TreeNode *node = m_shell->editor().focusedNode();
-    if (!node || node->isTop() || !m_shell->isNodeModified())
-        return;
-    NodeRecord r = node->record();
-    r.macro = encodeField(toWindows1252(m_macroEditor->text()));
-    r.popup = encodeField(toWindows1252(m_popupEditor->text()));
-    QStringList fields;
-    for (const QLineEdit *field : m_scheduleFields)
-        fields.append(field->text().trimmed());
-    const bool anySchedule = std::any_of(fields.begin(), fields.end(), [](const QString &f) { return !f.isEmpty(); });
-    r.schedule = anySchedule ? toWindows1252(fields.join(QLatin1Char(' '))) : std::string();
-    const NodeFlag flags[5] = {NodeFlag::LogSession, NodeFlag::Snippet, NodeFlag::Orphan, NodeFlag::Hide,
-                               NodeFlag::Schedule};
-    for (int i = 0; i < 5; ++i)
-        setFlag(r.flags, flags[i], m_optionBoxes[static_cast<std::size_t>(i)]->isChecked());
-    m_shell->tree().setRecord(node, r);
-    m_shell->setNodeModified(false);
-    m_shell->setFileModified(true);
-    m_shell->requestRefresh();
+    // A second F12 while this one runs finds the command disabled; the
+    // refresh at the end enables it again when due.
+    m_actions.value(QStringLiteral("mnApply"))->setEnabled(false);
+    m_panel->applyChanges();
     updateAssembledMacro();
 }
 
-void MainWindow::clearEditors()
-{
-    m_showingNode = true;
-    m_macroEditor->clear();
-    m_popupEditor->clear();
-    m_showingNode = false;
-}
+void MainWindow::clearEditors() { m_panel->clearEditors(); }
 
-void MainWindow::showMacroPage() { m_pages->setCurrentIndex(0); }
+void MainWindow::selectFirstColorScheme() { m_panel->selectFirstColorScheme(); }
+
+void MainWindow::showMacroPage() { m_panel->showMacroPage(); }
 
 // --- View > Connection Tree -----------------------------------------------------
 
@@ -1129,8 +1031,6 @@ void MainWindow::hideTree()
     m_actions.value(QStringLiteral("mnTreeRestore"))->setEnabled(true);
     m_treePanel->hide();
     m_rightPanel->show();
-    m_pages->show();
-    m_optionsPanel->show();
     showSelectionState(m_shell->editor().selectedCount());
 }
 
@@ -1268,11 +1168,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert
                && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && textFieldHasFocus(watched)) {
         // Insert and overwrite mode is one state for every text field.
-        m_insertMode = !m_insertMode;
-        m_macroEditor->setOverwriteMode(!m_insertMode);
-        m_popupEditor->setOverwriteMode(!m_insertMode);
-        m_shell->requestRefresh();
-        showStates();
+        m_panel->toggleInsertMode();
         return true;
     }
     return false;

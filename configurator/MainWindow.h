@@ -27,6 +27,7 @@ class QWidget;
 namespace vantor {
 
 class AssembledMacroView;
+class NodeEditorPanel;
 class ConfigurationShell;
 class ConnectionTreeView;
 class MacroEditorSupport;
@@ -81,9 +82,11 @@ public:
     QWidget *warningPanel() const { return m_warningPanel; }
     QLabel *warningLink() const { return m_warningLink; }
     QSplitter *splitter() const { return m_splitter; }
-    QTabWidget *pages() const { return m_pages; }
-    QsciScintilla *macroEditor() const { return m_macroEditor; }
-    QsciScintilla *popupEditor() const { return m_popupEditor; }
+    QTabWidget *pages() const;
+    QsciScintilla *macroEditor() const;
+    QsciScintilla *popupEditor() const;
+    // The right half: the node's pages and option boxes.
+    NodeEditorPanel *nodePanel() const { return m_panel; }
     // The TTL editing of the two editors (lexer, completion, help, tips).
     MacroEditorSupport &macroEditorSupport() const { return *m_editorSupport; }
 
@@ -116,12 +119,15 @@ public:
     // A system font change, as a theme change shows here.
     void themeChanged();
 
-    // NodePages over the simple pages.
+    // NodePages: the tree's part here, the pages' part in the panel.
     FocusTarget focusTarget() const override;
     EditorFacts editorFacts() const override;
     std::string macroText() const override;
     bool snippetChecked() const override;
     bool orphanChecked() const override;
+    std::string shownColors() const override;
+    bool backgroundRadioChecked() const override;
+    bool backgroundsAllEqual() const override;
     bool specialCharsChecked() const override;
     bool wordWrapChecked() const override;
     void setMacroWordWrap(bool on) override;
@@ -129,6 +135,7 @@ public:
     void showSelectionState(int selectedCount) override;
     void applyChanges() override;
     void clearEditors() override;
+    void selectFirstColorScheme() override;
     void showMacroPage() override;
 
     // The context menu shared by the tree, the two editors and the schedule
@@ -167,7 +174,6 @@ private:
     void updateRecentItems();
     void onFileMenuAboutToShow();
     void onHelpMenuAboutToShow();
-    void onPageEdited();
     void buildContextMenu();
     void savePlacement();
     bool textFieldHasFocus(QObject *watched) const;
@@ -183,15 +189,10 @@ private:
     std::array<QLabel *, kStatusPanels> m_panels{};
     ConnectionTreeView *m_treeView = nullptr;
     QWidget *m_treePanel = nullptr;
-    QWidget *m_rightPanel = nullptr;
+    NodeEditorPanel *m_panel = nullptr;
+    QWidget *m_rightPanel = nullptr; // the panel
     QSplitter *m_splitter = nullptr;
-    QTabWidget *m_pages = nullptr;
-    QsciScintilla *m_macroEditor = nullptr;
-    QsciScintilla *m_popupEditor = nullptr;
     MacroEditorSupport *m_editorSupport = nullptr;
-    std::array<QLineEdit *, 5> m_scheduleFields{};
-    std::array<QCheckBox *, 5> m_optionBoxes{};
-    QWidget *m_optionsPanel = nullptr;
     QMenu *m_contextMenu = nullptr;
     QWidget *m_warningPanel = nullptr;
     QLabel *m_warningLink = nullptr;
@@ -202,8 +203,6 @@ private:
     int m_baseFontSize = 9;
     int m_menuFontPercent = 100;
     int m_rememberedTreeWidth = -1;
-    bool m_insertMode = true;
-    bool m_showingNode = false;
     bool m_placementRestored = false;
     bool m_closed = false;
 };
