@@ -878,6 +878,35 @@ void MainWindow::applySettings()
         m_splitter->setSizes({s.TreeWidth, std::max(1, width() - s.TreeWidth)});
     m_warningPanel->setVisible(m_shell->endOfSupportMarkerSet());
     updateRecentItems();
+    applyMenuFont(menuFontFromSettings(), s.HideIcons);
+}
+
+QFont MainWindow::menuFontFromSettings() const
+{
+    const Settings &s = m_shell->settings();
+    // The size is a percentage of the system's font, as the settings window
+    // stores the point size chosen there.
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (!s.Font2Name.empty())
+        f.setFamily(latin(s.Font2Name));
+    const int percent = kMenuFontPercents[static_cast<std::size_t>(menuFontSizeIndex(s.Font2Size100))];
+    f.setPointSizeF(m_baseFontSize * percent / 100.0);
+    f.setBold(s.Font2Bold);
+    f.setItalic(s.Font2Italic);
+    return f;
+}
+
+void MainWindow::applyMenuFont(const QFont &font, bool hideIcons)
+{
+    // The menus of the menu bar and the context menus share the tree's font.
+    const QList<QMenu *> menus = findChildren<QMenu *>();
+    for (QMenu *m : menus) {
+        const QString name = m->objectName();
+        if (name.startsWith(QLatin1String("mn"), Qt::CaseInsensitive)
+            || name.startsWith(QLatin1String("pm"), Qt::CaseInsensitive))
+            m->setFont(font);
+    }
+    m_treeView->applyTreeFont(font, hideIcons);
 }
 
 void MainWindow::collectSettings(Settings &values) const

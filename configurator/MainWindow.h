@@ -4,6 +4,7 @@
 #include "configurator/NodePages.h"
 #include "configurator/RunActions.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -178,6 +179,11 @@ private:
     void savePlacement();
     bool textFieldHasFocus(QObject *watched) const;
     void restorePlacement();
+    // The menu font of the settings ("Font2Name" to "Font2Italic").
+    QFont menuFontFromSettings() const;
+    // Gives the menus and the tree the font (the tree's rows follow it) and
+    // shows or hides the node pictures.
+    void applyMenuFont(const QFont &font, bool hideIcons);
     void buildAssembledMacroDock();
     void connectRunActions();
     void afterRun();

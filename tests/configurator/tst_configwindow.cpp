@@ -204,6 +204,37 @@ private slots:
         QCOMPARE(values.TBarFileDockRow, 1);
     }
 
+    void menuFontAndNodePictures_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("hideIcons");
+        QTest::addColumn<int>("expectedPercent");
+        QTest::addRow("defaults") << 100 << false << false << 100;
+        QTest::addRow("twice, bold, no pictures") << 200 << true << true << 200;
+        QTest::addRow("unknown percentage is 100") << 150 << false << true << 100;
+    }
+
+    void menuFontAndNodePictures()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, bold);
+        QFETCH(bool, hideIcons);
+        QFETCH(int, expectedPercent);
+        WindowRig r;
+        r.rig.settings.writeDword("Font2Size100", static_cast<std::uint32_t>(percent));
+        r.rig.settings.writeDword("Font2Bold", bold ? 1 : 0);
+        r.rig.settings.writeDword("HideIcons", hideIcons ? 1 : 0);
+        MainWindow &window = r.start();
+        const double expectedSize = window.baseFontSize() * expectedPercent / 100.0;
+        for (const char *name : {"mnFile", "mnEdit"}) {
+            QCOMPARE(window.menu(QLatin1String(name))->font().pointSizeF(), expectedSize);
+            QCOMPARE(window.menu(QLatin1String(name))->font().bold(), bold);
+        }
+        QCOMPARE(window.treeView()->font().pointSizeF(), expectedSize);
+        QCOMPARE(window.treeView()->iconSize().isEmpty(), hideIcons);
+    }
+
     void statusBarPanels()
     {
         WindowRig r;
