@@ -898,15 +898,21 @@ QFont MainWindow::menuFontFromSettings() const
 
 void MainWindow::applyMenuFont(const QFont &font, bool hideIcons)
 {
-    // The menus of the menu bar and the context menus share the tree's font.
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *m : menus) {
-        const QString name = m->objectName();
-        if (name.startsWith(QLatin1String("mn"), Qt::CaseInsensitive)
-            || name.startsWith(QLatin1String("pm"), Qt::CaseInsensitive))
-            m->setFont(font);
-    }
+    for (QMenu *m : fontMenus())
+        m->setFont(font);
     m_treeView->applyTreeFont(font, hideIcons);
+}
+
+QList<QMenu *> MainWindow::fontMenus() const
+{
+    // The menus of the menu bar and the context menus share the tree's font.
+    QList<QMenu *> menus = findChildren<QMenu *>();
+    menus.removeIf([](const QMenu *m) {
+        const QString name = m->objectName();
+        return !name.startsWith(QLatin1String("mn"), Qt::CaseInsensitive)
+            && !name.startsWith(QLatin1String("pm"), Qt::CaseInsensitive);
+    });
+    return menus;
 }
 
 void MainWindow::collectSettings(Settings &values) const
@@ -961,12 +967,7 @@ void MainWindow::themeChanged()
     const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     const int size = title.pointSize() > 0 ? title.pointSize() : m_baseFontSize;
     m_menuFontPercent = static_cast<int>(std::lround(size * 100.0 / m_baseFontSize));
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *m : menus) {
-        const QString name = m->objectName();
-        if (!name.startsWith(QLatin1String("mn"), Qt::CaseInsensitive)
-            && !name.startsWith(QLatin1String("pm"), Qt::CaseInsensitive))
-            continue;
+    for (QMenu *m : fontMenus()) {
         QFont f = m->font();
         f.setPointSizeF(m_baseFontSize * m_menuFontPercent / 100.0);
         m->setFont(f);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -184,6 +185,8 @@ private:
     // Gives the menus and the tree the font (the tree's rows follow it) and
     // shows or hides the node pictures.
     void applyMenuFont(const QFont &font, bool hideIcons);
+    // The menus that take the menu font (names starting "mn" or "pm").
+    QList<QMenu *> fontMenus() const;
     void buildAssembledMacroDock();
     void connectRunActions();
     void afterRun();

@@ -39,19 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The input as a tree file: the records dump reads, as stored.
     NodeList records;
-    const TreeReadResult read = readTreeRecords(input, [&records](std::int32_t, const TreeRecordView &v) {
-        NodeRecord d;
-        d.level = v.level;
-        d.imageIndex = v.imageIndex;
-        d.flags = v.flags;
-        d.name.assign(v.name);
-        d.macro.assign(v.macro);
-        d.popup.assign(v.popup);
-        d.schedule.assign(v.schedule);
-        d.updated.assign(v.updated);
-        d.colors.assign(v.colors);
-        records.push_back(std::move(d));
-    });
+    const TreeReadResult read = vxf::readStoredRecords(input, records);
     if (records.empty())
         return 0;
     requireRoundTrip(records);

@@ -30,6 +30,24 @@
 // stores them escaped / encoded, which makes hand-written trees readable.
 
 namespace vantor::vxf {
+
+TreeReadResult readStoredRecords(std::string_view bytes, NodeList &records)
+{
+    return readTreeRecords(bytes, [&records](std::int32_t, const TreeRecordView &v) {
+        NodeRecord d;
+        d.level = v.level;
+        d.imageIndex = v.imageIndex;
+        d.flags = v.flags;
+        d.name.assign(v.name);
+        d.macro.assign(v.macro);
+        d.popup.assign(v.popup);
+        d.schedule.assign(v.schedule);
+        d.updated.assign(v.updated);
+        d.colors.assign(v.colors);
+        records.push_back(std::move(d));
+    });
+}
+
 namespace {
 
 constexpr const char *kDumpUsage =
@@ -276,19 +294,7 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
 
     // The raw reader: every field as stored.
     NodeList data;
-    const TreeReadResult read = readTreeRecords(bytes, [&data](std::int32_t, const TreeRecordView &v) {
-        NodeRecord d;
-        d.level = v.level;
-        d.imageIndex = v.imageIndex;
-        d.flags = v.flags;
-        d.name.assign(v.name);
-        d.macro.assign(v.macro);
-        d.popup.assign(v.popup);
-        d.schedule.assign(v.schedule);
-        d.updated.assign(v.updated);
-        d.colors.assign(v.colors);
-        data.push_back(std::move(d));
-    });
+    const TreeReadResult read = readStoredRecords(bytes, data);
 
     if (json) {
         const QByteArray text = treeToJson(data);
