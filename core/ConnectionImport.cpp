@@ -1130,7 +1130,7 @@ NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::st
     return nodes;
 }
 
-std::string importSummary(const ImportResult &result)
+std::string importSummary(const ImportResult &result, bool done)
 {
     if (!result.ok())
         return result.error;
@@ -1138,7 +1138,7 @@ std::string importSummary(const ImportResult &result)
     std::string text = std::to_string(n) + (n == 1 ? " connection" : " connections");
     if (!result.folders.empty())
         text += " in " + std::to_string(result.folders.size()) + (result.folders.size() == 1 ? " folder" : " folders");
-    text += " to import";
+    text += done ? " imported" : " to import";
     const std::size_t s = result.skipped.size();
     if (s > 0)
         text += ", " + std::to_string(s) + (s == 1 ? " entry" : " entries") + " skipped:";

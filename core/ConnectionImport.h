@@ -133,8 +133,9 @@ std::string importedConnectionScript(const ImportedConnection &entry, const Loca
 NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::string &shortTime,
                        std::string_view defaultColors);
 
-// The text of a preview or report: how many connections and folders are
-// added, then one line per skipped entry ("Host *.lab: a host pattern").
-std::string importSummary(const ImportResult &result);
+// The text of a preview ("3 connections in 1 folder to import") or of the
+// report after the import ("3 connections in 1 folder imported"), then one
+// line per skipped entry ("Host *.lab: a host pattern").
+std::string importSummary(const ImportResult &result, bool done);
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
+#include "tools/vxf/ImportCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/SettingsCommands.h"
@@ -36,6 +37,12 @@ const VxfCommand kCommands[] = {
      "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
     {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
      "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
+    {"import", "FORMAT SOURCE OUT.vxf",
+     "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
+     "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
+     &runImport},
+    {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
+     &runExport},
 };
 
 void help(std::ostream &out)
