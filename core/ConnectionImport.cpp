@@ -55,6 +55,7 @@ bool entryLimitReached(ImportResult &result)
 {
     if (result.connections.size() + result.skipped.size() < kMaxImportEntries)
         return false;
+    result = ImportResult();
     result.error = "The source holds more than " + std::to_string(kMaxImportEntries) + " entries.";
     return true;
 }
