@@ -69,6 +69,12 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
     m_startupDelayTimer = newTimer("StartupDelayTimer", 0);
     m_schedulerTimer = newTimer("SchedulerTimer", Scheduler::kAlignmentInterval);
     m_vxfReloadDelayTimer = newTimer("VXFReloadDelayTimer", kReloadDelay);
+    m_treeFileWatcher = new FileChangeWatcher(this);
+    connect(m_treeFileWatcher, &FileChangeWatcher::changed, this, [this](const QString &path) {
+        const QFileInfo info(path);
+        if (info.exists() && (info.size() != m_loadedSize || info.lastModified().toMSecsSinceEpoch() != m_loadedTime))
+            requestReload();
+    });
     m_hintTimer = newTimer("HintTimer", kHintTime);
     // The update checks keep their timers.
     m_updates = new UpdateChecker(*this,
@@ -417,9 +423,15 @@ struct TrayController::BackgroundLoad {
     bool exhausted = false; // the file asked for more memory than there is
     TreeReadResult result{};
     std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+    // The file's size and time before it was read: a later change rereads it.
+    qint64 size = -1;
+    qint64 modified = 0;
 
     void readAndDecode()
     {
+        const QFileInfo info(path);
+        size = info.size();
+        modified = info.lastModified().toMSecsSinceEpoch();
         const FileReadResult read = safefile::readFile(path);
         readOk = read.ok();
         // A file that asks for more memory than there is must not end the
@@ -518,6 +530,9 @@ void TrayController::finishLoad(BackgroundLoad &load)
     }
     m_lastExecuted = -1;
     m_data = std::move(data);
+    m_loadedSize = loaded ? load.size : -1;
+    m_loadedTime = loaded ? load.modified : 0;
+    m_treeFileWatcher->watch(loaded ? load.path : QString());
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 

@@ -11,6 +11,7 @@
 #include "tray/TrayStartup.h"
 #include "tray/UpdateChecker.h"
 #include "core/UpdateProtocol.h"
+#include "platform/FileChangeWatcher.h"
 
 #include <QFont>
 #include <QObject>
@@ -234,6 +235,13 @@ private:
     std::shared_ptr<BackgroundLoad> m_backgroundLoad;
     QThread *m_loadThread = nullptr;
     bool m_reloadAfterLoad = false;
+    // The loaded tree file, watched so that a change made elsewhere (another
+    // machine writing a shared folder, a program that does not broadcast) is
+    // reread too; size and time as loaded, so that a change already reread
+    // after the broadcast is not read twice.
+    FileChangeWatcher *m_treeFileWatcher = nullptr;
+    qint64 m_loadedSize = -1;
+    qint64 m_loadedTime = 0;
     Scheduler m_scheduler;
     Products m_products;
 

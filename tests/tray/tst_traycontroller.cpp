@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <limits>
 #include <optional>
 
@@ -378,6 +380,29 @@ private slots:
         QVERIFY(!pictures.isEmpty());
         QCOMPARE(pictures.first(), TrayIconView::Picture::Busy);
         QCOMPARE(pictures.last(), TrayIconView::Picture::Normal);
+    }
+
+    // A tree file written elsewhere (no broadcast: another machine, a program
+    // of its own) is reread once; a touch that leaves it as it was is not.
+    void treeFileChangedOnDiskIsReread()
+    {
+        Rig rig;
+        const QString file = rig.writeTree("Shared.vxf", treeFileBytes({{1, "a", "x"}}));
+        rig.useTree(file);
+        rig.create();
+        QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
+        // Replaced the way every save replaces it: a new file renamed over it.
+        const QString temporary = rig.path("Shared.vxf.new");
+        writeFile(temporary, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}));
+        QVERIFY(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 2);
+        QTest::qWait(2 * TrayController::kReloadDelay);
+        QCOMPARE(loads.count(), 1);
+        // Written in place, a second time: the watch still follows the path.
+        writeFile(file, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c", "z"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 3);
     }
 
     void emptyTree()
