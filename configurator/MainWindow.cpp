@@ -197,6 +197,15 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addAction(file, QStringLiteral("mnImportConnection"), QStringLiteral("Import connection ..."));
     addAction(file, QStringLiteral("mnExportConnection"), QStringLiteral("Export connection ..."));
+    QMenu *fromPrograms =
+        newMenu(file, QStringLiteral("mnImportFromPrograms"), QStringLiteral("Import from other programs"));
+    addAction(fromPrograms, QStringLiteral("mnImportSshConfig"), QStringLiteral("OpenSSH configuration ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportPutty"), QStringLiteral("PuTTY or KiTTY sessions ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportMremoteng"), QStringLiteral("mRemoteNG connections ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportCsv"), QStringLiteral("CSV file ..."));
+    QMenu *toPrograms = newMenu(file, QStringLiteral("mnExportToPrograms"), QStringLiteral("Export to other programs"));
+    addAction(toPrograms, QStringLiteral("mnExportCsv"), QStringLiteral("CSV file ..."));
+    addAction(toPrograms, QStringLiteral("mnExportSshConfig"), QStringLiteral("OpenSSH configuration ..."));
     newMenu(file, QStringLiteral("mnImportTemplate"), QStringLiteral("Import macro Template"));
     addAction(file, QStringLiteral("mnImportMacro"), QStringLiteral("Import macro ..."));
     addAction(file, QStringLiteral("mnExportMacro"), QStringLiteral("Export macro ..."));
@@ -825,6 +834,8 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnExportMacro"))
         ->setEnabled(m_runActions && m_runActions->states(runContext(), m_shell->settings()).exportMacro);
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
+    m_menus.value(QStringLiteral("mnImportFromPrograms"))->setEnabled(treeVisible && !applyEnabled);
+    m_menus.value(QStringLiteral("mnExportToPrograms"))->setEnabled(treeVisible && !applyEnabled);
     m_actions.value(QStringLiteral("mnExportConnection"))
         ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));
     // Disabled as well when the printer list cannot be read (it is empty then).

@@ -248,7 +248,7 @@ std::vector<std::string> splitTeraTermOptions(std::string_view commandLine)
     return options;
 }
 
-ConnectParseResult parseConnectMacro(std::string_view macro)
+ConnectParseResult parseConnectMacro(std::string_view macro, std::size_t connectFrom)
 {
     std::string userName;
     std::size_t start = 0;
@@ -257,13 +257,14 @@ ConnectParseResult parseConnectMacro(std::string_view macro)
         if (end == std::string_view::npos)
             end = macro.size();
         const std::string_view line = trimBlanks(macro.substr(start, end - start));
+        const bool own = start >= connectFrom;
         start = end + 1;
         std::string value;
         if (readAssignment(line, "username", value)) {
             userName = value;
             continue;
         }
-        if (!startsWithNoCase(line, "connect") || (line.size() > 7 && !isBlank(line[7])))
+        if (!own || !startsWithNoCase(line, "connect") || (line.size() > 7 && !isBlank(line[7])))
             continue;
         ConnectParseResult result;
         std::string argument;
@@ -301,7 +302,7 @@ ExportResult exportConnections(const std::vector<ExportEntry> &entries, ExportFo
         std::string path;
         for (const std::string &name : entry.path)
             path += "\\" + name;
-        const ConnectParseResult parsed = parseConnectMacro(entry.macro);
+        const ConnectParseResult parsed = parseConnectMacro(entry.macro, entry.ownFrom);
         if (parsed.status != ConnectParse::Found) {
             result.skipped.push_back({path, parsed.status == ConnectParse::NotLiteral
                                                 ? "its connect command takes a variable, not a literal text"

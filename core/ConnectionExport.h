@@ -35,11 +35,12 @@ struct ConnectParseResult {
     ConnectTarget target;
 };
 
-// Reads the first connect command of macro (decoded TTL, CR LF or LF lines).
-// A user name the macro assigns to "username" as a literal before the
-// connect is taken when the command line names none (the wizard's Telnet
-// scripts log in that way).
-ConnectParseResult parseConnectMacro(std::string_view macro);
+// Reads the first connect command of macro (decoded TTL, CR LF or LF lines)
+// at or after byte connectFrom (the node's own part of an assembled macro:
+// an ancestor's connect is the ancestor's). A user name the macro assigns to
+// "username" as a literal before the connect, anywhere in it, is taken when
+// the command line names none (the wizard's Telnet scripts log in that way).
+ConnectParseResult parseConnectMacro(std::string_view macro, std::size_t connectFrom = 0);
 
 // Reads Tera Term's command-line options as its own parser splits them:
 // blanks separate options except inside "..." or '...'.
@@ -49,10 +50,12 @@ enum class ExportFormat { Csv, SshConfig };
 bool parseExportFormat(std::string_view text, ExportFormat &format);
 
 // One node to export: its path of names (UTF-8, outermost first, the node
-// itself last) and the macro that connects it (decoded).
+// itself last) and its macro as a run assembles it (decoded), whose own part
+// starts at ownFrom.
 struct ExportEntry {
     std::vector<std::string> path;
     std::string macro;
+    std::size_t ownFrom = 0;
 };
 
 struct ExportResult {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -65,14 +66,22 @@ void addFolder(ImportResult &result, const std::vector<std::string> &folders)
     // Every prefix of a folder path is a folder too.
     for (std::size_t n = 1; n <= folders.size(); ++n) {
         std::vector<std::string> prefix(folders.begin(), folders.begin() + static_cast<std::ptrdiff_t>(n));
-        if (std::find(result.folders.begin(), result.folders.end(), prefix) == result.folders.end())
+        if (std::find(result.folders.begin(), result.folders.end(), prefix) == result.folders.end()) {
+            result.folderOrder.push_back(result.folders.size() + result.connections.size());
             result.folders.push_back(std::move(prefix));
+        }
     }
 }
 
 void addConnection(ImportResult &result, ImportedConnection connection)
 {
+    if (connection.folders.size() > static_cast<std::size_t>(kMaxXmlDepth)) {
+        result.skipped.push_back({connection.name, "its folders nest deeper than " + std::to_string(kMaxXmlDepth) +
+                                                       " levels"});
+        return;
+    }
     addFolder(result, connection.folders);
+    connection.order = result.folders.size() + result.connections.size();
     result.connections.push_back(std::move(connection));
 }
 
@@ -1081,22 +1090,30 @@ NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::st
 
     // Folders in the order they first appear; connections after the folder
     // they belong to, in source order.
-    std::vector<std::vector<std::string>> folders;
+    struct Folder {
+        std::vector<std::string> path; // Windows-1252
+        std::size_t order = 0;
+    };
+    std::vector<Folder> folders;
     std::vector<std::vector<std::string>> folderUtf8;
-    for (const auto &f : result.folders) {
+    std::vector<std::size_t> folderOrder;
+    for (std::size_t i = 0; i < result.folders.size(); ++i) {
         std::string missing, text;
-        std::vector<std::string> path;
+        Folder folder;
+        folder.order = i < result.folderOrder.size() ? result.folderOrder[i] : 0;
         bool ok = true;
-        for (const std::string &name : f) {
+        for (const std::string &name : result.folders[i]) {
             ok = toCodePage(name, text, missing) && ok;
-            path.push_back(text);
+            folder.path.push_back(text);
         }
         if (ok) {
-            folders.push_back(std::move(path));
-            folderUtf8.push_back(f);
+            folders.push_back(std::move(folder));
+            folderUtf8.push_back(result.folders[i]);
+            folderOrder.push_back(folders.back().order);
         }
     }
-    result.folders = folderUtf8;
+    result.folders = std::move(folderUtf8);
+    result.folderOrder = std::move(folderOrder);
 
     NodeList nodes;
     const std::string stamp = formatStamp(now);
@@ -1108,23 +1125,35 @@ NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::st
         record.imageIndex = nodeImageIndex(record, false);
         return record;
     };
-    // Depth-first over the folder paths, emitting a folder's connections
-    // right after the folder node and before its sub-folders.
+    // Depth-first: the connections and sub-folders of each folder in the
+    // order the source has them. Keys: source place * 2, + 1 for a folder.
+    using Child = std::pair<std::size_t, const void *>;
+    std::map<std::vector<std::string>, std::vector<Child>> children;
+    for (const Converted &c : converted)
+        children[c.folders].emplace_back(c.connection.order * 2, &c);
+    for (const Folder &folder : folders) {
+        std::vector<std::string> parent(folder.path.begin(), folder.path.end() - 1);
+        children[parent].emplace_back(folder.order * 2 + 1, &folder);
+    }
     const std::function<void(const std::vector<std::string> &)> emit = [&](const std::vector<std::string> &parent) {
+        const auto found = children.find(parent);
+        if (found == children.end())
+            return;
+        std::vector<Child> &items = found->second;
+        std::sort(items.begin(), items.end(), [](const Child &a, const Child &b) { return a.first < b.first; });
         const int level = static_cast<int>(parent.size()) + 1;
-        for (const Converted &c : converted) {
-            if (c.folders != parent)
-                continue;
-            NodeRecord record = folderRecord(c.connection.name, level);
-            record.macro = encodeField(importedConnectionScript(c.connection, now, shortTime));
-            record.imageIndex = nodeImageIndex(record, false);
-            nodes.push_back(std::move(record));
-        }
-        for (const auto &folder : folders) {
-            if (folder.size() != parent.size() + 1 || !std::equal(parent.begin(), parent.end(), folder.begin()))
-                continue;
-            nodes.push_back(folderRecord(folder.back(), level));
-            emit(folder);
+        for (const auto &[key, item] : items) {
+            if (key % 2 == 0) {
+                const Converted &c = *static_cast<const Converted *>(item);
+                NodeRecord record = folderRecord(c.connection.name, level);
+                record.macro = encodeField(importedConnectionScript(c.connection, now, shortTime));
+                record.imageIndex = nodeImageIndex(record, false);
+                nodes.push_back(std::move(record));
+            } else {
+                const Folder &folder = *static_cast<const Folder *>(item);
+                nodes.push_back(folderRecord(folder.path.back(), level));
+                emit(folder.path);
+            }
         }
     };
     emit({});

@@ -38,6 +38,8 @@ struct ImportedConnection {
     // Serial connections: the COM port number and the speed (0: 9600).
     int serialPort = 0;
     int serialSpeed = 0;
+    // Place in the source among connections and folders, from 0.
+    std::size_t order = 0;
 
     bool operator==(const ImportedConnection &) const = default;
 };
@@ -53,6 +55,8 @@ struct ImportResult {
     std::vector<ImportedConnection> connections;
     // Folders of the source in their order, also those that end up empty.
     std::vector<std::vector<std::string>> folders;
+    // Place in the source of each folder, counted with the connections.
+    std::vector<std::size_t> folderOrder;
     std::vector<SkippedEntry> skipped;
     // Set when the source as a whole is refused; nothing is imported then.
     std::string error;

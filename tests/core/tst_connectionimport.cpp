@@ -277,6 +277,16 @@ private slots:
         QCOMPARE(skippedOf(result), skipped);
     }
 
+    void deepFolderPathsAreSkipped()
+    {
+        std::string path;
+        for (int i = 0; i < 5000; ++i)
+            path += "f/";
+        const ImportResult result = importCsv("folder,name,host\n" + path + ",x,h\n,y,h\n");
+        QCOMPARE(describe(result), QStringList{"\\y ssh2 h:0"});
+        QCOMPARE(skippedOf(result), QStringList{"x: its folders nest deeper than 64 levels"});
+    }
+
     void hugeSourcesAreRefusedBeforeParsing()
     {
         const std::string huge(kMaxImportSourceBytes + 1, 'x');
@@ -301,19 +311,19 @@ private slots:
         for (const NodeRecord &n : nodes)
             shape << QStringLiteral("%1 %2%3").arg(n.level).arg(QString::fromLatin1(n.name.c_str()),
                                                                n.macro.empty() ? QString() : QStringLiteral(" *"));
-        QCOMPARE(shape, (QStringList{"1 top *", "1 Lab", "2 web *", "2 Switches", "3 sw1 *", "1 Caf\u00E9",
+        QCOMPARE(shape, (QStringList{"1 Lab", "2 web *", "2 Switches", "3 sw1 *", "1 top *", "1 Caf\u00E9",
                                      "2 caf\u00E9 *"}));
-        QCOMPARE(nodes[1].colors, std::string("1:2:3"));
-        QCOMPARE(nodes[1].schedule, std::string("* * * * *"));
+        QCOMPARE(nodes[0].colors, std::string("1:2:3"));
+        QCOMPARE(nodes[0].schedule, std::string("* * * * *"));
         QCOMPARE(skippedOf(result),
                  (QStringList{"\\Lab\\\u0442\u0435\u0441\u0442: a tree file cannot hold the characters \"\u0442\u0435\u0441\"",
                               "\\-dash: a name that begins with \"-\" makes a separator line"}));
 
-        const std::string web = decodeField(nodes[2].macro);
+        const std::string web = decodeField(nodes[1].macro);
         QVERIFY2(web.find("connect 'web.lab:2222 /ssh /2 /auth=password /user=bob /ask4passwd'") != std::string::npos ||
                      web.find("web.lab:2222 /ssh /2 /auth=password /user=bob /ask4passwd") != std::string::npos,
                  web.c_str());
-        const std::string sw = decodeField(nodes[4].macro);
+        const std::string sw = decodeField(nodes[3].macro);
         QVERIFY2(sw.find("10.0.0.9:23 /nossh /T=1") != std::string::npos, sw.c_str());
         QVERIFY2(sw.find("passwordbox") != std::string::npos, sw.c_str());
         for (const NodeRecord &n : nodes)
@@ -388,7 +398,9 @@ private slots:
         };
         const ExportResult ssh = exportConnections(entries, ExportFormat::SshConfig);
         QCOMPARE(ssh.exported, 2);
-        QCOMPARE(skippedOf(ImportResult{{}, {}, ssh.skipped, {}}),
+        ImportResult reported;
+        reported.skipped = ssh.skipped;
+        QCOMPARE(skippedOf(reported),
                  (QStringList{"\\Lab\\sw: an OpenSSH configuration cannot hold a Telnet connection",
                               "\\con: an OpenSSH configuration cannot hold a serial connection",
                               "\\blank: its macro has no connect command"}));

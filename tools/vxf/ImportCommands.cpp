@@ -181,6 +181,8 @@ int runExport(const std::vector<std::string> &args, std::ostream &out, std::ostr
         if (trimBlanks(record.macro).empty() || macro.tooLarge)
             continue;
         entry.macro = macro.text;
+        if (!macro.partSizes.empty())
+            entry.ownFrom = macro.text.size() - macro.partSizes.back();
         entries.push_back(std::move(entry));
     }
     const ExportResult result = exportConnections(entries, format);
