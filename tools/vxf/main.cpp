@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
 #include "tools/vxf/ImportCommands.h"
+#include "tools/vxf/LoginCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/SettingsCommands.h"
@@ -41,6 +42,10 @@ const VxfCommand kCommands[] = {
      "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
      "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
      &runImport},
+    {"login", "list | set NAME [--key-file PATH] | delete NAME",
+     "the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads\n"
+     "      the user name and the password from standard input",
+     &runLogin},
     {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
      &runExport},
 };
