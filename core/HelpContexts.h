@@ -7,7 +7,7 @@ namespace vantor {
 
 // The help contexts of the suite's own help pages. Every program that opens
 // help names its context from here; each number is an anchor
-// "context-" + number in the help pages (data/help/index.html), and a test
+// "context-" + number on one of the help pages (data/help/), and a test
 // checks that every one of them exists. Keyword help ids (1 to 9999) come
 // from the keyword file and are not listed here.
 namespace help {
