@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/HelpPages.h"
 
+#include "gui/DialogService.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/Windows1252.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStringList>
+#include <QWidget>
 
 namespace vantor {
 
@@ -47,6 +55,21 @@ QUrl helpPageFor(const QString &helpFolder, int context, int fallbackContext)
     QUrl url = QUrl::fromLocalFile(dir.filePath(page.isEmpty() ? index : page));
     url.setFragment(fragmentOf(target));
     return url;
+}
+
+void addHelpKey(QWidget &window, int context, const QString &programFolder, ProgramLauncher &launcher,
+                DialogService &dialogs)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    QObject::connect(key, &QShortcut::activated, &window, [context, programFolder, &launcher, &dialogs] {
+        const QString helpFolder = programFolder + QStringLiteral("help/");
+        const QString index = helpFolder + QLatin1String(kIndexPage);
+        if (!QFileInfo(index).isFile()) {
+            dialogs.error("Help file '" + toWindows1252(index) + "' not found.");
+            return;
+        }
+        launcher.open(helpPageFor(helpFolder, context).toString());
+    });
 }
 
 } // namespace vantor
