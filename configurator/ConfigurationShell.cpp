@@ -6,6 +6,7 @@
 #include "core/NodeText.h"
 #include "core/SuitePrograms.h"
 #include "core/TreeFile.h"
+#include "gui/HelpPages.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -726,14 +727,21 @@ void ConfigurationShell::showHelpFile(const QString &file, int context)
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
-    // The suite's pages carry an anchor per help context; Tera Term's help
-    // file is opened as it is.
+    // The suite's pages carry an anchor per help context, each on the page
+    // of its topic; Tera Term's help file is opened as it is.
     if (file.endsWith(QLatin1String(".html")))
-        url.setFragment(QStringLiteral("context-%1").arg(context));
+        url = helpPageFor(QFileInfo(file).absolutePath(), context);
     m_services.launcher.open(url.toString());
 }
 
-void ConfigurationShell::showHelp() { showHelpFile(helpFile(), kHelpContents); }
+QUrl ConfigurationShell::helpTarget(int context) const
+{
+    return helpPageFor(QFileInfo(helpFile()).absolutePath(), context);
+}
+
+void ConfigurationShell::showHelpContext(int context) { showHelpFile(helpFile(), context); }
+
+void ConfigurationShell::showHelp() { showHelpContext(kHelpContents); }
 
 void ConfigurationShell::showMacroHelp() { showHelpFile(macroHelpFile(), kMacroHelpContext); }
 

@@ -147,6 +147,11 @@ public:
     QString macroHelpFile() const;
     bool helpFileExists() const;
     bool macroHelpFileExists() const;
+    // The help page of a help context and its anchor (the page of the help
+    // folder that holds it); showHelpContext opens it, or says that the help
+    // file is missing.
+    QUrl helpTarget(int context) const;
+    void showHelpContext(int context);
     QString supportForumAddress() const;
     QString editionsPageAddress() const;
     // The end-of-support marker of the update check is set.
