@@ -56,8 +56,8 @@ constexpr const char *kDueUsage =
     "  Prints the node paths of the nodes the tray launcher's scheduler starts in that\n"
     "  local minute (default: the current one), one a line, in file order.\n";
 
+} // namespace
 
-// The tray launcher's flat array of the file.
 bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
 {
     const std::string name = displayName(path);
@@ -72,8 +72,6 @@ bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<LocalTime> parseMinute(const std::string &text)
 {

@@ -2,6 +2,7 @@
 // vxf: command-line tool over tree files and the suite's other formats.
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
+#include "tools/vxf/RunCommands.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
@@ -36,6 +37,8 @@ const VxfCommand kCommands[] = {
      "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
     {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
      "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
+    {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
+    {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
 };
 
 void help(std::ostream &out)
