@@ -237,6 +237,37 @@ private slots:
                  QStringLiteral("Connect to web01 with the login of Lab servers"));
     }
 
+    // Paths that name no node any more drop out silently; "RecentCount"
+    // limits the recent ones shown (0: none).
+    void recentAndFavouritesAboveTheTree_data()
+    {
+        QTest::addColumn<int>("recentCount"); // -1: not stored (5)
+        QTest::addColumn<QString>("items");
+        QTest::addRow("default") << -1 << "F_2 | R_4 R_0 |";
+        QTest::addRow("one") << 1 << "F_2 | R_4 |";
+        QTest::addRow("none") << 0 << "F_2 |";
+    }
+    void recentAndFavouritesAboveTheTree()
+    {
+        QFETCH(int, recentCount);
+        QFETCH(QString, items);
+        Rig rig;
+        rig.settings.putString("RecentNodes", "\\Gone\r\n\\Web proxy\r\n\\Jump");
+        rig.settings.putString("FavouriteNodes", "\\Jump\\Lab servers\\web01\r\n\\Nope");
+        if (recentCount >= 0)
+            rig.settings.putDword("RecentCount", std::uint32_t(recentCount));
+        rig.create();
+        QStringList names;
+        for (QAction *a : rig.form->menu().quickItems())
+            names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        QCOMPARE(names.join(u' '), items);
+        // Above the tree, below the fixed items.
+        const QList<QAction *> all = rig.form->menu().menu()->actions();
+        QCOMPARE(all.value(all.indexOf(rig.form->menu().item(QStringLiteral("pmnIPaddress"))) + 2)->objectName(),
+                 QStringLiteral("F_2"));
+        QCOMPARE(rig.settings.stringValue("RecentNodes"), std::string("\\Gone\r\n\\Web proxy\r\n\\Jump"));
+    }
+
     void ownHotkey()
     {
         Rig rig;
