@@ -268,6 +268,25 @@ private slots:
         QCOMPARE(rig.settings.stringValue("RecentNodes"), std::string("\\Gone\r\n\\Web proxy\r\n\\Jump"));
     }
 
+    // The window as the help page shows it (data/help/find-window.png):
+    // VANTOR_FIND_PICTURE=file writes the picture there.
+    void picture()
+    {
+        Rig rig;
+        rig.settings.putString("FavouriteNodes", "\\Jump\\Lab servers\\web02");
+        rig.create();
+        FindWindow *find = rig.openFind();
+        find->resize(520, 220);
+        QTest::keyClicks(find->textField(), QStringLiteral("web"));
+        const QImage image = find->grab().toImage();
+        QCOMPARE(image.size(), QSize(520, 220) * find->devicePixelRatio());
+        // Something is drawn: the picture is not of one colour.
+        QVERIFY(image.pixel(5, 5) != image.pixel(60, 70) || image.pixel(5, 5) != image.pixel(30, 20));
+        const QByteArray target = qgetenv("VANTOR_FIND_PICTURE");
+        if (!target.isEmpty())
+            QVERIFY(image.save(QString::fromLocal8Bit(target)));
+    }
+
     void ownHotkey()
     {
         Rig rig;
