@@ -571,8 +571,9 @@ void TrayController::buildTrayMenu()
     options.dblClickAction = m_tray.dblClickAction;
     m_menu->build(m_data, options);
     refreshQuickItems();
+    // An open find window searches the new tree; what is typed stays.
     if (m_findWindow && m_findWindow->isVisible())
-        onFindTriggered();
+        updateFindWindow();
     emit menuBuilt();
 }
 
@@ -683,6 +684,12 @@ void TrayController::onFindTriggered()
         connect(m_findWindow.get(), &FindWindow::quickConnectRequested, this,
                 &TrayController::onQuickConnectRequested);
     }
+    updateFindWindow();
+    m_findWindow->popUp();
+}
+
+void TrayController::updateFindWindow()
+{
     if (m_finderData != m_data) {
         // Built on first use after each load: loading stays as fast as before.
         m_finder = std::make_shared<const NodeFinder>(*m_data, runnableNodes(TrayMenuModel::Build(*m_data, false, true)));
@@ -691,7 +698,6 @@ void TrayController::onFindTriggered()
                               quickConnectFolders(*m_data, readSettingString(m_services.settings, "QuickConnectFolder")));
     }
     m_findWindow->setFavourites(favouriteNodes());
-    m_findWindow->popUp();
 }
 
 void TrayController::onFavouriteToggled(int index)

@@ -196,6 +196,7 @@ private:
     void takeLockWhenFree();
     void createHint();
     void refreshQuickItems();
+    void updateFindWindow();
     void countRun();
     void runPendingRequests();
     std::vector<int> favouriteNodes() const;

@@ -2,6 +2,7 @@
 #include "core/NodeFinder.h"
 #include "core/TrayMenuModel.h"
 #include "platform/Windows1252.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
 
@@ -12,29 +13,22 @@ namespace {
 // Names are Windows-1252 bytes: "B\xFCro K\xF6ln" is Büro Köln.
 NodeList fixture()
 {
-    auto node = [](std::int32_t level, const char *name, const char *macro = "connect", std::uint8_t flags = 0) {
-        NodeRecord r;
-        r.level = level;
-        r.name = name;
-        r.macro = macro;
-        r.flags = flags;
-        return r;
-    };
-    return {
-        node(1, "Lab servers"),
-        node(2, "web01"),
-        node(2, "web02"),
-        node(2, "Database main"),
-        node(1, "B\xFCro K\xF6ln", ""), // no macro: a pure submenu, not runnable
-        node(2, "Drucker Stra\xDF" "e"),
-        node(2, "web"),
-        node(1, "Web proxy"),
-        node(1, "-sep"),
-        node(1, "Snippets", "x", flagBit(NodeFlag::Snippet)),
-        node(2, "Web snippet", "$snippet$"),
-        node(1, "\x8CUVRE"),
-        node(1, "It's"),
-    };
+    const std::string m = "connect";
+    return testsupport::nodeList({
+        {1, "Lab servers", m},
+        {2, "web01", m},
+        {2, "web02", m},
+        {2, "Database main", m},
+        {1, "B\xFCro K\xF6ln"}, // no macro: a pure submenu, not runnable
+        {2, "Drucker Stra\xDF" "e", m},
+        {2, "web", m},
+        {1, "Web proxy", m},
+        {1, "-sep", m},
+        {1, "Snippets", "x", flagBit(NodeFlag::Snippet)},
+        {2, "Web snippet", "$snippet$"},
+        {1, "\x8CUVRE", m},
+        {1, "It's", m},
+    });
 }
 
 // Hits as "name:rank" words, rank 0 exact .. 3 path.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MacroAssembly.h"
 #include "core/QuickConnect.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
 
@@ -8,32 +9,22 @@ using namespace vantor;
 
 namespace {
 
-NodeRecord node(std::int32_t level, const char *name, const char *macro, std::uint8_t flags = 0)
-{
-    NodeRecord r;
-    r.level = level;
-    r.name = name;
-    r.macro = macro;
-    r.flags = flags;
-    return r;
-}
-
 // Jump host > Lab servers (login by $connection$) > web01; Plain folder
 // without the variable; Empty folder (no macro) with it in a child only.
 NodeList fixture()
 {
-    return {
-        node(1, "Jump", "connect 'jump:22 /ssh'"),
-        node(2, "Lab servers", "sendln 'ssh admin@$connection$'\r\nwait '$ '"),
-        node(3, "web01", "sendln 'uptime'"),
-        node(1, "Plain", "connect 'plain:22'"),
-        node(2, "child", "sendln 'x'"),
-        node(1, "Empty", ""),
-        node(2, "uses it", "connect '$connection$'"),
-        node(1, "Orphans", "connect '$CONNECTION$:23 /nossh'", flagBit(NodeFlag::Orphan)),
-        node(2, "o1", "sendln 'y'"),
-        node(1, "Lonely", "connect '$connection$'"), // no children: not a folder
-    };
+    return testsupport::nodeList({
+        {1, "Jump", "connect 'jump:22 /ssh'"},
+        {2, "Lab servers", "sendln 'ssh admin@$connection$'\r\nwait '$ '"},
+        {3, "web01", "sendln 'uptime'"},
+        {1, "Plain", "connect 'plain:22'"},
+        {2, "child", "sendln 'x'"},
+        {1, "Empty", ""},
+        {2, "uses it", "connect '$connection$'"},
+        {1, "Orphans", "connect '$CONNECTION$:23 /nossh'", flagBit(NodeFlag::Orphan)},
+        {2, "o1", "sendln 'y'"},
+        {1, "Lonely", "connect '$connection$'"}, // no children: not a folder
+    });
 }
 
 std::string assembled(const NodeList &nodes)

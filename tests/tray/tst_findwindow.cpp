@@ -60,10 +60,11 @@ struct Rig {
 
     Rig()
     {
-        system.setUserName(kUser);
-        system.setProgramFolder(path("inst/"));
-        system.setProgramPath(path("inst/vantor"));
+        // Temporary macros go to data/; the installation is not looked at.
         system.setLocalDataFolder(path("data/"));
+        system.setProgramPath(path("inst/vantor"));
+        system.setProgramFolder(path("inst/"));
+        system.setUserName(kUser);
         const QString teraTerm = path("tt/ttermpro.exe");
         QDir().mkpath(path("tt"));
         QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm);
@@ -186,6 +187,24 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(rig.runs().size(), 1);
         QVERIFY(rig.dialogs.messages().isEmpty());
+    }
+
+    // A reload while the window is open: the new tree is searched, and the
+    // text typed so far stays as it is.
+    void reloadKeepsTheText()
+    {
+        Rig rig;
+        rig.create();
+        FindWindow *find = rig.openFind();
+        QTest::keyClicks(find->textField(), QStringLiteral("web0"));
+        QCOMPARE(rig.rows().size(), 2);
+        writeFile(rig.path("Lab.vxf"), treeFileBytes({{1, "web07", "x"}}));
+        FakeMessageBus peer(rig.hub, kUser, 200);
+        peer.broadcast(kUser + QStringLiteral("VantorRereadConfigMessage"), 200, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.rows(), QStringList(QStringLiteral("web07    \\web07")), 5000);
+        QTest::keyClick(find->textField(), Qt::Key_7);
+        QCOMPARE(find->textField()->text(), QStringLiteral("web07"));
+        QCOMPARE(rig.rows().size(), 1);
     }
 
     void favouriteWithCtrlD()

@@ -4,12 +4,9 @@
 // profile, with the Tera Term stand-in recording what it is given.
 #include "tests/support/PrivateSessionBus.h"
 
-#include "core/Settings.h"
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
-#include "platform/registry/FileRegistryStore.h"
-#include "platform/registry/RegistrySettingsKey.h"
-#include "tests/support/FileBytes.h"
+#include "tests/support/TrayProcess.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QDBusConnection>
@@ -20,22 +17,9 @@
 #include <QtTest>
 
 using namespace vantor;
-using vantor::testsupport::treeFileBytes;
+using namespace vantor::testsupport;
 
 namespace {
-
-QList<QJsonObject> recordedRuns(const QString &path)
-{
-    QList<QJsonObject> runs;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return runs;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            runs << QJsonDocument::fromJson(line).object();
-    }
-    return runs;
-}
 
 QString macroOf(const QJsonObject &run)
 {
@@ -62,39 +46,22 @@ Finished runToEnd(const QString &program, const QStringList &arguments)
     return f;
 }
 
-// A resident launcher; its standard error collected as it comes.
-class Launcher
+// A resident launcher; it ends as on a logout.
+class Launcher : public TrayProcess
 {
 public:
-    explicit Launcher(const QString &program) { m_process.setProgram(program); }
+    using TrayProcess::TrayProcess;
     ~Launcher() { stop(); }
-    void start(const QStringList &arguments = {})
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
-        m_process.setProcessEnvironment(env);
-        m_process.setArguments(arguments);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-                         [this] { m_trace += QString::fromLocal8Bit(m_process.readAllStandardError()); });
-        m_process.start();
-    }
     void stop()
     {
-        if (m_process.state() == QProcess::NotRunning)
+        if (process().state() == QProcess::NotRunning)
             return;
-        m_process.terminate(); // ends as its shutdown message does
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
+        process().terminate();
+        if (!process().waitForFinished(10000)) {
+            process().kill();
+            process().waitForFinished(5000);
         }
     }
-    const QString &trace() const { return m_trace; }
-    bool hasLine(const QString &line) const { return m_trace.contains(QStringLiteral("vantor: ") + line + u'\n'); }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_trace;
 };
 
 } // namespace
@@ -106,30 +73,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_dir.isValid(), "temporary folder");
-        for (const char *name : {"home", "config", "data", "runtime", "inst", "tt"})
-            QVERIFY(QDir().mkpath(m_dir.filePath(QLatin1String(name))));
-        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
-        qputenv("VANTOR_STANDIN_RECORD", QFile::encodeName(runsFile()));
+        m_vantor = prepareTrayProfile(m_dir, QStringLiteral(VANTOR_TRAY), QStringLiteral(VANTOR_STANDIN),
+                                      QStringLiteral("ttermpro.exe"), QStringLiteral("teraterm.ini"), runsFile());
+        QVERIFY(!m_vantor.isEmpty());
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus");
-
-        m_vantor = m_dir.filePath(QStringLiteral("inst/vantor"));
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_TRAY), m_vantor));
-        QVERIFY(QFile::setPermissions(m_vantor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const char *sibling : {"vantorc", "vantori", "vantorv"})
-            QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
-                              kExecutableFile));
-        const QString teraTerm = m_dir.filePath(QStringLiteral("tt/ttermpro.exe"));
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
-        QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/teraterm.ini")),
-                          "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\nBGEnable=on\r\n"));
-        QVERIFY(set("Path2TeraTerm", teraTerm));
-        QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
+        QVERIFY(setSuiteSetting("Path2TeraTerm", m_dir.filePath(QStringLiteral("tt/ttermpro.exe"))));
+        QVERIFY(setSuiteSetting("ShowWelcomeBalloon", QStringLiteral("no")));
 
         m_lab = m_dir.filePath(QStringLiteral("Lab.vxf"));
         QVERIFY(writeFile(m_lab, treeFileBytes({{1, "Lab servers", "connect 'jump'"},
@@ -138,7 +87,7 @@ private slots:
                                                 {1, "Other", "connect 'other'"}})));
         m_other = m_dir.filePath(QStringLiteral("Other tree.vxf"));
         QVERIFY(writeFile(m_other, treeFileBytes({{1, "Elsewhere", "sendln 'from the other tree'"}})));
-        QVERIFY(set("LastVXFFile", m_lab));
+        QVERIFY(setSuiteSetting("LastVXFFile", m_lab));
     }
 
     // With a launcher running, a second start hands the path over (whatever
@@ -157,8 +106,8 @@ private slots:
         QVERIFY2(macro.contains(QStringLiteral("connect 'jump'\r\nsendln 'web01 web01'")), qPrintable(macro));
         QCOMPARE(launcher.process().state(), QProcess::Running); // not replaced
         // Counted as a menu click, and now the first recent node.
-        QCOMPARE(get("Counter"), 1u);
-        QCOMPARE(getText("RecentNodes"), QStringLiteral("\\Lab servers\\web01"));
+        QCOMPARE(suiteDword("Counter"), 1u);
+        QCOMPARE(suiteSetting("RecentNodes"), QStringLiteral("\\Lab servers\\web01"));
 
         const Finished unknown = runToEnd(m_vantor, {QStringLiteral("-run"), QStringLiteral("\\No such")});
         QCOMPARE(unknown.exitCode, 1);
@@ -178,7 +127,7 @@ private slots:
 
         QTest::qWait(500);
         QCOMPARE(recordedRuns(runsFile()).size(), before + 2); // the unknown paths ran nothing
-        QCOMPARE(getText("RunNodePaths"), QString());           // every request taken
+        QCOMPARE(suiteSetting("RunNodePaths"), QString());           // every request taken
         launcher.stop();
         QCOMPARE(launcher.process().exitCode(), 0);
     }
@@ -220,39 +169,12 @@ private slots:
 private:
     QString runsFile() const { return m_dir.filePath(QStringLiteral("runs.jsonl")); }
 
-    bool set(const char *name, const QString &value)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        return writeSettingString(key, name, QFile::encodeName(value).toStdString());
-    }
-    QString getText(const char *name)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        return QFile::decodeName(QByteArray::fromStdString(readSettingString(key, name)));
-    }
-    std::uint32_t get(const char *name)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        std::uint32_t value = 0;
-        key.readDword(name, value);
-        return value;
-    }
-
     QTemporaryDir m_dir;
     QString m_vantor;
     QString m_lab;
     QString m_other;
 };
 
-int main(int argc, char **argv)
-{
-    vantor::test::ReexecOnPrivateSessionBus(argc, argv);
-    QCoreApplication app(argc, argv);
-    TestRunByNameE2E test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTOR_TEST_MAIN_ON_PRIVATE_BUS(TestRunByNameE2E, QCoreApplication)
 
 #include "tst_runbyname_e2e.moc"
