@@ -189,6 +189,25 @@ private slots:
         QVERIFY(rig.dialogs.messages().isEmpty());
     }
 
+    // As from the menu: the popup question first (cancelled here: no run,
+    // but counted), and the node's file position stored with "SelectLast".
+    void popupQuestionAndSelectLast()
+    {
+        Rig rig;
+        writeFile(rig.path("Lab.vxf"), treeFileBytes({{1, "first", "x"}, {1, "asks", "sendln 'a'", 0, "", "Sure?"}}));
+        rig.create();
+        rig.dialogs.answerMessage(DialogButton::Cancel);
+        FindWindow *find = rig.openFind();
+        QTest::keyClicks(find->textField(), QStringLiteral("asks"));
+        QTest::keyClick(find->textField(), Qt::Key_Return);
+        QCOMPARE(rig.dialogs.messages().size(), 1);
+        QVERIFY(rig.dialogs.messages().front().text.find("Sure?") != std::string::npos);
+        QCOMPARE(rig.settings.dwordValue("Counter"), 1u);
+        QCOMPARE(rig.settings.dwordValue("SelectedNodeIndex"), 2u);
+        QTest::qWait(300);
+        QVERIFY(rig.runs().isEmpty());
+    }
+
     // A reload while the window is open: the new tree is searched, and the
     // text typed so far stays as it is.
     void reloadKeepsTheText()
