@@ -280,10 +280,12 @@ std::vector<std::string> pathLines(std::string_view stored)
     std::size_t at = 0;
     while (at < stored.size()) {
         std::size_t end = stored.find('\n', at);
-        if (end == std::string_view::npos)
+        const bool ended = end != std::string_view::npos;
+        if (!ended)
             end = stored.size();
         std::string_view line = stored.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
+        // The CR of a CR LF; the last line, which nothing ends, keeps its own.
+        if (ended && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (!line.empty())
             lines.emplace_back(line);

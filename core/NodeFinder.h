@@ -87,7 +87,8 @@ std::vector<int> findNodesByPaths(const NodeList &data, const std::vector<std::s
 
 // Lists of node paths as the settings keep them ("RecentNodes",
 // "FavouriteNodes"): one path a line, CR LF between lines. Empty lines are
-// dropped; a lone LF also ends a line.
+// dropped; a lone LF also ends a line; a CR at the very end stays (it is
+// part of the last path, so that every list reads back as written).
 std::vector<std::string> pathLines(std::string_view stored);
 std::string joinPathLines(const std::vector<std::string> &lines);
 // The list with path first and no other copy of it, at most keep paths.

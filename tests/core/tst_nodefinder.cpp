@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeFinder.h"
+#include "core/RunRequests.h"
 #include "core/TrayMenuModel.h"
 #include "platform/Windows1252.h"
 #include "tests/support/TreeFileBuilder.h"
@@ -214,6 +215,21 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(withRecentPath(s, "\\B", 3)), recent);
         QCOMPARE(QByteArray::fromStdString(withFavouritePath(s, "\\B", true)), favourite);
         QCOMPARE(QByteArray::fromStdString(withFavouritePath(s, "\\B", false)), unfavoured);
+    }
+
+    // What a "-run" or "vxf run" hands over reads back as written, a CR at
+    // the end of the last path included.
+    void runRequestsReadBack()
+    {
+        const std::vector<RunRequest> requests{
+            {"", "\\Lab servers\\web01"}, {"/t/other tree.vxf", "\\Elsewhere"}, {"", "\\ends in CR\r"}};
+        const std::string text = runRequestsText(requests);
+        QCOMPARE(QByteArray::fromStdString(text),
+                 QByteArray("\t\\Lab servers\\web01\r\n/t/other tree.vxf\t\\Elsewhere\r\n\t\\ends in CR\r"));
+        QCOMPARE(parseRunRequests(text), requests);
+        // A line without a file (written by hand) names a node of the loaded tree.
+        QCOMPARE(parseRunRequests("\\A\r\n"), std::vector<RunRequest>({{"", "\\A"}}));
+        QVERIFY(parseRunRequests("").empty());
     }
 
     void firstOfTwoEqualPathsWins()
