@@ -274,6 +274,18 @@ int findNodeByPath(const NodeList &data, std::string_view path)
     return findNodesByPaths(data, {std::string(path)}).front();
 }
 
+int findRunnableNode(const NodeList &data, std::string_view path)
+{
+    const int index = findNodeByPath(data, path);
+    if (index < 0)
+        return -1;
+    const NodeRecord &node = data[static_cast<std::size_t>(index)];
+    int image = -1;
+    bool clickable = false;
+    TrayMenuModel::appearance(node, false, image, clickable);
+    return clickable && !isSeparatorName(node.name) ? index : -1;
+}
+
 std::vector<std::string> pathLines(std::string_view stored)
 {
     std::vector<std::string> lines;

@@ -82,6 +82,9 @@ std::optional<std::string> canonicalNodePath(std::string_view input);
 // The first node of the array with that canonical path; -1 when none has it.
 // One pass over the array.
 int findNodeByPath(const NodeList &data, std::string_view path);
+// The node at that path when the tray menu lets one run it (not a separator,
+// a snippet or a node without macro); -1 otherwise.
+int findRunnableNode(const NodeList &data, std::string_view path);
 // The same for several paths in one pass: one node index (or -1) per path.
 std::vector<int> findNodesByPaths(const NodeList &data, const std::vector<std::string> &paths);
 

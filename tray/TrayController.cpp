@@ -766,12 +766,8 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
         fail(notANodePathText(typedPath));
         return;
     }
-    const int index = findNodeByPath(*data, *path);
-    int image = -1;
-    bool clickable = false;
-    if (index >= 0)
-        TrayMenuModel::appearance((*data)[static_cast<std::size_t>(index)], false, image, clickable);
-    if (!clickable || isSeparatorName((*data)[static_cast<std::size_t>(index)].name)) {
+    const int index = findRunnableNode(*data, *path);
+    if (index < 0) {
         fail(file.isEmpty() ? noSuchNodeText(*path, "the tray menu (no tree file is loaded)")
                             : noSuchNodeText(*path, toWindows1252(fileDisplayName(file))));
         return;

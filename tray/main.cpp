@@ -84,7 +84,7 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
         const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
                                                 : toWindows1252(fileDisplayName(file));
-        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findNodeByPath(data, *path) < 0)
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
             problem = noSuchNodeText(*path, name);
     }
     if (problem.empty())

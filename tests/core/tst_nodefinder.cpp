@@ -179,6 +179,25 @@ private slots:
             QCOMPARE(findNodeByPath(fixture(), *path), node);
     }
 
+    void onlyRunnableNodesRunByPath_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("node");
+        QTest::addRow("a connection") << QByteArray("\\Lab servers\\web01") << 1;
+        QTest::addRow("a folder with a macro") << QByteArray("\\Lab servers") << 0;
+        QTest::addRow("a folder without macro") << QByteArray("\\B\xFCro K\xF6ln") << -1;
+        QTest::addRow("a separator") << QByteArray("\\-sep") << -1;
+        QTest::addRow("a snippet by flag") << QByteArray("\\Snippets") << -1;
+        QTest::addRow("a snippet by marker") << QByteArray("\\Snippets\\Web snippet") << -1;
+        QTest::addRow("no such node") << QByteArray("\\Gone") << -1;
+    }
+    void onlyRunnableNodesRunByPath()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, node);
+        QCOMPARE(findRunnableNode(fixture(), path.toStdString()), node);
+    }
+
     void severalPathsInOnePass()
     {
         const NodeList data = fixture();

@@ -82,9 +82,10 @@ int runRun(const std::vector<std::string> &args, std::ostream &out, std::ostream
     NodeList data;
     if (!loadTree(file, data, err))
         return ExitFailed;
-    if (!representable || findNodeByPath(data, *path) < 0) {
+    if (!representable || findRunnableNode(data, *path) < 0) {
         err << "vxf: " << terminalText(noSuchNodeText(*path, displayName(file)), true)
-            << " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
+            << " (hidden nodes and their subtrees are not in the tray launcher's view; separators, snippets and"
+               " nodes without macro cannot run)\n";
         return ExitFailed;
     }
     // The launcher reads the file itself; it gets the absolute path.
