@@ -41,16 +41,13 @@ bool FavouriteCommands::isFavourite(const TreeNode *node) const
     return std::find(lines.begin(), lines.end(), nodePath(node)) != lines.end();
 }
 
-bool FavouriteCommands::canAdd() const
+FavouriteCommands::States FavouriteCommands::states() const
 {
     const TreeNode *node = target();
-    return node && !isFavourite(node);
-}
-
-bool FavouriteCommands::canRemove() const
-{
-    const TreeNode *node = target();
-    return node && isFavourite(node);
+    if (!node)
+        return {};
+    const bool favourite = isFavourite(node);
+    return {!favourite, favourite};
 }
 
 void FavouriteCommands::addFocused()

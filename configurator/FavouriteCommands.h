@@ -25,9 +25,13 @@ public:
                       QObject *parent = nullptr);
 
     bool isFavourite(const TreeNode *node) const;
-    // A node (not a separator) that is not / is a favourite.
-    bool canAdd() const;
-    bool canRemove() const;
+    // The commands' states, with one read of the setting: a node (not a
+    // separator) that is not / is a favourite.
+    struct States {
+        bool add = false;
+        bool remove = false;
+    };
+    States states() const;
 
 public slots:
     void addFocused();

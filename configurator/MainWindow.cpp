@@ -800,8 +800,9 @@ void MainWindow::showStates()
     set("mnCollapseAll", tree.collapseAll);
     set("mnSelectFromRoot", tree.selectFromRoot);
     set("mnCopyNodePath", tree.copyNodePath);
-    set("mnAddFavourite", m_favourites && m_favourites->canAdd());
-    set("mnRemoveFavourite", m_favourites && m_favourites->canRemove());
+    const FavouriteCommands::States favourite = m_favourites ? m_favourites->states() : FavouriteCommands::States{};
+    set("mnAddFavourite", favourite.add);
+    set("mnRemoveFavourite", favourite.remove);
 
     m_panels[1]->setText(s.caretText);
     const FocusTarget target = focusTarget();
