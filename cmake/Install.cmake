@@ -71,6 +71,11 @@ endif()
 
 if(TARGET vxf)
   install(FILES "${data}/completion/vxf" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+  # vantor's completion lives in the same file (its node paths come from vxf).
+  if(TARGET vantor)
+    vantor_install_link("${CMAKE_INSTALL_DATADIR}/bash-completion/completions" vantor
+                        "${CMAKE_INSTALL_DATADIR}/bash-completion/completions/vxf")
+  endif()
 endif()
 
 # Files the programs look for beside themselves: kept in share/vantor and

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MainWindow.h"
+#include "configurator/FavouriteCommands.h"
 
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
@@ -311,6 +312,9 @@ void MainWindow::buildMenus()
     addAction(connection, QStringLiteral("mnCollapseAll"), QStringLiteral("Collapse all"));
     addAction(connection, QStringLiteral("mnSelectFromRoot"), QStringLiteral("Select from root"));
     connection->addSeparator();
+    addAction(connection, QStringLiteral("mnAddFavourite"), QStringLiteral("Add to favourites"));
+    addAction(connection, QStringLiteral("mnRemoveFavourite"), QStringLiteral("Remove from favourites"));
+    connection->addSeparator();
     addAction(connection, QStringLiteral("mnApply"), QStringLiteral("Apply changes"), QKeySequence(Qt::Key_F12),
               QStringLiteral("Apply changes (F12)"));
 
@@ -561,6 +565,8 @@ void MainWindow::buildContextMenu()
     m_contextMenu->addSeparator();
     QAction *path = addAction(m_contextMenu, QStringLiteral("pmCopyNodePath"), QStringLiteral("Copy node path"));
     connect(path, &QAction::triggered, &m_shell->editor(), &TreeEditor::copyLastTouchedNodePath);
+    add("mnAddFavourite");
+    add("mnRemoveFavourite");
     m_contextMenu->addSeparator();
     add("mnAddChild");
     add("mnAddSibling");
@@ -678,6 +684,13 @@ void MainWindow::connectShell()
     bind("mnSelectFromRoot", &editor, &TreeEditor::selectFromRoot);
     bind("mnCopyNodePath", &editor, &TreeEditor::copyNodePath);
     bind("mnApply", this, &MainWindow::applyChanges);
+    m_favourites = new FavouriteCommands(shell->services().settings, shell->services().bus,
+                                         [&editor] { return editor.focusedNode(); }, this);
+    bind("mnAddFavourite", m_favourites, &FavouriteCommands::addFocused);
+    bind("mnRemoveFavourite", m_favourites, &FavouriteCommands::removeFocused);
+    for (const char *name : {"mnAddFavourite", "mnRemoveFavourite"})
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, shell,
+                &ConfigurationShell::requestRefresh);
 
     // Undo, Cut, Copy, Paste and Select All act on what has the focus.
     using Edit = NodeEditorPanel::EditCommand;
@@ -796,6 +809,9 @@ void MainWindow::showStates()
     set("mnCollapseAll", tree.collapseAll);
     set("mnSelectFromRoot", tree.selectFromRoot);
     set("mnCopyNodePath", tree.copyNodePath);
+    const FavouriteCommands::States favourite = m_favourites ? m_favourites->states() : FavouriteCommands::States{};
+    set("mnAddFavourite", favourite.add);
+    set("mnRemoveFavourite", favourite.remove);
 
     m_panels[1]->setText(s.caretText);
     const FocusTarget target = focusTarget();

@@ -414,8 +414,8 @@ private slots:
         QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
         QVERIFY(rig.dialogs.shown().isEmpty());
         QVERIFY(rig.icon.balloons().isEmpty());
-        // Only the fixed items, up to the separator after "IP Addresses".
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        // Only the fixed items, from "Find connection ..." to the separator after "IP Addresses".
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
     }
 
     // A tree that cannot be loaded: its message, an empty menu, the file forgotten.
@@ -439,7 +439,7 @@ private slots:
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
         QCOMPARE(rig.form->currentFile(), std::string());
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
         const QList<MessageRequest> messages = rig.dialogs.messages();
         if (warning.isEmpty()) {
             QVERIFY(messages.isEmpty());

@@ -4,6 +4,7 @@
 #include "tools/vxf/LoginCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
+#include "tools/vxf/RunCommands.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
@@ -48,6 +49,8 @@ const VxfCommand kCommands[] = {
      &runLogin},
     {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
      &runExport},
+    {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
+    {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
 };
 
 void help(std::ostream &out)
