@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/NodePages.h"
 #include "core/Stamp.h"
@@ -121,7 +122,7 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     m_recent = RecentFiles::fromStored(m_settings.MRU);
     m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
-    const QString last = fromWindows1252(m_settings.LastVXFFile);
+    const QString last = fromFilePath(m_settings.LastVXFFile);
     if (fileExists(last)) {
         m_loadProgress = progress;
         loadTreeFile(last);
@@ -239,7 +240,7 @@ bool ConfigurationShell::clearTreeIfAllowed()
     m_pages.clearEditors();
     m_pages.selectFirstColorScheme();
     m_currentFile.clear();
-    m_settings.LastVXFFile.clear();
+    m_settings.LastVXFFile = {};
     setNodeModified(false);
     emitCaption();
     m_pages.showFocusedNode(m_editor->focusedNode());
@@ -282,13 +283,13 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
-        m_settings.LastVXFFile = toWindows1252(path);
+        m_settings.LastVXFFile = toFilePath(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
         // not the one Save writes to: saving the shortened tree over it
         // would throw away what could not be read.
         m_currentFile.clear();
-        m_settings.LastVXFFile = toWindows1252(path);
+        m_settings.LastVXFFile = toFilePath(path);
     }
     setFileModified(false);
     setNodeModified(false);
@@ -328,7 +329,7 @@ void ConfigurationShell::saveSettingsAndNotify()
     saveSettings(m_services.settings, m_settings);
     emit settingsSaved();
     // The tree file the whole suite works on is this window's.
-    writeSettingString(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
+    writeSettingPath(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
     MessageBus &bus = m_services.bus;
     bus.broadcast(bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
 }
@@ -389,7 +390,7 @@ void ConfigurationShell::saveAs()
     if (!chosen)
         return;
     m_currentFile = QFileInfo(*chosen).absoluteFilePath();
-    m_settings.LastVXFFile = toWindows1252(m_currentFile);
+    m_settings.LastVXFFile = toFilePath(m_currentFile);
     emitCaption();
     save();
     m_recent.add(m_currentFile);
@@ -485,7 +486,7 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.wordWrapChecked = m_pages.wordWrapChecked();
     f.backgroundRadioChecked = m_pages.backgroundRadioChecked();
     f.backgroundsAllEqual = m_pages.backgroundsAllEqual();
-    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm, kTeraTermExe,
+    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm.bytes(), kTeraTermExe,
                                                 [](const std::string &p) { return QFileInfo(QFile::decodeName(p.c_str())).isFile(); });
     return f;
 }
@@ -599,8 +600,8 @@ void ConfigurationShell::openFileFromMessage()
 {
     if (!clearTreeIfAllowed())
         return;
-    const std::string stored = readSettingString(m_services.settings, "VXFFile2Edit");
-    const QString path = fromWindows1252(stored);
+    const FilePath stored = readSettingPath(m_services.settings, "VXFFile2Edit");
+    const QString path = fromFilePath(stored);
     if (loadTreeFile(path)) {
         m_recent.add(path);
         emit recentFilesChanged();
@@ -623,7 +624,7 @@ QString ConfigurationShell::helpFile() const
 
 QString ConfigurationShell::macroHelpFile() const
 {
-    const QString teraTerm = fromWindows1252(m_settings.Path2TeraTerm);
+    const QString teraTerm = fromFilePath(m_settings.Path2TeraTerm);
     if (teraTerm.isEmpty())
         return QString::fromLatin1(kMacroHelpFile);
     return QFileInfo(teraTerm).absolutePath() + QLatin1Char('/') + QLatin1String(kMacroHelpFile);

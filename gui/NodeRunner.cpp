@@ -215,7 +215,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
+    const QString teraTerm = resolvePathNoCase(fromFilePath(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -302,7 +302,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm.bytes()))),
                                 iniText))
             return RunResult::ConfigUnreadable;
         if (batch)

@@ -152,9 +152,9 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm.bytes());
     const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
-    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright.bytes());
     // The request names a missing Penwright "0"; the records then say "N/A".
     const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
         ? m_tray.values.UpdateServiceAddress
@@ -386,13 +386,13 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return pathFromLocalBytes(m_tray.values.LastVXFFile);
+    return fromFilePath(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
 {
     // Only this copy forgets it; the stored setting stays for the next start.
-    m_tray.values.LastVXFFile.clear();
+    m_tray.values.LastVXFFile = {};
 }
 
 void TrayController::treeFileMessage(const TreeFileMessage &message)
@@ -526,7 +526,7 @@ void TrayController::finishLoad(BackgroundLoad &load)
 void TrayController::buildTrayMenu()
 {
     const Settings &s = m_tray.values;
-    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm);
+    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm.bytes());
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
@@ -539,7 +539,7 @@ void TrayController::buildTrayMenu()
     TrayMenuOptions options;
     options.hideIcons = s.HideIcons;
     options.teraTermExists = !s.Path2TeraTerm.empty() && m_services.settingsEnvironment.fileExists &&
-                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
+                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm.bytes());
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
@@ -569,7 +569,7 @@ void TrayController::onMenuAboutToShow()
     // The menu takes the hint window's place at once.
     if (m_hint)
         m_hint->onMouseExit();
-    const std::string &teraTerm = m_tray.values.Path2TeraTerm;
+    const std::string &teraTerm = m_tray.values.Path2TeraTerm.bytes();
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
     // The adapters as they are now; the hint window reads its address text
@@ -704,7 +704,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(fromFilePath(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()
@@ -732,7 +732,7 @@ void TrayController::lockScreen()
 
 void TrayController::startCygWin()
 {
-    runCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+    runCygWinCommand(m_tray.values.Path2TeraTerm.bytes(), m_cygWinBinFolder, m_services.launcher);
 }
 
 // ---- end ---------------------------------------------------------------------

@@ -115,7 +115,7 @@ public:
     void setNetworkAdapters(NetworkAdapters *adapters);
     const NodeList &nodes() const { return *m_data; }
     // The tree file loaded (empty when none or when the load failed).
-    const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
+    const FilePath &currentFile() const { return m_tray.values.LastVXFFile; }
     const TraySettings &traySettings() const { return m_tray; }
     const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }

@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "gui/DialogService.h"
+#include "gui/OneLineEdit.h"
 #include "gui/QtDialogService.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
@@ -233,12 +234,14 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     };
     auto edit = [w, v](QLineEdit *&field) {
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         v->addWidget(field);
         return field;
     };
     auto fileRow = [w, v](QLineEdit *&field, QPushButton *&browse) {
         auto *row = new QHBoxLayout;
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         browse = new QPushButton(QStringLiteral("Browse..."), w);
         row->addWidget(field, 1);
         row->addWidget(browse);
@@ -329,6 +332,7 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     case WizardPage::HardcodedPassword:
         text("Enter the password");
         edit(m_ui.password)->setEchoMode(QLineEdit::Password);
+        maskWithAsterisks(m_ui.password);
         text("(case sensitive)");
         m_ui.showPassword = new QCheckBox(QStringLiteral("Show password"), w);
         v->addWidget(m_ui.showPassword);

@@ -111,7 +111,7 @@ struct Sandbox {
         QFile::copy(kTeraTermIni, dir.filePath("Tera Term/teraterm.ini"));
         QFile::copy(kStandin, teraTerm);
         QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        settings.Path2TeraTerm = sb(teraTerm.toLatin1());
+        settings.Path2TeraTerm = FilePath::fromBytes(sb(teraTerm.toLatin1()));
         treeFile = dir.filePath("hosts.vxf");
 
         const LocalTime now{2026, 12, 14, 10, 41, 33, 1};
@@ -314,12 +314,12 @@ private slots:
         if (words.contains("otherProgram")) {
             const QString other = box.dir.filePath("Tera Term/ttermpro.exe.bak");
             QVERIFY(QFile::copy(box.teraTerm, other));
-            box.settings.Path2TeraTerm = sb(other.toLatin1());
+            box.settings.Path2TeraTerm = FilePath::fromBytes(sb(other.toLatin1()));
         }
         if (words.contains("capitals")) {
             const QString capitals = box.dir.filePath("Tera Term/TTERMPRO.EXE");
             QVERIFY(QFile::rename(box.teraTerm, capitals));
-            box.settings.Path2TeraTerm = sb(capitals.toLatin1());
+            box.settings.Path2TeraTerm = FilePath::fromBytes(sb(capitals.toLatin1()));
         }
 
         const RunActionStates s = box.actions->states(c, box.settings);

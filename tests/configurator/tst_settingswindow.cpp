@@ -6,6 +6,7 @@
 // dbus-run-session), autostart and association in a temporary XDG profile,
 // the connection test through a real proxy, and the highlighter page.
 #include "tests/support/PrivateSessionBus.h"
+#include "platform/LocalPath.h"
 
 #include "tests/configurator/ShellRig.h"
 
@@ -508,7 +509,7 @@ private slots:
         WindowRig r;
         const QString oldTemplate = r.file(QStringLiteral("old.tpl"));
         const QString newTemplate = r.file(QStringLiteral("new.tpl"));
-        r.settings().TemplateFile = oldTemplate.toStdString();
+        r.settings().TemplateFile = toFilePath(oldTemplate);
         r.settings().PenwrightNotInstalled = false;
         SettingsWindow &w = r.shown();
         QSignalSpy templates(&w, &SettingsWindow::templateFileChanged);

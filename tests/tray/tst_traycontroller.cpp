@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(loads.count(), 1);
         QCOMPARE(builds.count(), 1);
         QCOMPARE(int(rig.form->nodes().size()), 2);
-        QCOMPARE(rig.form->currentFile(), ansi(two));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(two));
         QVERIFY(rig.form->traySettings().values.HideIcons);
         const QList<TrayIconView::Picture> pictures = rig.icon.pictures().mid(picturesBefore);
         QVERIFY(!pictures.isEmpty());
@@ -386,7 +386,7 @@ private slots:
         rig.useTree(rig.writeTree("Empty.vxf", treeFileBytes({})));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(rig.path("Empty.vxf")));
         QVERIFY(rig.dialogs.shown().isEmpty());
         QVERIFY(rig.icon.balloons().isEmpty());
         // Only the fixed items, up to the separator after "IP Addresses".
@@ -413,7 +413,7 @@ private slots:
         rig.useTree(rig.writeTree("Bad.vxf", bytes));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), std::string());
+        QCOMPARE(rig.form->currentFile().bytes(), std::string());
         QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
         const QList<MessageRequest> messages = rig.dialogs.messages();
         if (warning.isEmpty()) {
