@@ -186,9 +186,9 @@ void ConfigurationShell::emitCaption() { emit captionChanged(caption()); }
 
 void ConfigurationShell::emitSelectionText() { emit selectionTextChanged(selectionText()); }
 
-std::string ConfigurationShell::displayName(const QString &path) const
+QString ConfigurationShell::displayName(const QString &path) const
 {
-    return toWindows1252(fileDisplayName(path));
+    return fileDisplayName(path);
 }
 
 void ConfigurationShell::applyPendingEdit()
@@ -218,7 +218,7 @@ DialogButton ConfigurationShell::askToKeepChanges()
     if (!m_fileModified)
         return B::No;
     return dialogs.message(MessageIcon::Warning,
-                           "Do you want to save the changes made to " + toWindows1252(fileLabel()) + "?",
+                           QStringLiteral("Do you want to save the changes made to ") + fileLabel() + u'?',
                            {B::Yes, B::No, B::Cancel});
 }
 
@@ -252,24 +252,21 @@ bool ConfigurationShell::clearTreeIfAllowed()
 
 // --- Files --------------------------------------------------------------------------
 
-void ConfigurationShell::showTreeFileMessage(int kind, const std::string &text)
+void ConfigurationShell::showTreeFileMessage(const FileMessage &message)
 {
-    const auto k = static_cast<TreeFileMessageKind>(kind);
-    m_services.dialogs.message(k == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, text);
+    m_services.dialogs.fileMessage(message);
 }
 
 bool ConfigurationShell::loadTreeFile(const QString &path)
 {
-    const std::string name = displayName(path);
+    const QString name = displayName(path);
     if (!fileExists(path)) {
-        const TreeFileMessage m = configuratorFileMissingMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
     const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
     if (!read.ok()) {
-        const TreeFileMessage m = configuratorCannotOpenMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     }
     TreeLoadOptions options;
@@ -295,8 +292,8 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
     setNodeModified(false);
     emitCaption();
     if (!result.read.ok()) {
-        const TreeFileMessage m = configuratorReadFailedMessage(result.read.status, name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(
+            [&result](const std::string &n) { return configuratorReadFailedMessage(result.read.status, n); }, name));
         return false;
     }
     return true;
@@ -311,7 +308,7 @@ bool ConfigurationShell::saveTreeFile(const QString &path)
     options.newFileMode = 0600;
     if (!writeTreeFile(m_tree, bytes)
         || !writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, options).ok) {
-        m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
+        showTreeFileMessage(withFileName(configuratorWriteFailedMessage, displayName(path)));
         return false;
     }
     saveSettingsAndNotify();
@@ -405,7 +402,7 @@ void ConfigurationShell::openRecent(int index)
         m_services.processEvents();
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
-        m_services.dialogs.warning("The file '" + displayName(path) + "' does not exist.");
+        m_services.dialogs.warning(QStringLiteral("The file '") + displayName(path) + QStringLiteral("' does not exist."));
         m_recent.removeAt(index);
         emit recentFilesChanged();
         return;
@@ -637,7 +634,7 @@ bool ConfigurationShell::macroHelpFileExists() const { return fileExists(macroHe
 void ConfigurationShell::showHelpFile(const QString &file, int context)
 {
     if (!fileExists(file)) {
-        m_services.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        m_services.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);

@@ -190,11 +190,11 @@ private:
     void onShutdown();
     void openFileFromMessage();
     void noteSelectedNodeIndex();
-    void showTreeFileMessage(int kind, const std::string &text);
+    void showTreeFileMessage(const FileMessage &message);
     void showHelpFile(const QString &file, int context);
     void emitCaption();
     void emitSelectionText();
-    std::string displayName(const QString &path) const;
+    QString displayName(const QString &path) const;
 
     ShellServices m_services;
     NodePages &m_pages;

@@ -46,7 +46,7 @@ DocumentCommands::DocumentCommands(MainWindow &window)
     m_print->previewWindow().setHelpHandler([this](int context) {
         ConfigurationShell &s = m_window.shell();
         if (!s.helpFileExists()) {
-            s.services().dialogs.error("Help file '" + toWindows1252(s.helpFile()) + "' not found.");
+            s.services().dialogs.error(QStringLiteral("Help file '") + s.helpFile() + QStringLiteral("' not found."));
             return;
         }
         QUrl url = QUrl::fromLocalFile(s.helpFile());

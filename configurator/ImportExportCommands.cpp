@@ -18,10 +18,6 @@ namespace vantor {
 
 namespace {
 
-void showTreeFileMessage(DialogService &dialogs, const TreeFileMessage &m)
-{
-    dialogs.message(m.kind == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, m.text);
-}
 
 } // namespace
 
@@ -51,9 +47,9 @@ std::string ImportExportCommands::renamedMessage(int count)
     return head + " renamed to avoid duplicate names among siblings.";
 }
 
-std::string ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
+QString ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
 {
-    return "Cannot open file \"" + toWindows1252(path) + "\". " + std::strerror(error);
+    return QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool ImportExportCommands::importConnections()
@@ -72,14 +68,14 @@ bool ImportExportCommands::importConnections()
         return false;
     }
 
-    const std::string name = toWindows1252(fileDisplayName(path));
+    const QString name = fileDisplayName(path);
     const FileReadResult read = readFileBytes(localPathBytes(path));
     if (read.outcome == FileReadOutcome::Missing) {
-        showTreeFileMessage(dialogs, configuratorFileMissingMessage(name));
+        dialogs.fileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
     if (!read.ok()) {
-        showTreeFileMessage(dialogs, configuratorCannotOpenMessage(name));
+        dialogs.fileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     }
     // The file is read into a tree of its own; its first-level connections
@@ -89,8 +85,11 @@ bool ImportExportCommands::importConnections()
     options.import = true;
     options.selectedNodeIndex = -1;
     const TreeLoadResult result = loadTreeFile(read.bytes, imported, options);
+    const auto readFailed = [&result](const std::string &n) {
+        return configuratorReadFailedMessage(result.read.status, n);
+    };
     if (result.read.status == TreeReadStatus::BadSignature) {
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
         return false;
     }
     std::vector<std::unique_ptr<TreeNode>> subtrees;
@@ -100,7 +99,7 @@ bool ImportExportCommands::importConnections()
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     // Nodes read before a damaged part stay, as with an open.
     if (!result.read.ok())
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
     m_shell.requestRefresh();
     if (renamed > 0)
         dialogs.warning(renamedMessage(renamed));
@@ -139,7 +138,7 @@ bool ImportExportCommands::exportConnections()
         if (written)
             m_shell.saveSettingsAndNotify();
         else
-            dialogs.error(configuratorWriteFailedMessage(toWindows1252(fileDisplayName(path))).text);
+            dialogs.fileMessage(withFileName(configuratorWriteFailedMessage, fileDisplayName(path)));
     }
     if (editor.isSelected(top))
         editor.setSelected(top, false);

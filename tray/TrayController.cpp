@@ -196,7 +196,7 @@ void TrayController::start()
     m_iconShown = true;
     const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
     for (const PendingBalloon &balloon : pending)
-        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
+        showBalloonText(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -395,12 +395,12 @@ void TrayController::forgetCurrentFile()
     m_tray.values.LastVXFFile = {};
 }
 
-void TrayController::treeFileMessage(const TreeFileMessage &message)
+void TrayController::treeFileMessage(const FileMessage &message)
 {
     switch (message.kind) {
     case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
     case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
-    case TreeFileMessageKind::Balloon: showTrayBalloon(message.text, false); break;
+    case TreeFileMessageKind::Balloon: showBalloonText(message.text, false); break;
     }
 }
 
@@ -453,7 +453,7 @@ void TrayController::loadTree()
     const QFileInfo info(path);
     if (!info.isFile()) {
         forgetCurrentFile();
-        treeFileMessage(trayFileMissingMessage(toWindows1252(fileDisplayName(path))));
+        treeFileMessage(withFileName(trayFileMissingMessage, fileDisplayName(path)));
         finishLoad(none);
         return;
     }
@@ -499,20 +499,21 @@ void TrayController::finishLoad(BackgroundLoad &load)
     std::shared_ptr<NodeList> data = load.data ? std::move(load.data) : std::make_shared<NodeList>();
     bool loaded = false;
     if (!load.path.isEmpty()) {
-        const std::string name = toWindows1252(fileDisplayName(load.path));
+        const QString name = fileDisplayName(load.path);
         if (load.exhausted || !load.readOk) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
+            treeFileMessage(withFileName(trayCannotOpenMessage, name));
         } else if (!load.result.ok()) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayReadFailedMessage(load.result.status, name));
+            treeFileMessage(withFileName(
+                [&load](const std::string &n) { return trayReadFailedMessage(load.result.status, n); }, name));
         } else {
             loaded = true;
             if (m_announceNextLoad) {
                 m_announceNextLoad = false;
-                showTrayBalloon(trayLoadedMessage(name).text, false);
+                showBalloonText(withFileName(trayLoadedMessage, name).text, false);
             }
         }
     }
@@ -656,18 +657,23 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    showBalloonText(MessageText(text).text(), clickOpensVersionDetails);
+}
+
+void TrayController::showBalloonText(const QString &text, bool clickOpensVersionDetails)
+{
     if (!m_iconShown) {
-        if (!text.empty())
+        if (!text.isEmpty())
             m_pendingBalloons.push_back({text, clickOpensVersionDetails});
         return;
     }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
-    if (text.empty())
+    if (text.isEmpty())
         return;
     // Balloon texts use CR as line break, as message boxes do. A Windows
     // balloon starts its text with a line break below the title; a desktop
     // notification has its own body and would show an empty line, so none here.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(MessageText(text)),
                                     kBalloonTime);
     m_hintTimer->start();
 }

@@ -11,6 +11,7 @@
 #include "tray/TrayStartup.h"
 #include "tray/UpdateChecker.h"
 #include "core/UpdateProtocol.h"
+#include "gui/DialogService.h"
 
 #include <QFont>
 #include <QObject>
@@ -99,6 +100,8 @@ public:
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
     void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
+    // The same with Unicode text (a balloon that names a file).
+    void showBalloonText(const QString &text, bool clickOpensVersionDetails);
 
     // Rebuilds the tree items of the menu from the loaded tree.
     void buildTrayMenu();
@@ -172,7 +175,7 @@ private:
     void finishLoad(BackgroundLoad &load);
     void onBackgroundLoadFinished();
     void forgetCurrentFile();
-    void treeFileMessage(const TreeFileMessage &message);
+    void treeFileMessage(const FileMessage &message);
     QString currentFilePath() const;
     void takeLockWhenFree();
     void createHint();
@@ -199,7 +202,7 @@ private:
     // Balloons given before the icon shows (a damaged tree, "-open"): the
     // tray drops them, so they wait here until the icon is there.
     struct PendingBalloon {
-        std::string text;
+        QString text;
         bool clickOpensVersionDetails = false;
     };
     std::vector<PendingBalloon> m_pendingBalloons;

@@ -248,7 +248,7 @@ QWidget *WizardWindow::buildPage(WizardPage page)
         v->addLayout(row);
     };
     auto text = [w, v](const char *caption) {
-        QLabel *label = wrappedLabel(displayText(caption), w);
+        QLabel *label = wrappedLabel(displayText(std::string(caption)), w);
         v->addWidget(label);
         return label;
     };

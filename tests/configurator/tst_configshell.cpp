@@ -40,7 +40,7 @@ std::vector<std::string> texts(const ScriptedDialogService &dialogs)
 {
     std::vector<std::string> out;
     for (const MessageRequest &m : dialogs.messages())
-        out.push_back(m.text);
+        out.push_back(m.text.windows1252());
     return out;
 }
 
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(shell.askToKeepChanges(), result);
         QStringList shown;
         for (const MessageRequest &m : f.rig.dialogs.messages()) {
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
             QCOMPARE(m.icon, MessageIcon::Warning);
             QCOMPARE(m.buttons, (std::vector<B>{B::Yes, B::No, B::Cancel}));
         }
@@ -350,7 +350,7 @@ private slots:
         shell.openFile();
         QCOMPARE(f.rig.dialogs.messages().size(), 1);
         QCOMPARE(int(f.rig.dialogs.messages().front().icon), icon);
-        QCOMPARE(QString::fromStdString(f.rig.dialogs.messages().front().text), text);
+        QCOMPARE(QString::fromStdString(f.rig.dialogs.messages().front().text.windows1252()), text);
         QCOMPARE(treeNames(shell.tree()), nodes);
         QCOMPARE(slurp(file), bytes);
         // A damaged file never becomes the file Save writes to.
@@ -867,7 +867,7 @@ private slots:
         const QList<MessageRequest> boxes = f.rig.dialogs.messages();
         QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
-            QCOMPARE(QString::fromStdString(boxes.front().text), box);
+            QCOMPARE(QString::fromStdString(boxes.front().text.windows1252()), box);
             QCOMPARE(boxes.front().icon, MessageIcon::Error);
         }
         QCOMPARE(f.hub.sent().contains(FakeMessageHub::Sent{QStringLiteral("aliceVantorConfigMessage"), 0, 0, 100}),

@@ -105,7 +105,7 @@ QStringList records(const QByteArray &file)
     return out;
 }
 
-QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text); }
+QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text.windows1252()); }
 
 LocalTime fixedTime()
 {

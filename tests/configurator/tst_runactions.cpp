@@ -512,7 +512,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Information);
-        QCOMPARE(qb(shown.first().text), QByteArray("You can not run more than 128 macros at the same time."));
+        QCOMPARE(qb(shown.first().text.windows1252()), QByteArray("You can not run more than 128 macros at the same time."));
         QVERIFY(shown.first().buttons == std::vector<DialogButton>{DialogButton::OK});
         QVERIFY(box.log.isEmpty());
         QVERIFY(!QFileInfo::exists(box.tempFolder()));
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
         QCOMPARE(box.dialogs.messages().size(), 2);
         for (const MessageRequest &m : box.dialogs.messages())
-            QVERIFY(qb(m.text).startsWith("Updates page of Settings window contains invalid path to ttermpro.exe."));
+            QVERIFY(qb(m.text.windows1252()).startsWith("Updates page of Settings window contains invalid path to ttermpro.exe."));
         QCOMPARE(box.log, (QStringList{"minimizeAll", "pause 1", "pause 1", "pause 2000", "tileHorizontally"}));
 
         QVERIFY(QFile::copy(kStandin, box.teraTerm));
@@ -550,7 +550,7 @@ private slots:
         box.log.clear();
         QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Stopped);
         QCOMPARE(box.dialogs.messages().size(), 1);
-        QVERIFY(qb(box.dialogs.messages().first().text).startsWith("Cannot read Tera Term's configuration file \""));
+        QVERIFY(qb(box.dialogs.messages().first().text.windows1252()).startsWith("Cannot read Tera Term's configuration file \""));
         QCOMPARE(box.log, QStringList{"minimizeAll"});
         QVERIFY(!box.runner->inBatch());
         QVERIFY(!box.actions->busy());
@@ -645,7 +645,7 @@ private slots:
         box.dialogs.answerFile(nowhere);
         QCOMPARE(box.actions->exportMacro(c, box.settings, box.treeFile), RunResult::Failed);
         QCOMPARE(box.dialogs.messages().size(), 1);
-        QVERIFY(qb(box.dialogs.messages().first().text).startsWith("Cannot create file \"" + nowhere.toLatin1() + "\"."));
+        QVERIFY(qb(box.dialogs.messages().first().text.windows1252()).startsWith("Cannot create file \"" + nowhere.toLatin1() + "\"."));
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 

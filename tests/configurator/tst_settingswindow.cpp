@@ -521,7 +521,7 @@ private slots:
         QStringList texts;
         for (const MessageRequest &m : r.rig.dialogs.messages()) {
             QCOMPARE(m.icon, MessageIcon::Warning);
-            texts << QString::fromStdString(m.text);
+            texts << QString::fromStdString(m.text.windows1252());
         }
         QCOMPARE(texts, (QStringList{
                             "Cannot load templates. Template file not found.",

@@ -377,7 +377,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), message);
+        QCOMPARE(qb(shown.first().text.windows1252()), message);
         QVERIFY(shown.first().buttons == std::vector<DialogButton>{DialogButton::OK});
         QVERIFY(box.launcher.starts().isEmpty());
         QVERIFY(box.tempFiles().isEmpty());
@@ -527,7 +527,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(qb(shown.first().text), popup + "\rPress Ok to continue.");
+            QCOMPARE(qb(shown.first().text.windows1252()), popup + "\rPress Ok to continue.");
             QCOMPARE(shown.first().icon, MessageIcon::Information);
             QVERIFY(shown.first().buttons == (std::vector<DialogButton>{DialogButton::OK, DialogButton::Cancel}));
         }
@@ -618,7 +618,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), "Cannot create directory" + QFile::encodeName(box.dataHome + "Vantor"));
+        QCOMPARE(qb(shown.first().text.windows1252()), "Cannot create directory" + QFile::encodeName(box.dataHome + "Vantor"));
     }
 
     void noLocalDataFolderUsesProgramFolder()
@@ -661,9 +661,9 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QVERIFY2(qb(shown.first().text).startsWith("Cannot read Tera Term's configuration file \""
+        QVERIFY2(qb(shown.first().text.windows1252()).startsWith("Cannot read Tera Term's configuration file \""
                                                     + QFile::encodeName(box.iniPath()) + "\".\r"),
-                 shown.first().text.c_str());
+                 shown.first().text.windows1252().c_str());
         QVERIFY(box.launcher.starts().isEmpty());
         // The macro file stays until the next clean-up.
         const QString c = program == C ? "C1" : "0";
@@ -754,9 +754,9 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QVERIFY2(qb(shown.first().text).startsWith("Cannot run macro \"\\$connection$$connection$\\"),
-                 shown.first().text.c_str());
-        QVERIFY(qb(shown.first().text).contains("larger than 16 MB"));
+        QVERIFY2(qb(shown.first().text.windows1252()).startsWith("Cannot run macro \"\\$connection$$connection$\\"),
+                 shown.first().text.windows1252().c_str());
+        QVERIFY(qb(shown.first().text.windows1252()).contains("larger than 16 MB"));
         QVERIFY(box.launcher.starts().isEmpty());
         QVERIFY(box.tempFiles().isEmpty());
         QVERIFY(!QFile::exists(target));
@@ -842,7 +842,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), "ERROR: Vantor failed to create the file \"" + QFile::encodeName(box.tempFolder() + named)
+        QCOMPARE(qb(shown.first().text.windows1252()), "ERROR: Vantor failed to create the file \"" + QFile::encodeName(box.tempFolder() + named)
                                              + "\".\r\rCannot run macro \"\\Servers\\Web 1\"");
         QVERIFY(box.launcher.starts().isEmpty());
         // No half-made file is left behind.
@@ -867,7 +867,7 @@ private slots:
         QCOMPARE(box.run(*runner, branch), RunResult::Failed);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(qb(shown.first().text).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.c_str());
+        QVERIFY2(qb(shown.first().text.windows1252()).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.windows1252().c_str());
     }
 
     void oldFilesOfTheSameNumberAreReplaced()

@@ -421,7 +421,7 @@ private slots:
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.first().icon, MessageIcon::Warning);
-            QCOMPARE(QString::fromStdString(messages.first().text), warning);
+            QCOMPARE(QString::fromStdString(messages.first().text.windows1252()), warning);
         }
         QCOMPARE(rig.balloonTexts(), balloon.isEmpty() ? QStringList() : QStringList{balloon});
         QCOMPARE(rig.icon.droppedBalloons(), 0);

@@ -298,7 +298,7 @@ private slots:
         emit rig.window->link("lbTTPInstall")->clicked();
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.launcher.opened(),
                  opened ? QStringList{QStringLiteral("http://127.0.0.1:8765/downloadfile.php?pvid=11")} : QStringList{});
@@ -365,7 +365,7 @@ private slots:
         rig.window->install(VantorProduct);
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.sentNames().contains(kUser + QStringLiteral("VantorShutdownMessage")), proceeds);
         QCOMPARE(rig.launcher.opened(),
