@@ -48,6 +48,21 @@ FileMessage withFileName(const std::function<TreeFileMessage(const std::string &
     return out;
 }
 
+MessageText unstorableTextMessage(const QString &text)
+{
+    const QString characters = unstorableCharacters(text);
+    if (characters.isEmpty())
+        return {};
+    QStringList each;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+        each << characters.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return QStringLiteral("A Vantor file cannot store these characters: ") + each.join(QLatin1Char(' '))
+        + QStringLiteral("\rReplace them and try again.");
+}
+
 std::string standardCaption(MessageIcon icon)
 {
     switch (icon) {

@@ -92,6 +92,11 @@ private:
 // character). Each use is one place where a file's name meets a core text.
 QString withFileName(const std::function<std::string(const std::string &)> &build, const QString &name);
 
+// The warning for text that a tree file cannot hold (names, macros and
+// popups are stored in Windows-1252): it names the characters, so that the
+// user can replace them. Empty when text can be stored whole.
+MessageText unstorableTextMessage(const QString &text);
+
 // The same for the core's tree file messages: their kind, and their text
 // with name in it as it is.
 struct FileMessage {

@@ -494,10 +494,27 @@ void WizardWindow::setNoCredentialsShown(bool shown)
     m_ui.userNameNone->setVisible(shown);
 }
 
+bool WizardWindow::storable(QLineEdit *field)
+{
+    const MessageText refusal = unstorableTextMessage(field->text());
+    if (refusal.empty())
+        return true;
+    // The text stays as typed, for the user to correct.
+    m_services.dialogs.warning(refusal);
+    field->setFocus();
+    return false;
+}
+
 void WizardWindow::next()
 {
     const WizardPage page = m_page;
     const bool serial = m_ui.serial->isChecked();
+    // Every answer ends up in the tree file, which holds Windows-1252 text.
+    for (QLineEdit *field : {m_ui.keyFile, m_ui.userName, m_ui.userNamePrompt, m_ui.passwordFile, m_ui.password,
+                             m_ui.passwordPrompt, m_ui.connectionName}) {
+        if (m_pages[static_cast<std::size_t>(page)]->isAncestorOf(field) && !storable(field))
+            return;
+    }
     switch (page) {
     case WizardPage::HostName:
         if (!isValidHostName(toWindows1252(m_ui.hostName->text())))
