@@ -8,7 +8,11 @@
 
 #include "core/TreeFile.h"
 #include "platform/linux/DBusMessageBus.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
 #include "tests/support/FileBytes.h"
+#include "tray/TrayStartup.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QDBusConnection>
@@ -106,6 +110,45 @@ private slots:
         // The tray launcher is told to reread.
         QTRY_VERIFY(r.heard.contains(QStringLiteral("aliceVantorRereadConfigMessage")));
         QVERIFY(!shell.isFileModified());
+    }
+
+    // "vantor -edit FILE" while vantorc runs: the tray launcher's start hands
+    // the file over through "VXFFile2Edit", whatever its name holds.
+    void trayHandsOverFilesOfAnyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("cyrillic") << QStringLiteral("Проекты/сеть.vxf");
+        QTest::addRow("cjk") << QStringLiteral("プロジェクト/網.vxf");
+        QTest::addRow("emoji") << QStringLiteral("\U0001F332/\U0001F600.vxf");
+        QTest::addRow("blank") << QStringLiteral("my trees/lab one.vxf");
+        QTest::addRow("quotes") << QStringLiteral("it's/\"q\".vxf");
+        QTest::addRow("percent") << QStringLiteral("100%/a%2Eb %s.vxf");
+    }
+    void trayHandsOverFilesOfAnyName()
+    {
+        QFETCH(QString, name);
+        BusRig r;
+        const QString file = r.rig.path(name);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        ConfigurationShell &shell = r.rig.start();
+
+        FakeProcessFinder processes;
+        processes.addProcess(QStringLiteral("vantorc"), QStringLiteral("alice"));
+        FakeInstanceLock lock(InstanceLock::State::HeldByOther);
+        FakeMessageHub hub;
+        FakeMessageBus trayBus(hub, QStringLiteral("alice"), 4242);
+        TrayStartup second(r.rig.settings, trayBus, processes, lock,
+                           [](const QString &path) { return QFileInfo(path).isFile(); });
+        second.run({QStringLiteral("-edit"), file});
+        // What it sent travels over the session bus, as from another process.
+        for (const FakeMessageHub::Sent &m : hub.sent())
+            r.send(m.name, 0, m.argument);
+        QTRY_COMPARE(shell.currentFile(), file);
+        QCOMPARE(treeNames(shell.tree()), QStringList{"web01"});
+        QCOMPARE(shell.caption(), QStringLiteral("Vantor Configuration - [") + QFileInfo(file).fileName() + u']');
+        QCOMPARE(shell.recentFiles().files(), QStringList{file});
+        QVERIFY(r.rig.dialogs.messages().isEmpty());
     }
 
     void aFileThatCannotBeLoadedIsStillNamed()

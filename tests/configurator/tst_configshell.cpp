@@ -300,6 +300,71 @@ private slots:
         QCOMPARE(QString::fromStdString(stored), file);
     }
 
+    // File names with characters of any script, blanks, quotes and "%":
+    // Open, Save as, the recent files and the messages naming a file all
+    // keep the name as the file system has it.
+    void filesOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("cyrillic") << QStringLiteral("Проекты") << QStringLiteral("сеть.vxf");
+        QTest::addRow("cjk") << QStringLiteral("プロジェクト") << QStringLiteral("網.vxf");
+        QTest::addRow("emoji") << QStringLiteral("\U0001F332") << QStringLiteral("\U0001F600.vxf");
+        QTest::addRow("blank") << QStringLiteral("my trees") << QStringLiteral("lab one.vxf");
+        QTest::addRow("quotes") << QStringLiteral("it's") << QStringLiteral("\"q\".vxf");
+        QTest::addRow("percent") << QStringLiteral("100%") << QStringLiteral("a%2Eb %s.vxf");
+    }
+    void filesOfAnyName()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.rig.path(folder)));
+        const QString file = f.rig.path(folder + QLatin1Char('/') + name);
+        const QString copy = f.rig.path(folder + QStringLiteral("/copy ") + name);
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        const auto stored = [&f](const char *value) {
+            std::string bytes;
+            f.rig.settings.readString(value, bytes);
+            return QFile::decodeName(QByteArray::fromStdString(bytes));
+        };
+        {
+            ConfigurationShell &shell = f.rig.start();
+            f.rig.dialogs.answerFile(file);
+            shell.openFile();
+            QCOMPARE(treeNames(shell.tree()), QStringList{"web01"});
+            QCOMPARE(shell.caption(), QStringLiteral("Vantor Configuration - [") + name + u']');
+            QCOMPARE(stored("LastVXFFile"), file);
+            f.rig.dialogs.answerFile(copy);
+            shell.saveAs();
+            QCOMPARE(storedNames(copy), QStringList{"web01"});
+            QCOMPARE(shell.currentFile(), copy);
+            QCOMPARE(stored("LastVXFFile"), copy);
+            QCOMPARE(shell.recentFiles().files(), (QStringList{copy, file}));
+            QVERIFY(f.rig.dialogs.messages().isEmpty());
+            shell.saveSettingsAndNotify();
+            QCOMPARE(stored("MRU"), copy + QStringLiteral("\r\n") + file);
+        }
+        // The next start finds both in its recent files.
+        f.rig.shell.reset();
+        ConfigurationShell &shell = f.rig.start();
+        QCOMPARE(shell.recentFiles().files(), (QStringList{copy, file}));
+        QCOMPARE(shell.currentFile(), copy);
+        QVERIFY(QFile::remove(file));
+        shell.openRecent(1);
+        QCOMPARE(f.rig.dialogs.messages().size(), 1);
+        QCOMPARE(f.rig.dialogs.messages().front().text.text(),
+                 QStringLiteral("The file '") + file + QStringLiteral("' does not exist."));
+        // A damaged file is named as it is.
+        f.rig.dialogs.clear();
+        QVERIFY(writeFile(file, "not a tree"));
+        f.rig.dialogs.answerFile(file);
+        shell.openFile();
+        QCOMPARE(f.rig.dialogs.messages().size(), 1);
+        QCOMPARE(f.rig.dialogs.messages().front().text.text(),
+                 QStringLiteral("Cannot open file ") + name + QStringLiteral(".\rThe file has invalid format."));
+    }
+
     void saveWritesTheCurrentFileWithoutAsking()
     {
         Fixture f;
