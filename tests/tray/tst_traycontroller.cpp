@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
     }
 
+    // The balloon about the loaded file and the message about a damaged one
+    // name it as the file system has it.
+    void fileNamesOfAnyScript_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("cyrillic") << QStringLiteral("сеть.vxf");
+        QTest::addRow("cjk") << QStringLiteral("網.vxf");
+        QTest::addRow("emoji") << QStringLiteral("\U0001F600.vxf");
+        QTest::addRow("quotes and percent") << QStringLiteral("it's \"a\" 100%.vxf");
+    }
+    void fileNamesOfAnyScript()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        const QString file = rig.writeTree(name, treeFileBytes({{1, "web01", "x"}}));
+        rig.useTree(file);
+        TrayStartupResult r = startup();
+        r.announceNextLoad = true;
+        rig.create(r);
+        QCOMPARE(rig.balloonTexts(), QStringList{QStringLiteral("Successfully loaded file ") + name});
+        Rig damaged;
+        damaged.useTree(damaged.writeTree(name, "not a tree"));
+        damaged.create();
+        const QList<MessageRequest> shown = damaged.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.text().contains(name), qPrintable(shown.first().text.text()));
+    }
+
     // Balloons of the start-up (the announced file, then the welcome) in the
     // order they were given, each once, after the icon showed.
     void startupBalloonsInOrder()

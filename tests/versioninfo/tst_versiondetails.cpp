@@ -195,6 +195,34 @@ private slots:
         QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("Unknown"));
     }
 
+    // The program paths are file names: any script, blanks, quotes, "%".
+    void programPathsOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addRow("cyrillic") << QStringLiteral("Программы");
+        QTest::addRow("cjk") << QStringLiteral("プログラム");
+        QTest::addRow("emoji") << QStringLiteral("\U0001F4BB");
+        QTest::addRow("blank") << QStringLiteral("Program Files");
+        QTest::addRow("quotes") << QStringLiteral("it's \"here\"");
+        QTest::addRow("percent") << QStringLiteral("100%");
+    }
+    void programPathsOfAnyName()
+    {
+        QFETCH(QString, folder);
+        Rig rig;
+        const QString teraTerm = rig.path(folder + QStringLiteral("/tt/ttermpro.exe"));
+        const QString penwright = rig.path(folder + QStringLiteral("/pw/penwright.exe"));
+        writeFile(teraTerm, "x");
+        writeFile(penwright, "x");
+        rig.versions.setVersion(teraTerm, {4, 90, 0, 0});
+        rig.versions.setVersion(penwright, {1, 3, 0, 7});
+        rig.settings.putString("Path2TeraTerm", QFile::encodeName(teraTerm).toStdString());
+        rig.settings.putString("Path2Penwright", QFile::encodeName(penwright).toStdString());
+        rig.create();
+        QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("4.90"));
+        QCOMPARE(rig.text("lbEDTversion"), QStringLiteral("1.3.7"));
+    }
+
     void penwrightNotInstalled()
     {
         Rig rig;
