@@ -2,6 +2,7 @@
 // The configuration utility's messages on a real session bus (the test runs
 // itself inside dbus-run-session): coming to the front, opening the file the
 // tray launcher hands over, and closing on the shutdown messages.
+#include "tests/support/FileNameTable.h"
 #include "tests/support/PrivateSessionBus.h"
 
 #include "tests/configurator/ShellRig.h"
@@ -117,12 +118,8 @@ private slots:
     void trayHandsOverFilesOfAnyName_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("cyrillic") << QStringLiteral("Проекты/сеть.vxf");
-        QTest::addRow("cjk") << QStringLiteral("プロジェクト/網.vxf");
-        QTest::addRow("emoji") << QStringLiteral("\U0001F332/\U0001F600.vxf");
-        QTest::addRow("blank") << QStringLiteral("my trees/lab one.vxf");
-        QTest::addRow("quotes") << QStringLiteral("it's/\"q\".vxf");
-        QTest::addRow("percent") << QStringLiteral("100%/a%2Eb %s.vxf");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder + u'/' + n.file;
     }
     void trayHandsOverFilesOfAnyName()
     {

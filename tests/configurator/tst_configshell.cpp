@@ -10,6 +10,7 @@
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/TreeFile.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
@@ -307,12 +308,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        QTest::addRow("cyrillic") << QStringLiteral("Проекты") << QStringLiteral("сеть.vxf");
-        QTest::addRow("cjk") << QStringLiteral("プロジェクト") << QStringLiteral("網.vxf");
-        QTest::addRow("emoji") << QStringLiteral("\U0001F332") << QStringLiteral("\U0001F600.vxf");
-        QTest::addRow("blank") << QStringLiteral("my trees") << QStringLiteral("lab one.vxf");
-        QTest::addRow("quotes") << QStringLiteral("it's") << QStringLiteral("\"q\".vxf");
-        QTest::addRow("percent") << QStringLiteral("100%") << QStringLiteral("a%2Eb %s.vxf");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder << n.file;
     }
     void filesOfAnyName()
     {

@@ -3,6 +3,7 @@
 // profile, beside a stand-in tray launcher: it starts on the last tree file,
 // a second start brings the first copy to the front and ends at once, and
 // the tray launcher's shutdown message closes it, writing its settings.
+#include "tests/support/FileNameTable.h"
 #include "tests/support/PrivateSessionBus.h"
 
 #include "core/SuitePrograms.h"
@@ -99,12 +100,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        QTest::addRow("cyrillic") << QStringLiteral("Проекты") << QStringLiteral("сеть.vxf");
-        QTest::addRow("cjk") << QStringLiteral("プロジェクト") << QStringLiteral("網.vxf");
-        QTest::addRow("emoji") << QStringLiteral("\U0001F332 trees") << QStringLiteral("\U0001F600.vxf");
-        QTest::addRow("blank") << QStringLiteral("my trees") << QStringLiteral("lab one.vxf");
-        QTest::addRow("quotes") << QStringLiteral("it's") << QStringLiteral("\"q\".vxf");
-        QTest::addRow("percent") << QStringLiteral("100%") << QStringLiteral("a%2Eb %s.vxf");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder << n.file;
     }
     void openOnAnyPath()
     {

@@ -160,16 +160,24 @@ class TestTeraTermReal : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        m_teraTerm = std::make_unique<TeraTerm>();
+        QString why;
+        if (!m_teraTerm->setUp(&why))
+            QSKIP(qPrintable(QStringLiteral("no real Tera Term: ") + why));
+    }
+    void cleanup() { m_teraTerm.reset(); }
     void wizardScriptLogsInWithTheTypedText();
     void logOfADottedNameIsTheNamedFile();
+
+private:
+    std::unique_ptr<TeraTerm> m_teraTerm;
 };
 
 void TestTeraTermReal::wizardScriptLogsInWithTheTypedText()
 {
-    TeraTerm tt;
-    QString why;
-    if (!tt.setUp(&why))
-        QSKIP(qPrintable(QStringLiteral("no real Tera Term: ") + why));
+    TeraTerm &tt = *m_teraTerm;
     LoginServer server;
     WizardAnswers a;
     a.connectionType = ConnectionType::Telnet;
@@ -195,10 +203,7 @@ void TestTeraTermReal::wizardScriptLogsInWithTheTypedText()
 
 void TestTeraTermReal::logOfADottedNameIsTheNamedFile()
 {
-    TeraTerm tt;
-    QString why;
-    if (!tt.setUp(&why))
-        QSKIP(qPrintable(QStringLiteral("no real Tera Term: ") + why));
+    TeraTerm &tt = *m_teraTerm;
     LoginServer server;
     const QString logs = tt.path(QStringLiteral("data/Vantor/Logs/"));
     QVERIFY(QDir().mkpath(logs));

@@ -2,6 +2,7 @@
 #include "tray/TrayController.h"
 
 #include "platform/DesktopActions.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
@@ -227,10 +228,8 @@ private slots:
     void fileNamesOfAnyScript_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("cyrillic") << QStringLiteral("сеть.vxf");
-        QTest::addRow("cjk") << QStringLiteral("網.vxf");
-        QTest::addRow("emoji") << QStringLiteral("\U0001F600.vxf");
-        QTest::addRow("quotes and percent") << QStringLiteral("it's \"a\" 100%.vxf");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.file;
     }
     void fileNamesOfAnyScript()
     {

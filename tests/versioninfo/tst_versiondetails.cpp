@@ -7,6 +7,7 @@
 #include "core/SuitePrograms.h"
 #include "platform/EndOfSupportMarker.h"
 #include "platform/registry/MemoryRegistryStore.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeProcessFinder.h"
@@ -199,12 +200,8 @@ private slots:
     void programPathsOfAnyName_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addRow("cyrillic") << QStringLiteral("Программы");
-        QTest::addRow("cjk") << QStringLiteral("プログラム");
-        QTest::addRow("emoji") << QStringLiteral("\U0001F4BB");
-        QTest::addRow("blank") << QStringLiteral("Program Files");
-        QTest::addRow("quotes") << QStringLiteral("it's \"here\"");
-        QTest::addRow("percent") << QStringLiteral("100%");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder;
     }
     void programPathsOfAnyName()
     {
