@@ -206,11 +206,11 @@ private:
     // By value: callers may hand in m_currentFile, which the reload clears on the way.
     void reloadFile(QString path);
     void noteSelectedNodeIndex();
-    void showTreeFileMessage(int kind, const std::string &text);
+    void showTreeFileMessage(const FileMessage &message);
     void showHelpFile(const QString &file, int context);
     void emitCaption();
     void emitSelectionText();
-    std::string displayName(const QString &path) const;
+    QString displayName(const QString &path) const;
 
     ShellServices m_services;
     NodePages &m_pages;

@@ -168,9 +168,9 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm.bytes());
     const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
-    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright.bytes());
     // The request names a missing Penwright "0"; the records then say "N/A".
     const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
         ? m_tray.values.UpdateServiceAddress
@@ -215,7 +215,7 @@ void TrayController::start()
     m_iconShown = true;
     const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
     for (const PendingBalloon &balloon : pending)
-        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
+        showBalloonText(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -417,21 +417,21 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return pathFromLocalBytes(m_tray.values.LastVXFFile);
+    return fromFilePath(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
 {
     // Only this copy forgets it; the stored setting stays for the next start.
-    m_tray.values.LastVXFFile.clear();
+    m_tray.values.LastVXFFile = {};
 }
 
-void TrayController::treeFileMessage(const TreeFileMessage &message)
+void TrayController::treeFileMessage(const FileMessage &message)
 {
     switch (message.kind) {
     case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
     case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
-    case TreeFileMessageKind::Balloon: showTrayBalloon(message.text, false); break;
+    case TreeFileMessageKind::Balloon: showBalloonText(message.text, false); break;
     }
 }
 
@@ -490,7 +490,7 @@ void TrayController::loadTree()
     const QFileInfo info(path);
     if (!info.isFile()) {
         forgetCurrentFile();
-        treeFileMessage(trayFileMissingMessage(toWindows1252(fileDisplayName(path))));
+        treeFileMessage(withFileName(trayFileMissingMessage, fileDisplayName(path)));
         finishLoad(none);
         return;
     }
@@ -537,20 +537,21 @@ void TrayController::finishLoad(BackgroundLoad &load)
     std::shared_ptr<NodeList> data = load.data ? std::move(load.data) : std::make_shared<NodeList>();
     bool loaded = false;
     if (!load.path.isEmpty()) {
-        const std::string name = toWindows1252(fileDisplayName(load.path));
+        const QString name = fileDisplayName(load.path);
         if (load.exhausted || !load.readOk) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
+            treeFileMessage(withFileName(trayCannotOpenMessage, name));
         } else if (!load.result.ok()) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayReadFailedMessage(load.result.status, name));
+            treeFileMessage(withFileName(
+                [&load](const std::string &n) { return trayReadFailedMessage(load.result.status, n); }, name));
         } else {
             loaded = true;
             if (m_announceNextLoad) {
                 m_announceNextLoad = false;
-                showTrayBalloon(trayLoadedMessage(name).text, false);
+                showBalloonText(withFileName(trayLoadedMessage, name).text, false);
             }
         }
     }
@@ -567,7 +568,7 @@ void TrayController::finishLoad(BackgroundLoad &load)
 void TrayController::buildTrayMenu()
 {
     const Settings &s = m_tray.values;
-    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm);
+    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm.bytes());
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
@@ -580,7 +581,7 @@ void TrayController::buildTrayMenu()
     TrayMenuOptions options;
     options.hideIcons = s.HideIcons;
     options.teraTermExists = !s.Path2TeraTerm.empty() && m_services.settingsEnvironment.fileExists &&
-                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
+                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm.bytes());
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
@@ -614,7 +615,7 @@ void TrayController::onMenuAboutToShow()
     // The menu takes the hint window's place at once.
     if (m_hint)
         m_hint->onMouseExit();
-    const std::string &teraTerm = m_tray.values.Path2TeraTerm;
+    const std::string &teraTerm = m_tray.values.Path2TeraTerm.bytes();
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
     // The adapters as they are now; the hint window reads its address text
@@ -853,18 +854,23 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    showBalloonText(MessageText(text).text(), clickOpensVersionDetails);
+}
+
+void TrayController::showBalloonText(const QString &text, bool clickOpensVersionDetails)
+{
     if (!m_iconShown) {
-        if (!text.empty())
+        if (!text.isEmpty())
             m_pendingBalloons.push_back({text, clickOpensVersionDetails});
         return;
     }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
-    if (text.empty())
+    if (text.isEmpty())
         return;
     // Balloon texts use CR as line break, as message boxes do. A Windows
     // balloon starts its text with a line break below the title; a desktop
     // notification has its own body and would show an empty line, so none here.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(MessageText(text)),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -901,7 +907,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(fromFilePath(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()
@@ -929,7 +935,7 @@ void TrayController::lockScreen()
 
 void TrayController::startCygWin()
 {
-    runCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+    runCygWinCommand(m_tray.values.Path2TeraTerm.bytes(), m_cygWinBinFolder, m_services.launcher);
 }
 
 // ---- end ---------------------------------------------------------------------
