@@ -8,6 +8,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/ModalDialogCloser.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -150,6 +152,21 @@ int main(int argc, char *argv[])
     };
 
     TrayController form(services, started);
+    // A close (the shutdown message, a logout, Exit) ends the program also
+    // while a message box waits for an answer, the start-up's included.
+    ModalDialogCloser dialogCloser;
+    if (tracing) {
+        dialogCloser.setShownHandler([](QDialog *dialog) {
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            trace(QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+        });
+    }
+    QObject::connect(&form, &TrayController::closed, &app, [&dialogCloser] {
+        dialogCloser.closeAll();
+        // Every event loop ends, a box's too; quit() would first ask the
+        // open windows, and a box may refuse.
+        QCoreApplication::exit(0);
+    });
     LinuxNetworkAdapters networkAdapters(launcher);
     form.setNetworkAdapters(&networkAdapters);
     // A logout or a kill ends the launcher the way its shutdown message does:
@@ -164,10 +181,12 @@ int main(int argc, char *argv[])
         QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
     }
     form.start();
+    // Closed while starting: the event loop would never be told to end.
+    if (form.isClosed())
+        return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
-    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }
