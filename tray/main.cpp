@@ -94,6 +94,10 @@ int main(int argc, char *argv[])
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(toWindows1252(message));
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);

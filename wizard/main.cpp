@@ -8,13 +8,13 @@
 #include "platform/ProgramStart.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/DBusMessageBus.h"
+#include "platform/linux/SystemProgramLauncher.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -50,9 +50,14 @@ int main(int argc, char *argv[])
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     QtDialogService dialogs;
+    SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(toWindows1252(message));
+    });
 
-    WizardWindow window({dialogs, settings, bus, currentScriptTime, [](const QUrl &url) {
-                             QDesktopServices::openUrl(url);
+    WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
+                             launcher.open(url.toString());
                          }});
     dialogs.setParentWindow(&window);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
