@@ -12,6 +12,7 @@
 #include "gui/QtDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
@@ -71,6 +72,8 @@ protected:
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))

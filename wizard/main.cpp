@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "core/SuitePrograms.h"
 #include "gui/QtDialogService.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/DBusMessageBus.h"
@@ -38,6 +39,8 @@ ScriptTime currentScriptTime()
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
         return *done;
     QApplication app(argc, argv);

@@ -279,6 +279,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(launcher.trace().contains(QStringLiteral("vantor: ") + box), 30000);
         QVERIFY2(launcher.trace().contains(QStringLiteral("Bad.vxf")), qPrintable(launcher.trace()));
         QCOMPARE(launcher.process().state(), QProcess::Running);
+        // It holds proxy passwords and macros with logins: no core dumps.
+        QVERIFY2(coreLimit(launcher.process().processId()).startsWith("0 "),
+                 coreLimit(launcher.process().processId()).constData());
 
         if (how == QLatin1String("SIGTERM"))
             QCOMPARE(::kill(static_cast<pid_t>(launcher.process().processId()), SIGTERM), 0);
@@ -350,6 +353,18 @@ private:
             if (line.startsWith("VmHWM:"))
                 return QString::fromLatin1(line.mid(6).simplified());
         return QStringLiteral("unknown");
+    }
+
+    // "Max core file size" of /proc/<pid>/limits: the soft, then the hard limit.
+    static QByteArray coreLimit(qint64 pid)
+    {
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+        if (!limits.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : limits.readAll().split('\n'))
+            if (line.startsWith("Max core file size"))
+                return line.mid(18).simplified();
+        return {};
     }
 
     static bool lockHeldByOther(LinuxInstanceLock &probe)

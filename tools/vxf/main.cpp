@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
+#include "platform/CoreDumps.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/SettingsCommands.h"
@@ -60,6 +61,8 @@ void help(std::ostream &out)
 
 int main(int argc, char **argv)
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    vantor::disableCoreDumps();
     using namespace vantor::vxf;
     if (argc < 2) {
         std::cerr << "vxf: no command given; see \"vxf --help\"\n";
