@@ -561,7 +561,7 @@ void WizardWindow::generate()
     const ScriptTime time = m_services.now();
     const NodeRecord record = wizardNodeRecord(answers.connectionName, wizardScript(answers, time), time.time);
     const ConnectionSaver::Result result =
-        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked(), m_lastTreeFile);
+        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked());
     switch (result.outcome) {
     case ConnectionSaver::Outcome::Saved:
         m_ui.allDone->setText(displayText(result.allDoneText));

@@ -172,6 +172,7 @@ private slots:
     void generatesIntoNewFile();
     void secondPassAddsRenamedCopy();
     void createAnotherIntoNewFileHoldsOnlyTheNew();
+    void laterPassGoesBackToTheStartFile();
     void keepsExistingTree();
     void refusesForeignFile();
     void failedWriteLeavesFileAsItWas();
@@ -775,6 +776,40 @@ void TestWizardWindow::createAnotherIntoNewFileHoldsOnlyTheNew()
     QCOMPARE(rig.page(), P::AllDone);
     QCOMPARE(readTree(second).size(), std::size_t(1));
     QCOMPARE(readTree(dir.filePath(QStringLiteral("one.VXF"))).size(), std::size_t(1));
+}
+
+// "Open this file in Vantor" compares with the tray launcher's current file,
+// not with the one read at start: a pass back to the start file after a
+// pass into another file points the tray launcher at it again.
+void TestWizardWindow::laterPassGoesBackToTheStartFile()
+{
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start.VXF"));
+    const QString other = dir.filePath(QStringLiteral("other.VXF"));
+    Rig rig(start);
+    auto lastFile = [&rig] {
+        std::string stored;
+        rig.settings.readString("LastVXFFile", stored);
+        return QString::fromStdString(stored);
+    };
+    walkTelnet(rig, other);
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(lastFile(), other);
+
+    rig.ui().startButton->click();
+    for (int i = 0; i < 9; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::TreeFileName);
+    rig.ui().treeFile->setText(start);
+    QVERIFY(rig.ui().openInTray->isChecked());
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(readTree(start).size(), std::size_t(1));
+    QCOMPARE(lastFile(), start);
+    QCOMPARE(rig.hub.sent().size(), 2);
 }
 
 void TestWizardWindow::keepsExistingTree()
