@@ -168,6 +168,7 @@ private slots:
     void backFollowsTheTable();
     void showPassword();
     void browseDialogs();
+    void browseStartsAtTheField();
     void creditLineAndLink();
     void generatesIntoNewFile();
     void secondPassAddsRenamedCopy();
@@ -663,6 +664,33 @@ void TestWizardWindow::browseDialogs()
     QCOMPARE(shown[2].file.nameFilters, (QStringList{"Vantor Files (*.VXF)", "All Files (*.*)"}));
     QCOMPARE(shown[2].file.defaultExtension, std::string("VXF"));
     QVERIFY(!shown[2].file.overwritePrompt);
+    // Nothing in the fields yet: the dialogs start where the system puts them.
+    for (const ScriptedDialogService::Shown &s : shown)
+        QCOMPARE(s.file.initialFolder, QString());
+}
+
+// The dialogs open in the folder of the path a field holds, on its file; a
+// path whose folder does not exist leaves the choice to the dialog.
+void TestWizardWindow::browseStartsAtTheField()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("trees"))));
+    Rig rig;
+    const WizardControls &ui = rig.ui();
+    ui.treeFile->setText(dir.filePath(QStringLiteral("trees/lab.VXF")));
+    ui.browseTreeFile->click();
+    ui.keyFile->setText(QStringLiteral("  ") + dir.filePath(QStringLiteral("trees")) + QStringLiteral(" "));
+    ui.browseKeyFile->click();
+    ui.passwordFile->setText(dir.filePath(QStringLiteral("gone/tt.dat")));
+    ui.browsePasswordFile->click();
+    const QList<ScriptedDialogService::Shown> &shown = rig.dialogs.shown();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].file.caption, std::string("Select Vantor File"));
+    QCOMPARE(shown[0].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[0].file.fileName, QStringLiteral("lab.VXF"));
+    QCOMPARE(shown[1].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[1].file.fileName, QString());
+    QCOMPARE(shown[2].file.initialFolder, QString());
 }
 
 void TestWizardWindow::creditLineAndLink()
