@@ -189,6 +189,9 @@ void TrayController::start()
     connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
     connect(m_menu.get(), &TrayMenu::findTriggered, this, &TrayController::onFindTriggered);
     loadTree();
+    // Closed while a message of the load waited for its answer.
+    if (m_closed)
+        return;
     buildTrayMenu();
     // The stored answer, the marker and the timers of the update checks.
     m_updates->start(requestAddress);

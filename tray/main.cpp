@@ -8,6 +8,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/ModalDialogCloser.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -19,6 +20,7 @@
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
 #include "gui/SuiteIcons.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
@@ -40,6 +42,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -97,6 +100,8 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -123,6 +128,10 @@ int main(int argc, char *argv[])
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
@@ -183,6 +192,21 @@ int main(int argc, char *argv[])
     };
 
     TrayController form(services, started);
+    // A close (the shutdown message, a logout, Exit) ends the program also
+    // while a message box waits for an answer, the start-up's included.
+    ModalDialogCloser dialogCloser;
+    if (tracing) {
+        dialogCloser.setShownHandler([](QDialog *dialog) {
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            trace(QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+        });
+    }
+    QObject::connect(&form, &TrayController::closed, &app, [&dialogCloser] {
+        dialogCloser.closeAll();
+        // Every event loop ends, a box's too; quit() would first ask the
+        // open windows, and a box may refuse.
+        QCoreApplication::exit(0);
+    });
     LinuxNetworkAdapters networkAdapters(launcher);
     form.setNetworkAdapters(&networkAdapters);
     // A logout or a kill ends the launcher the way its shutdown message does:
@@ -202,10 +226,12 @@ int main(int argc, char *argv[])
         QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
     }
     form.start();
+    // Closed while starting: the event loop would never be told to end.
+    if (form.isClosed())
+        return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
-    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }
