@@ -47,8 +47,30 @@ def write_tree(path, folders, leaves):
         out.write(b''.join(parts))
 
 
-def run_once(command, env, marks, timeout=60.0):
-    """Seconds from start to each line in `marks`, and the peak RSS in KiB."""
+def find_marks(buffer, marks, after):
+    """Where each mark first ends in `buffer`; a mark named in `after` counts
+    only behind the first occurrence of the mark it names there."""
+    found = {}
+    for _ in marks:  # a mark's predecessor may come later in `marks`
+        for mark in marks:
+            if mark in found:
+                continue
+            start = 0
+            if mark in after:
+                if after[mark] not in found:
+                    continue
+                start = found[after[mark]]
+            at = buffer.find(mark.encode(), start)
+            if at >= 0:
+                found[mark] = at + len(mark)
+    return found
+
+
+def run_once(command, env, marks, timeout=60.0, after=None):
+    """Seconds from start to each line in `marks`, and the peak RSS in KiB.
+    after: {mark: earlier mark}, e.g. vantor's "menu ready" for the tree only
+    counts after its "loaded" line (it prints one for the empty menu first)."""
+    after = after or {}
     start = time.monotonic()
     proc = subprocess.Popen(['/usr/bin/time', '-v'] + command, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -65,8 +87,8 @@ def run_once(command, env, marks, timeout=60.0):
             break
         now = time.monotonic()
         buffer += chunk
-        for mark in marks:
-            if mark not in seen and mark.encode() in buffer:
+        for mark in find_marks(buffer, marks, after):
+            if mark not in seen:
                 seen[mark] = now - start
     # End the measured program, not /usr/bin/time, so that it reports.
     try:
@@ -86,16 +108,16 @@ def run_once(command, env, marks, timeout=60.0):
     return seen, rss
 
 
-def series(commands, env, marks, runs):
+def series(commands, env, marks, runs, after=None):
     """Median times per mark (ms) and median peak RSS (MiB) of each command.
     The commands take turns, so that the machine's drift hits all alike."""
     times = [{m: [] for m in marks} for _ in commands]
     rss = [[] for _ in commands]
     for command in commands:
-        run_once(command, env, marks)  # warm the caches
+        run_once(command, env, marks, after=after)  # warm the caches
     for _ in range(runs):
         for i, command in enumerate(commands):
-            seen, peak = run_once(command, env, marks)
+            seen, peak = run_once(command, env, marks, after=after)
             for m in marks:
                 times[i][m].append(seen[m] * 1000)
             rss[i].append(peak / 1024)
@@ -174,7 +196,10 @@ def main():
             (base_t, base_rss), (t, rss) = series([[minimal], [vantor]], platform_env, shown, args.runs)
             rows.append((label, base_t[shown[0]], t[shown[0]], base_rss, rss))
         settings('LastVXFFile', big)
-        (big_t, big_rss), = series([[vantor]], x_env, ['menu ready', 'tray icon shown'], args.runs)
+        # The menu of the tree: the "menu ready" after the load, not the
+        # empty menu's that comes first when the file loads on a thread.
+        (big_t, big_rss), = series([[vantor]], x_env, ['loaded ', 'menu ready', 'tray icon shown'], args.runs,
+                                   after={'menu ready': 'loaded '})
     finally:
         for helper in reversed(helpers):
             helper.terminate()

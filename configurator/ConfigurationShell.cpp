@@ -303,13 +303,15 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
 
 bool ConfigurationShell::saveTreeFile(const QString &path)
 {
-    std::string bytes;
     AtomicWriteOptions options;
     // Macros may hold passwords: a new tree file is the user's alone; an
     // existing one keeps the mode its owner gave it.
     options.newFileMode = 0600;
-    if (!writeTreeFile(m_tree, bytes)
-        || !writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, options).ok) {
+    // The file goes to the temporary file piece by piece from one reused
+    // buffer: building a large tree's file whole first would cost more in
+    // fresh memory than the writing itself.
+    const auto produce = [this](const FilePieceWriter &write) { return writeTreeFile(m_tree, write); };
+    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), produce, options).ok) {
         m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
         return false;
     }

@@ -2,18 +2,25 @@
 #include "core/TrayMenuModel.h"
 
 #include "core/Ascii.h"
+#include "core/TreeFile.h"
 
 #include <string_view>
 
 namespace vantor {
 void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable)
 {
+    appearance(node, findMacroMarkers(node.macro), hideIcons, image, clickable);
+}
+
+void TrayMenuModel::appearance(const NodeRecord &node, std::uint8_t markers, bool hideIcons, int &image,
+                               bool &clickable)
+{
     const bool scheduled = (!node.schedule.empty() && node.schedule.front() == '=')
         || (node.flags & NodeFlag::Schedule);
-    if (containsNoCase(node.macro, "$SNIPPET$") || (node.flags & NodeFlag::Snippet)) {
+    if ((markers & SnippetMarker) || (node.flags & NodeFlag::Snippet)) {
         image = MenuSnippetImage;
         clickable = false;
-    } else if (containsNoCase(node.macro, "$ORPHAN$") || (node.flags & NodeFlag::Orphan)) {
+    } else if ((markers & OrphanMarker) || (node.flags & NodeFlag::Orphan)) {
         image = scheduled ? MenuScheduledOrphanImage : MenuOrphanImage;
         clickable = true;
     } else if (!isBlankText(node.macro)) {
@@ -27,8 +34,11 @@ void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &imag
         image = -1;
 }
 
-TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool teraTermExists)
+TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool teraTermExists,
+                                   const std::vector<std::uint8_t> *markers)
 {
+    if (markers && markers->size() != data.size())
+        markers = nullptr;
     TrayMenuModel model;
     model.m_children.emplace_back();
     const int n = static_cast<int>(data.size());
@@ -66,7 +76,9 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
             e.kind = TrayMenuEntry::Separator;
             e.enabled = false;
         } else {
-            appearance(node, hideIcons, e.image, e.clickable);
+            const std::uint8_t found = markers ? (*markers)[static_cast<std::size_t>(cursor)]
+                                               : findMacroMarkers(node.macro);
+            appearance(node, found, hideIcons, e.image, e.clickable);
             if (hasChildren) {
                 e.kind = TrayMenuEntry::Submenu;
                 e.enabled = true;

@@ -35,7 +35,11 @@ class TrayMenuModel
 public:
     // hideIcons: no picture on any tree item; teraTermExists: whether the
     // configured Tera Term executable exists (plain items need it).
-    static TrayMenuModel Build(const NodeList &data, bool hideIcons, bool teraTermExists);
+    // markers: findMacroMarkers of each node's macro, as loadNodeArray found
+    // them; without them (or when they do not match data) each macro is
+    // scanned here.
+    static TrayMenuModel Build(const NodeList &data, bool hideIcons, bool teraTermExists,
+                               const std::vector<std::uint8_t> *markers = nullptr);
 
     // Entries directly in the menu (parent -1) or in submenu `parent`.
     const std::vector<int> &children(int parent) const;
@@ -44,6 +48,9 @@ public:
 
     // Appearance of one node, as the menu shows it.
     static void appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable);
+    // The same with the macro's markers (bits of MacroMarker) already known.
+    static void appearance(const NodeRecord &node, std::uint8_t markers, bool hideIcons, int &image,
+                           bool &clickable);
 
 private:
     std::vector<TrayMenuEntry> m_entries;

@@ -152,44 +152,73 @@ std::size_t recordSize(const NodeRecord &d, std::size_t nameSize)
     return n;
 }
 
-// Case-insensitive search for the old "$HIDE$" marker, without an
-// upper-cased copy of the macro. TTL uses "$" a lot, so candidates are first
-// narrowed to a "$" with an "h" after it and a "$" five bytes on.
-inline bool isHideMarkerAt(const char *p)
+// The old markers of decoded macros: "$HIDE$", "$SNIPPET$" and "$ORPHAN$",
+// any letter case. TTL uses "$" a lot, so candidates are first narrowed to a
+// "$" with a marker's first letter after it and a "$" where that marker ends.
+inline bool markerAt(const char *p, const char *end, std::string_view word)
 {
-    return (p[1] | 0x20) == 'h' && (p[2] | 0x20) == 'i' && (p[3] | 0x20) == 'd' && (p[4] | 0x20) == 'e'
-           && p[5] == '$' && p[0] == '$';
+    // word is the lower-case letters between the two "$".
+    if (static_cast<std::size_t>(end - p) < word.size() + 2 || p[0] != '$' || p[word.size() + 1] != '$')
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((p[1 + i] | 0x20) != word[i])
+            return false;
+    }
+    return true;
 }
 
-bool containsHideMarker(std::string_view text)
+inline std::uint8_t markersAt(const char *p, const char *end)
 {
-    const char *p = text.data();
-    const char *const end = p + text.size();
+    switch (p[1] | 0x20) {
+    case 'h': return markerAt(p, end, "hide") ? HideMarker : 0;
+    case 's': return markerAt(p, end, "snippet") ? SnippetMarker : 0;
+    case 'o': return markerAt(p, end, "orphan") ? OrphanMarker : 0;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::uint8_t findMacroMarkers(std::string_view decodedMacro)
+{
+    constexpr std::uint8_t all = HideMarker | SnippetMarker | OrphanMarker;
+    std::uint8_t found = 0;
+    const char *p = decodedMacro.data();
+    const char *const end = p + decodedMacro.size();
 #if defined(__SSE2__)
     const __m128i dollar = _mm_set1_epi8('$');
     const __m128i lower = _mm_set1_epi8(0x20);
     const __m128i h = _mm_set1_epi8('h');
-    while (end - p >= 21) {
-        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
-        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 5));
-        const __m128i hit = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(first, dollar), _mm_cmpeq_epi8(last, dollar)),
-                                          _mm_cmpeq_epi8(_mm_or_si128(second, lower), h));
+    const __m128i s = _mm_set1_epi8('s');
+    const __m128i o = _mm_set1_epi8('o');
+    // The places of a block read up to 8 bytes past it (the "$" after SNIPPET).
+    while (end - p >= 16 + 8) {
+        const auto at = [p](int offset) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + offset)); };
+        const __m128i first = at(1);
+        const __m128i letter = _mm_or_si128(first, lower);
+        const __m128i ends = _mm_or_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(letter, h), _mm_cmpeq_epi8(at(5), dollar)),
+            _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(letter, s), _mm_cmpeq_epi8(at(8), dollar)),
+                         _mm_and_si128(_mm_cmpeq_epi8(letter, o), _mm_cmpeq_epi8(at(7), dollar))));
+        const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(at(0), dollar), ends);
         auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
         while (mask) {
-            if (isHideMarkerAt(p + __builtin_ctz(mask)))
-                return true;
+            found |= markersAt(p + __builtin_ctz(mask), end);
+            if (found == all)
+                return found;
             mask &= mask - 1;
         }
         p += 16;
     }
 #endif
     for (; end - p >= 6; ++p) {
-        if (isHideMarkerAt(p))
-            return true;
+        if (*p == '$')
+            found |= markersAt(p, end);
     }
-    return false;
+    return found;
 }
+
+namespace {
 
 // Text i of a record (0 Name .. 5 Colors) into its field, as stored.
 inline void copyText(NodeRecord &d, int i, std::string_view text)
@@ -261,6 +290,145 @@ TreeReadResult readTreeRecords(std::string_view file,
     }
     result.offset = reader.offset();
     return result;
+}
+
+// --- Checking a file in pieces ----------------------------------------------
+
+void TreeFileStreamCheck::fail(TreeReadStatus status, std::uint64_t offset)
+{
+    m_phase = Phase::Failed;
+    m_result.status = status;
+    m_result.offset = static_cast<std::size_t>(offset);
+}
+
+void TreeFileStreamCheck::nextRecord()
+{
+    ++m_result.records;
+    if (m_result.records == m_result.count) {
+        m_phase = Phase::Done;
+        m_result.offset = static_cast<std::size_t>(m_pos);
+    } else {
+        m_phase = Phase::Level;
+        m_item = m_pos;
+    }
+}
+
+void TreeFileStreamCheck::feed(std::string_view piece)
+{
+    const char *p = piece.data();
+    const char *const end = p + piece.size();
+    while (p < end) {
+        switch (m_phase) {
+        case Phase::Done:
+        case Phase::Failed:
+            m_pos += static_cast<std::uint64_t>(end - p);
+            return;
+        case Phase::Text: {
+            const auto n = std::min<std::uint64_t>(m_left, static_cast<std::uint64_t>(end - p));
+            p += n;
+            m_pos += n;
+            m_left -= n;
+            if (m_left == 0) {
+                if (m_text == 5) {
+                    nextRecord();
+                } else {
+                    ++m_text;
+                    m_phase = Phase::Length;
+                    m_item = m_pos;
+                }
+            }
+            continue;
+        }
+        case Phase::Signature:
+            if (*p != kTreeFileSignature[static_cast<std::size_t>(m_have)]) {
+                fail(TreeReadStatus::BadSignature, 0);
+                continue;
+            }
+            ++p;
+            ++m_pos;
+            if (++m_have == static_cast<int>(kTreeFileSignature.size())) {
+                m_have = 0;
+                m_phase = Phase::Count;
+                m_item = m_pos;
+            }
+            continue;
+        case Phase::Flags:
+            ++p;
+            ++m_pos;
+            m_text = 0;
+            m_phase = Phase::Length;
+            m_item = m_pos;
+            continue;
+        case Phase::Count:
+        case Phase::Level:
+        case Phase::Image:
+        case Phase::Length: break;
+        }
+        // A 32-bit number, byte by byte (it may be split between pieces).
+        m_value |= std::uint32_t(static_cast<unsigned char>(*p)) << (8 * m_have);
+        ++p;
+        ++m_pos;
+        if (++m_have < 4)
+            continue;
+        const auto value = static_cast<std::int32_t>(m_value);
+        m_value = 0;
+        m_have = 0;
+        switch (m_phase) {
+        case Phase::Count:
+            if (value < 0) {
+                fail(TreeReadStatus::NegativeCount, m_item);
+                break;
+            }
+            m_result.count = value;
+            if (value == 0) {
+                m_phase = Phase::Done;
+                m_result.offset = static_cast<std::size_t>(m_pos);
+            } else {
+                m_phase = Phase::Level;
+                m_item = m_pos;
+            }
+            break;
+        case Phase::Level:
+            m_phase = Phase::Image;
+            m_item = m_pos;
+            break;
+        case Phase::Image:
+            m_phase = Phase::Flags;
+            m_item = m_pos;
+            break;
+        default: // Length
+            if (value < 0) {
+                fail(TreeReadStatus::NegativeLength, m_item);
+            } else if (value > 0) {
+                m_left = static_cast<std::uint64_t>(value);
+                m_phase = Phase::Text;
+            } else if (m_text == 5) {
+                nextRecord();
+            } else {
+                ++m_text;
+                m_item = m_pos;
+            }
+            break;
+        }
+    }
+}
+
+TreeReadResult TreeFileStreamCheck::finish() const
+{
+    TreeReadResult r = m_result;
+    switch (m_phase) {
+    case Phase::Done:
+    case Phase::Failed: return r;
+    case Phase::Signature: r.status = TreeReadStatus::BadSignature; break;
+    case Phase::Count: r.status = TreeReadStatus::CountCut; break;
+    case Phase::Level:
+    case Phase::Image:
+    case Phase::Flags:
+    case Phase::Length: r.status = TreeReadStatus::FieldCut; break;
+    case Phase::Text: r.status = TreeReadStatus::TextCut; break;
+    }
+    r.offset = static_cast<std::size_t>(m_item);
+    return r;
 }
 
 // --- Configuration utility ----------------------------------------------------
@@ -385,15 +553,23 @@ TreeReadResult readIntoArray(std::string_view file, NodeList &data, ReadOne read
 
 TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
 {
+    return loadNodeArray(file, data, nullptr);
+}
+
+TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers)
+{
+    if (markers)
+        markers->clear();
     bool hidden = false;
     std::int32_t hiddenLevel = 0;
     TreeRecordView view;
     std::string scratch;
-    return readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t r) {
+    TreeReadResult result = readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t r) {
         // Texts are taken as they are read. A record inside a hidden subtree
         // is dropped whatever it holds, so it is not decoded at all; a record
         // that hides itself stops being copied as soon as its macro shows it.
         NodeRecord *d = nullptr;
+        std::uint8_t found = 0;
         const TreeReadStatus status = reader.readRecord(view, [&](int i, std::string_view text) {
             if (i == 0) {
                 if (hidden && view.level <= hiddenLevel)
@@ -410,7 +586,8 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
             case 1:
                 scratch.clear();
                 decodeFieldInto(text, scratch);
-                if ((view.flags & NodeFlag::Hide) || containsHideMarker(scratch)) {
+                found = findMacroMarkers(scratch);
+                if ((view.flags & NodeFlag::Hide) || (found & HideMarker)) {
                     hidden = true;
                     hiddenLevel = view.level;
                     data.pop_back();
@@ -418,6 +595,8 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
                     return;
                 }
                 d->macro.assign(scratch);
+                if (markers)
+                    markers->push_back(found);
                 break;
             case 2:
                 scratch.clear();
@@ -434,6 +613,9 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
         }
         return status;
     });
+    if (markers && !result.ok())
+        markers->clear();
+    return result;
 }
 
 // --- Wizard -------------------------------------------------------------------
@@ -470,8 +652,15 @@ WizardReadOutcome wizardOutcome(TreeReadStatus status)
 
 namespace {
 
+// Piece size of a streamed file: the reused buffer is filled to about this
+// size and handed to the sink. Small enough to stay in the cache, large
+// enough that a write costs little per byte.
+constexpr std::size_t kStreamPiece = 1 << 20;
+
+// Writes the nodes to out; with a sink, out is the reused buffer of pieces
+// that go to the sink as they fill (out is left empty).
 bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,
-                    std::string &out)
+                    std::string &out, const TreeFileSink *sink = nullptr)
 {
     out.clear();
     // One walk over the tree collects the nodes and an upper bound of the
@@ -497,7 +686,7 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
     });
     if (!fits || nodes.size() > kMaxLength)
         return false;
-    out.reserve(total);
+    out.reserve(sink ? std::min(total, 2 * kStreamPiece) : total);
     FileBuilder file(out);
     writeHeader(file, nodes.size());
     constexpr std::size_t kAhead = 8;
@@ -516,6 +705,18 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
         writeFixed(file, d);
         writeEscapedName(file, d.name);
         writeTexts(file, d);
+        if (sink && out.size() >= kStreamPiece) {
+            file.flush();
+            if (!(*sink)(out))
+                return false;
+            out.clear();
+        }
+    }
+    if (sink) {
+        file.flush();
+        const bool written = (*sink)(out);
+        out.clear();
+        return written;
     }
     return true;
 }
@@ -525,6 +726,12 @@ bool writeTreeNodes(const NodeTree &tree, const std::function<bool(const TreeNod
 bool writeTreeFile(const NodeTree &tree, std::string &out)
 {
     return writeTreeNodes(tree, nullptr, out);
+}
+
+bool writeTreeFile(const NodeTree &tree, const TreeFileSink &sink)
+{
+    std::string piece;
+    return writeTreeNodes(tree, nullptr, piece, &sink);
 }
 
 bool writeSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,

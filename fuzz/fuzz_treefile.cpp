@@ -6,7 +6,8 @@
 // Besides crashes and sanitizer reports it traps on broken promises: all
 // policies agree on status and offset, failed flat loads leave nothing, a raw
 // read written back gives the same bytes, the tray launcher's fast decoding
-// matches DecodeField, loaded trees keep Level = depth.
+// matches DecodeField, loaded trees keep Level = depth, a check in pieces
+// stops where the whole-file read does.
 #include "core/NodeText.h"
 #include "core/NodeTree.h"
 #include "tests/support/ReferenceDecode.h"
@@ -56,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     require(raw.offset <= size);
     require(raw.records >= 0 && raw.records <= raw.count);
+
+    // vxf check's reading in pieces stops where the whole-file read stops,
+    // wherever the pieces are cut.
+    for (std::size_t piece : {std::size_t(1), std::size_t(7), size % 64 + 1, size + 1}) {
+        TreeFileStreamCheck check;
+        for (std::size_t at = 0; at < size; at += piece)
+            check.feed(file.substr(at, piece));
+        require(sameStop(check.finish(), raw) && check.size() == size);
+    }
 
     // The wizard: raw records; written back they give the bytes read.
     NodeList wizard;

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -181,7 +182,13 @@ void syncFolder(const std::string &folder)
 
 } // namespace
 
-FileReadResult readFileBytes(const std::string &path)
+namespace {
+
+// Reads the regular file at path front to back through one buffer, handing
+// each piece to onPiece; sizeHint (if given) hears the size the file had
+// when it was opened.
+FileReadResult readPieces(const std::string &path, const FilePieceReader &onPiece,
+                          const std::function<void(std::size_t)> &sizeHint)
 {
     FileReadResult result;
     // O_NONBLOCK: opening a FIFO must not hang the program.
@@ -201,29 +208,52 @@ FileReadResult readFileBytes(const std::string &path)
         return result;
     }
     // The size is a hint only: the file may change while it is read.
-    if (st.st_size > 0)
-        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    if (sizeHint && st.st_size > 0)
+        sizeHint(static_cast<std::size_t>(st.st_size));
+    std::vector<char> buffer(kReadPiece);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             result.error = errno;
             result.outcome = FileReadOutcome::CannotRead;
-            result.bytes.clear();
             ::close(fd);
             return result;
         }
         if (n == 0)
             break;
-        result.bytes.append(buffer, static_cast<std::size_t>(n));
+        onPiece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     ::close(fd);
     return result;
 }
 
+} // namespace
+
+FileReadResult readFileBytes(const std::string &path)
+{
+    std::string bytes;
+    FileReadResult result = readPieces(
+        path, [&bytes](std::string_view piece) { bytes.append(piece); },
+        [&bytes](std::size_t size) { bytes.reserve(size); });
+    if (result.ok())
+        result.bytes = std::move(bytes);
+    return result;
+}
+
+FileReadResult readFileInPieces(const std::string &path, const FilePieceReader &onPiece)
+{
+    return readPieces(path, onPiece, nullptr);
+}
+
 AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options)
+{
+    return writeFileAtomically(path, [bytes](const FilePieceWriter &write) { return write(bytes); }, options);
+}
+
+AtomicWriteResult writeFileAtomically(const std::string &path, const FileProducer &produce,
                                       const AtomicWriteOptions &options)
 {
     AtomicWriteResult result;
@@ -257,8 +287,28 @@ AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view 
         result.error = error;
         return result;
     };
-    if (!writeAll(fd, bytes, options.write))
-        return fail(errno, true);
+    int writeError = 0;
+    const FilePieceWriter write = [&](std::string_view piece) {
+        if (writeError != 0)
+            return false;
+        if (!writeAll(fd, piece, options.write)) {
+            writeError = errno != 0 ? errno : EIO;
+            return false;
+        }
+        return true;
+    };
+    bool produced = false;
+    try {
+        produced = produce(write);
+    } catch (...) {
+        // Running out of memory while producing: no half-written file is left.
+        fail(0, true);
+        throw;
+    }
+    if (writeError != 0)
+        return fail(writeError, true);
+    if (!produced)
+        return fail(EOVERFLOW, true);
     if (::fchmod(fd, mode) != 0)
         return fail(errno, true);
     if (::fsync(fd) != 0)

@@ -417,6 +417,7 @@ struct TrayController::BackgroundLoad {
     bool exhausted = false; // the file asked for more memory than there is
     TreeReadResult result{};
     std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+    std::shared_ptr<std::vector<std::uint8_t>> markers = std::make_shared<std::vector<std::uint8_t>>();
 
     void readAndDecode()
     {
@@ -426,7 +427,7 @@ struct TrayController::BackgroundLoad {
         // launcher: it counts as a file that cannot be read.
         try {
             if (readOk)
-                result = loadNodeArray(read.bytes, *data);
+                result = loadNodeArray(read.bytes, *data, markers.get());
         } catch (const std::bad_alloc &) {
             exhausted = true;
         } catch (const std::length_error &) {
@@ -518,6 +519,8 @@ void TrayController::finishLoad(BackgroundLoad &load)
     }
     m_lastExecuted = -1;
     m_data = std::move(data);
+    // Markers that do not match the kept nodes (a failed load) are dropped.
+    m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
@@ -543,7 +546,7 @@ void TrayController::buildTrayMenu()
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
-    m_menu->build(m_data, options);
+    m_menu->build(m_data, options, m_markers.get());
     emit menuBuilt();
 }
 

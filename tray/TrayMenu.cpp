@@ -159,7 +159,8 @@ void TrayMenu::build(const NodeList &data, const TrayMenuOptions &options)
     build(std::make_shared<const NodeList>(data), options);
 }
 
-void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options)
+void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
+                     const std::vector<std::uint8_t> *markers)
 {
     if (!data)
         data = std::make_shared<const NodeList>();
@@ -190,7 +191,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
     }
 
     m_data = std::move(data);
-    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists);
+    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists, markers);
     const auto entries = static_cast<int>(m_model.size());
     m_entryOfNode.assign(m_data->size(), -1);
     m_parentOfEntry.assign(static_cast<std::size_t>(entries), -1);
