@@ -10,8 +10,8 @@
 // vantorc's Save does: writeTreeFile piece by piece into writeFileAtomically
 // (temporary file, fsync, rename). Prints one line per figure: medians of the
 // save and of the floor in ms, the median of the run-by-run ratios, the peak
-// memory the save adds to what the loaded tree holds, and the floor
-// processes' peak resident set size.
+// memory the save adds to what the loaded tree holds, and the peak resident
+// set size of cp.
 #include "core/NodeTree.h"
 #include "core/TreeFile.h"
 #include "platform/AtomicFile.h"
@@ -23,7 +23,6 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -103,7 +102,13 @@ int main(int argc, char **argv)
         const auto produce = [&tree](const FilePieceWriter &write) { return writeTreeFile(tree, write); };
         return writeFileAtomically(saved, produce, options).ok;
     };
-    const auto floor = [&] { return runProgram({"cp", source, copied}) && runProgram({"sync", copied}); };
+    // cp's own peak through /usr/bin/time: a spawned child's peak would count
+    // the memory of this process, which it shares until it runs cp.
+    const std::string peakFile = std::string(argv[2]) + "/cp-peak.txt";
+    const auto floor = [&] {
+        return runProgram({"/usr/bin/time", "-f", "%M", "-o", peakFile, "cp", source, copied})
+               && runProgram({"sync", copied});
+    };
 
     // One of each first: the page cache holds the source, the files exist.
     if (!save() || !floor()) {
@@ -133,11 +138,12 @@ int main(int argc, char **argv)
         floors.push_back(f);
         ratios.push_back(o / f);
     }
-    struct rusage children {};
-    getrusage(RUSAGE_CHILDREN, &children);
+    long floorKiB = -1;
+    std::ifstream(peakFile) >> floorKiB;
     std::printf("save ms %.1f\nfloor ms %.1f\nratio %.3f\nsave added peak KiB %ld\nfloor peak KiB %ld\n",
-                median(ours), median(floors), median(ratios), addedKiB, children.ru_maxrss);
+                median(ours), median(floors), median(ratios), addedKiB, floorKiB);
     std::remove(saved.c_str());
     std::remove(copied.c_str());
+    std::remove(peakFile.c_str());
     return 0;
 }

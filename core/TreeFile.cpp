@@ -318,6 +318,22 @@ void TreeFileStreamCheck::feed(std::string_view piece)
     const char *p = piece.data();
     const char *const end = p + piece.size();
     while (p < end) {
+        // Whole records inside the piece are read as the whole-file reader
+        // reads them; only a record that the piece cuts (or one with a bad
+        // length, whose offset the steps below work out) goes byte by byte.
+        if (m_phase == Phase::Level && m_have == 0) {
+            TreeFileReader reader(std::string_view(p, static_cast<std::size_t>(end - p)));
+            TreeRecordView record;
+            std::size_t taken = 0;
+            while (m_phase == Phase::Level && reader.readRecord(record) == TreeReadStatus::Ok) {
+                m_pos += reader.offset() - taken;
+                taken = reader.offset();
+                nextRecord();
+            }
+            p += taken;
+            if (p == end || m_phase != Phase::Level)
+                continue;
+        }
         switch (m_phase) {
         case Phase::Done:
         case Phase::Failed:
