@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -563,6 +564,117 @@ TreeReadResult readIntoArray(std::string_view file, NodeList &data, ReadOne read
     return result;
 }
 
+// Bytes of a file that arrive from a source, kept from the first byte not yet
+// taken: a record is read once all of it is here. The buffer is reused; it
+// grows only for a record larger than a piece.
+class PieceBuffer
+{
+public:
+    explicit PieceBuffer(const TreePieceSource &source) : m_source(source) {}
+
+    std::string_view view() const { return std::string_view(m_bytes.data() + m_start, m_held - m_start); }
+    // Offset in the file of view()'s first byte.
+    std::size_t offset() const { return m_base + m_start; }
+    void take(std::size_t n) { m_start += n; }
+
+    // Reads until view() holds n bytes or the source has ended.
+    void need(std::size_t n)
+    {
+        while (m_held - m_start < n && !m_ended) {
+            if (m_start > 0) {
+                // What is left of the last piece moves to the front.
+                std::memmove(m_bytes.data(), m_bytes.data() + m_start, m_held - m_start);
+                m_held -= m_start;
+                m_base += m_start;
+                m_start = 0;
+            }
+            if (m_bytes.size() < std::max(n, kTreePiece))
+                m_bytes.resize(std::max(n, kTreePiece));
+            const std::size_t room = m_bytes.size() - m_held;
+            const std::size_t got = m_source(m_bytes.data() + m_held, room);
+            m_held += std::min(got, room);
+            m_ended = got == 0;
+        }
+    }
+
+private:
+    const TreePieceSource &m_source;
+    std::vector<char> m_bytes;
+    std::size_t m_held = 0;  // bytes of m_bytes that came from the source
+    std::size_t m_start = 0; // the first of them not yet taken
+    std::size_t m_base = 0;  // offset in the file of m_bytes[0]
+    bool m_ended = false;
+};
+
+// How many bytes from the start of text decide the record there: the whole
+// record, or up to the first length that is negative (the reader's failure
+// then needs nothing more). More than text.size() when the record goes on.
+std::size_t bytesToDecide(std::string_view text)
+{
+    std::size_t pos = 4 + 4 + 1;
+    for (int i = 0; i < 6; ++i) {
+        if (text.size() < pos + 4)
+            return pos + 4;
+        const auto *u = reinterpret_cast<const unsigned char *>(text.data() + pos);
+        const auto length = static_cast<std::int32_t>(std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8)
+                                                      | (std::uint32_t(u[2]) << 16) | (std::uint32_t(u[3]) << 24));
+        pos += 4;
+        if (length < 0)
+            return pos;
+        pos += static_cast<std::size_t>(length);
+    }
+    return pos;
+}
+
+// readIntoArray over a file that arrives in pieces: each record is handed to
+// readOne as a reader over bytes that hold it whole (or up to its fault, or
+// up to the end of the file), so every status and offset is the one that
+// reading the whole file gives.
+template <class ReadOne>
+TreeReadResult readIntoArrayFromPieces(const TreePieceSource &source, std::size_t sizeHint, NodeList &data,
+                                       ReadOne readOne)
+{
+    data.clear();
+    PieceBuffer bytes(source);
+    bytes.need(kHeaderSize);
+    TreeFileReader header(bytes.view());
+    TreeReadResult result;
+    result.status = header.readHeader();
+    result.count = header.count();
+    if (result.ok()) {
+        bytes.take(header.offset());
+        const auto count = static_cast<std::size_t>(std::max<std::int32_t>(header.count(), 0));
+        data.reserve(std::min(count, sizeHint / TreeFileReader::kMinRecordSize));
+        for (std::int32_t r = 0; r < header.count(); ++r) {
+            for (std::size_t n = TreeFileReader::kMinRecordSize;;) {
+                bytes.need(n);
+                const std::string_view held = bytes.view();
+                if (held.size() < n)
+                    break; // the file ends inside the record: the reader says where
+                const std::size_t decided = bytesToDecide(held);
+                if (decided <= held.size())
+                    break;
+                n = decided;
+            }
+            TreeFileReader reader(bytes.view());
+            result.status = readOne(reader, r);
+            if (!result.ok()) {
+                result.offset = bytes.offset() + reader.offset();
+                break;
+            }
+            bytes.take(reader.offset());
+            ++result.records;
+        }
+        if (result.ok())
+            result.offset = bytes.offset();
+    } else {
+        result.offset = header.offset();
+    }
+    if (!result.ok())
+        data.clear();
+    return result;
+}
+
 } // namespace
 
 // --- Tray launcher ------------------------------------------------------------
@@ -572,66 +684,99 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data)
     return loadNodeArray(file, data, nullptr);
 }
 
-TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers)
+namespace {
+
+// The tray launcher's reading of one record after another (see loadNodeArray),
+// over the whole file or over pieces.
+class TrayRecordReader
 {
-    if (markers)
-        markers->clear();
-    bool hidden = false;
-    std::int32_t hiddenLevel = 0;
-    TreeRecordView view;
-    std::string scratch;
-    TreeReadResult result = readIntoArray(file, data, [&](TreeFileReader &reader, std::int32_t r) {
+public:
+    TrayRecordReader(NodeList &data, std::vector<std::uint8_t> *markers) : m_data(data), m_markers(markers)
+    {
+        if (m_markers)
+            m_markers->clear();
+    }
+
+    TreeReadStatus operator()(TreeFileReader &reader, std::int32_t r)
+    {
         // Texts are taken as they are read. A record inside a hidden subtree
         // is dropped whatever it holds, so it is not decoded at all; a record
         // that hides itself stops being copied as soon as its macro shows it.
         NodeRecord *d = nullptr;
-        std::uint8_t found = 0;
-        const TreeReadStatus status = reader.readRecord(view, [&](int i, std::string_view text) {
+        const TreeReadStatus status = reader.readRecord(m_view, [&](int i, std::string_view text) {
             if (i == 0) {
-                if (hidden && view.level <= hiddenLevel)
-                    hidden = false;
-                if (hidden)
+                if (m_hidden && m_view.level <= m_hiddenLevel)
+                    m_hidden = false;
+                if (m_hidden)
                     return;
-                d = &data.emplace_back();
+                d = &m_data.emplace_back();
                 d->name = unescapeName(text);
                 return;
             }
             if (!d)
                 return;
             switch (i) {
-            case 1:
-                scratch.clear();
-                decodeFieldInto(text, scratch);
-                found = findMacroMarkers(scratch);
-                if ((view.flags & NodeFlag::Hide) || (found & HideMarker)) {
-                    hidden = true;
-                    hiddenLevel = view.level;
-                    data.pop_back();
+            case 1: {
+                m_scratch.clear();
+                decodeFieldInto(text, m_scratch);
+                const std::uint8_t found = findMacroMarkers(m_scratch);
+                if ((m_view.flags & NodeFlag::Hide) || (found & HideMarker)) {
+                    m_hidden = true;
+                    m_hiddenLevel = m_view.level;
+                    m_data.pop_back();
                     d = nullptr;
                     return;
                 }
-                d->macro.assign(scratch);
-                if (markers)
-                    markers->push_back(found);
+                d->macro.assign(m_scratch);
+                if (m_markers)
+                    m_markers->push_back(found);
                 break;
+            }
             case 2:
-                scratch.clear();
-                decodeFieldInto(text, scratch);
-                d->popup.assign(scratch);
+                m_scratch.clear();
+                decodeFieldInto(text, m_scratch);
+                d->popup.assign(m_scratch);
                 break;
             default: copyText(*d, i, text); break;
             }
         });
         if (status == TreeReadStatus::Ok && d) {
-            d->level = view.level;
+            d->level = m_view.level;
             d->imageIndex = r;
-            d->flags = view.flags;
+            d->flags = m_view.flags;
         }
         return status;
-    });
-    if (markers && !result.ok())
-        markers->clear();
-    return result;
+    }
+
+    TreeReadResult finish(TreeReadResult result)
+    {
+        if (m_markers && !result.ok())
+            m_markers->clear();
+        return result;
+    }
+
+private:
+    NodeList &m_data;
+    std::vector<std::uint8_t> *m_markers;
+    bool m_hidden = false;
+    std::int32_t m_hiddenLevel = 0;
+    TreeRecordView m_view;
+    std::string m_scratch;
+};
+
+} // namespace
+
+TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers)
+{
+    TrayRecordReader readOne(data, markers);
+    return readOne.finish(readIntoArray(file, data, std::ref(readOne)));
+}
+
+TreeReadResult loadNodeArray(const TreePieceSource &source, std::size_t sizeHint, NodeList &data,
+                             std::vector<std::uint8_t> *markers)
+{
+    TrayRecordReader readOne(data, markers);
+    return readOne.finish(readIntoArrayFromPieces(source, sizeHint, data, std::ref(readOne)));
 }
 
 // --- Wizard -------------------------------------------------------------------

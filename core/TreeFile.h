@@ -228,6 +228,16 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data);
 // empty on any failure.
 TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers);
 
+// The same over a file that arrives in pieces: source(out, size) stores up to
+// size next bytes of the file at out and returns how many, 0 at the end. Only
+// a piece or a record at a time is held besides data; sizeHint (the file's
+// size, if known) only sizes data ahead. Statuses and offsets are those of
+// reading the whole file.
+inline constexpr std::size_t kTreePiece = 1 << 20;
+using TreePieceSource = std::function<std::size_t(char *out, std::size_t size)>;
+TreeReadResult loadNodeArray(const TreePieceSource &source, std::size_t sizeHint, NodeList &data,
+                             std::vector<std::uint8_t> *markers = nullptr);
+
 // Old markers a decoded macro may hold, "$HIDE$", "$SNIPPET$" and "$ORPHAN$"
 // in any letter case: bits of MacroMarker.
 enum MacroMarker : std::uint8_t { HideMarker = 1, SnippetMarker = 2, OrphanMarker = 4 };

@@ -182,51 +182,70 @@ void syncFolder(const std::string &folder)
 
 } // namespace
 
+FileInPieces::FileInPieces(const std::string &path)
+{
+    // O_NONBLOCK: opening a FIFO must not hang the program.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) {
+        m_result.error = errno;
+        m_result.outcome = (errno == ENOENT || errno == ENOTDIR) ? FileReadOutcome::Missing
+                                                                  : FileReadOutcome::CannotOpen;
+        return;
+    }
+    struct stat st {};
+    const bool statOk = ::fstat(m_fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        m_result.error = !statOk ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        m_result.outcome = FileReadOutcome::CannotOpen;
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    // The size is a hint only: the file may change while it is read.
+    m_sizeHint = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+FileInPieces::~FileInPieces()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::size_t FileInPieces::read(char *out, std::size_t size)
+{
+    while (m_fd >= 0) {
+        const ssize_t n = ::read(m_fd, out, size);
+        if (n > 0)
+            return static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_result.error = errno;
+            m_result.outcome = FileReadOutcome::CannotRead;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    return 0;
+}
+
 namespace {
 
-// Reads the regular file at path front to back through one buffer, handing
-// each piece to onPiece; sizeHint (if given) hears the size the file had
-// when it was opened.
+// Reads the file front to back through one buffer, handing each piece to
+// onPiece; sizeHint (if given) hears the size the file had when it was
+// opened.
 FileReadResult readPieces(const std::string &path, const FilePieceReader &onPiece,
                           const std::function<void(std::size_t)> &sizeHint)
 {
-    FileReadResult result;
-    // O_NONBLOCK: opening a FIFO must not hang the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.error = errno;
-        result.outcome = (errno == ENOENT || errno == ENOTDIR) ? FileReadOutcome::Missing
-                                                                : FileReadOutcome::CannotOpen;
-        return result;
-    }
-    struct stat st {};
-    const bool statOk = ::fstat(fd, &st) == 0;
-    if (!statOk || !S_ISREG(st.st_mode)) {
-        result.error = !statOk ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        result.outcome = FileReadOutcome::CannotOpen;
-        ::close(fd);
-        return result;
-    }
-    // The size is a hint only: the file may change while it is read.
-    if (sizeHint && st.st_size > 0)
-        sizeHint(static_cast<std::size_t>(st.st_size));
+    FileInPieces file(path);
+    if (!file.result().ok())
+        return file.result();
+    if (sizeHint && file.sizeHint() > 0)
+        sizeHint(file.sizeHint());
     std::vector<char> buffer(kReadPiece);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            result.error = errno;
-            result.outcome = FileReadOutcome::CannotRead;
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        onPiece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
-    ::close(fd);
-    return result;
+    while (const std::size_t n = file.read(buffer.data(), buffer.size()))
+        onPiece(std::string_view(buffer.data(), n));
+    return file.result();
 }
 
 } // namespace

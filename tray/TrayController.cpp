@@ -3,6 +3,7 @@
 
 #include "gui/QtDialogService.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
@@ -421,13 +422,18 @@ struct TrayController::BackgroundLoad {
 
     void readAndDecode()
     {
-        const FileReadResult read = safefile::readFile(path);
-        readOk = read.ok();
+        // Read in pieces and decoded as they come: the file's bytes are
+        // never held whole beside the decoded tree.
+        FileInPieces file(QFile::encodeName(path).toStdString());
+        readOk = file.result().ok();
         // A file that asks for more memory than there is must not end the
         // launcher: it counts as a file that cannot be read.
         try {
-            if (readOk)
-                result = loadNodeArray(read.bytes, *data, markers.get());
+            if (readOk) {
+                result = loadNodeArray([&file](char *out, std::size_t size) { return file.read(out, size); },
+                                       file.sizeHint(), *data, markers.get());
+                readOk = file.result().ok();
+            }
         } catch (const std::bad_alloc &) {
             exhausted = true;
         } catch (const std::length_error &) {

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -624,15 +626,16 @@ private slots:
         }
     }
 
-    void checkInPieces()
+    void readInPieces()
     {
         // Every prefix of a file, and the same with a negative count and a
-        // negative length, checked in pieces of any size: the same stop as
-        // the whole-file read.
-        Rec full = rec(1, "Srv", "connect+%27x%27", 0x11);
+        // negative length, checked and loaded in pieces of any size: the
+        // same stop as the whole-file read.
+        Rec full = rec(1, "Srv", "connect+%27x%27+%24orphan%24", 0x11);
         full.popup = "Run?";
         full.schedule = "0 8 * * *";
-        QByteArray file = fileOf({full, rec(2, "Web"), rec(2, "a%5Cb", "x"), rec(1, "Other")});
+        QByteArray file = fileOf({full, rec(2, "Web"), rec(2, "a%5Cb", "x"), rec(1, "Hid", "%24HIDE%24"), rec(2, "In"),
+                                  rec(1, "Other")});
         QByteArray negativeCount = file;
         negativeCount[5] = '\xFF';
         negativeCount[8] = '\xFF';
@@ -653,6 +656,28 @@ private slots:
                     QCOMPARE(r.count, raw.count);
                     QCOMPARE(r.records, raw.records);
                     QCOMPARE(check.size(), std::uint64_t(k));
+
+                    // The tray launcher's load in pieces: the same stop and
+                    // the same nodes as its load of the whole file.
+                    NodeList whole;
+                    std::vector<std::uint8_t> wholeMarkers;
+                    const TreeReadResult wr = loadNodeArray(sv(prefix), whole, &wholeMarkers);
+                    qsizetype at = 0;
+                    const TreePieceSource source = [&](char *out, std::size_t size) {
+                        const auto n = std::min<qsizetype>({qsizetype(size), piece, prefix.size() - at});
+                        std::memcpy(out, prefix.constData() + at, std::size_t(n));
+                        at += n;
+                        return std::size_t(n);
+                    };
+                    NodeList pieces{NodeRecord{}};
+                    std::vector<std::uint8_t> pieceMarkers{1};
+                    const TreeReadResult pr = loadNodeArray(source, std::size_t(k), pieces, &pieceMarkers);
+                    QCOMPARE(int(pr.status), int(wr.status));
+                    QCOMPARE(pr.offset, wr.offset);
+                    QCOMPARE(pr.count, wr.count);
+                    QCOMPARE(pr.records, wr.records);
+                    QVERIFY(pieces == whole);
+                    QVERIFY(pieceMarkers == wholeMarkers);
                 }
             }
         }
