@@ -204,7 +204,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
             if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
                 m_entryOfNode[static_cast<std::size_t>(node)] = i;
         }
-        const std::vector<int> &children = m_model.children(i);
+        const std::span<const int> children = m_model.children(i);
         for (std::size_t k = 0; k < children.size(); ++k) {
             m_parentOfEntry[static_cast<std::size_t>(children[k])] = i;
             m_positionOfEntry[static_cast<std::size_t>(children[k])] = k;
@@ -255,7 +255,7 @@ QMenu *TrayMenu::newSubmenu(QMenu *parent)
 
 QString TrayMenu::pageCaption(int parentEntry, std::size_t begin, std::size_t end) const
 {
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     auto nameAt = [&](std::size_t k) {
         const TrayMenuEntry &entry = m_model.entry(children[k]);
         return entry.kind == TrayMenuEntry::Separator ? QString()
@@ -296,7 +296,7 @@ void TrayMenu::fillRange(QMenu *menu, int parentEntry, std::size_t begin, std::s
         return;
     const unsigned generation = m_generation;
     QList<QAction *> actions;
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     if (end - begin > kPageSize) {
         // Pages of `span` items each, at most kPageSize pages.
         std::size_t span = kPageSize;

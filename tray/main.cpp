@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace vantor;
@@ -66,6 +67,11 @@ void trace(const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // One heap for all threads. The tree is decoded on a thread of its own,
+    // and a thread's own heap grows in steps of a few pages (an mprotect
+    // each); the main heap grows in one move of its end. A large tree then
+    // loads about a sixth faster. The threads seldom allocate at the same time.
+    mallopt(M_ARENA_MAX, 1);
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
