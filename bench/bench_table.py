@@ -79,6 +79,12 @@ def marked(command, env, mark, after=None):
         run_once(command, env, marks, timeout=120.0, after=after))
 
 
+def settled(run, pause=1.5):
+    result = run()
+    time.sleep(pause)
+    return result
+
+
 def load_text():
     with open('/proc/loadavg') as f:
         return ' '.join(f.read().split()[:3])
@@ -162,10 +168,16 @@ def main():
         helpers.append(tray)
         time.sleep(2)
         for label, path, nodes in trees:
+            # vantorc opens the tray launcher's file; ended, it asks the
+            # launcher to read the settings again, which loads the tree
+            # anew: that load is let finish before the next run.
+            settings('LastVXFFile', path)
+            ours = marked([vantorc, '-open', path], x_env, 'tree painted')
             rows.append(('configuration utility: tree painted', label, 'read the file + bare QTreeView',
-                         pairs(marked([vantorc, '-open', path], x_env, 'tree painted'),
-                               marked([minimal_view, str(nodes), path], x_env, 'tree painted'), args.runs),
+                         pairs(lambda: settled(ours), marked([minimal_view, str(nodes), path], x_env, 'tree painted'),
+                               args.runs),
                          '<= 1.5x, memory <= 1.5x'))
+        settings('LastVXFFile', '')
         tray.terminate()
         tray.wait()
         helpers.remove(tray)
