@@ -13,10 +13,13 @@
 #include "tests/support/ReferenceDecode.h"
 #include "core/TreeFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace vantor;
 
@@ -84,6 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     NodeList tray;
     const TreeReadResult tr = loadNodeArray(file, tray);
     require(sameStop(tr, raw));
+    // Read in pieces, as the launcher reads the file: the same stop, nodes
+    // and markers.
+    {
+        std::vector<std::uint8_t> markers;
+        std::vector<std::uint8_t> pieceMarkers;
+        NodeList whole;
+        loadNodeArray(file, whole, &markers);
+        std::size_t at = 0;
+        const std::size_t piece = size % 13 + 1;
+        NodeList pieces;
+        const TreeReadResult pr = loadNodeArray(
+            [&](char *out, std::size_t room) {
+                const std::size_t n = std::min({room, piece, size - at});
+                std::memcpy(out, file.data() + at, n);
+                at += n;
+                return n;
+            },
+            size, pieces, &pieceMarkers);
+        require(sameStop(pr, raw) && pieces == whole && pieceMarkers == markers);
+    }
     if (tr.ok()) {
         require(tray.size() <= static_cast<std::size_t>(tr.records));
         std::int32_t last = -1;
