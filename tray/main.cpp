@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
@@ -63,6 +64,37 @@ void trace(const QString &line)
     std::fflush(stderr);
 }
 
+// The program's window icon (of its message boxes) is looked up in the icon
+// theme and drawn at the first event-loop pass, once the tray icon shows: on
+// the start's path it cost about a tenth of the start. A dialog shown before
+// that, a start-up error, gets it first.
+class DeferredWindowIcon : public QObject
+{
+public:
+    DeferredWindowIcon() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void apply()
+    {
+        if (m_applied)
+            return;
+        m_applied = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            apply();
+        return false;
+    }
+
+private:
+    bool m_applied = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,7 +116,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    DeferredWindowIcon windowIcon;
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     LinuxSystemInfo system;
@@ -172,6 +204,7 @@ int main(int argc, char *argv[])
     form.start();
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+    QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
     QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
