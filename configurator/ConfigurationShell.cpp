@@ -265,18 +265,30 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         showTreeFileMessage(static_cast<int>(m.kind), m.text);
         return false;
     }
-    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
-    if (!read.ok()) {
+    // Read in pieces and loaded as they come: the file's bytes are never
+    // held whole beside the tree.
+    FileInPieces file(QFile::encodeName(path).toStdString());
+    const auto cannotOpen = [&] {
         const TreeFileMessage m = configuratorCannotOpenMessage(name);
         showTreeFileMessage(static_cast<int>(m.kind), m.text);
         return false;
-    }
+    };
+    if (!file.result().ok())
+        return cannotOpen();
     TreeLoadOptions options;
     options.selectedNodeIndex = m_settings.SelectedNodeIndex;
     options.progress = m_loadProgress;
     m_loading = true;
-    const TreeLoadResult result = vantor::loadTreeFile(read.bytes, m_tree, options);
+    const TreeLoadResult result = vantor::loadTreeFile(
+        [&file](char *out, std::size_t size) { return file.read(out, size); }, m_tree, options);
     m_loading = false;
+    if (!file.result().ok()) {
+        // Reading failed midway: as when it fails at once, nothing of the
+        // file is kept (an open starts from the emptied tree).
+        m_tree.clear();
+        m_editor->treeLoaded(nullptr);
+        return cannotOpen();
+    }
     m_editor->treeLoaded(result.focus);
     if (!result.focus)
         m_settings.SelectedNodeIndex = 0;

@@ -448,12 +448,138 @@ TreeReadResult TreeFileStreamCheck::finish() const
     return r;
 }
 
+namespace {
+
+// How many bytes from the start of text decide the record there: the whole
+// record, or up to the first length that is negative (the reader's failure
+// then needs nothing more). More than text.size() when the record goes on.
+std::size_t bytesToDecide(std::string_view text)
+{
+    std::size_t pos = 4 + 4 + 1;
+    for (int i = 0; i < 6; ++i) {
+        if (text.size() < pos + 4)
+            return pos + 4;
+        const auto *u = reinterpret_cast<const unsigned char *>(text.data() + pos);
+        const auto length = static_cast<std::int32_t>(std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8)
+                                                      | (std::uint32_t(u[2]) << 16) | (std::uint32_t(u[3]) << 24));
+        pos += 4;
+        if (length < 0)
+            return pos;
+        pos += static_cast<std::size_t>(length);
+    }
+    return pos;
+}
+
+// Bytes of a file that arrive from a source, kept from the first byte not yet
+// taken: a record is read once all of it is here. The buffer is reused; it
+// grows only for a record larger than a piece.
+class PieceBuffer
+{
+public:
+    explicit PieceBuffer(const TreePieceSource &source) : m_source(source) {}
+
+    std::string_view view() const { return std::string_view(m_bytes.data() + m_start, m_held - m_start); }
+    // Offset in the file of view()'s first byte.
+    std::size_t offset() const { return m_base + m_start; }
+    void take(std::size_t n) { m_start += n; }
+
+    // Reads until view() holds n bytes or the source has ended.
+    void need(std::size_t n)
+    {
+        while (m_held - m_start < n && !m_ended) {
+            if (m_start > 0) {
+                // What is left of the last piece moves to the front.
+                std::memmove(m_bytes.data(), m_bytes.data() + m_start, m_held - m_start);
+                m_held -= m_start;
+                m_base += m_start;
+                m_start = 0;
+            }
+            if (m_bytes.size() < std::max(n, kTreePiece))
+                m_bytes.resize(std::max(n, kTreePiece));
+            const std::size_t room = m_bytes.size() - m_held;
+            const std::size_t got = m_source(m_bytes.data() + m_held, room);
+            m_held += std::min(got, room);
+            m_ended = got == 0;
+        }
+    }
+
+    // Reads until view() holds the next record whole, or up to its first bad
+    // length, or up to the end of the file.
+    void needRecord()
+    {
+        for (std::size_t n = TreeFileReader::kMinRecordSize;;) {
+            need(n);
+            const std::string_view held = view();
+            if (held.size() < n)
+                return; // the file ends inside the record: the reader says where
+            const std::size_t decided = bytesToDecide(held);
+            if (decided <= held.size())
+                return;
+            n = decided;
+        }
+    }
+
+private:
+    const TreePieceSource &m_source;
+    std::vector<char> m_bytes;
+    std::size_t m_held = 0;  // bytes of m_bytes that came from the source
+    std::size_t m_start = 0; // the first of them not yet taken
+    std::size_t m_base = 0;  // offset in the file of m_bytes[0]
+    bool m_ended = false;
+};
+
+// The records of a file that arrives in pieces, read as TreeFileReader reads
+// those of a whole file (the same statuses and offsets); a record's texts are
+// valid until the next record is read.
+class PieceRecords
+{
+public:
+    explicit PieceRecords(const TreePieceSource &source) : m_bytes(source) {}
+
+    TreeReadStatus readHeader()
+    {
+        m_bytes.need(kHeaderSize);
+        TreeFileReader header(m_bytes.view());
+        const TreeReadStatus status = header.readHeader();
+        m_count = header.count();
+        m_offset = header.offset();
+        if (status == TreeReadStatus::Ok)
+            m_bytes.take(header.offset());
+        return status;
+    }
+    std::int32_t count() const { return m_count; }
+    std::size_t offset() const { return m_offset; }
+
+    template <class OnText>
+    TreeReadStatus readRecord(TreeRecordView &record, OnText &&onText)
+    {
+        m_bytes.needRecord();
+        TreeFileReader reader(m_bytes.view());
+        const TreeReadStatus status = reader.readRecord(record, std::forward<OnText>(onText));
+        m_offset = m_bytes.offset() + reader.offset();
+        if (status == TreeReadStatus::Ok)
+            m_bytes.take(reader.offset());
+        return status;
+    }
+
+private:
+    PieceBuffer m_bytes;
+    std::int32_t m_count = 0;
+    std::size_t m_offset = 0;
+};
+
+} // namespace
+
 // --- Configuration utility ----------------------------------------------------
 
-TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options)
+namespace {
+
+// The configuration utility's reading (see loadTreeFile) over either kind of
+// records: TreeFileReader over the whole file, or PieceRecords.
+template <class Records>
+TreeLoadResult loadTreeRecords(Records &reader, NodeTree &tree, const TreeLoadOptions &options)
 {
     TreeLoadResult result;
-    TreeFileReader reader(file);
     TreeReadResult &read = result.read;
     read.status = reader.readHeader();
     read.count = reader.count();
@@ -535,6 +661,20 @@ TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
     return result;
 }
 
+} // namespace
+
+TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options)
+{
+    TreeFileReader reader(file);
+    return loadTreeRecords(reader, tree, options);
+}
+
+TreeLoadResult loadTreeFile(const TreePieceSource &source, NodeTree &tree, const TreeLoadOptions &options)
+{
+    PieceRecords reader(source);
+    return loadTreeRecords(reader, tree, options);
+}
+
 // --- The array readers --------------------------------------------------------
 
 namespace {
@@ -564,68 +704,6 @@ TreeReadResult readIntoArray(std::string_view file, NodeList &data, ReadOne read
     return result;
 }
 
-// Bytes of a file that arrive from a source, kept from the first byte not yet
-// taken: a record is read once all of it is here. The buffer is reused; it
-// grows only for a record larger than a piece.
-class PieceBuffer
-{
-public:
-    explicit PieceBuffer(const TreePieceSource &source) : m_source(source) {}
-
-    std::string_view view() const { return std::string_view(m_bytes.data() + m_start, m_held - m_start); }
-    // Offset in the file of view()'s first byte.
-    std::size_t offset() const { return m_base + m_start; }
-    void take(std::size_t n) { m_start += n; }
-
-    // Reads until view() holds n bytes or the source has ended.
-    void need(std::size_t n)
-    {
-        while (m_held - m_start < n && !m_ended) {
-            if (m_start > 0) {
-                // What is left of the last piece moves to the front.
-                std::memmove(m_bytes.data(), m_bytes.data() + m_start, m_held - m_start);
-                m_held -= m_start;
-                m_base += m_start;
-                m_start = 0;
-            }
-            if (m_bytes.size() < std::max(n, kTreePiece))
-                m_bytes.resize(std::max(n, kTreePiece));
-            const std::size_t room = m_bytes.size() - m_held;
-            const std::size_t got = m_source(m_bytes.data() + m_held, room);
-            m_held += std::min(got, room);
-            m_ended = got == 0;
-        }
-    }
-
-private:
-    const TreePieceSource &m_source;
-    std::vector<char> m_bytes;
-    std::size_t m_held = 0;  // bytes of m_bytes that came from the source
-    std::size_t m_start = 0; // the first of them not yet taken
-    std::size_t m_base = 0;  // offset in the file of m_bytes[0]
-    bool m_ended = false;
-};
-
-// How many bytes from the start of text decide the record there: the whole
-// record, or up to the first length that is negative (the reader's failure
-// then needs nothing more). More than text.size() when the record goes on.
-std::size_t bytesToDecide(std::string_view text)
-{
-    std::size_t pos = 4 + 4 + 1;
-    for (int i = 0; i < 6; ++i) {
-        if (text.size() < pos + 4)
-            return pos + 4;
-        const auto *u = reinterpret_cast<const unsigned char *>(text.data() + pos);
-        const auto length = static_cast<std::int32_t>(std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8)
-                                                      | (std::uint32_t(u[2]) << 16) | (std::uint32_t(u[3]) << 24));
-        pos += 4;
-        if (length < 0)
-            return pos;
-        pos += static_cast<std::size_t>(length);
-    }
-    return pos;
-}
-
 // readIntoArray over a file that arrives in pieces: each record is handed to
 // readOne as a reader over bytes that hold it whole (or up to its fault, or
 // up to the end of the file), so every status and offset is the one that
@@ -646,16 +724,7 @@ TreeReadResult readIntoArrayFromPieces(const TreePieceSource &source, std::size_
         const auto count = static_cast<std::size_t>(std::max<std::int32_t>(header.count(), 0));
         data.reserve(std::min(count, sizeHint / TreeFileReader::kMinRecordSize));
         for (std::int32_t r = 0; r < header.count(); ++r) {
-            for (std::size_t n = TreeFileReader::kMinRecordSize;;) {
-                bytes.need(n);
-                const std::string_view held = bytes.view();
-                if (held.size() < n)
-                    break; // the file ends inside the record: the reader says where
-                const std::size_t decided = bytesToDecide(held);
-                if (decided <= held.size())
-                    break;
-                n = decided;
-            }
+            bytes.needRecord();
             TreeFileReader reader(bytes.view());
             result.status = readOne(reader, r);
             if (!result.ok()) {

@@ -180,6 +180,13 @@ private:
     TreeReadResult m_result;     // status and offset once Done or Failed
 };
 
+// A file that arrives in pieces: source(out, size) stores up to size next
+// bytes of the file at out and returns how many, 0 at the end. Readers over a
+// source hold only a piece (kTreePiece bytes) or a record at a time, and
+// report the statuses and offsets that reading the whole file gives.
+inline constexpr std::size_t kTreePiece = 1 << 20;
+using TreePieceSource = std::function<std::size_t(char *out, std::size_t size)>;
+
 // --- The configuration utility -------------------------------------------
 
 struct TreeLoadOptions {
@@ -214,6 +221,8 @@ struct TreeLoadResult {
 // read before a failure stay in the tree. The tree's listeners hear one reset
 // for an open, and one insert of the new first-level rows for an import.
 TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
+// The same over a file that arrives in pieces.
+TreeLoadResult loadTreeFile(const TreePieceSource &source, NodeTree &tree, const TreeLoadOptions &options = {});
 
 // --- The tray launcher ------------------------------------------------------
 
@@ -228,13 +237,8 @@ TreeReadResult loadNodeArray(std::string_view file, NodeList &data);
 // empty on any failure.
 TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers);
 
-// The same over a file that arrives in pieces: source(out, size) stores up to
-// size next bytes of the file at out and returns how many, 0 at the end. Only
-// a piece or a record at a time is held besides data; sizeHint (the file's
-// size, if known) only sizes data ahead. Statuses and offsets are those of
-// reading the whole file.
-inline constexpr std::size_t kTreePiece = 1 << 20;
-using TreePieceSource = std::function<std::size_t(char *out, std::size_t size)>;
+// The same over a file that arrives in pieces; sizeHint (the file's size, if
+// known) only sizes data ahead.
 TreeReadResult loadNodeArray(const TreePieceSource &source, std::size_t sizeHint, NodeList &data,
                              std::vector<std::uint8_t> *markers = nullptr);
 

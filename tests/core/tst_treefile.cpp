@@ -629,8 +629,9 @@ private slots:
     void readInPieces()
     {
         // Every prefix of a file, and the same with a negative count and a
-        // negative length, checked and loaded in pieces of any size: the
-        // same stop as the whole-file read.
+        // negative length, checked and loaded (by the tray launcher and by
+        // the configuration utility) in pieces of any size: the same stop
+        // and the same result as the whole-file read.
         Rec full = rec(1, "Srv", "connect+%27x%27+%24orphan%24", 0x11);
         full.popup = "Run?";
         full.schedule = "0 8 * * *";
@@ -678,6 +679,28 @@ private slots:
                     QCOMPARE(pr.records, wr.records);
                     QVERIFY(pieces == whole);
                     QVERIFY(pieceMarkers == wholeMarkers);
+
+                    // The configuration utility's open in pieces: the same
+                    // stop, the same tree, the same node to focus.
+                    NodeTree wholeTree;
+                    TreeLoadOptions options;
+                    options.selectedNodeIndex = 3;
+                    const TreeLoadResult wl = loadTreeFile(sv(prefix), wholeTree, options);
+                    at = 0;
+                    NodeTree pieceTree;
+                    const TreeLoadResult pl = loadTreeFile(source, pieceTree, options);
+                    QCOMPARE(int(pl.read.status), int(wl.read.status));
+                    QCOMPARE(pl.read.offset, wl.read.offset);
+                    QCOMPARE(pl.read.count, wl.read.count);
+                    QCOMPARE(pl.read.records, wl.read.records);
+                    QCOMPARE(pl.added, wl.added);
+                    QCOMPARE(pl.becomesCurrent, wl.becomesCurrent);
+                    QCOMPARE(pl.focus ? pl.focus->record().name : std::string("-"),
+                             wl.focus ? wl.focus->record().name : std::string("-"));
+                    std::string wholeBytes;
+                    std::string pieceBytes;
+                    QVERIFY(writeTreeFile(wholeTree, wholeBytes) && writeTreeFile(pieceTree, pieceBytes));
+                    QVERIFY(pieceBytes == wholeBytes);
                 }
             }
         }
