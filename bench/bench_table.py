@@ -34,7 +34,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tray_startup import run_once, start_background, throwaway_profile  # noqa: E402
+from tray_startup import run_once, start_session, throwaway_profile  # noqa: E402
 
 
 def process_once(command, stdout=subprocess.DEVNULL):
@@ -130,23 +130,8 @@ def main():
     helpers = []
     load_before = load_text()
     try:
-        bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
-                             env=env, check=True, capture_output=True, text=True).stdout.split('\n')
-        env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
-        bus_pid = int(bus[1])
-        display = 90
-        while os.path.exists('/tmp/.X%d-lock' % display):
-            display += 1
-        helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', '1280x1024x24',
-                                         '-nolisten', 'tcp'], env))
-        x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb', VANTOR_TRACE='1')
-        for _ in range(50):
-            if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        helpers.append(start_background(['trayer', '--edge', 'top', '--align', 'right', '--widthtype',
-                                         'request', '--height', '28'], x_env))
-        time.sleep(1)
+        x_env, bus_pid = start_session(env, helpers, screen='1280x1024x24')
+        x_env['VANTOR_TRACE'] = '1'
 
         # The tray launcher.
         settings('LastVXFFile', '')

@@ -140,6 +140,29 @@ def start_background(command, env):
     return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def start_session(env, helpers, screen='1024x768x24', tray=True):
+    """A session bus (its address put into env), an Xvfb display and, with
+    tray, trayer as the tray on it. Started helpers are appended to helpers;
+    returns the xcb environment and the bus daemon's pid."""
+    bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
+                         env=env, check=True, capture_output=True, text=True).stdout.split('\n')
+    env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
+    display = 90
+    while os.path.exists('/tmp/.X%d-lock' % display):
+        display += 1
+    helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', screen, '-nolisten', 'tcp'], env))
+    x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb')
+    for _ in range(50):
+        if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
+            break
+        time.sleep(0.1)
+    if tray:
+        helpers.append(start_background(['trayer', '--edge', 'top', '--align', 'right', '--widthtype',
+                                         'request', '--height', '28'], x_env))
+        time.sleep(1)
+    return x_env, int(bus[1])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('--build', default='build', help='build folder (default: build)')
@@ -168,23 +191,7 @@ def main():
 
     helpers = []
     try:
-        bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
-                             env=env, check=True, capture_output=True, text=True).stdout.split('\n')
-        env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
-        bus_pid = int(bus[1])
-        display = 90
-        while os.path.exists('/tmp/.X%d-lock' % display):
-            display += 1
-        helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', '1024x768x24',
-                                         '-nolisten', 'tcp'], env))
-        x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb')
-        for _ in range(50):
-            if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        helpers.append(start_background(['trayer', '--edge', 'top', '--align', 'right', '--widthtype',
-                                         'request', '--height', '28'], x_env))
-        time.sleep(1)
+        x_env, bus_pid = start_session(env, helpers)
         off_env = dict(env, QT_QPA_PLATFORM='offscreen')
         for e in (x_env, off_env):
             e['VANTOR_TRACE'] = '1'
