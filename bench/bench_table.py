@@ -26,7 +26,6 @@ import argparse
 import os
 import platform
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -34,7 +33,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tray_startup import run_once, start_session, throwaway_profile  # noqa: E402
+from tray_startup import run_once, start_session, stop_session, throwaway_profile  # noqa: E402
 
 
 def process_once(command, stdout=subprocess.DEVNULL):
@@ -167,11 +166,7 @@ def main():
         tray.wait()
         helpers.remove(tray)
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            helper.wait()
-        if 'bus_pid' in locals():
-            os.kill(bus_pid, signal.SIGTERM)
+        stop_session(helpers, locals().get('bus_pid'))
 
     try:
         # Save: one process loads the tree once and takes turns with cp + sync.

@@ -22,14 +22,13 @@ platform.
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tray_startup import run_once, series, start_session, throwaway_profile, write_tree  # noqa: E402
+from tray_startup import run_once, start_session, stop_session, throwaway_profile, write_tree  # noqa: E402
 
 
 def main():
@@ -92,11 +91,7 @@ def main():
                          statistics.median(painted_t), statistics.median(floor_rss), statistics.median(rss),
                          statistics.median(p / f for p, f in zip(painted_t, floor_t))))
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            helper.wait()
-        if 'bus_pid' in locals():
-            os.kill(bus_pid, signal.SIGTERM)
+        stop_session(helpers, locals().get('bus_pid'))
         shutil.rmtree(work, ignore_errors=True)
 
     print('Tree of %d nodes (%.1f MB file); medians of %d runs each, the two programs taking turns.\n'

@@ -163,6 +163,15 @@ def start_session(env, helpers, screen='1024x768x24', tray=True):
     return x_env, int(bus[1])
 
 
+def stop_session(helpers, bus_pid):
+    """Ends what start_session started (bus_pid None: no bus yet)."""
+    for helper in reversed(helpers):
+        helper.terminate()
+        helper.wait()
+    if bus_pid is not None:
+        os.kill(bus_pid, signal.SIGTERM)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('--build', default='build', help='build folder (default: build)')
@@ -208,11 +217,7 @@ def main():
         (big_t, big_rss), = series([[vantor]], x_env, ['loaded ', 'menu ready', 'tray icon shown'], args.runs,
                                    after={'menu ready': 'loaded '})
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            helper.wait()
-        if 'bus_pid' in locals():
-            os.kill(bus_pid, signal.SIGTERM)
+        stop_session(helpers, locals().get('bus_pid'))
         shutil.rmtree(work, ignore_errors=True)
 
     print('Medians of %d runs each, the two programs taking turns.\n' % args.runs)
