@@ -44,6 +44,7 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
@@ -52,6 +53,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace vantor;
@@ -95,6 +97,36 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
     return 1;
 }
+// The program's window icon (of its message boxes) is looked up in the icon
+// theme and drawn at the first event-loop pass, once the tray icon shows: on
+// the start's path it cost about a tenth of the start. A dialog shown before
+// that, a start-up error, gets it first.
+class DeferredWindowIcon : public QObject
+{
+public:
+    DeferredWindowIcon() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void apply()
+    {
+        if (m_applied)
+            return;
+        m_applied = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            apply();
+        return false;
+    }
+
+private:
+    bool m_applied = false;
+};
 
 } // namespace
 
@@ -102,6 +134,11 @@ int main(int argc, char *argv[])
 {
     // Proxy passwords, macros with logins: no memory image of them on disk.
     disableCoreDumps();
+    // One heap for all threads. The tree is decoded on a thread of its own,
+    // and a thread's own heap grows in steps of a few pages (an mprotect
+    // each); the main heap grows in one move of its end. A large tree then
+    // loads about a sixth faster. The threads seldom allocate at the same time.
+    mallopt(M_ARENA_MAX, 1);
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -114,7 +151,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    DeferredWindowIcon windowIcon;
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     LinuxSystemInfo system;
@@ -231,6 +268,7 @@ int main(int argc, char *argv[])
         return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+    QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
     return QApplication::exec();
