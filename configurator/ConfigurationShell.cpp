@@ -216,6 +216,9 @@ DialogButton ConfigurationShell::askToKeepChanges()
             m_pages.applyChanges();
         else
             setNodeModified(false);
+        // Edits that could not be applied are not given up.
+        if (m_nodeModified)
+            return B::Cancel;
     }
     if (!m_fileModified)
         return B::No;
@@ -646,6 +649,7 @@ bool ConfigurationShell::closeQuery()
                 m_pages.applyChanges();
             else
                 setNodeModified(false);
+            cancelled = cancelled || m_nodeModified;
         }
         if (!cancelled) {
             save();

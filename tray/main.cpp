@@ -9,6 +9,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
 #include "gui/ModalDialogCloser.h"
+#include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -81,20 +82,20 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
     const std::string typed = toWindows1252(typedPath);
     const std::optional<std::string> path = canonicalNodePath(typed);
-    std::string problem;
+    QString problem;
     if (!path) {
-        problem = notANodePathText(typed);
+        problem = fromWindows1252(notANodePathText(typed));
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
-                                                : toWindows1252(fileDisplayName(file));
+        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+                                            : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
-            problem = noSuchNodeText(*path, name);
+            problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
     }
-    if (problem.empty())
+    if (problem.isEmpty())
         return 0;
-    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    std::fprintf(stderr, "vantor: %s\n", problem.toLocal8Bit().constData());
     return 1;
 }
 // The program's window icon (of its message boxes) is looked up in the icon
