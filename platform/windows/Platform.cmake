@@ -1,11 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The platform layer on Windows: the facilities the system itself offers.
 add_library(vantor_platform STATIC
+  Windows1252.h
   ProxyCipher.h ProxyCipher.cpp windows/ProxyCipherCng.cpp
+  registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
+  registry/TextRegistryStore.h registry/TextRegistryStore.cpp
+  registry/MemoryRegistryStore.h registry/MemoryRegistryStore.cpp
+  registry/RegistrySettingsKey.h registry/RegistrySettingsKey.cpp
+  windows/WindowsRegistryStore.h windows/WindowsRegistryStore.cpp
+  InstanceLock.h windows/WindowsInstanceLock.h windows/WindowsInstanceLock.cpp
+  ProcessFinder.h ProcessFinder.cpp windows/WindowsProcessFinder.h windows/WindowsProcessFinder.cpp
+  MessageBus.h MessageBus.cpp windows/WindowsMessageBus.h windows/WindowsMessageBus.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core PRIVATE vantor::warnings)
 target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601)
-# The stored proxy password is encrypted with CNG.
-target_link_libraries(vantor_platform PRIVATE bcrypt)
+# The registry and access tokens through advapi32, window messages through
+# user32; the stored proxy password is encrypted with CNG.
+target_link_libraries(vantor_platform PRIVATE advapi32 user32 bcrypt)
