@@ -2,6 +2,8 @@
 # What a cross build for Windows needs beyond the toolchain file: tests and
 # helper programs run under Wine through a small wrapper that puts the DLLs
 # of the cross-built Qt and of the mingw-w64 runtime on Wine's path.
+# Version resources of the executables (cmake/VersionNote.cmake).
+enable_language(RC)
 if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()

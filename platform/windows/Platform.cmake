@@ -11,6 +11,7 @@ add_library(vantor_platform STATIC
   InstanceLock.h windows/WindowsInstanceLock.h windows/WindowsInstanceLock.cpp
   ProcessFinder.h ProcessFinder.cpp windows/WindowsProcessFinder.h windows/WindowsProcessFinder.cpp
   MessageBus.h MessageBus.cpp windows/WindowsMessageBus.h windows/WindowsMessageBus.cpp
+  FileVersion.h windows/WindowsFileVersion.h windows/WindowsFileVersion.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core PRIVATE vantor::warnings)
@@ -18,4 +19,4 @@ target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AN
   _WIN32_WINNT=0x0601)
 # The registry and access tokens through advapi32, window messages through
 # user32; the stored proxy password is encrypted with CNG.
-target_link_libraries(vantor_platform PRIVATE advapi32 user32 bcrypt)
+target_link_libraries(vantor_platform PRIVATE advapi32 user32 version bcrypt)
