@@ -12,11 +12,16 @@ add_library(vantor_platform STATIC
   ProcessFinder.h ProcessFinder.cpp windows/WindowsProcessFinder.h windows/WindowsProcessFinder.cpp
   MessageBus.h MessageBus.cpp windows/WindowsMessageBus.h windows/WindowsMessageBus.cpp
   FileVersion.h windows/WindowsFileVersion.h windows/WindowsFileVersion.cpp
+  AtomicFile.h windows/WindowsAtomicFile.cpp
+  SystemInfo.h windows/WindowsSystemInfo.h windows/WindowsSystemInfo.cpp
+  CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
+  SuiteEnvironment.h SuiteEnvironment.cpp
+  PlatformObjects.h windows/WindowsPlatformObjects.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
-target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core PRIVATE vantor::warnings)
+target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
 target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601)
 # The registry and access tokens through advapi32, window messages through
 # user32; the stored proxy password is encrypted with CNG.
-target_link_libraries(vantor_platform PRIVATE advapi32 user32 version bcrypt)
+target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 bcrypt)

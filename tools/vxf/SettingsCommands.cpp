@@ -2,13 +2,13 @@
 #include "tools/vxf/SettingsCommands.h"
 
 #include "platform/Windows1252.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
+#ifndef _WIN32
 #include "platform/ProxyCrypto.h"
+#endif
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/registry/TextRegistryStore.h"
 #include "tools/vxf/VxfCommand.h"
-#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,17 +16,21 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <ostream>
 
+#ifndef _WIN32
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 // The settings key on Linux has no registry editor: this is the user's
-// editor. Every read and write goes through FileRegistryStore and the
-// settings table, exactly as the programs do, so a value set here passes the
-// same checks as the settings window's and is read back the same way.
+// editor. Every read and write goes through the user's registry (the
+// registry file on Linux, the real one on Windows) and the settings table,
+// exactly as the programs do, so a value set here passes the same checks as
+// the settings window's and is read back the same way.
 
 namespace vantor::vxf {
 namespace {
@@ -40,11 +44,11 @@ constexpr const char *kUsage =
 constexpr const char *kProxyPwd = "ProxyPwd";
 // Longer passwords take 2048 digits, which the settings window does not
 // read back (and would then overwrite with an empty one).
-constexpr std::size_t kMaxProxyPassword = 511;
+[[maybe_unused]] constexpr std::size_t kMaxProxyPassword = 511;
 
 bool isProxyPwd(const SettingDef &def) { return std::string_view(def.name) == kProxyPwd; }
 
-void wipe(std::string &secret)
+[[maybe_unused]] void wipe(std::string &secret)
 {
     volatile char *p = secret.data();
     for (std::size_t i = 0; i < secret.size(); ++i)
@@ -52,7 +56,7 @@ void wipe(std::string &secret)
     secret.clear();
 }
 
-void wipe(QString &secret)
+[[maybe_unused]] void wipe(QString &secret)
 {
     secret.fill(QChar(0));
     secret.clear();
@@ -64,9 +68,9 @@ std::string pathText(const std::string &bytes, bool escapeControls)
     return escapeControls ? terminalBytes(bytes) : bytes;
 }
 
-std::string storePath(const FileRegistryStore &store)
+std::string storePath()
 {
-    return store.filePath().toStdString();
+    return userRegistryLocation().toStdString();
 }
 
 // The value as list and get show it; the proxy password never shows.
@@ -83,8 +87,8 @@ std::string shownValue(const SettingDef &def, const StoredValue &value, bool esc
 
 int list(std::ostream &out)
 {
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     const bool keyFound = key.keyExists();
     for (const SettingDef &def : settingsTable()) {
         SettingRead read;
@@ -112,8 +116,8 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
         err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"; see \"vxf settings list\"\n";
         return ExitUsage;
     }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     const bool keyFound = key.keyExists();
     const SettingRead read = keyFound ? readSettingValue(key, *def) : SettingRead{};
     if (isProxyPwd(*def)) {
@@ -135,6 +139,7 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
 
 // One line from standard input, without its line end; on a terminal the
 // typing is not echoed.
+#ifndef _WIN32
 bool readPasswordLine(std::string &line, std::ostream &err)
 {
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
@@ -196,14 +201,16 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
         return ExitFailed;
     }
     const SettingCheck check = checkSettingValue(kProxyPwd, *stored, env);
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     if (!check.ok() || !writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath(file) << '\n';
+        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath() << '\n';
         return ExitFailed;
     }
     return ExitOk;
 }
+
+#endif
 
 int set(const std::vector<std::string> &args, std::ostream &err)
 {
@@ -222,8 +229,14 @@ int set(const std::vector<std::string> &args, std::ostream &err)
                    "nothing was changed\n";
             return ExitUsage;
         }
-        const LinuxSystemInfo system;
-        return setProxyPassword(systemSettingsEnvironment(system), err);
+#ifdef _WIN32
+        err << "vxf: \"ProxyPwd\" cannot be set here on Windows yet: use the settings window; "
+               "nothing was changed\n";
+        return ExitFailed;
+#else
+        const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+        return setProxyPassword(systemSettingsEnvironment(*system), err);
+#endif
     }
     if (args.size() != 3) {
         err << kUsage;
@@ -243,21 +256,25 @@ int set(const std::vector<std::string> &args, std::ostream &err)
     // which only a GUI application can list; no window is ever shown.
     std::optional<QGuiApplication> fonts;
     static int argc = 3;
+#ifdef _WIN32
+    static char arg0[] = "vxf", arg1[] = "-platform", arg2[] = "minimal:enable_fonts";
+#else
     static char arg0[] = "vxf", arg1[] = "-platform", arg2[] = "offscreen";
+#endif
     static char *argv[] = {arg0, arg1, arg2, nullptr};
     if (def->rule == SettingRule::InstalledFont && !QGuiApplication::instance())
         fonts.emplace(argc, argv);
 
-    const LinuxSystemInfo system;
-    const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(system));
+    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+    const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(*system));
     if (!check.ok()) {
         err << "vxf: " << terminalText(check.error, true) << " Nothing was changed.\n";
         return ExitFailed;
     }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     if (!writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << def->name << "\" to " << storePath(file) << '\n';
+        err << "vxf: cannot write \"" << def->name << "\" to " << storePath() << '\n';
         return ExitFailed;
     }
     return ExitOk;
