@@ -17,6 +17,7 @@ add_library(vantor_platform STATIC
   CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
   SuiteEnvironment.h SuiteEnvironment.cpp
   PlatformObjects.h windows/WindowsPlatformObjects.cpp
+  ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
