@@ -18,6 +18,7 @@ add_library(vantor_platform STATIC
   SuiteEnvironment.h SuiteEnvironment.cpp
   PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
+  GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
