@@ -19,11 +19,13 @@ add_library(vantor_platform STATIC
   PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
+  NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
 target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601)
 # The registry and access tokens through advapi32, window messages through
-# user32; the stored proxy password is encrypted with CNG.
-target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 bcrypt)
+# user32, adapters through IP Helper; the stored proxy password is encrypted
+# with CNG.
+target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 iphlpapi bcrypt)
