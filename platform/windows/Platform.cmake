@@ -21,6 +21,9 @@ add_library(vantor_platform STATIC
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
   NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp
   ProgramLauncher.h ProgramLauncher.cpp windows/WindowsProgramLauncher.h windows/WindowsProgramLauncher.cpp
+  FileDisplayName.h windows/WindowsFileDisplayName.cpp
+  DataFolder.h windows/WindowsDataFolder.cpp
+  TerminationSignals.h windows/WindowsTerminationSignals.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
