@@ -3,6 +3,7 @@
 add_library(vantor_platform STATIC
   Windows1252.h
   ProxyCipher.h ProxyCipher.cpp windows/ProxyCipherCng.cpp
+  windows/HiddenWindow.h windows/HiddenWindow.cpp
   registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
   registry/TextRegistryStore.h registry/TextRegistryStore.cpp
   registry/MemoryRegistryStore.h registry/MemoryRegistryStore.cpp
@@ -22,7 +23,7 @@ add_library(vantor_platform STATIC
   NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp
   ProgramLauncher.h ProgramLauncher.cpp windows/WindowsProgramLauncher.h windows/WindowsProgramLauncher.cpp
   FileDisplayName.h windows/WindowsFileDisplayName.cpp
-  DataFolder.h windows/WindowsDataFolder.cpp
+  DataFolder.h DataFolderRule.cpp windows/WindowsDataFolder.cpp
   TerminationSignals.h windows/WindowsTerminationSignals.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)

@@ -4,8 +4,6 @@
 // on Tera Term's command line.
 #include "platform/DataFolder.h"
 
-#include "platform/SystemInfo.h"
-
 #include <QDir>
 
 #include <windows.h>
@@ -36,39 +34,11 @@ bool makeFolder(QString folder)
     return CreateDirectoryW(path.c_str(), nullptr) || (GetLastError() == ERROR_ALREADY_EXISTS && isFolder(path));
 }
 
-QString withSeparator(QString folder)
-{
-    folder = QDir::toNativeSeparators(folder);
-    if (!folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('\\');
-    return folder;
-}
-
 } // namespace
 
 DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder)
 {
-    QString base;
-    const QString local = system.localDataFolder();
-    if (!local.isEmpty()) {
-        const QString folder = withSeparator(local) + QStringLiteral("Vantor");
-        if (!makeFolder(folder))
-            return {QString(), QStringLiteral("Cannot create directory") + folder};
-        base = folder + QLatin1Char('\\');
-    } else if (!system.programFolder().isEmpty()) {
-        base = withSeparator(system.programFolder());
-    } else {
-        return {QString(), QStringLiteral("Cannot create directory") + subFolder};
-    }
-    QString name = subFolder;
-    while (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
-        name.chop(1);
-    if (name.isEmpty())
-        return {base, QString()};
-    const QString path = base + QDir::toNativeSeparators(name) + QLatin1Char('\\');
-    if (!makeFolder(path))
-        return {QString(), QStringLiteral("Cannot create directory") + path};
-    return {path, QString()};
+    return datafolder::resolve(system, subFolder, {makeFolder, {}});
 }
 
 } // namespace vantor

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windows/WindowsGlobalHotkey.h"
 
+#include "platform/windows/HiddenWindow.h"
+
 #include <windows.h>
 
 namespace vantor {
@@ -13,25 +15,12 @@ constexpr int kHotkeyId = 1;
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_HOTKEY) {
-        if (auto *hotkey = reinterpret_cast<WindowsGlobalHotkey *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+        if (auto *hotkey = hiddenwindow::ownerOf<WindowsGlobalHotkey>(hwnd)) {
             hotkey->handleHotkey(static_cast<int>(wParam));
             return 0;
         }
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-bool registerClass()
-{
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWindowClass;
-        return RegisterClassExW(&wc);
-    }();
-    return atom != 0;
 }
 
 } // namespace
@@ -44,24 +33,14 @@ std::unique_ptr<GlobalHotkey> GlobalHotkey::create(QObject *parent)
 WindowsGlobalHotkey::WindowsGlobalHotkey(QObject *parent)
     : GlobalHotkey(parent)
 {
-    if (!registerClass())
-        return;
-    // A message-only window: the hotkey needs no window anyone sees.
-    HWND hwnd = CreateWindowExW(0, kWindowClass, L"Vantor hotkey", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd)
-        return;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    m_window = hwnd;
+    // A message-only window: WM_HOTKEY is posted to the window that registered.
+    m_window = hiddenwindow::create(kWindowClass, windowProc, this, true);
 }
 
 WindowsGlobalHotkey::~WindowsGlobalHotkey()
 {
     clear();
-    if (m_window) {
-        SetWindowLongPtrW(static_cast<HWND>(m_window), GWLP_USERDATA, 0);
-        DestroyWindow(static_cast<HWND>(m_window));
-    }
+    hiddenwindow::destroy(static_cast<HWND>(m_window));
 }
 
 unsigned WindowsGlobalHotkey::modifiers(std::uint32_t value)

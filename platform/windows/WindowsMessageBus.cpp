@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windows/WindowsMessageBus.h"
 
+#include "platform/windows/HiddenWindow.h"
+
 #include <windows.h>
 
 namespace vantor {
@@ -13,7 +15,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     // Registered window messages are numbered from 0xC000 on.
     if (message >= 0xC000 && message <= 0xFFFF) {
-        if (auto *bus = reinterpret_cast<WindowsMessageBus *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+        if (auto *bus = hiddenwindow::ownerOf<WindowsMessageBus>(hwnd)) {
             bus->handleMessage(message, static_cast<qint64>(wParam), static_cast<qint64>(lParam));
             return 0;
         }
@@ -21,42 +23,18 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-ATOM windowClass()
-{
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWindowClass;
-        return RegisterClassExW(&wc);
-    }();
-    return atom;
-}
-
 } // namespace
 
 WindowsMessageBus::WindowsMessageBus(const QString &userName, QObject *parent)
     : MessageBus(userName, parent)
 {
-    if (!windowClass())
-        return;
     // A top-level window (not a message-only one): broadcasts reach only those.
-    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"Vantor", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd)
-        return;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    m_window = reinterpret_cast<qint64>(hwnd);
+    m_window = reinterpret_cast<qint64>(hiddenwindow::create(kWindowClass, windowProc, this, false));
 }
 
 WindowsMessageBus::~WindowsMessageBus()
 {
-    if (m_window) {
-        HWND hwnd = reinterpret_cast<HWND>(m_window);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd);
-    }
+    hiddenwindow::destroy(reinterpret_cast<HWND>(m_window));
 }
 
 unsigned int WindowsMessageBus::messageNumber(const QString &name)

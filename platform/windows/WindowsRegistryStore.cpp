@@ -87,14 +87,34 @@ RegStatus openOrCreateKey(const std::string &key, REGSAM access, OpenKey &opened
                                   nullptr, opened.out(), nullptr));
 }
 
+// Checks the value's name and opens its key for one operation; `create`
+// makes the key (and its parents) when it is missing.
+RegStatus openValue(const std::string &key, const std::string &name, bool create, REGSAM access, OpenKey &opened,
+                    std::wstring &wname)
+{
+    if (!valueName(name, wname))
+        return RegStatus::Failed;
+    const RegStatus s = create ? openOrCreateKey(key, access, opened) : openKey(key, access, opened);
+    return create && s == RegStatus::NotFound ? RegStatus::Failed : s;
+}
+
+RegStatus setValue(const std::string &key, const std::string &name, DWORD type, const void *data, DWORD size)
+{
+    std::wstring wname;
+    OpenKey opened;
+    if (const RegStatus s = openValue(key, name, true, KEY_SET_VALUE, opened, wname); s != RegStatus::Ok)
+        return s;
+    return RegSetValueExW(opened.get(), wname.c_str(), 0, type, static_cast<const BYTE *>(data), size) == ERROR_SUCCESS
+        ? RegStatus::Ok
+        : RegStatus::Failed;
+}
+
 // The value's Unicode text, when it is a REG_SZ.
 RegStatus readText(const std::string &key, const std::string &name, QString &text)
 {
     std::wstring wname;
-    if (!valueName(name, wname))
-        return RegStatus::Failed;
     OpenKey opened;
-    if (const RegStatus s = openKey(key, KEY_QUERY_VALUE, opened); s != RegStatus::Ok)
+    if (const RegStatus s = openValue(key, name, false, KEY_QUERY_VALUE, opened, wname); s != RegStatus::Ok)
         return s;
     // Another program may write between the size query and the read: ask again.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -131,19 +151,10 @@ RegStatus readText(const std::string &key, const std::string &name, QString &tex
 
 RegStatus writeText(const std::string &key, const std::string &name, const QString &text)
 {
-    std::wstring wname;
-    if (!valueName(name, wname) || text.contains(QChar(0)))
+    if (text.contains(QChar(0)))
         return RegStatus::Failed;
-    OpenKey opened;
-    if (const RegStatus s = openOrCreateKey(key, KEY_SET_VALUE, opened); s != RegStatus::Ok)
-        return s == RegStatus::NotFound ? RegStatus::Failed : s;
     const std::wstring data = wide(text);
-    const DWORD bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-    return status(RegSetValueExW(opened.get(), wname.c_str(), 0, REG_SZ,
-                                 reinterpret_cast<const BYTE *>(data.c_str()), bytes))
-            == RegStatus::Ok
-        ? RegStatus::Ok
-        : RegStatus::Failed;
+    return setValue(key, name, REG_SZ, data.c_str(), static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
 }
 
 } // namespace
@@ -188,10 +199,8 @@ RegStatus WindowsRegistryStore::readDword(const std::string &key, const std::str
                                           std::uint32_t &value) const
 {
     std::wstring wname;
-    if (!valueName(name, wname))
-        return RegStatus::Failed;
     OpenKey opened;
-    if (const RegStatus s = openKey(key, KEY_QUERY_VALUE, opened); s != RegStatus::Ok)
+    if (const RegStatus s = openValue(key, name, false, KEY_QUERY_VALUE, opened, wname); s != RegStatus::Ok)
         return s;
     DWORD type = 0;
     DWORD data = 0;
@@ -210,27 +219,15 @@ RegStatus WindowsRegistryStore::readDword(const std::string &key, const std::str
 
 RegStatus WindowsRegistryStore::writeDword(const std::string &key, const std::string &name, std::uint32_t value)
 {
-    std::wstring wname;
-    if (!valueName(name, wname))
-        return RegStatus::Failed;
-    OpenKey opened;
-    if (const RegStatus s = openOrCreateKey(key, KEY_SET_VALUE, opened); s != RegStatus::Ok)
-        return RegStatus::Failed;
     const DWORD data = value;
-    return RegSetValueExW(opened.get(), wname.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE *>(&data),
-                          sizeof data)
-            == ERROR_SUCCESS
-        ? RegStatus::Ok
-        : RegStatus::Failed;
+    return setValue(key, name, REG_DWORD, &data, sizeof data);
 }
 
 RegStatus WindowsRegistryStore::deleteValue(const std::string &key, const std::string &name)
 {
     std::wstring wname;
-    if (!valueName(name, wname))
-        return RegStatus::Failed;
     OpenKey opened;
-    if (const RegStatus s = openKey(key, KEY_SET_VALUE, opened); s != RegStatus::Ok)
+    if (const RegStatus s = openValue(key, name, false, KEY_SET_VALUE, opened, wname); s != RegStatus::Ok)
         return s;
     return status(RegDeleteValueW(opened.get(), wname.c_str()));
 }

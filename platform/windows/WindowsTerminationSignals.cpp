@@ -3,6 +3,8 @@
 // hidden top-level window) and the console's Ctrl+C, Ctrl+Break and close.
 #include "platform/TerminationSignals.h"
 
+#include "platform/windows/HiddenWindow.h"
+
 #include <QMetaObject>
 
 #include <windows.h>
@@ -60,22 +62,12 @@ BOOL WINAPI consoleHandler(DWORD event)
 WindowsTerminationSignals::WindowsTerminationSignals(QObject *parent)
     : TerminationSignals(parent)
 {
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kWindowClass;
-        return RegisterClassExW(&wc);
-    }();
     // The first object catches the requests; another one stays deaf.
     WindowsTerminationSignals *none = nullptr;
     if (!g_current.compare_exchange_strong(none, this))
         return;
     // Top-level: only those hear of the session's end.
-    if (atom)
-        m_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"Vantor session", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_window = hiddenwindow::create(kWindowClass, windowProc, this, false);
     SetConsoleCtrlHandler(consoleHandler, TRUE);
 }
 
@@ -85,8 +77,7 @@ WindowsTerminationSignals::~WindowsTerminationSignals()
     if (!g_current.compare_exchange_strong(self, nullptr))
         return;
     SetConsoleCtrlHandler(consoleHandler, FALSE);
-    if (m_window)
-        DestroyWindow(m_window);
+    hiddenwindow::destroy(m_window);
 }
 
 } // namespace
