@@ -25,6 +25,7 @@ add_library(vantor_platform STATIC
   FileDisplayName.h windows/WindowsFileDisplayName.cpp
   DataFolder.h DataFolderRule.cpp windows/WindowsDataFolder.cpp
   TerminationSignals.h windows/WindowsTerminationSignals.cpp
+  DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
@@ -33,4 +34,4 @@ target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AN
 # The registry and access tokens through advapi32, window messages through
 # user32, adapters through IP Helper; the stored proxy password is encrypted
 # with CNG.
-target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 iphlpapi bcrypt)
+target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 oleaut32 uuid iphlpapi bcrypt)
