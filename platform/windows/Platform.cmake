@@ -19,8 +19,11 @@ add_library(vantor_platform STATIC
   SystemInfo.h windows/WindowsSystemInfo.h windows/WindowsSystemInfo.cpp
   CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
   SuiteEnvironment.h SuiteEnvironment.cpp
-  PlatformObjects.h windows/WindowsPlatformObjects.cpp
+  ExecutableName.h PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ProgramStart.h ProgramStart.cpp
+  EndOfSupportMarker.h EndOfSupportMarker.cpp
+  VersionInfoFetch.h VersionInfoFetch.cpp
+  BinaryFileVersionReader.h
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
   NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp
@@ -31,7 +34,7 @@ add_library(vantor_platform STATIC
   DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
-target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
+target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)
 target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601)
 # The registry and access tokens through advapi32, window messages through
