@@ -7,6 +7,7 @@
 #include "platform/NetworkAdapters.h"
 #include "platform/ProcessFinder.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ShellIntegration.h"
 #include "platform/SystemInfo.h"
 #include "platform/registry/RegistryStore.h"
 
@@ -35,5 +36,7 @@ std::unique_ptr<ProgramLauncher> makeProgramLauncher();
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher);
 // What the tray icon's double-click asks of the desktop.
 std::unique_ptr<DesktopActions> makeDesktopActions();
+// Autostart and the ".vxf" association of the tray launcher at `launcherPath`.
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry);
 
 } // namespace vantor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/linux/XdgShellIntegration.h"
 #include "platform/linux/SystemDesktopActions.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxInstanceLock.h"
@@ -55,6 +56,11 @@ std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher)
 std::unique_ptr<DesktopActions> makeDesktopActions()
 {
     return std::make_unique<SystemDesktopActions>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<XdgShellIntegration>(launcherPath, registry);
 }
 
 } // namespace vantor

@@ -32,6 +32,7 @@ add_library(vantor_platform STATIC
   DataFolder.h DataFolderRule.cpp windows/WindowsDataFolder.cpp
   TerminationSignals.h windows/WindowsTerminationSignals.cpp
   DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
+  LockKeys.h windows/WindowsLockKeys.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)

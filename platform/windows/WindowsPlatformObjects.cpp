@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/windows/WindowsShellIntegration.h"
 #include "platform/windows/WindowsDesktop.h"
 #include "platform/windows/WindowsInstanceLock.h"
 #include "platform/windows/WindowsMessageBus.h"
@@ -55,6 +56,11 @@ std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &)
 std::unique_ptr<DesktopActions> makeDesktopActions()
 {
     return std::make_unique<WindowsDesktopActions>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<WindowsShellIntegration>(launcherPath, registry);
 }
 
 } // namespace vantor

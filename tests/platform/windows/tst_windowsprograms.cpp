@@ -16,6 +16,8 @@ private slots:
         QTest::addColumn<QString>("usage");
         QTest::addRow("vantor") << QStringLiteral(VANTOR_VANTOR) << QStringLiteral("vantor")
                                 << QStringLiteral("Usage: vantor [-startup | -open FILE | -edit FILE]");
+        QTest::addRow("vantorc") << QStringLiteral(VANTOR_VANTORC) << QStringLiteral("vantorc")
+                                 << QStringLiteral("Usage: vantorc -open FILE | -new_file");
         QTest::addRow("vantorv") << QStringLiteral(VANTOR_VANTORV) << QStringLiteral("vantorv")
                                  << QStringLiteral("Usage: vantorv -show");
         QTest::addRow("scriptsmith") << QStringLiteral(VANTOR_SCRIPTSMITH) << QStringLiteral("scriptsmith")
