@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
         system,
         coordinator,
         launcher,
-        {},
+        recentDocuments(),
         [] { QCoreApplication::processEvents(); },
         [&runner] { runner.cleanTempFiles(); },
     };

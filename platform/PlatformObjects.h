@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vantor {
@@ -36,6 +37,9 @@ std::unique_ptr<ProgramLauncher> makeProgramLauncher();
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher);
 // What the tray icon's double-click asks of the desktop.
 std::unique_ptr<DesktopActions> makeDesktopActions();
+// Adds a file to the shell's recent documents; nothing where the desktop
+// keeps no such list for the suite (Linux: an empty function).
+std::function<void(const QString &path)> recentDocuments();
 // Autostart and the ".vxf" association of the tray launcher at `launcherPath`.
 std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry);
 

@@ -63,4 +63,9 @@ std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPa
     return std::make_unique<XdgShellIntegration>(launcherPath, registry);
 }
 
+std::function<void(const QString &)> recentDocuments()
+{
+    return {};
+}
+
 } // namespace vantor

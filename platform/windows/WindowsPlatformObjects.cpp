@@ -11,6 +11,12 @@
 #include "platform/windows/WindowsRegistryStore.h"
 #include "platform/windows/WindowsSystemInfo.h"
 
+#include <QDir>
+
+#include <windows.h>
+
+#include <shlobj.h>
+
 namespace vantor {
 
 std::unique_ptr<RegistryStore> makeUserRegistry()
@@ -61,6 +67,14 @@ std::unique_ptr<DesktopActions> makeDesktopActions()
 std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
 {
     return std::make_unique<WindowsShellIntegration>(launcherPath, registry);
+}
+
+std::function<void(const QString &)> recentDocuments()
+{
+    return [](const QString &path) {
+        const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
+        SHAddToRecentDocs(SHARD_PATHW, file.c_str());
+    };
 }
 
 } // namespace vantor
