@@ -46,7 +46,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <memory>
 
 using namespace vantor;
@@ -131,7 +133,9 @@ int main(int argc, char *argv[])
     // and a thread's own heap grows in steps of a few pages (an mprotect
     // each); the main heap grows in one move of its end. A large tree then
     // loads about a sixth faster. The threads seldom allocate at the same time.
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))

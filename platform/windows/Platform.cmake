@@ -33,6 +33,10 @@ add_library(vantor_platform STATIC
   TerminationSignals.h windows/WindowsTerminationSignals.cpp
   DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
   LockKeys.h windows/WindowsLockKeys.cpp
+  CoreDumps.h windows/WindowsCoreDumps.cpp
+  ConnectionSources.h ConnectionSources.cpp
+  FileChangeWatcher.h FileChangeWatcher.cpp
+  LoginStore.h LoginStore.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)
@@ -42,3 +46,5 @@ target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AN
 # user32, adapters through IP Helper; the stored proxy password is encrypted
 # with CNG.
 target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 oleaut32 uuid iphlpapi bcrypt)
+# Logins live in the Credential Manager, reached through QtKeychain.
+target_link_libraries(vantor_platform PRIVATE Qt6Keychain::Qt6Keychain)

@@ -13,7 +13,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace vantor {
 
@@ -31,40 +34,95 @@ bool missing(DWORD error)
 
 } // namespace
 
-FileReadResult readFileBytes(const std::string &path)
+FileInPieces::FileInPieces(const std::string &path)
 {
-    FileReadResult result;
     HANDLE file = CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        result.outcome = missing(error) ? FileReadOutcome::Missing : FileReadOutcome::CannotOpen;
-        result.error = static_cast<int>(error);
-        return result;
+        m_result.outcome = missing(error) ? FileReadOutcome::Missing : FileReadOutcome::CannotOpen;
+        m_result.error = static_cast<int>(error);
+        return;
     }
-    if (GetFileType(file) != FILE_TYPE_DISK) {
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
         CloseHandle(file);
-        result.outcome = FileReadOutcome::CannotOpen;
-        return result;
+        m_result.outcome = FileReadOutcome::CannotOpen;
+        return;
     }
-    char buffer[65536];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            result.outcome = FileReadOutcome::CannotRead;
-            result.error = static_cast<int>(GetLastError());
-            result.bytes.clear();
-            break;
+    m_sizeHint = size.QuadPart > 0 ? static_cast<std::size_t>(size.QuadPart) : 0;
+    m_fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY | _O_RDONLY);
+    if (m_fd < 0) {
+        CloseHandle(file);
+        m_result.outcome = FileReadOutcome::CannotOpen;
+    }
+}
+
+FileInPieces::~FileInPieces()
+{
+    if (m_fd >= 0)
+        ::_close(m_fd);
+}
+
+std::size_t FileInPieces::read(char *out, std::size_t size)
+{
+    while (m_fd >= 0) {
+        const int n = ::_read(m_fd, out, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+        if (n > 0)
+            return static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_result.error = errno;
+            m_result.outcome = FileReadOutcome::CannotRead;
         }
-        if (got == 0)
-            break;
-        result.bytes.append(buffer, got);
+        ::_close(m_fd);
+        m_fd = -1;
     }
-    CloseHandle(file);
+    return 0;
+}
+
+namespace {
+
+FileReadResult readPieces(const std::string &path, const FilePieceReader &onPiece,
+                          const std::function<void(std::size_t)> &sizeHint)
+{
+    FileInPieces file(path);
+    if (!file.result().ok())
+        return file.result();
+    if (sizeHint && file.sizeHint() > 0)
+        sizeHint(file.sizeHint());
+    std::vector<char> buffer(kReadPiece);
+    while (const std::size_t n = file.read(buffer.data(), buffer.size()))
+        onPiece(std::string_view(buffer.data(), n));
+    return file.result();
+}
+
+} // namespace
+
+FileReadResult readFileBytes(const std::string &path)
+{
+    std::string bytes;
+    FileReadResult result = readPieces(
+        path, [&bytes](std::string_view piece) { bytes.append(piece); },
+        [&bytes](std::size_t size) { bytes.reserve(size); });
+    if (result.ok())
+        result.bytes = std::move(bytes);
     return result;
 }
 
+FileReadResult readFileInPieces(const std::string &path, const FilePieceReader &onPiece)
+{
+    return readPieces(path, onPiece, nullptr);
+}
+
 AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options)
+{
+    return writeFileAtomically(path, [bytes](const FilePieceWriter &write) { return write(bytes); }, options);
+}
+
+AtomicWriteResult writeFileAtomically(const std::string &path, const FileProducer &produce,
                                       const AtomicWriteOptions &options)
 {
     AtomicWriteResult result;
@@ -93,28 +151,48 @@ AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view 
         DeleteFileW(temp.c_str());
         return result;
     }
-    const FileWriteStep write = options.write ? options.write : [](int f, const char *data, std::size_t size) {
-        return static_cast<long>(::_write(f, data, static_cast<unsigned>(size)));
+    const FileWriteStep step = options.write ? options.write : [](int f, const char *data, std::size_t size) {
+        return static_cast<long>(::_write(f, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30))));
     };
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const long n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            result.error = errno;
-            ok = false;
-        } else {
+    int writeError = 0;
+    const FilePieceWriter write = [&](std::string_view piece) {
+        if (writeError != 0)
+            return false;
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            const long n = step(fd, piece.data() + done, piece.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                writeError = errno != 0 ? errno : EIO;
+                return false;
+            }
             done += static_cast<std::size_t>(n);
         }
+        return true;
+    };
+    const auto fail = [&](int error) {
+        ::_close(fd);
+        DeleteFileW(temp.c_str());
+        result.error = error;
+        return result;
+    };
+    bool produced = false;
+    try {
+        produced = produce(write);
+    } catch (...) {
+        fail(0);
+        throw;
     }
-    ok = ok && ::_commit(fd) == 0;
+    if (writeError != 0)
+        return fail(writeError);
+    if (!produced)
+        return fail(EOVERFLOW);
+    bool ok = ::_commit(fd) == 0;
     ok = ::_close(fd) == 0 && ok;
     ok = ok && MoveFileExW(temp.c_str(), target.toStdWString().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {
-        if (result.error == 0)
-            result.error = static_cast<int>(GetLastError());
+        result.error = static_cast<int>(GetLastError());
         DeleteFileW(temp.c_str());
         return result;
     }

@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("usage");
         QTest::addRow("vantor") << QStringLiteral(VANTOR_VANTOR) << QStringLiteral("vantor")
-                                << QStringLiteral("Usage: vantor [-startup | -open FILE | -edit FILE]");
+                                << QStringLiteral("Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]");
         QTest::addRow("vantorc") << QStringLiteral(VANTOR_VANTORC) << QStringLiteral("vantorc")
                                  << QStringLiteral("Usage: vantorc -open FILE | -new_file");
         QTest::addRow("vantorv") << QStringLiteral(VANTOR_VANTORV) << QStringLiteral("vantorv")
