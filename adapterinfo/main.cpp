@@ -2,7 +2,9 @@
 // Vantori: the details of one network adapter, opened from the tray
 // launcher's "IP Addresses" submenu.
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -13,6 +15,7 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "platform/Windows1252.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
@@ -49,6 +52,10 @@ int main(int argc, char *argv[])
     DBusMessageBus bus(system.userName());
     QtDialogService dialogs;
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(toWindows1252(message));
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantori), system, processes, bus, launcher, dialogs,
                                  settings);
@@ -72,6 +79,7 @@ int main(int argc, char *argv[])
     if (font.family().isEmpty())
         font = QApplication::font();
     AdapterDetailsWindow window(adapters, font);
+    addHelpKey(window, help::kAdapterDetails, system.programFolder(), launcher, dialogs);
     window.listen(bus);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
     if (tracing) {

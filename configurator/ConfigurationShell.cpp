@@ -6,6 +6,7 @@
 #include "core/NodeText.h"
 #include "core/SuitePrograms.h"
 #include "core/TreeFile.h"
+#include "gui/HelpPages.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -81,6 +82,7 @@ ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages,
     m_keywordTipTimer.setSingleShot(true);
     m_keywordTipTimer.setInterval(3000);
 
+    connect(&m_fileWatcher, &FileChangeWatcher::changed, this, &ConfigurationShell::onFileChangedOnDisk);
     connect(m_editor.get(), &TreeEditor::treeModified, this, [this] {
         if (!m_loading && !m_closing)
             setFileModified(true);
@@ -239,6 +241,8 @@ bool ConfigurationShell::clearTreeIfAllowed()
     m_pages.clearEditors();
     m_pages.selectFirstColorScheme();
     m_currentFile.clear();
+    m_diskIdentity = FileIdentity();
+    m_fileWatcher.watch(QString());
     m_settings.LastVXFFile.clear();
     setNodeModified(false);
     emitCaption();
@@ -282,12 +286,15 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
+        noteDiskFile(path, read.bytes);
         m_settings.LastVXFFile = toWindows1252(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
         // not the one Save writes to: saving the shortened tree over it
         // would throw away what could not be read.
         m_currentFile.clear();
+        m_diskIdentity = FileIdentity();
+        m_fileWatcher.watch(QString());
         m_settings.LastVXFFile = toWindows1252(path);
     }
     setFileModified(false);
@@ -303,6 +310,15 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
 
 bool ConfigurationShell::saveTreeFile(const QString &path)
 {
+    // Another program wrote the file since this window read it: its change
+    // is not written over without asking.
+    if (path == m_currentFile && changedOnDisk(path, m_diskIdentity)) {
+        switch (askBeforeOverwriting(path)) {
+        case OverwriteAnswer::Reloaded: return true;
+        case OverwriteAnswer::Cancel: return false;
+        case OverwriteAnswer::SaveOver: break;
+        }
+    }
     std::string bytes;
     AtomicWriteOptions options;
     // Macros may hold passwords: a new tree file is the user's alone; an
@@ -313,8 +329,77 @@ bool ConfigurationShell::saveTreeFile(const QString &path)
         m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
         return false;
     }
+    if (path == m_currentFile)
+        noteDiskFile(path, bytes);
     saveSettingsAndNotify();
     return true;
+}
+
+void ConfigurationShell::noteDiskFile(const QString &path, std::string_view bytes)
+{
+    m_diskIdentity = FileIdentity::of(path, bytes);
+    m_fileWatcher.watch(path);
+}
+
+ConfigurationShell::OverwriteAnswer ConfigurationShell::askBeforeOverwriting(const QString &path)
+{
+    MessageRequest request;
+    request.icon = MessageIcon::Warning;
+    request.text = "The file '" + displayName(path) +
+                   "' was changed by another program since it was opened here.\r"
+                   "Reload it and lose the changes made here, or save over the other program's changes?";
+    request.buttons = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel};
+    request.buttonCaptions = {"&Reload", "&Save over it"};
+    request.defaultButton = DialogButton::Cancel;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.showMessage(request);
+    m_askingAboutChange = false;
+    if (answer == DialogButton::No)
+        return OverwriteAnswer::SaveOver;
+    if (answer != DialogButton::Yes)
+        return OverwriteAnswer::Cancel;
+    reloadFile(path);
+    return OverwriteAnswer::Reloaded;
+}
+
+void ConfigurationShell::onFileChangedOnDisk()
+{
+    const QString path = m_currentFile;
+    if (path.isEmpty() || m_closing || m_askingAboutChange || !changedOnDisk(path, m_diskIdentity))
+        return;
+    // Pending edits are asked about when they are saved.
+    if (m_fileModified || m_nodeModified)
+        return;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.message(
+        MessageIcon::Confirmation,
+        "The file '" + displayName(path) + "' was changed by another program.\rDo you want to reload it?",
+        {DialogButton::Yes, DialogButton::No});
+    m_askingAboutChange = false;
+    if (answer != DialogButton::Yes) {
+        // Asked once per change: the next question comes with the next change.
+        if (QFileInfo::exists(path)) {
+            const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
+            if (read.ok())
+                m_diskIdentity = FileIdentity::of(path, read.bytes);
+        }
+        return;
+    }
+    if (m_fileModified || m_nodeModified)
+        return; // edited while the question was open
+    reloadFile(path);
+}
+
+void ConfigurationShell::reloadFile(QString path)
+{
+    // The edits made here are dropped: the user chose the file's state.
+    setNodeModified(false);
+    setFileModified(false);
+    if (!clearTreeIfAllowed())
+        return;
+    loadTreeFile(path);
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    requestRefresh();
 }
 
 void ConfigurationShell::saveSettingsAndNotify()
@@ -389,6 +474,8 @@ void ConfigurationShell::saveAs()
     if (!chosen)
         return;
     m_currentFile = QFileInfo(*chosen).absoluteFilePath();
+    // The file chosen here is written over by choice (the dialog asked).
+    m_diskIdentity = FileIdentity();
     m_settings.LastVXFFile = toWindows1252(m_currentFile);
     emitCaption();
     save();
@@ -640,14 +727,21 @@ void ConfigurationShell::showHelpFile(const QString &file, int context)
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
-    // The suite's pages carry an anchor per help context; Tera Term's help
-    // file is opened as it is.
+    // The suite's pages carry an anchor per help context, each on the page
+    // of its topic; Tera Term's help file is opened as it is.
     if (file.endsWith(QLatin1String(".html")))
-        url.setFragment(QStringLiteral("context-%1").arg(context));
+        url = helpPageFor(QFileInfo(file).absolutePath(), context);
     m_services.launcher.open(url.toString());
 }
 
-void ConfigurationShell::showHelp() { showHelpFile(helpFile(), kHelpContents); }
+QUrl ConfigurationShell::helpTarget(int context) const
+{
+    return helpPageFor(QFileInfo(helpFile()).absolutePath(), context);
+}
+
+void ConfigurationShell::showHelpContext(int context) { showHelpFile(helpFile(), context); }
+
+void ConfigurationShell::showHelp() { showHelpContext(kHelpContents); }
 
 void ConfigurationShell::showMacroHelp() { showHelpFile(macroHelpFile(), kMacroHelpContext); }
 

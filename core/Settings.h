@@ -114,6 +114,10 @@ struct Settings {
 
     // Ours: base address of the update service and product web site.
     std::string UpdateServiceAddress;
+    // Ours: the tray launcher's hotkey of the find window (0: none), and how
+    // many recently run nodes its menu shows (0: none).
+    std::int32_t FindHotKeyValue = 0;
+    std::int32_t RecentCount = 0;
 
     bool operator==(const Settings &) const = default;
 };

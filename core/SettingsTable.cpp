@@ -46,6 +46,13 @@ struct Row : SettingDef {
         r.flags |= SettingWrittenBack;
         return r;
     }
+    // A value this suite adds (see SettingAddedBySuite).
+    constexpr Row added(std::uint8_t more = 0) const
+    {
+        Row r = *this;
+        r.flags |= SettingAddedBySuite | more;
+        return r;
+    }
     // The value is a file name (see SettingHoldsPath).
     constexpr Row path() const
     {
@@ -199,6 +206,19 @@ constexpr SettingDef kTable[] = {
     text("UpdateServiceAddress", &S::UpdateServiceAddress, C | T | V, 0, kDefaultUpdateServiceAddress,
          R::ServiceAddress, D::Literal, SettingAddedBySuite)
         .tray(36, TrayTake::ByRule),
+    // The find window's hotkey, off unless the user sets it; the number of
+    // recently run nodes above the tree in the tray menu.
+    number("FindHotKeyValue", &S::FindHotKeyValue, T, 0, 0, 0, kHotKeyMask, R::HotKey).added().tray(37),
+    number("RecentCount", &S::RecentCount, T, 0, 5, 0, 20, R::Clamp).added().tray(38, TrayTake::ByRule),
+    // Node paths, one a line (CR LF), each read and written when it changes:
+    // the last nodes run from the tray launcher, newest first; the favourites,
+    // set in the configuration utility and the find window; the folder whose
+    // login quick connect used last; the nodes a "vantor -run" or "vxf run"
+    // hands to the running tray launcher, each "tree file TAB node path".
+    unkept("RecentNodes", SettingType::String, T, T).added(SettingOnDemand),
+    unkept("FavouriteNodes", SettingType::String, C | T, C | T).added(SettingOnDemand),
+    unkept("QuickConnectFolder", SettingType::String, T, T).added(SettingOnDemand),
+    unkept("RunNodePaths", SettingType::String, T, T).added(SettingOnDemand),
 };
 
 // Each sequence numbers its rows 1, 2, 3, ... without a gap or a repeat, so a

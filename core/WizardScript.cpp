@@ -230,16 +230,6 @@ bool isValidPortNumber(std::string_view text, bool serialPort)
     return value >= 1 && value <= (serialPort ? 256 : 65535);
 }
 
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string withTreeFileExtension(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');

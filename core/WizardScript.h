@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Ascii.h"
 #include "core/LocalTime.h"
 #include "core/NodeRecord.h"
 
@@ -68,8 +69,6 @@ bool isValidHostName(std::string_view hostName);
 // A port: decimal digits only (no sign, no blanks), within 1..256 for a
 // serial port and 1..65535 otherwise.
 bool isValidPortNumber(std::string_view text, bool serialPort);
-// Text without leading and trailing control characters and blanks.
-std::string_view trimBlanks(std::string_view text);
 // The tree file path as the wizard uses it: unless its extension (from the
 // last "." after the last "/") is ".VXF" in any letter case, ".VXF" is
 // appended.

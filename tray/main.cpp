@@ -33,6 +33,12 @@
 #include "platform/EndOfSupportMarker.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/VersionInfoFetch.h"
+#include "platform/FileDisplayName.h"
+#include "platform/LocalPath.h"
+#include "core/NodeFinder.h"
+#include "core/RunRequests.h"
+#include "core/Settings.h"
+#include "core/TreeFile.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -63,6 +69,31 @@ void trace(const QString &line)
 {
     std::fprintf(stderr, "vantor: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+// "-run" handed to the running launcher, which shows a balloon when the
+// node is not there. This process can tell too, from the same tree file:
+// a line on standard error and exit status 1.
+int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
+{
+    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
+    const std::string typed = toWindows1252(typedPath);
+    const std::optional<std::string> path = canonicalNodePath(typed);
+    std::string problem;
+    if (!path) {
+        problem = notANodePathText(typed);
+    } else {
+        NodeList data;
+        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
+        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
+                                                : toWindows1252(fileDisplayName(file));
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
+            problem = noSuchNodeText(*path, name);
+    }
+    if (problem.empty())
+        return 0;
+    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    return 1;
 }
 
 } // namespace
@@ -115,7 +146,7 @@ int main(int argc, char *argv[])
     arguments.removeFirst();
     const TrayStartupResult started = startup.run(arguments);
     if (!started.run)
-        return 0;
+        return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
     // The panel may come up after the autostart programs. The offscreen
     // platform (tests, headless checks) has no desktop to wait for.
@@ -134,6 +165,7 @@ int main(int argc, char *argv[])
     QtTrayIconView trayIcon;
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
+    const std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
     SystemDesktopActions desktop;
     EndOfSupportMarker marker(registry);
     const TrayServices services{
@@ -156,6 +188,7 @@ int main(int argc, char *argv[])
         [](const std::string &address, const Settings &values) {
             return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
         },
+        findHotkey.get(),
     };
 
     TrayController form(services, started);
@@ -181,6 +214,11 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
     QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
                      &TrayController::onTerminationRequested);
+    // A node asked for by name that is not there: the balloon's text here too.
+    QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
+        std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    });
     if (tracing) {
         QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
             trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));

@@ -3,7 +3,9 @@
 // it to a tree file. It takes no arguments, needs no other program of the
 // suite and runs as often as the user starts it.
 #include "platform/Windows1252.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
@@ -63,6 +65,7 @@ int main(int argc, char *argv[])
                              launcher.open(url.toString());
                          }});
     dialogs.setParentWindow(&window);
+    addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

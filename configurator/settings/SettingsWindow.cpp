@@ -205,9 +205,7 @@ void SettingsWindow::help()
     for (const PageEntry &entry : m_entries)
         if (entry.key == currentPageKey())
             context = entry.helpContext;
-    QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment(QStringLiteral("context-%1").arg(context));
-    m_shell.services().launcher.open(url.toString());
+    m_shell.services().launcher.open(m_shell.helpTarget(context).toString());
 }
 
 void SettingsWindow::selectPage(int key)

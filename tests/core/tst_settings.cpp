@@ -534,6 +534,11 @@ private slots:
         QTest::addRow("ShowWelcomeBalloon absent") << QByteArray("ShowWelcomeBalloon") << "none" << QByteArray() << QByteArray("");
         QTest::addRow("Counter as string") << QByteArray("Counter") << "string" << QByteArray("12") << QByteArray("0");
         QTest::addRow("Counter") << QByteArray("Counter") << "dword" << QByteArray("12") << QByteArray("12");
+        QTest::addRow("RecentCount absent") << QByteArray("RecentCount") << "none" << QByteArray() << QByteArray("5");
+        QTest::addRow("RecentCount 0") << QByteArray("RecentCount") << "dword" << QByteArray("0") << QByteArray("0");
+        QTest::addRow("RecentCount clamped") << QByteArray("RecentCount") << "dword" << QByteArray("99") << QByteArray("20");
+        QTest::addRow("FindHotKeyValue absent") << QByteArray("FindHotKeyValue") << "none" << QByteArray() << QByteArray("0");
+        QTest::addRow("FindHotKeyValue") << QByteArray("FindHotKeyValue") << "dword" << QByteArray("49222") << QByteArray("49222");
     }
     void trayLoad()
     {
@@ -690,6 +695,8 @@ private slots:
         QTest::addColumn<QByteArray>("result"); // the value as loaded, or a piece of the message
         QTest::addColumn<bool>("ok");
         QTest::addRow("port") << QByteArray("ProxyPort") << QByteArray("3128") << QByteArray("3128") << true;
+        QTest::addRow("recent count 21") << QByteArray("RecentCount") << QByteArray("21") << QByteArray("from 0 to 20") << false;
+        QTest::addRow("find hotkey modifier only") << QByteArray("FindHotKeyValue") << QByteArray("0x4000") << QByteArray("virtual-key") << false;
         QTest::addRow("port 0") << QByteArray("ProxyPort") << QByteArray("0") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port 70000") << QByteArray("ProxyPort") << QByteArray("70000") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port text") << QByteArray("ProxyPort") << QByteArray("80a") << QByteArray("whole number") << false;

@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeView>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -230,7 +231,12 @@ private slots:
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             selectedFilter = dialog->selectedNameFilter();
-            dialog->selectFile(dir.filePath("backup"));
+            // Typed, as a user does: selectFile() leaves the name field
+            // alone while it has the focus, which it has whenever the
+            // application is active.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.filePath("backup"));
             QMetaObject::invokeMethod(dialog, "accept");
         });
 

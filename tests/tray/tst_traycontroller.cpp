@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <limits>
 #include <optional>
 
@@ -380,6 +382,29 @@ private slots:
         QCOMPARE(pictures.last(), TrayIconView::Picture::Normal);
     }
 
+    // A tree file written elsewhere (no broadcast: another machine, a program
+    // of its own) is reread once; a touch that leaves it as it was is not.
+    void treeFileChangedOnDiskIsReread()
+    {
+        Rig rig;
+        const QString file = rig.writeTree("Shared.vxf", treeFileBytes({{1, "a", "x"}}));
+        rig.useTree(file);
+        rig.create();
+        QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
+        // Replaced the way every save replaces it: a new file renamed over it.
+        const QString temporary = rig.path("Shared.vxf.new");
+        writeFile(temporary, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}));
+        QVERIFY(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 2);
+        QTest::qWait(2 * TrayController::kReloadDelay);
+        QCOMPARE(loads.count(), 1);
+        // Written in place, a second time: the watch still follows the path.
+        writeFile(file, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c", "z"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 3);
+    }
+
     void emptyTree()
     {
         Rig rig;
@@ -389,8 +414,8 @@ private slots:
         QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
         QVERIFY(rig.dialogs.shown().isEmpty());
         QVERIFY(rig.icon.balloons().isEmpty());
-        // Only the fixed items, up to the separator after "IP Addresses".
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        // Only the fixed items, from "Find connection ..." to the separator after "IP Addresses".
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
     }
 
     // A tree that cannot be loaded: its message, an empty menu, the file forgotten.
@@ -414,7 +439,7 @@ private slots:
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
         QCOMPARE(rig.form->currentFile(), std::string());
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
         const QList<MessageRequest> messages = rig.dialogs.messages();
         if (warning.isEmpty()) {
             QVERIFY(messages.isEmpty());
