@@ -197,7 +197,7 @@ private:
     void onShutdown();
     void openFileFromMessage();
     // The current file as it now is on disk; watches it.
-    void noteDiskFile(const QString &path, std::string_view bytes);
+    void noteDiskFile(const QString &path, const FileIdentity &identity);
     // Someone else wrote the current file: Save asks (reload, save over it,
     // cancel); while nothing is pending, a change offers to reload.
     enum class OverwriteAnswer { Reloaded, SaveOver, Cancel };
@@ -206,11 +206,11 @@ private:
     // By value: callers may hand in m_currentFile, which the reload clears on the way.
     void reloadFile(QString path);
     void noteSelectedNodeIndex();
-    void showTreeFileMessage(int kind, const std::string &text);
+    void showTreeFileMessage(const FileMessage &message);
     void showHelpFile(const QString &file, int context);
     void emitCaption();
     void emitSelectionText();
-    std::string displayName(const QString &path) const;
+    QString displayName(const QString &path) const;
 
     ShellServices m_services;
     NodePages &m_pages;

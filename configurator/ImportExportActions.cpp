@@ -26,7 +26,7 @@ ImportExportActions::ImportExportActions(MainWindow &window)
     m_backup = std::make_unique<TeraTermBackup>(TeraTermBackup::Services{
         services.settings,
         services.dialogs,
-        [&shell] { return shell.settings().Path2TeraTerm; },
+        [&shell] { return shell.settings().Path2TeraTerm.bytes(); },
         services.system.programFolder(),
         currentLocalTime,
     });

@@ -24,15 +24,10 @@ namespace vantor {
 
 namespace {
 
-void showTreeFileMessage(DialogService &dialogs, const TreeFileMessage &m)
-{
-    dialogs.message(m.kind == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, m.text);
-}
 
-// A report of several lines for a message box: lines end in a single CR;
-// texts this code page lacks show as "?" there, and the lines are cut at a
-// length a box can hold.
-std::string messageText(const std::string &utf8)
+// A report of several lines for a message box: lines end in a single CR,
+// and a long report is cut at a length a box can hold.
+QString messageText(const std::string &utf8)
 {
     QStringList lines = QString::fromStdString(utf8).split(QLatin1Char('\n'));
     constexpr int kMostLines = 30;
@@ -41,7 +36,7 @@ std::string messageText(const std::string &utf8)
         lines = lines.mid(0, kMostLines);
         lines << QStringLiteral("... and %1 more").arg(more);
     }
-    return toWindows1252(lines.join(QLatin1Char('\r')));
+    return lines.join(QLatin1Char('\r'));
 }
 
 const char *sourceCaption(ImportSource source)
@@ -83,9 +78,9 @@ std::string ImportExportCommands::renamedMessage(int count)
     return head + " renamed to avoid duplicate names among siblings.";
 }
 
-std::string ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
+QString ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
 {
-    return "Cannot open file \"" + toWindows1252(path) + "\". " + std::strerror(error);
+    return QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool ImportExportCommands::importConnections()
@@ -104,14 +99,14 @@ bool ImportExportCommands::importConnections()
         return false;
     }
 
-    const std::string name = toWindows1252(fileDisplayName(path));
+    const QString name = fileDisplayName(path);
     const FileReadResult read = readFileBytes(localPathBytes(path));
     if (read.outcome == FileReadOutcome::Missing) {
-        showTreeFileMessage(dialogs, configuratorFileMissingMessage(name));
+        dialogs.fileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
     if (!read.ok()) {
-        showTreeFileMessage(dialogs, configuratorCannotOpenMessage(name));
+        dialogs.fileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     }
     // The file is read into a tree of its own; its first-level connections
@@ -121,8 +116,11 @@ bool ImportExportCommands::importConnections()
     options.import = true;
     options.selectedNodeIndex = -1;
     const TreeLoadResult result = loadTreeFile(read.bytes, imported, options);
+    const auto readFailed = [&result](const std::string &n) {
+        return configuratorReadFailedMessage(result.read.status, n);
+    };
     if (result.read.status == TreeReadStatus::BadSignature) {
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
         return false;
     }
     std::vector<std::unique_ptr<TreeNode>> subtrees;
@@ -132,7 +130,7 @@ bool ImportExportCommands::importConnections()
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     // Nodes read before a damaged part stay, as with an open.
     if (!result.read.ok())
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
     m_shell.requestRefresh();
     if (renamed > 0)
         dialogs.warning(renamedMessage(renamed));
@@ -171,7 +169,7 @@ bool ImportExportCommands::exportConnections()
         if (written)
             m_shell.saveSettingsAndNotify();
         else
-            dialogs.error(configuratorWriteFailedMessage(toWindows1252(fileDisplayName(path))).text);
+            dialogs.fileMessage(withFileName(configuratorWriteFailedMessage, fileDisplayName(path)));
     }
     if (editor.isSelected(top))
         editor.setSelected(top, false);
@@ -265,7 +263,7 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
     // The preview: what is added and what is skipped, before anything is.
     MessageRequest preview;
     preview.icon = MessageIcon::Confirmation;
-    preview.text = messageText(importSummary(result, false)) + "\r\rAdd them to the tree?";
+    preview.text = messageText(importSummary(result, false)) + QStringLiteral("\r\rAdd them to the tree?");
     preview.buttons = {DialogButton::OK, DialogButton::Cancel};
     if (dialogs.showMessage(preview) != DialogButton::OK)
         return false;
@@ -350,7 +348,7 @@ bool ImportExportCommands::exportToProgram(ExportFormat format)
     write.newFileMode = 0600;
     const AtomicWriteResult written = writeFileAtomically(localPathBytes(path), result.text, write);
     if (!written.ok) {
-        dialogs.error("Error writing file " + toWindows1252(fileDisplayName(path)) + ".");
+        dialogs.fileMessage(withFileName(configuratorWriteFailedMessage, fileDisplayName(path)));
         return false;
     }
     dialogs.information(messageText(exportSummary(result)));

@@ -42,7 +42,7 @@ public:
     static std::string renamedMessage(int count);
     static constexpr const char *kUnsupportedFormatMessage = "Cannot import the file. Unsupported file format.";
     // The standard error text of a file that cannot be read.
-    static std::string cannotOpenFileMessage(const QString &path, int error);
+    static QString cannotOpenFileMessage(const QString &path, int error);
 
 public slots:
     // Each returns whether it changed anything.

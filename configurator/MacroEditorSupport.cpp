@@ -531,7 +531,7 @@ void MacroEditorSupport::openHelp(const QUrl &target)
 {
     const QString page = target.toLocalFile();
     if (!QFileInfo(page).isFile()) {
-        m_shell.services().dialogs.error("Help file '" + toWindows1252(page) + "' not found.");
+        m_shell.services().dialogs.error(QStringLiteral("Help file '") + page + QStringLiteral("' not found."));
         return;
     }
     m_shell.services().launcher.open(target.toString());

@@ -14,6 +14,7 @@
 #include "core/NodeText.h"
 #include "core/Settings.h"
 #include "gui/BringToFront.h"
+#include "platform/LocalPath.h"
 #include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -859,7 +860,7 @@ void MainWindow::onFileMenuAboutToShow()
     // Disabled as well when the printer list cannot be read (it is empty then).
     m_actions.value(QStringLiteral("mnPrinterSetup"))->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
     m_menus.value(QStringLiteral("mnTeraTermConfig"))
-        ->setEnabled(QFileInfo(latin(m_shell->settings().Path2TeraTerm)).isFile());
+        ->setEnabled(QFileInfo(fromFilePath(m_shell->settings().Path2TeraTerm)).isFile());
     m_actions.value(QStringLiteral("mnInfo"))
         ->setText(QStringLiteral("Information for ") + m_shell->fileLabel() + QStringLiteral(" ..."));
 }

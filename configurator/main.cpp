@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -93,7 +94,7 @@ int main(int argc, char *argv[])
     SystemProgramLauncher launcher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(toWindows1252(message));
+        dialogs.error(message);
     });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
@@ -149,7 +150,7 @@ int main(int argc, char *argv[])
     if (tracing)
         trace(QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
-                  .arg(fromWindows1252(shell.settings().LastVXFFile)));
+                  .arg(fromFilePath(shell.settings().LastVXFFile)));
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();

@@ -29,7 +29,8 @@ struct WizardAnswers {
     SshAuthentication authentication = SshAuthentication::Unset;
     UserNameMethod userNameMethod = UserNameMethod::Unset;
     PasswordMethod passwordMethod = PasswordMethod::Unset;
-    // As typed: nothing is trimmed, quoted or escaped on the way into the script.
+    // As typed: nothing is trimmed. The script writes each as a TTL string (or,
+    // inside connect's options, an option value) that means exactly this text.
     std::string hostName;
     std::string port;
     std::string baudRate;

@@ -3,6 +3,7 @@
 
 #include "gui/QtDialogService.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
@@ -168,9 +169,9 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm.bytes());
     const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
-    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright.bytes());
     // The request names a missing Penwright "0"; the records then say "N/A".
     const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
         ? m_tray.values.UpdateServiceAddress
@@ -218,7 +219,7 @@ void TrayController::start()
     m_iconShown = true;
     const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
     for (const PendingBalloon &balloon : pending)
-        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
+        showBalloonText(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -420,21 +421,21 @@ void TrayController::loadSettings()
 
 QString TrayController::currentFilePath() const
 {
-    return pathFromLocalBytes(m_tray.values.LastVXFFile);
+    return fromFilePath(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
 {
     // Only this copy forgets it; the stored setting stays for the next start.
-    m_tray.values.LastVXFFile.clear();
+    m_tray.values.LastVXFFile = {};
 }
 
-void TrayController::treeFileMessage(const TreeFileMessage &message)
+void TrayController::treeFileMessage(const FileMessage &message)
 {
     switch (message.kind) {
     case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
     case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
-    case TreeFileMessageKind::Balloon: showTrayBalloon(message.text, false); break;
+    case TreeFileMessageKind::Balloon: showBalloonText(message.text, false); break;
     }
 }
 
@@ -451,6 +452,7 @@ struct TrayController::BackgroundLoad {
     bool exhausted = false; // the file asked for more memory than there is
     TreeReadResult result{};
     std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+    std::shared_ptr<std::vector<std::uint8_t>> markers = std::make_shared<std::vector<std::uint8_t>>();
     // The file's size and time before it was read: a later change rereads it.
     qint64 size = -1;
     qint64 modified = 0;
@@ -460,13 +462,18 @@ struct TrayController::BackgroundLoad {
         const QFileInfo info(path);
         size = info.size();
         modified = info.lastModified().toMSecsSinceEpoch();
-        const FileReadResult read = safefile::readFile(path);
-        readOk = read.ok();
+        // Read in pieces and decoded as they come: the file's bytes are
+        // never held whole beside the decoded tree.
+        FileInPieces file(QFile::encodeName(path).toStdString());
+        readOk = file.result().ok();
         // A file that asks for more memory than there is must not end the
         // launcher: it counts as a file that cannot be read.
         try {
-            if (readOk)
-                result = loadNodeArray(read.bytes, *data);
+            if (readOk) {
+                result = loadNodeArray([&file](char *out, std::size_t size) { return file.read(out, size); },
+                                       file.sizeHint(), *data, markers.get());
+                readOk = file.result().ok();
+            }
         } catch (const std::bad_alloc &) {
             exhausted = true;
         } catch (const std::length_error &) {
@@ -493,7 +500,7 @@ void TrayController::loadTree()
     const QFileInfo info(path);
     if (!info.isFile()) {
         forgetCurrentFile();
-        treeFileMessage(trayFileMissingMessage(toWindows1252(fileDisplayName(path))));
+        treeFileMessage(withFileName(trayFileMissingMessage, fileDisplayName(path)));
         finishLoad(none);
         return;
     }
@@ -540,20 +547,21 @@ void TrayController::finishLoad(BackgroundLoad &load)
     std::shared_ptr<NodeList> data = load.data ? std::move(load.data) : std::make_shared<NodeList>();
     bool loaded = false;
     if (!load.path.isEmpty()) {
-        const std::string name = toWindows1252(fileDisplayName(load.path));
+        const QString name = fileDisplayName(load.path);
         if (load.exhausted || !load.readOk) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
+            treeFileMessage(withFileName(trayCannotOpenMessage, name));
         } else if (!load.result.ok()) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayReadFailedMessage(load.result.status, name));
+            treeFileMessage(withFileName(
+                [&load](const std::string &n) { return trayReadFailedMessage(load.result.status, n); }, name));
         } else {
             loaded = true;
             if (m_announceNextLoad) {
                 m_announceNextLoad = false;
-                showTrayBalloon(trayLoadedMessage(name).text, false);
+                showBalloonText(withFileName(trayLoadedMessage, name).text, false);
             }
         }
     }
@@ -562,6 +570,8 @@ void TrayController::finishLoad(BackgroundLoad &load)
     m_loadedSize = loaded ? load.size : -1;
     m_loadedTime = loaded ? load.modified : 0;
     m_treeFileWatcher->watch(loaded ? load.path : QString());
+    // Markers that do not match the kept nodes (a failed load) are dropped.
+    m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
@@ -570,7 +580,7 @@ void TrayController::finishLoad(BackgroundLoad &load)
 void TrayController::buildTrayMenu()
 {
     const Settings &s = m_tray.values;
-    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm);
+    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm.bytes());
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
@@ -583,11 +593,11 @@ void TrayController::buildTrayMenu()
     TrayMenuOptions options;
     options.hideIcons = s.HideIcons;
     options.teraTermExists = !s.Path2TeraTerm.empty() && m_services.settingsEnvironment.fileExists &&
-                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
+                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm.bytes());
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
-    m_menu->build(m_data, options);
+    m_menu->build(m_data, options, m_markers.get());
     refreshQuickItems();
     // An open find window searches the new tree; what is typed stays.
     if (m_findWindow && m_findWindow->isVisible())
@@ -617,7 +627,7 @@ void TrayController::onMenuAboutToShow()
     // The menu takes the hint window's place at once.
     if (m_hint)
         m_hint->onMouseExit();
-    const std::string &teraTerm = m_tray.values.Path2TeraTerm;
+    const std::string &teraTerm = m_tray.values.Path2TeraTerm.bytes();
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
     // The adapters as they are now; the hint window reads its address text
@@ -762,9 +772,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     const QString current = currentFilePath();
     QString file = current;
     std::shared_ptr<const NodeList> data = m_data;
-    auto fail = [this](const std::string &text) {
-        showTrayBalloon(text, false);
-        emit runByNameFailed(fromWindows1252(text));
+    auto fail = [this](const MessageText &text) {
+        showBalloonText(text.text(), false);
+        emit runByNameFailed(text.text());
     };
     if (!treeFile.empty()) {
         file = pathFromLocalBytes(treeFile);
@@ -773,7 +783,7 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
             auto other = std::make_shared<NodeList>();
             const FileReadResult read = safefile::readFile(file);
             if (!read.ok() || !loadNodeArray(read.bytes, *other).ok()) {
-                fail(trayCannotOpenMessage(toWindows1252(fileDisplayName(file))).text);
+                fail(withFileName(trayCannotOpenMessage, fileDisplayName(file)).text);
                 return;
             }
             data = std::move(other);
@@ -786,8 +796,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     }
     const int index = findRunnableNode(*data, *path);
     if (index < 0) {
-        fail(file.isEmpty() ? noSuchNodeText(*path, "the tray menu (no tree file is loaded)")
-                            : noSuchNodeText(*path, toWindows1252(fileDisplayName(file))));
+        fail(file.isEmpty() ? MessageText(noSuchNodeText(*path, "the tray menu (no tree file is loaded)"))
+                            : MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
+                                                       fileDisplayName(file))));
         return;
     }
     if (data == m_data) {
@@ -856,18 +867,23 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    showBalloonText(MessageText(text).text(), clickOpensVersionDetails);
+}
+
+void TrayController::showBalloonText(const QString &text, bool clickOpensVersionDetails)
+{
     if (!m_iconShown) {
-        if (!text.empty())
+        if (!text.isEmpty())
             m_pendingBalloons.push_back({text, clickOpensVersionDetails});
         return;
     }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
-    if (text.empty())
+    if (text.isEmpty())
         return;
     // Balloon texts use CR as line break, as message boxes do. A Windows
     // balloon starts its text with a line break below the title; a desktop
     // notification has its own body and would show an empty line, so none here.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(MessageText(text)),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -904,7 +920,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(fromFilePath(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()
@@ -932,7 +948,7 @@ void TrayController::lockScreen()
 
 void TrayController::startCygWin()
 {
-    runCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+    runCygWinCommand(m_tray.values.Path2TeraTerm.bytes(), m_cygWinBinFolder, m_services.launcher);
 }
 
 // ---- end ---------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "tray/UpdateChecker.h"
 #include "core/UpdateProtocol.h"
 #include "platform/FileChangeWatcher.h"
+#include "gui/DialogService.h"
 
 #include <QFont>
 #include <QObject>
@@ -105,6 +106,8 @@ public:
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
     void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
+    // The same with Unicode text (a balloon that names a file).
+    void showBalloonText(const QString &text, bool clickOpensVersionDetails);
 
     // Rebuilds the tree items of the menu from the loaded tree.
     void buildTrayMenu();
@@ -121,7 +124,7 @@ public:
     void setNetworkAdapters(NetworkAdapters *adapters);
     const NodeList &nodes() const { return *m_data; }
     // The tree file loaded (empty when none or when the load failed).
-    const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
+    const FilePath &currentFile() const { return m_tray.values.LastVXFFile; }
     const TraySettings &traySettings() const { return m_tray; }
     const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }
@@ -192,7 +195,7 @@ private:
     void finishLoad(BackgroundLoad &load);
     void onBackgroundLoadFinished();
     void forgetCurrentFile();
-    void treeFileMessage(const TreeFileMessage &message);
+    void treeFileMessage(const FileMessage &message);
     QString currentFilePath() const;
     void takeLockWhenFree();
     void createHint();
@@ -224,7 +227,7 @@ private:
     // Balloons given before the icon shows (a damaged tree, "-open"): the
     // tray drops them, so they wait here until the icon is there.
     struct PendingBalloon {
-        std::string text;
+        QString text;
         bool clickOpensVersionDetails = false;
     };
     std::vector<PendingBalloon> m_pendingBalloons;
@@ -254,6 +257,8 @@ private:
 
     TraySettings m_tray;
     std::shared_ptr<const NodeList> m_data;
+    // findMacroMarkers of each node of m_data, found while it was decoded.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_markers;
     // A large tree file is read and decoded on a thread of its own while the
     // messages and the menu stay served; its outcome is kept here.
     std::shared_ptr<BackgroundLoad> m_backgroundLoad;

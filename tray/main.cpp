@@ -9,6 +9,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
 #include "gui/ModalDialogCloser.h"
+#include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -44,6 +45,7 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
@@ -52,6 +54,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace vantor;
@@ -79,22 +82,52 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
     const std::string typed = toWindows1252(typedPath);
     const std::optional<std::string> path = canonicalNodePath(typed);
-    std::string problem;
+    QString problem;
     if (!path) {
-        problem = notANodePathText(typed);
+        problem = fromWindows1252(notANodePathText(typed));
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
-                                                : toWindows1252(fileDisplayName(file));
+        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+                                            : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
-            problem = noSuchNodeText(*path, name);
+            problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
     }
-    if (problem.empty())
+    if (problem.isEmpty())
         return 0;
-    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    std::fprintf(stderr, "vantor: %s\n", problem.toLocal8Bit().constData());
     return 1;
 }
+// The program's window icon (of its message boxes) is looked up in the icon
+// theme and drawn at the first event-loop pass, once the tray icon shows: on
+// the start's path it cost about a tenth of the start. A dialog shown before
+// that, a start-up error, gets it first.
+class DeferredWindowIcon : public QObject
+{
+public:
+    DeferredWindowIcon() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void apply()
+    {
+        if (m_applied)
+            return;
+        m_applied = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            apply();
+        return false;
+    }
+
+private:
+    bool m_applied = false;
+};
 
 } // namespace
 
@@ -102,6 +135,11 @@ int main(int argc, char *argv[])
 {
     // Proxy passwords, macros with logins: no memory image of them on disk.
     disableCoreDumps();
+    // One heap for all threads. The tree is decoded on a thread of its own,
+    // and a thread's own heap grows in steps of a few pages (an mprotect
+    // each); the main heap grows in one move of its end. A large tree then
+    // loads about a sixth faster. The threads seldom allocate at the same time.
+    mallopt(M_ARENA_MAX, 1);
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -114,7 +152,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    DeferredWindowIcon windowIcon;
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     LinuxSystemInfo system;
@@ -130,7 +168,7 @@ int main(int argc, char *argv[])
     SystemProgramLauncher launcher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(toWindows1252(message));
+        dialogs.error(message);
     });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
@@ -231,6 +269,7 @@ int main(int argc, char *argv[])
         return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+    QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
     return QApplication::exec();

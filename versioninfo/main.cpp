@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     SystemProgramLauncher launcher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(toWindows1252(message));
+        dialogs.error(message);
     });
     LinuxProcessFinder processes;
     // The shutdown messages close the window from the start on.

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     SystemProgramLauncher launcher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(toWindows1252(message));
+        dialogs.error(message);
     });
 
     WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {

@@ -198,7 +198,7 @@ void SettingsWindow::help()
 {
     const QString file = m_shell.helpFile();
     if (!QFileInfo(file).isFile()) {
-        m_context.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        m_context.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
         return;
     }
     int context = m_entries.front().helpContext;

@@ -119,7 +119,7 @@ private slots:
         shell.save();
         QCOMPARE(f.rig.dialogs.messages().size(), 1);
         const MessageRequest asked = f.rig.dialogs.messages().front();
-        QCOMPARE(QString::fromStdString(asked.text), QString::fromStdString(kChangedQuestion));
+        QCOMPARE(asked.text.text(), QString::fromStdString(kChangedQuestion));
         QCOMPARE(asked.icon, MessageIcon::Warning);
         QCOMPARE(asked.buttons, (std::vector<DialogButton>{B::Yes, B::No, B::Cancel}));
         QCOMPARE(asked.buttonCaptions, (std::vector<std::string>{"&Reload", "&Save over it"}));
@@ -151,7 +151,7 @@ private slots:
         f.rig.dialogs.answerMessage(B::Cancel);
         QVERIFY(!shell.closeQuery());
         QCOMPARE(f.rig.dialogs.messages().size(), 1);
-        QCOMPARE(f.rig.dialogs.messages().front().text, kChangedQuestion);
+        QCOMPARE(f.rig.dialogs.messages().front().text.text(), QString::fromStdString(kChangedQuestion));
         QCOMPARE(storedNames(f.file), (QStringList{"web01", "New box"}));
     }
 
@@ -187,7 +187,7 @@ private slots:
         f.wizardAdds();
         QTRY_COMPARE_WITH_TIMEOUT(f.rig.dialogs.messages().size(), 1u, 5000);
         const MessageRequest asked = f.rig.dialogs.messages().front();
-        QCOMPARE(asked.text, std::string("The file 'lab.vxf' was changed by another program.\rDo you want to reload it?"));
+        QCOMPARE(asked.text.text(), QStringLiteral("The file 'lab.vxf' was changed by another program.\rDo you want to reload it?"));
         QCOMPARE(asked.buttons, (std::vector<DialogButton>{B::Yes, B::No}));
         QCOMPARE(treeNames(shell.tree()), (QStringList{"web01", "db01", "New box"}));
 

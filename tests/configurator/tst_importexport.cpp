@@ -3,6 +3,7 @@
 // and the Tera Term configuration backup, driven through the main window's
 // commands on the offscreen platform with scripted dialogs and real files.
 #include "tests/configurator/ShellRig.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -106,7 +107,7 @@ QStringList records(const QByteArray &file)
     return out;
 }
 
-QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text); }
+QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text.windows1252()); }
 
 LocalTime fixedTime()
 {
@@ -492,7 +493,7 @@ private slots:
         MainWindow &window = rig.start();
         const QString path = rig.path(QStringLiteral("my.tpl"));
         QVERIFY(writeFile(path, file));
-        rig.shell().settings().TemplateFile = path.toStdString();
+        rig.shell().settings().TemplateFile = toFilePath(path);
         rig.actions->reloadTemplates();
         QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
         QStringList shown;
@@ -531,7 +532,7 @@ private slots:
         rig.openTree({{1, "A", "first"}});
         const QString path = rig.path(QStringLiteral("my.tpl"));
         QVERIFY(writeFile(path, "[macro_template Greeting]\r\nsendln 'hi'\r\nsendln 'there'\r\n"));
-        rig.shell().settings().TemplateFile = path.toStdString();
+        rig.shell().settings().TemplateFile = toFilePath(path);
         rig.actions->reloadTemplates();
         QsciScintilla *editor = window.macroEditor();
         editor->setText(QStringLiteral("first\r\nsecond"));
@@ -550,7 +551,7 @@ private slots:
     {
         Rig rig;
         MainWindow &window = rig.start();
-        rig.shell().settings().TemplateFile = VANTOR_TEST_DATA "/../../data/ttmacro.tpl";
+        rig.shell().settings().TemplateFile = FilePath::fromBytes(VANTOR_TEST_DATA "/../../data/ttmacro.tpl");
         rig.actions->reloadTemplates();
         QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
         QVERIFY(menu->isEnabled());
@@ -791,7 +792,7 @@ private slots:
         QVERIFY(!window.action(QStringLiteral("mnRestore"))->isEnabled());
         const QString tt = rig.path(QString());
         QVERIFY(writeFile(tt + QStringLiteral("teraterm.ini"), "[A]\r\nk=1\r\n"));
-        rig.shell().settings().Path2TeraTerm = (tt + QStringLiteral("ttermpro.exe")).toStdString();
+        rig.shell().settings().Path2TeraTerm = toFilePath(tt + QStringLiteral("ttermpro.exe"));
         rig.trigger("mnBackup");
         QCOMPARE(rig.dialogs().messages().size(), 1);
         QCOMPARE(rig.dialogs().messages().at(0).icon, MessageIcon::Information);

@@ -201,7 +201,7 @@ private slots:
         QTest::keyClicks(find->textField(), QStringLiteral("asks"));
         QTest::keyClick(find->textField(), Qt::Key_Return);
         QCOMPARE(rig.dialogs.messages().size(), 1);
-        QVERIFY(rig.dialogs.messages().front().text.find("Sure?") != std::string::npos);
+        QVERIFY(rig.dialogs.messages().front().text.text().contains(QStringLiteral("Sure?")));
         QCOMPARE(rig.settings.dwordValue("Counter"), 1u);
         QCOMPARE(rig.settings.dwordValue("SelectedNodeIndex"), 2u);
         QTest::qWait(300);

@@ -2,6 +2,7 @@
 #include "tray/TrayController.h"
 
 #include "platform/DesktopActions.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
@@ -224,6 +225,32 @@ private slots:
         QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
     }
 
+    // The balloon about the loaded file and the message about a damaged one
+    // name it as the file system has it.
+    void fileNamesOfAnyScript_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.file;
+    }
+    void fileNamesOfAnyScript()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        const QString file = rig.writeTree(name, treeFileBytes({{1, "web01", "x"}}));
+        rig.useTree(file);
+        TrayStartupResult r = startup();
+        r.announceNextLoad = true;
+        rig.create(r);
+        QCOMPARE(rig.balloonTexts(), QStringList{QStringLiteral("Successfully loaded file ") + name});
+        Rig damaged;
+        damaged.useTree(damaged.writeTree(name, "not a tree"));
+        damaged.create();
+        const QList<MessageRequest> shown = damaged.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.text().contains(name), qPrintable(shown.first().text.text()));
+    }
+
     // Balloons of the start-up (the announced file, then the welcome) in the
     // order they were given, each once, after the icon showed.
     void startupBalloonsInOrder()
@@ -374,7 +401,7 @@ private slots:
         QCOMPARE(loads.count(), 1);
         QCOMPARE(builds.count(), 1);
         QCOMPARE(int(rig.form->nodes().size()), 2);
-        QCOMPARE(rig.form->currentFile(), ansi(two));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(two));
         QVERIFY(rig.form->traySettings().values.HideIcons);
         const QList<TrayIconView::Picture> pictures = rig.icon.pictures().mid(picturesBefore);
         QVERIFY(!pictures.isEmpty());
@@ -411,7 +438,7 @@ private slots:
         rig.useTree(rig.writeTree("Empty.vxf", treeFileBytes({})));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(rig.path("Empty.vxf")));
         QVERIFY(rig.dialogs.shown().isEmpty());
         QVERIFY(rig.icon.balloons().isEmpty());
         // Only the fixed items, from "Find connection ..." to the separator after "IP Addresses".
@@ -438,7 +465,7 @@ private slots:
         rig.useTree(rig.writeTree("Bad.vxf", bytes));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), std::string());
+        QCOMPARE(rig.form->currentFile().bytes(), std::string());
         QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
         const QList<MessageRequest> messages = rig.dialogs.messages();
         if (warning.isEmpty()) {
@@ -446,7 +473,7 @@ private slots:
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.first().icon, MessageIcon::Warning);
-            QCOMPARE(QString::fromStdString(messages.first().text), warning);
+            QCOMPARE(QString::fromStdString(messages.first().text.windows1252()), warning);
         }
         QCOMPARE(rig.balloonTexts(), balloon.isEmpty() ? QStringList() : QStringList{balloon});
         QCOMPARE(rig.icon.droppedBalloons(), 0);

@@ -334,16 +334,18 @@ int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
         err << kCheckUsage;
         return ExitUsage;
     }
-    std::string bytes;
-    if (!loadFile(args[0], bytes, err))
+    // Checked as it is read, through one reused buffer: a large file costs
+    // no memory of its size.
+    TreeFileStreamCheck check;
+    if (!readInputInPieces(args[0], [&check](std::string_view piece) { check.feed(piece); }, err))
         return ExitFailed;
-    const TreeReadResult read = readTreeRecords(bytes, nullptr);
-    const std::string p = problem(read, bytes.size());
+    const TreeReadResult read = check.finish();
+    const std::string p = problem(read, static_cast<std::size_t>(check.size()));
     if (!p.empty()) {
         err << "vxf: " << displayName(args[0]) << ": " << p << '\n';
         return ExitFailed;
     }
-    out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << bytes.size() << " bytes\n";
+    out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << check.size() << " bytes\n";
     return ExitOk;
 }
 
