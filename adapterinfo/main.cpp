@@ -45,6 +45,10 @@ int main(int argc, char *argv[])
     const std::unique_ptr<MessageBus> bus = makeMessageBus(system->userName());
     QtDialogService dialogs;
     const std::unique_ptr<ProgramLauncher> launcher = makeProgramLauncher();
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher->setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     const std::unique_ptr<ProcessFinder> processes = makeProcessFinder();
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantori), *system, *processes, *bus, *launcher,
                                  dialogs, settings);

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeView>
 #include <QFontDialog>
 #include <QInputDialog>

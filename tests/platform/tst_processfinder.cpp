@@ -4,6 +4,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxProcessFinder.h"
+#include "tests/support/ProcessLimits.h"
 
 #include <QtTest>
 
@@ -59,18 +60,6 @@ private:
     bool m_copied = false;
     QProcess m_process;
 };
-
-// "Max core file size" of /proc/<pid>/limits: its soft and hard limits.
-QByteArray coreLimits(qint64 pid)
-{
-    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
-    if (!limits.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : limits.readAll().split('\n'))
-        if (line.startsWith("Max core file size"))
-            return line.mid(18).simplified();
-    return {};
-}
 
 QString uniqueName(const char *stem)
 {
@@ -213,7 +202,7 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
         const qint64 pid = holder.processId();
 
-        QVERIFY2(coreLimits(pid).startsWith("0 "), coreLimits(pid).constData()); // the soft limit
+        QVERIFY2(coreDumpLimits(pid).startsWith("0 "), coreDumpLimits(pid).constData()); // the soft limit
         struct stat st {};
         QVERIFY(::stat(QByteArray("/proc/" + QByteArray::number(pid) + "/environ").constData(), &st) == 0);
         QCOMPARE(st.st_uid, uid_t(0)); // also for another user's: it is not dumpable

@@ -19,6 +19,7 @@
 #include "platform/SystemInfo.h"
 #include "core/TreeFile.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ProcessLimits.h"
 #include "tests/support/TreeFileBuilder.h"
 #include "tests/support/TrayProcess.h"
 #include "platform/linux/LinuxSystemInfo.h"
@@ -220,8 +221,8 @@ private slots:
         QVERIFY2(launcher.trace().contains(QStringLiteral("Bad.vxf")), qPrintable(launcher.trace()));
         QCOMPARE(launcher.process().state(), QProcess::Running);
         // It holds proxy passwords and macros with logins: no core dumps.
-        QVERIFY2(coreLimit(launcher.process().processId()).startsWith("0 "),
-                 coreLimit(launcher.process().processId()).constData());
+        QVERIFY2(coreDumpLimits(launcher.process().processId()).startsWith("0 "),
+                 coreDumpLimits(launcher.process().processId()).constData());
 
         if (how == QLatin1String("SIGTERM"))
             QCOMPARE(::kill(static_cast<pid_t>(launcher.process().processId()), SIGTERM), 0);
@@ -293,18 +294,6 @@ private:
             if (line.startsWith("VmHWM:"))
                 return QString::fromLatin1(line.mid(6).simplified());
         return QStringLiteral("unknown");
-    }
-
-    // "Max core file size" of /proc/<pid>/limits: the soft, then the hard limit.
-    static QByteArray coreLimit(qint64 pid)
-    {
-        QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
-        if (!limits.open(QIODevice::ReadOnly))
-            return {};
-        for (const QByteArray &line : limits.readAll().split('\n'))
-            if (line.startsWith("Max core file size"))
-                return line.mid(18).simplified();
-        return {};
     }
 
     static bool lockHeldByOther(LinuxInstanceLock &probe)
