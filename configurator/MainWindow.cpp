@@ -456,6 +456,8 @@ void MainWindow::attachRunner(NodeRunner &runner, WindowArranger &arranger)
 {
     m_runActions = std::make_unique<RunActions>(m_shell->tree(), runner, m_shell->services().dialogs, arranger,
                                                 m_shell->services().system);
+    // The batch ends after the command: its command state comes back then.
+    m_runActions->setBatchEnded([this](BatchResult) { afterRun(); });
     connectRunActions();
 }
 
@@ -1138,8 +1140,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // A running "Run all selected" batch waits inside this window's events:
-    // the window stays until it has ended.
+    // A running "Run all selected" batch runs the nodes of this window's
+    // tree: the window stays until it has ended.
     if (m_runActions && m_runActions->busy()) {
         event->ignore();
         return;
