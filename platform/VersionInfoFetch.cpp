@@ -6,7 +6,6 @@
 #include "platform/Windows1252.h"
 
 #include <QAuthenticator>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -71,121 +70,166 @@ ProxyOptions proxyOptionsOf(const Settings &settings)
     return options;
 }
 
-std::string fetchVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
-                             const FetchLimits &limits)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return {};
-    if (proxy.kind == ProxyOptions::Kind::Named && (proxy.host.isEmpty() || proxy.port < 1 || proxy.port > 65535))
-        return {};
+namespace {
 
+// One request under way: its manager, reply and timers, the body so far.
+// Lives as a child of the caller's context object and goes when the answer
+// has been handed over (or with the context).
+class VersionRequest final : public QObject
+{
+public:
+    VersionRequest(QObject *context, const QUrl &url, const ProxyOptions &proxy, QString password,
+                   const FetchLimits &limits, FetchDone done)
+        : QObject(context)
+        , m_limits(limits)
+        , m_password(std::move(password))
+        , m_done(std::move(done))
+    {
+        // A manager of its own per request: no credentials or connections
+        // are kept between requests.
+        m_manager.setProxy(proxyFor(proxy, url, m_password));
+        m_manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+
+        m_idle.setSingleShot(true);
+        m_total.setSingleShot(true);
+        m_reply = m_manager.get(request);
+        // A wrong password is answered with another challenge: that is the
+        // end, not a reason to ask again (nothing here can answer it).
+        connect(&m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+                [this](const QNetworkProxy &, QAuthenticator *) { abortWithFailure(); });
+        connect(&m_manager, &QNetworkAccessManager::authenticationRequired, this,
+                [this](QNetworkReply *, QAuthenticator *) { abortWithFailure(); });
+        connect(&m_idle, &QTimer::timeout, this, &VersionRequest::abortWithFailure);
+        connect(&m_total, &QTimer::timeout, this, &VersionRequest::abortWithFailure);
+        connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+            m_idle.start(m_limits.receiveTimeoutMs);
+            const QByteArray chunk = m_reply->readAll();
+            if (static_cast<std::int64_t>(m_body.size()) + chunk.size() > m_limits.maxBodyBytes) {
+                abortWithFailure();
+                return;
+            }
+            m_body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        });
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_idle.start(m_limits.receiveTimeoutMs); });
+        connect(m_reply, &QNetworkReply::finished, this, &VersionRequest::finish);
+        m_idle.start(m_limits.connectTimeoutMs);
+        m_total.start(m_limits.totalTimeoutMs);
+    }
+
+    ~VersionRequest() override
+    {
+        // The proxy object holding the password goes with the manager.
+        if (m_reply)
+            delete m_reply.data();
+        m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        wipe(m_password);
+        wipe(m_body);
+    }
+
+private:
+    void abortWithFailure()
+    {
+        m_failed = true;
+        if (QNetworkReply *r = m_reply.data())
+            r->abort();
+    }
+
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_idle.stop();
+        m_total.stop();
+        if (!m_failed && m_reply) {
+            if (m_reply->error() != QNetworkReply::NoError)
+                m_failed = true;
+            else if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+                m_failed = true;
+            else {
+                const QByteArray rest = m_reply->readAll();
+                if (static_cast<std::int64_t>(m_body.size()) + rest.size() > m_limits.maxBodyBytes)
+                    m_failed = true;
+                else
+                    m_body.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+                // A body shorter than its announced length was cut off.
+                const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+                if (length.isValid() && length.toLongLong() != static_cast<qint64>(m_body.size()))
+                    m_failed = true;
+            }
+        }
+        std::string answer;
+        if (!m_failed)
+            answer.swap(m_body);
+        const FetchDone done = std::move(m_done);
+        deleteLater();
+        wipe(m_password);
+        if (done)
+            done(std::move(answer));
+    }
+
+    FetchLimits m_limits;
+    QString m_password;
+    FetchDone m_done;
+    QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_idle;
+    QTimer m_total;
+    std::string m_body;
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+// A request that cannot be made fails the same way, after the call returned.
+void failLater(QObject *context, FetchDone done)
+{
+    QTimer::singleShot(0, context, [done = std::move(done)] {
+        if (done)
+            done(std::string());
+    });
+}
+
+bool usableAddress(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+bool usableProxy(const ProxyOptions &proxy)
+{
+    return proxy.kind != ProxyOptions::Kind::Named || (!proxy.host.isEmpty() && proxy.port >= 1 && proxy.port <= 65535);
+}
+
+} // namespace
+
+void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                        QObject *context, FetchDone done, const FetchLimits &limits)
+{
+    if (!usableAddress(QUrl(address, QUrl::StrictMode)) || !usableProxy(proxy)) {
+        failLater(context, std::move(done));
+        return;
+    }
     QString password;
     if (proxy.kind == ProxyOptions::Kind::Named && !proxy.storedPassword.empty()) {
         std::string plain = crypto.decryptProxyPassword(proxy.storedPassword);
         password = fromWindows1252(plain);
         wipe(plain);
     }
-    return fetchWithPassword(address, proxy, std::move(password), limits);
+    requestWithPassword(address, proxy, std::move(password), context, std::move(done), limits);
 }
 
-std::string fetchWithPassword(const QString &address, const ProxyOptions &proxy, QString password,
-                              const FetchLimits &limits)
+void requestWithPassword(const QString &address, const ProxyOptions &proxy, QString password, QObject *context,
+                         FetchDone done, const FetchLimits &limits)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    if (!usableAddress(url) || !usableProxy(proxy)) {
         wipe(password);
-        return {};
+        failLater(context, std::move(done));
+        return;
     }
-    if (proxy.kind == ProxyOptions::Kind::Named && (proxy.host.isEmpty() || proxy.port < 1 || proxy.port > 65535)) {
-        wipe(password);
-        return {};
-    }
-
-    std::string body;
-    bool failed = false;
-    {
-        // A manager of its own per request: no credentials or connections
-        // are kept between requests.
-        QNetworkAccessManager manager;
-        manager.setProxy(proxyFor(proxy, url, password));
-        manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-
-        QEventLoop loop;
-        QTimer idle;
-        idle.setSingleShot(true);
-        QTimer total;
-        total.setSingleShot(true);
-        QPointer<QNetworkReply> reply = manager.get(request);
-        // A wrong password is answered with another challenge: that is the
-        // end, not a reason to ask again (nothing here can answer it).
-        QObject::connect(&manager, &QNetworkAccessManager::proxyAuthenticationRequired, reply,
-                         [&failed, &reply](const QNetworkProxy &, QAuthenticator *) {
-                             failed = true;
-                             if (QNetworkReply *r = reply.data())
-                                 r->abort();
-                         });
-        QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, reply,
-                         [&failed, &reply](QNetworkReply *, QAuthenticator *) {
-                             failed = true;
-                             if (QNetworkReply *r = reply.data())
-                                 r->abort();
-                         });
-        auto abortWith = [&failed, &reply] {
-            failed = true;
-            if (QNetworkReply *r = reply.data())
-                r->abort();
-        };
-        QObject::connect(&idle, &QTimer::timeout, &loop, abortWith);
-        QObject::connect(&total, &QTimer::timeout, &loop, abortWith);
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-            idle.start(limits.receiveTimeoutMs);
-            const QByteArray chunk = reply->readAll();
-            if (static_cast<std::int64_t>(body.size()) + chunk.size() > limits.maxBodyBytes) {
-                abortWith();
-                return;
-            }
-            body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-        });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop,
-                         [&] { idle.start(limits.receiveTimeoutMs); });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        idle.start(limits.connectTimeoutMs);
-        total.start(limits.totalTimeoutMs);
-        if (!reply->isFinished())
-            loop.exec();
-        idle.stop();
-        total.stop();
-
-        if (!failed && reply) {
-            if (reply->error() != QNetworkReply::NoError)
-                failed = true;
-            else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-                failed = true;
-            else {
-                const QByteArray rest = reply->readAll();
-                if (static_cast<std::int64_t>(body.size()) + rest.size() > limits.maxBodyBytes)
-                    failed = true;
-                else
-                    body.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-                // A body shorter than its announced length was cut off.
-                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (length.isValid() && length.toLongLong() != static_cast<qint64>(body.size()))
-                    failed = true;
-            }
-        }
-        if (reply)
-            delete reply.data();
-        // The proxy object holding the password goes with the manager.
-        manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    }
-    wipe(password);
-    if (failed)
-        return {};
-    return body;
+    new VersionRequest(context, url, proxy, std::move(password), limits, std::move(done));
 }
 
 } // namespace vantor

@@ -144,8 +144,9 @@ int main(int argc, char *argv[])
         [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
         [] { return QCursor::pos(); },
         &marker,
-        [](const std::string &address, const Settings &values) {
-            return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
+        [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
+            requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
+                               std::move(done));
         },
     };
 

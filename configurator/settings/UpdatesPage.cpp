@@ -39,12 +39,6 @@ void wipe(std::string &secret)
     secret.clear();
 }
 
-// Restores the cursor however the test ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
@@ -199,8 +193,17 @@ void UpdatesPage::stepPort(int step)
     emit changed();
 }
 
-bool UpdatesPage::testConnection()
+UpdatesPage::~UpdatesPage()
 {
+    // A test under way ends with the page: its cursor goes too.
+    if (m_testing)
+        QApplication::restoreOverrideCursor();
+}
+
+void UpdatesPage::testConnection()
+{
+    if (m_testing)
+        return;
     ProxyOptions proxy;
     switch (m_proxyType->currentIndex()) {
     case 1: proxy.kind = ProxyOptions::Kind::System; break;
@@ -210,18 +213,21 @@ bool UpdatesPage::testConnection()
     proxy.host = m_host->text().trimmed();
     proxy.port = parsePort(m_port->text()).value_or(0);
     proxy.user = m_user->text();
-    std::string body;
-    {
-        const WaitCursor wait;
-        body = fetchWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text());
-    }
+    m_testing = true;
+    m_test->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string site = serviceHostName(m_address.toStdString());
-    if (!body.empty()) {
-        context().dialogs.information("Connection to " + site + " was established SUCCESSFULLY.");
-        return true;
-    }
-    context().dialogs.warning("Connection to " + site + " FAILED.");
-    return false;
+    requestWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text(), this,
+                        [this, site](const std::string &body) {
+                            QApplication::restoreOverrideCursor();
+                            m_testing = false;
+                            m_test->setEnabled(true);
+                            if (!body.empty())
+                                context().dialogs.information("Connection to " + site
+                                                              + " was established SUCCESSFULLY.");
+                            else
+                                context().dialogs.warning("Connection to " + site + " FAILED.");
+                        });
 }
 
 bool UpdatesPage::eventFilter(QObject *watched, QEvent *event)

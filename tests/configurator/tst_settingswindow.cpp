@@ -757,6 +757,12 @@ private slots:
         updates->userField()->setText(QStringLiteral("vuser"));
         updates->passwordField()->setText(password);
         updates->testButton()->click();
+        // The window keeps working while the test runs; the button is off.
+        QVERIFY(updates->testRunning());
+        QVERIFY(!updates->testButton()->isEnabled());
+        QVERIFY(r.rig.dialogs.messages().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!updates->testRunning(), 30000);
+        QVERIFY(updates->testButton()->isEnabled());
         const QList<MessageRequest> messages = r.rig.dialogs.messages();
         QCOMPARE(messages.size(), 1);
         if (succeeds) {
