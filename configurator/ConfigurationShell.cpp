@@ -368,8 +368,6 @@ void ConfigurationShell::save()
         saveAs();
         return;
     }
-    if (m_services.processEvents)
-        m_services.processEvents();
     // A failed write keeps the mark: the tree is still not on disk.
     if (saveTreeFile(m_currentFile))
         setFileModified(false);
@@ -400,8 +398,6 @@ void ConfigurationShell::openRecent(int index)
 {
     if (index < 0 || index >= m_recent.count())
         return;
-    if (m_services.processEvents)
-        m_services.processEvents();
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
         m_services.dialogs.warning("The file '" + displayName(path) + "' does not exist.");

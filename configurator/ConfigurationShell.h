@@ -43,8 +43,6 @@ struct ShellServices {
     ProgramLauncher &launcher;
     // Adds a file to the desktop's recently used documents; may be empty.
     std::function<void(const QString &path)> addToRecentDocuments;
-    // Lets pending events run (the save and recent files do it first).
-    std::function<void()> processEvents;
     // Deletes the temporary macro and configuration files; may be empty.
     std::function<void()> deleteTemporaryFiles;
 };

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
 
     StartupSplash splash;
     splash.show();
-    QCoreApplication::processEvents();
+    splash.repaint();
 
     NodeRunner runner(RunnerProgram::Configurator, system, dialogs, launcher, currentLocalTime, &settings);
     runner.cleanTempFiles();
@@ -116,7 +116,6 @@ int main(int argc, char *argv[])
         coordinator,
         launcher,
         {},
-        [] { QCoreApplication::processEvents(); },
         [&runner] { runner.cleanTempFiles(); },
     };
     // The run commands start Tera Term through the runner and arrange the

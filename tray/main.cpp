@@ -37,13 +37,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace vantor;
 
@@ -108,67 +109,94 @@ int main(int argc, char *argv[])
     if (!started.run)
         return 0;
 
-    // The panel may come up after the autostart programs. The offscreen
-    // platform (tests, headless checks) has no desktop to wait for.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        const SystemTrayWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, [](int msecs) {
-            QEventLoop loop;
-            QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
-            loop.exec();
+    // What runs once the desktop's tray is there.
+    struct Running {
+        QtTrayIconView trayIcon;
+        BinaryFileVersionReader versions;
+        std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
+        SystemDesktopActions desktop;
+        std::optional<EndOfSupportMarker> marker;
+        std::optional<TrayServices> services;
+        std::optional<TrayController> form;
+        std::optional<LinuxNetworkAdapters> networkAdapters;
+        std::unique_ptr<TerminationSignals> termination;
+    };
+    std::unique_ptr<Running> running;
+    const auto launch = [&] {
+        running = std::make_unique<Running>();
+        Running &r = *running;
+        r.marker.emplace(registry);
+        r.services.emplace(TrayServices{
+            settings,
+            systemSettingsEnvironment(system),
+            bus,
+            dialogs,
+            r.trayIcon,
+            lock,
+            system,
+            launcher,
+            r.versions,
+            *r.hotkey,
+            coordinator,
+            r.desktop,
+            currentLocalTime,
+            [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
+            [] { return QCursor::pos(); },
+            &*r.marker,
+            [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
+                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
+                                   std::move(done));
+            },
         });
-        if (!trayWait.wait()) {
-            dialogs.error(SystemTrayWait::noTrayMessage());
-            return 1;
-        }
-    }
 
-    QtTrayIconView trayIcon;
-    BinaryFileVersionReader versions;
-    const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
-    SystemDesktopActions desktop;
-    EndOfSupportMarker marker(registry);
-    const TrayServices services{
-        settings,
-        systemSettingsEnvironment(system),
-        bus,
-        dialogs,
-        trayIcon,
-        lock,
-        system,
-        launcher,
-        versions,
-        *hotkey,
-        coordinator,
-        desktop,
-        currentLocalTime,
-        [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
-        [] { return QCursor::pos(); },
-        &marker,
-        [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
-            requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
-                               std::move(done));
-        },
+        TrayController &form = r.form.emplace(*r.services, started);
+        form.setNetworkAdapters(&r.networkAdapters.emplace(launcher));
+        // A logout or a kill ends the launcher the way its shutdown message does:
+        // temporary macros (which may hold passwords) are deleted first.
+        r.termination = TerminationSignals::create();
+        QObject::connect(r.termination.get(), &TerminationSignals::terminationRequested, &form,
+                         &TrayController::onTerminationRequested);
+        if (tracing) {
+            QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
+                trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
+            });
+            QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
+        }
+        form.start();
+        if (tracing)
+            QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+        // A system font change is how a theme change shows here.
+        app.installEventFilter(&form);
+        QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     };
 
-    TrayController form(services, started);
-    LinuxNetworkAdapters networkAdapters(launcher);
-    form.setNetworkAdapters(&networkAdapters);
-    // A logout or a kill ends the launcher the way its shutdown message does:
-    // temporary macros (which may hold passwords) are deleted first.
-    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
-    QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
-                     &TrayController::onTerminationRequested);
-    if (tracing) {
-        QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
-            trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
+    // The panel may come up after the autostart programs: the launcher
+    // starts when a tray is there, looking again on a timer meanwhile. The
+    // offscreen platform (tests, headless checks) has no desktop to wait for.
+    const SystemTrayWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable,
+                                  [&app](int msecs, std::function<void()> then) {
+                                      QTimer::singleShot(msecs, &app, std::move(then));
+                                  });
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        launch();
+    } else {
+        bool waiting = true;
+        bool noTray = false;
+        trayWait.wait([&](bool found) {
+            const bool atOnce = waiting;
+            if (found) {
+                launch();
+                return;
+            }
+            dialogs.error(SystemTrayWait::noTrayMessage());
+            if (atOnce)
+                noTray = true;
+            else
+                QCoreApplication::exit(1);
         });
-        QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
+        waiting = false;
+        if (noTray)
+            return 1;
     }
-    form.start();
-    if (tracing)
-        QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
-    // A system font change is how a theme change shows here.
-    app.installEventFilter(&form);
-    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -4,9 +4,13 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace vantor {
 
@@ -104,21 +108,35 @@ bool SystemProgramLauncher::hasTool(const QString &name) const
     return !name.contains(u'/') && !QStandardPaths::findExecutable(name).isEmpty();
 }
 
-ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, const QStringList &arguments,
-                                                        int timeoutMs)
+namespace {
+
+// Only a name looked up on the search path: never a path from outside.
+QString toolPath(const QString &name)
 {
-    ToolRun run;
-    // Only a name looked up on the search path: never a path from outside.
-    const QString path = name.contains(u'/') ? QString() : QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        return run;
-    QProcess process;
+    return name.contains(u'/') ? QString() : QStandardPaths::findExecutable(name);
+}
+
+void prepareTool(QProcess &process)
+{
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // Tools answer in their own words; their output is read in C locale.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
+}
+
+} // namespace
+
+ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, const QStringList &arguments,
+                                                        int timeoutMs)
+{
+    ToolRun run;
+    const QString path = toolPath(name);
+    if (path.isEmpty())
+        return run;
+    QProcess process;
+    prepareTool(process);
     process.start(path, arguments);
     if (!process.waitForStarted(timeoutMs))
         return run;
@@ -132,6 +150,57 @@ ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, con
     run.exitCode = process.exitCode();
     run.output = process.readAllStandardOutput();
     return run;
+}
+
+void SystemProgramLauncher::startTool(const QString &name, const QStringList &arguments, int timeoutMs,
+                                      QObject *context, ToolDone done)
+{
+    const QString path = toolPath(name);
+    if (path.isEmpty()) {
+        ProgramLauncher::startTool(name, arguments, timeoutMs, context, std::move(done));
+        return;
+    }
+    auto *process = new QProcess(context);
+    prepareTool(*process);
+    auto *limit = new QTimer(process);
+    limit->setSingleShot(true);
+    struct State {
+        ToolRun run;
+        bool timedOut = false;
+        bool delivered = false;
+        ToolDone done;
+    };
+    auto state = std::make_shared<State>();
+    state->done = std::move(done);
+    // A process killed because its context goes reports to nobody.
+    const auto deliver = [process, state, guard = QPointer<QObject>(context)] {
+        if (state->delivered || !guard)
+            return;
+        state->delivered = true;
+        process->deleteLater();
+        state->done(state->run);
+    };
+    QObject::connect(process, &QProcess::started, process, [state] { state->run.started = true; });
+    QObject::connect(process, &QProcess::errorOccurred, process, [deliver, state](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            deliver();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, state, deliver](int exitCode, QProcess::ExitStatus status) {
+                         if (!state->timedOut) {
+                             state->run.finished = status == QProcess::NormalExit;
+                             state->run.exitCode = exitCode;
+                             state->run.output = process->readAllStandardOutput();
+                         }
+                         deliver();
+                     });
+    // A tool still running at the limit is killed; it counts as not finished.
+    QObject::connect(limit, &QTimer::timeout, process, [process, state] {
+        state->timedOut = true;
+        process->kill();
+    });
+    process->start(path, arguments);
+    limit->start(timeoutMs);
 }
 
 } // namespace vantor

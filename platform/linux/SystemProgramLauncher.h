@@ -31,6 +31,9 @@ public:
     bool open(const QString &target) override;
     bool hasTool(const QString &name) const override;
     ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs) override;
+    // Runs the tool on the process's signals: the program goes on meanwhile.
+    void startTool(const QString &name, const QStringList &arguments, int timeoutMs, QObject *context,
+                   ToolDone done) override;
 
     // What startProgram would start: the executable and its arguments
     // (wine first for a Windows executable). Empty when it cannot start it.

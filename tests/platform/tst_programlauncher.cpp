@@ -9,7 +9,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QtTest>
+
+#include <optional>
+#include <tuple>
+#include <utility>
 
 using namespace vantor;
 
@@ -74,6 +80,48 @@ private slots:
         QVERIFY(!run.finished);
         QVERIFY(!run.succeeded());
         QVERIFY(timer.elapsed() < 10000);
+
+        // Without waiting: the same runs, told through the process's signals
+        // while events go on.
+        const auto started = [&launcher](const QString &name, const QStringList &arguments, int timeoutMs) {
+            QObject context;
+            std::optional<ProgramLauncher::ToolRun> told;
+            launcher.startTool(name, arguments, timeoutMs, &context,
+                               [&told](const ProgramLauncher::ToolRun &r) { told = r; });
+            bool served = false;
+            QTimer::singleShot(0, &context, [&served] { served = true; });
+            QDeadlineTimer deadline(20000);
+            while (!told && !deadline.hasExpired())
+                QTest::qWait(5);
+            return std::make_pair(told.value_or(ProgramLauncher::ToolRun{}), served && told.has_value());
+        };
+        auto [answer, served] = started(QStringLiteral("vantortool"), {"a b", "$HOME"}, 10000);
+        QVERIFY(served);
+        QVERIFY(answer.started);
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.exitCode, 3);
+        QCOMPARE(answer.output, QByteArray("[a b] [$HOME]\n"));
+        std::tie(answer, served) = started(tool, {}, 10000);
+        QVERIFY(served);
+        QVERIFY(!answer.started);
+        std::tie(answer, served) = started(QStringLiteral("vantormissing"), {}, 10000);
+        QVERIFY(!answer.started);
+        timer.restart();
+        std::tie(answer, served) = started(QStringLiteral("vantorslow"), {}, 300);
+        QVERIFY(served);
+        QVERIFY(answer.started);
+        QVERIFY(!answer.finished);
+        QVERIFY(timer.elapsed() < 10000);
+
+        // A context that goes first takes the tool with it and tells nobody.
+        bool told = false;
+        {
+            QObject context;
+            launcher.startTool(QStringLiteral("vantorslow"), {}, 10000, &context,
+                               [&told](const ProgramLauncher::ToolRun &) { told = true; });
+        }
+        QTest::qWait(100);
+        QVERIFY(!told);
     }
 
     void splitWindowsParameters_data()
