@@ -474,7 +474,7 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.clipboardHasText = clipboardHasText();
     f.clipboardHasTreeData = TreeEditor::clipboardHasTreeData();
     f.editor = m_pages.editorFacts();
-    f.macroBlank = isBlank(m_pages.macroText());
+    f.macroBlank = m_pages.macroBlank();
     f.snippetChecked = m_pages.snippetChecked();
     f.orphanChecked = m_pages.orphanChecked();
     f.specialCharsChecked = m_pages.specialCharsChecked();

@@ -1017,6 +1017,8 @@ EditorFacts MainWindow::editorFacts() const
 
 std::string MainWindow::macroText() const { return m_panel->macroText(); }
 
+bool MainWindow::macroBlank() const { return m_panel->macroBlank(); }
+
 bool MainWindow::snippetChecked() const { return m_panel->snippetChecked(); }
 
 bool MainWindow::orphanChecked() const { return m_panel->orphanChecked(); }
