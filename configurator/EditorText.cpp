@@ -21,11 +21,11 @@ bool editorBlank(const QsciScintilla &editor, BlankChars blanks)
     const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     for (long position = 0; position < length;) {
         const unsigned char c = byteAt(editor, position);
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || (blanks == BlankChars::Controls && c < ' ')) {
             ++position;
             continue;
         }
-        if (blanks == BlankChars::Ascii)
+        if (blanks != BlankChars::Unicode)
             return false;
         if (c < 0x80) {
             if (c != '\v' && c != '\f')

@@ -7,8 +7,9 @@ namespace vantor {
 
 // Which characters count as blank.
 enum class BlankChars {
-    Ascii,   // blank, tab, CR and LF, as in the stored Windows-1252 text
-    Unicode, // every character Qt calls a space
+    Ascii,    // blank, tab, CR and LF, as in the stored Windows-1252 text
+    Controls, // the blank and every control character before it
+    Unicode,  // every character Qt calls a space
 };
 
 // Whether the editor holds nothing but blank characters. Reads the editor's

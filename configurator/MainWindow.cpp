@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MainWindow.h"
 
+#include "configurator/EditorText.h"
+
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
@@ -504,7 +506,7 @@ void MainWindow::afterRun()
     m_shell->requestRefresh();
 }
 
-RunActionContext MainWindow::runContext() const
+RunActionContext MainWindow::runContext(bool withTexts) const
 {
     RunActionContext c;
     TreeEditor &editor = m_shell->editor();
@@ -513,12 +515,17 @@ RunActionContext MainWindow::runContext() const
         c.selected.push_back(node);
     c.pagesVisible = !m_rightPanel->isHidden() && !pages()->isHidden();
     c.macroPageActive = pages()->currentIndex() == 0;
-    c.macroEditorText = toWindows1252(macroEditor()->text());
+    if (withTexts) {
+        c.macroEditorText = toWindows1252(macroEditor()->text());
+        c.popupEditorText = toWindows1252(popupEditor()->text());
+    } else {
+        c.macroEditorBlank = editorBlank(*macroEditor(), BlankChars::Controls);
+        c.popupEditorBlank = editorBlank(*popupEditor(), BlankChars::Controls);
+    }
     int line = 0;
     int index = 0;
     macroEditor()->getCursorPosition(&line, &index);
     c.caretLine = line;
-    c.popupEditorText = toWindows1252(popupEditor()->text());
     c.unappliedEdits = m_shell->isNodeModified();
     c.logSessionTicked = m_panel->optionBox(NodeFlag::LogSession)->isChecked();
     c.snippetTicked = m_panel->optionBox(NodeFlag::Snippet)->isChecked();
@@ -756,7 +763,7 @@ void MainWindow::showStates()
     set("mnAddSibling", s.addSibling);
     if (m_runActions) {
         // The run commands' own rules: they know the running batch too.
-        const RunActionStates run = m_runActions->states(runContext(), m_shell->settings());
+        const RunActionStates run = m_runActions->states(runContext(false), m_shell->settings());
         set("mnRun", run.run);
         set("mnRunToCursor", run.runToCursor);
         set("mnRunBranch", run.runBranch);
@@ -825,7 +832,7 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnImportMacro"))->setEnabled(macroPage);
     m_menus.value(QStringLiteral("mnImportTemplate"))->setEnabled(macroPage);
     m_actions.value(QStringLiteral("mnExportMacro"))
-        ->setEnabled(m_runActions && m_runActions->states(runContext(), m_shell->settings()).exportMacro);
+        ->setEnabled(m_runActions && m_runActions->states(runContext(false), m_shell->settings()).exportMacro);
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
     m_actions.value(QStringLiteral("mnExportConnection"))
         ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));

@@ -100,7 +100,7 @@ public:
     void attachRunner(NodeRunner &runner, WindowArranger &arranger);
     RunActions *runActions() const { return m_runActions.get(); }
     // What the run commands see of the window now.
-    RunActionContext runContext() const;
+    RunActionContext runContext(bool withTexts = true) const;
     // View > Assembled macro: the read-only macro "Run branch" would send
     // for the focused node.
     QDockWidget *assembledMacroDock() const { return m_assembledDock; }

@@ -162,7 +162,7 @@ RunActionStates RunActions::states(const RunActionContext &c, const Settings &se
     RunActionStates s;
     const TreeNode *focused = c.focused;
     const bool focusedNode = focused && !focused->isTop();
-    s.run = focusedNode && !isBlankText(c.macroEditorText) && c.selected.size() == 1 && c.selected.front()
+    s.run = focusedNode && !c.macroBlank() && c.selected.size() == 1 && c.selected.front()
         && !c.selected.front()->isTop() && !c.snippetTicked && !isSeparatorName(focused->name())
         && teraTermPathUsable(settings.Path2TeraTerm);
     s.runToCursor = s.run;
@@ -173,8 +173,8 @@ RunActionStates RunActions::states(const RunActionContext &c, const Settings &se
                                          [](const TreeNode *n) { return !n || n->isTop(); });
     s.runAllSelected = !busy() && !topSelected && !c.unappliedEdits && c.selected.size() > 1
         && std::all_of(c.selected.begin(), c.selected.end(), runnableInBatch);
-    s.showPopup = c.pagesVisible && !isBlankText(c.popupEditorText);
-    s.exportMacro = c.pagesVisible && c.macroPageActive && !isBlankText(c.macroEditorText) && focusedNode;
+    s.showPopup = c.pagesVisible && !c.popupBlank();
+    s.exportMacro = c.pagesVisible && c.macroPageActive && !c.macroBlank() && focusedNode;
     return s;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/AnnotatedMacro.h"
+#include "core/Ascii.h"
 #include "core/LocalTime.h"
 #include "core/NodeTree.h"
 #include "core/Settings.h"
@@ -38,6 +39,13 @@ struct RunActionContext {
     bool orphanTicked = false;              // "Orphan"
     bool logSessionTicked = false;          // "Log session"
     EditorFont editorFont;
+    // Left out of the texts, as the command-state refresh does: whether the
+    // editors hold only blanks (control characters count as blanks).
+    std::optional<bool> macroEditorBlank;
+    std::optional<bool> popupEditorBlank;
+
+    bool macroBlank() const { return macroEditorBlank ? *macroEditorBlank : isBlankText(macroEditorText); }
+    bool popupBlank() const { return popupEditorBlank ? *popupEditorBlank : isBlankText(popupEditorText); }
 };
 
 // Which run commands are enabled.
