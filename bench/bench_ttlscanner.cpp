@@ -13,7 +13,7 @@
 // for our lexer first throws the old styling away).
 #include "core/TtlKeywords.h"
 #include "core/TtlScanner.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include <Qsci/qscilexerbash.h>
 #include <Qsci/qsciscintilla.h>

@@ -17,7 +17,7 @@
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/MainWindow.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/TtlKeywords.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include <QObject>
 #include <QFont>

@@ -9,7 +9,7 @@
 #include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
 #include "gui/NodeRunner.h"
-#include "gui/QtDialogService.h"
+#include "configurator/PrintingDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
 #include "platform/ProgramStart.h"
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     FileRegistryStore registry;
     RegistrySettingsKey settings(registry);
     DBusMessageBus bus(system.userName());
-    QtDialogService dialogs;
+    PrintingDialogService dialogs;
     const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));

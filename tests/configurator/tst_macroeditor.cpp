@@ -12,7 +12,7 @@
 #include "configurator/MainWindow.h"
 #include "core/TtlKeywords.h"
 #include "gui/ColorValue.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 #include "platform/Windows1252.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "tests/support/FakeMessageBus.h"

@@ -22,7 +22,7 @@
 #include "configurator/settings/TrayPage.h"
 #include "configurator/settings/UpdatesPage.h"
 #include "configurator/settings/UserDataPage.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/XdgShellIntegration.h"
