@@ -6,7 +6,7 @@
 #include "core/LocalTime.h"
 #include "core/NodeTree.h"
 #include "core/Settings.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 
 #include <QObject>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "configurator/settings/SettingsCommand.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "configurator/PrintingDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"

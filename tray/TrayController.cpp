@@ -12,7 +12,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
 #include "core/SettingsStore.h"
 #include "gui/SuiteCoordinator.h"

@@ -6,7 +6,7 @@
 #include "core/SuitePrograms.h"
 #include "gui/DialogService.h"
 #include "gui/SuiteCoordinator.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/MessageBus.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Windows1252.h"

@@ -28,9 +28,9 @@
 #include "platform/linux/LinuxInstanceLock.h"
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxNetworkAdapters.h"
-#include "platform/EndOfSupportMarker.h"
-#include "platform/ProxyCrypto.h"
-#include "platform/VersionInfoFetch.h"
+#include "services/EndOfSupportMarker.h"
+#include "services/ProxyCrypto.h"
+#include "services/VersionInfoFetch.h"
 
 #include <QApplication>
 #include <QCursor>

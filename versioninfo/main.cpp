@@ -5,7 +5,7 @@
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/ProgramStart.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/linux/DBusMessageBus.h"

@@ -5,7 +5,7 @@
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "configurator/settings/SettingsWindow.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 

@@ -4,8 +4,8 @@
 #include "configurator/settings/SettingsLists.h"
 #include "core/Settings.h"
 #include "gui/DialogService.h"
-#include "platform/ProxyCrypto.h"
-#include "platform/VersionInfoFetch.h"
+#include "services/ProxyCrypto.h"
+#include "services/VersionInfoFetch.h"
 #include "platform/Windows1252.h"
 
 #include <QApplication>

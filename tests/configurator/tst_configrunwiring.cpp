@@ -7,7 +7,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/MainWindow.h"
 #include "core/NodeText.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/Windows1252.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "tests/support/EnvGuard.h"

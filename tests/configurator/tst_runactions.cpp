@@ -5,7 +5,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/RunActions.h"
 #include "core/NodeText.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "tests/support/EnvGuard.h"

@@ -23,7 +23,7 @@
 #include "configurator/settings/UpdatesPage.h"
 #include "configurator/settings/UserDataPage.h"
 #include "configurator/TtlLexer.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/XdgShellIntegration.h"
 #include "tests/support/EnvGuard.h"

@@ -3,7 +3,7 @@
 
 #include "platform/Windows1252.h"
 #include "platform/registry/FileRegistryStore.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/registry/TextRegistryStore.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The update request against a real HTTP server on loopback, directly and
 // through a real proxy with basic authentication.
-#include "platform/VersionInfoFetch.h"
+#include "services/VersionInfoFetch.h"
 
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TinyProxy.h"

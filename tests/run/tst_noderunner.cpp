@@ -2,7 +2,7 @@
 #include "tests/support/EnvGuard.h"
 #include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
 #include "tests/support/ScriptedDialogService.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/VersionInfoFetch.h"
+#include "services/VersionInfoFetch.h"
 
 #include "core/Settings.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "platform/Windows1252.h"
 
 #include <QAuthenticator>

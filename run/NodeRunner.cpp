@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/CaseInsensitivePath.h"
