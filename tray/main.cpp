@@ -8,6 +8,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/Diagnostics.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -55,13 +56,11 @@ bool isFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-// VANTOR_TRACE=1 prints one line per load, menu build and the moment the
-// icon shows, for end-to-end tests and start-up measurements.
-void trace(const QString &line)
-{
-    std::fprintf(stderr, "vantor: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+// One line per load, menu build and the moment the icon shows, for
+// end-to-end tests and start-up measurements (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcLoad, "vantor.tray.load", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMenu, "vantor.tray.menu", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStartup, "vantor.tray.startup", QtInfoMsg)
 
 } // namespace
 
@@ -80,7 +79,6 @@ int main(int argc, char *argv[])
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
-    const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     LinuxSystemInfo system;
     FileRegistryStore registry;
@@ -156,15 +154,18 @@ int main(int argc, char *argv[])
         r.termination = TerminationSignals::create();
         QObject::connect(r.termination.get(), &TerminationSignals::terminationRequested, &form,
                          &TrayController::onTerminationRequested);
-        if (tracing) {
+        if (lcLoad().isDebugEnabled()) {
             QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
-                trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
+                trace(lcLoad(), "vantor", QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
             });
-            QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
+        }
+        if (lcMenu().isDebugEnabled()) {
+            QObject::connect(&form, &TrayController::menuBuilt, &form,
+                             [] { trace(lcMenu(), "vantor", QStringLiteral("menu ready")); });
         }
         form.start();
-        if (tracing)
-            QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+        if (lcStartup().isDebugEnabled())
+            QTimer::singleShot(0, &form, [] { trace(lcStartup(), "vantor", QStringLiteral("tray icon shown")); });
         // A system font change is how a theme change shows here.
         app.installEventFilter(&form);
         QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

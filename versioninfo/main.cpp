@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorv: installed and latest versions of Tera Term, Vantor and Penwright.
 #include "core/SuitePrograms.h"
+#include "gui/Diagnostics.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -24,6 +25,15 @@
 #include <cstdio>
 
 using namespace vantor;
+
+namespace {
+
+// A line when the window shows and one per suite message, for end-to-end
+// tests (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcWindow, "vantor.versioninfo.window", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMessages, "vantor.versioninfo.messages", QtInfoMsg)
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -64,13 +74,10 @@ int main(int argc, char *argv[])
     window.load();
     window.show();
     bringToFront(&window);
-    if (qEnvironmentVariableIntValue("VANTOR_TRACE") != 0) {
-        std::fprintf(stderr, "vantorv: window shown\n");
-        std::fflush(stderr);
+    trace(lcWindow(), "vantorv", QStringLiteral("window shown"));
+    if (lcMessages().isDebugEnabled()) {
         QObject::connect(&bus, &MessageBus::received, &window, [&](const QString &name, qint64, qint64 argument) {
-            std::fprintf(stderr, "vantorv: %s %lld\n", name.toLocal8Bit().constData(),
-                         static_cast<long long>(argument));
-            std::fflush(stderr);
+            trace(lcMessages(), "vantorv", QStringLiteral("%1 %2").arg(name).arg(argument));
         });
     }
     const int status = QApplication::exec();

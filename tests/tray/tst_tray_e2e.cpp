@@ -55,7 +55,7 @@ public:
     void start(const QStringList &arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantor.*.debug=true"));
         m_process.setProcessEnvironment(env);
         m_process.setArguments(arguments);
         QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
