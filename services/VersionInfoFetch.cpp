@@ -21,21 +21,6 @@ namespace vantor {
 
 namespace {
 
-// Overwrites a secret before its memory is given back.
-void wipe(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-void wipe(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
-
 QNetworkProxy proxyFor(const ProxyOptions &options, const QUrl &url, QString &password)
 {
     switch (options.kind) {
@@ -125,8 +110,8 @@ public:
         if (m_reply)
             delete m_reply.data();
         m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        wipe(m_password);
-        wipe(m_body);
+        wipeSecret(m_password);
+        wipeSecret(m_body);
     }
 
 private:
@@ -166,7 +151,7 @@ private:
             answer.swap(m_body);
         const FetchDone done = std::move(m_done);
         deleteLater();
-        wipe(m_password);
+        wipeSecret(m_password);
         if (done)
             done(std::move(answer));
     }
@@ -215,7 +200,7 @@ void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const
     if (proxy.kind == ProxyOptions::Kind::Named && !proxy.storedPassword.empty()) {
         std::string plain = crypto.decryptProxyPassword(proxy.storedPassword);
         password = fromWindows1252(plain);
-        wipe(plain);
+        wipeSecret(plain);
     }
     requestWithPassword(address, proxy, std::move(password), context, std::move(done), limits);
 }
@@ -225,7 +210,7 @@ void requestWithPassword(const QString &address, const ProxyOptions &proxy, QStr
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!usableAddress(url) || !usableProxy(proxy)) {
-        wipe(password);
+        wipeSecret(password);
         failLater(context, std::move(done));
         return;
     }

@@ -23,24 +23,6 @@
 
 namespace vantor {
 
-namespace {
-
-void wipe(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
-
-void wipe(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-} // namespace
-
 UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     : SettingsPage(context, parent)
 {
@@ -136,10 +118,10 @@ void UpdatesPage::load(const Settings &settings)
     if (isProxyPwdWellFormed(settings.ProxyPwd)) {
         std::string plain = context().crypto.decryptProxyPassword(settings.ProxyPwd);
         password = fromWindows1252(plain);
-        wipe(plain);
+        wipeSecret(plain);
     }
     m_password->setText(password);
-    wipe(password);
+    wipeSecret(password);
     m_passwordToStore = true;
     setWebSiteAddress(fromWindows1252(settings.UpdateServiceAddress.empty() ? kDefaultUpdateServiceAddress
                                                                             : settings.UpdateServiceAddress));
@@ -157,7 +139,7 @@ void UpdatesPage::apply(Settings &settings)
     if (m_passwordToStore) {
         std::string plain = toWindows1252(m_password->text());
         const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
-        wipe(plain);
+        wipeSecret(plain);
         if (stored) {
             settings.ProxyPwd = *stored;
             m_password->clear();
