@@ -76,8 +76,6 @@ ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages,
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshDelayMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ConfigurationShell::refreshCommandStates);
-    m_runPacingTimer.setSingleShot(true);
-    connect(&m_runPacingTimer, &QTimer::timeout, &m_runPacingTimer, &QTimer::stop);
     m_keywordTipTimer.setSingleShot(true);
     m_keywordTipTimer.setInterval(3000);
 
@@ -119,7 +117,6 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     m_settings = loadSettings(m_services.settings, m_services.environment).values;
     emit settingsLoaded();
     m_recent = RecentFiles::fromStored(m_settings.MRU);
-    m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
     const QString last = fromWindows1252(m_settings.LastVXFFile);
     if (fileExists(last)) {

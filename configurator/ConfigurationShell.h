@@ -124,7 +124,6 @@ public:
     }
     QTimer &refreshTimer() { return m_refreshTimer; }
     // The pacing timer of "Run all selected" (its handler only stops it).
-    QTimer &runPacingTimer() { return m_runPacingTimer; }
     // Hides the key word tip of the macro editor after 3 s.
     QTimer &keywordTipTimer() { return m_keywordTipTimer; }
 
@@ -215,7 +214,6 @@ private:
     std::function<void(Settings &)> m_collectWindowSettings;
 
     QTimer m_refreshTimer;
-    QTimer m_runPacingTimer;
     QTimer m_keywordTipTimer;
 };
 

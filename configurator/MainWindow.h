@@ -162,7 +162,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QAction *addAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {},

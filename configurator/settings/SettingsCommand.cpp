@@ -32,7 +32,6 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
         shell.services().system.programFolder(),
         QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
         cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm),
-        settings.NT,
     };
 }
 

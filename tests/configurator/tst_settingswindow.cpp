@@ -69,7 +69,7 @@ struct WindowRig {
         , rig(bus)
         , crypto(rig.path(QStringLiteral("proxy.key")))
         , context{rig.dialogs, integration ? *integration : fake, crypto, QStringLiteral("alice"), rig.folder,
-                  QStringLiteral("DejaVu Sans"), false, true}
+                  QStringLiteral("DejaVu Sans"), false}
     {
         rig.start();
         window = std::make_unique<SettingsWindow>(*rig.shell, context);
@@ -271,26 +271,21 @@ private slots:
         QCOMPARE(charSetSample(0), QStringLiteral("AaBbYyZz"));
     }
 
-    // The double-click list loses "start CygWin" and "lock the screen"
-    // where they cannot work.
+    // The double-click list loses "start CygWin" where it cannot work.
     void doubleClickList_data()
     {
         QTest::addColumn<bool>("cygwin");
-        QTest::addColumn<bool>("nt");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("last");
-        QTest::addRow("everything") << true << true << 7 << "start CygWin";
-        QTest::addRow("no cygwin") << false << true << 6 << "lock the screen";
-        QTest::addRow("not nt") << true << false << 6 << "start CygWin";
-        QTest::addRow("neither") << false << false << 5 << "start screensaver";
+        QTest::addRow("everything") << true << 7 << "start CygWin";
+        QTest::addRow("no cygwin") << false << 6 << "lock the screen";
     }
     void doubleClickList()
     {
         QFETCH(bool, cygwin);
-        QFETCH(bool, nt);
         QFETCH(int, count);
         QFETCH(QString, last);
-        const QStringList list = doubleClickActionEntries(cygwin, nt);
+        const QStringList list = doubleClickActionEntries(cygwin);
         QCOMPARE(list.size(), count);
         QCOMPARE(list.first(), QStringLiteral("open Configuration window"));
         QCOMPARE(list.last(), last);
