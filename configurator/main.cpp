@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
     if (lcLoad().isDebugEnabled())
         trace(lcLoad(), "vantorc", QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
-                  .arg(fromWindows1252(shell.settings().LastVXFFile)));
+                  .arg(fromFilePath(shell.settings().LastVXFFile)));
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();

@@ -28,6 +28,7 @@ inline constexpr const char *kVerMessage = "VantorVerMessage";
 inline constexpr std::int64_t kVantorMessageAlreadyRunning = 1;
 inline constexpr std::int64_t kVantorMessageLoadFile = 3; // "-open": load "LastVXFFile"
 inline constexpr std::int64_t kVantorMessageEditFile = 6; // "-edit": load it and open the editor
+inline constexpr std::int64_t kVantorMessageRunNodes = 8; // "-run", "vxf run": run the nodes of "RunNodePaths"
 // "VantorConfigMessage":
 inline constexpr std::int64_t kConfigMessageFront = 0;
 inline constexpr std::int64_t kConfigMessageOpenFile = 1; // open "VXFFile2Edit"

@@ -71,9 +71,11 @@ QMessageBox::StandardButton standardButtonOf(DialogButton button)
 
 } // namespace
 
-QString displayText(const std::string &bytes)
+QString displayText(const std::string &bytes) { return displayText(MessageText(bytes)); }
+
+QString displayText(const MessageText &message)
 {
-    QString text = fromWindows1252(bytes);
+    QString text = message.text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;

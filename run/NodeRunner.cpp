@@ -271,7 +271,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
+    const QString teraTerm = resolvePathNoCase(fromFilePath(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -345,7 +345,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         options.newFileMode = 0600;
         const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes, options);
         if (!written.ok) {
-            showError("Cannot create file \"" + toWindows1252(macroFile) + "\". " + std::strerror(written.error));
+            showError(QStringLiteral("Cannot create file \"") + macroFile + QStringLiteral("\". ")
+                      + QString::fromLocal8Bit(std::strerror(written.error)));
             return RunResult::Failed;
         }
         return RunResult::Exported;
@@ -358,7 +359,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm.bytes()))),
                                 iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
@@ -437,8 +438,9 @@ RunResult NodeRunner::launch(const Launch &launch)
 RunResult NodeRunner::reportMissing(const Launch &launch, bool configWritten, bool macroWritten)
 {
     const bool configMissing = !configWritten || (macroWritten && !m_filePresent(launch.configFile));
-    showError(fileNotCreatedMessage(toWindows1252(configMissing ? launch.configFile : launch.macroFile),
-                                    launch.nodePath));
+    const std::string &nodePath = launch.nodePath;
+    showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },
+                           configMissing ? launch.configFile : launch.macroFile));
     return RunResult::Failed;
 }
 
@@ -449,8 +451,8 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
         text = read.bytes;
         return true;
     }
-    showError("Cannot read Tera Term's configuration file \"" + toWindows1252(path) + "\".\r"
-              + std::strerror(read.error));
+    showError(QStringLiteral("Cannot read Tera Term's configuration file \"") + path + QStringLiteral("\".\r")
+              + QString::fromLocal8Bit(std::strerror(read.error)));
     return false;
 }
 
@@ -494,6 +496,6 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
 
 void NodeRunner::showError(const std::string &text) { m_dialogs.error(text); }
 
-void NodeRunner::showError(const QString &text) { m_dialogs.error(toWindows1252(text)); }
+void NodeRunner::showError(const QString &text) { m_dialogs.error(text); }
 
 } // namespace vantor

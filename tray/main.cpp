@@ -32,6 +32,12 @@
 #include "services/EndOfSupportMarker.h"
 #include "services/ProxyCrypto.h"
 #include "services/VersionInfoFetch.h"
+#include "platform/FileDisplayName.h"
+#include "platform/LocalPath.h"
+#include "core/NodeFinder.h"
+#include "core/RunRequests.h"
+#include "core/Settings.h"
+#include "core/TreeFile.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -61,6 +67,31 @@ bool isFile(const QString &path)
 Q_LOGGING_CATEGORY(lcLoad, "vantor.tray.load", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcMenu, "vantor.tray.menu", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcStartup, "vantor.tray.startup", QtInfoMsg)
+
+// "-run" handed to the running launcher, which shows a balloon when the
+// node is not there. This process can tell too, from the same tree file:
+// a line on standard error and exit status 1.
+int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
+{
+    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
+    const std::string typed = toWindows1252(typedPath);
+    const std::optional<std::string> path = canonicalNodePath(typed);
+    std::string problem;
+    if (!path) {
+        problem = notANodePathText(typed);
+    } else {
+        NodeList data;
+        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
+        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
+                                                : toWindows1252(fileDisplayName(file));
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
+            problem = noSuchNodeText(*path, name);
+    }
+    if (problem.empty())
+        return 0;
+    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    return 1;
+}
 
 } // namespace
 
@@ -105,13 +136,14 @@ int main(int argc, char *argv[])
     arguments.removeFirst();
     const TrayStartupResult started = startup.run(arguments);
     if (!started.run)
-        return 0;
+        return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
     // What runs once the desktop's tray is there.
     struct Running {
         QtTrayIconView trayIcon;
         BinaryFileVersionReader versions;
         std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
+        std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
         SystemDesktopActions desktop;
         std::optional<EndOfSupportMarker> marker;
         std::optional<TrayServices> services;
@@ -145,6 +177,7 @@ int main(int argc, char *argv[])
                 requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
                                    std::move(done));
             },
+            r.findHotkey.get(),
         });
 
         TrayController &form = r.form.emplace(*r.services, started);
@@ -154,6 +187,11 @@ int main(int argc, char *argv[])
         r.termination = TerminationSignals::create();
         QObject::connect(r.termination.get(), &TerminationSignals::terminationRequested, &form,
                          &TrayController::onTerminationRequested);
+        // A node asked for by name that is not there: the balloon's text here too.
+        QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
+            std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
+            std::fflush(stderr);
+        });
         if (lcLoad().isDebugEnabled()) {
             QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
                 trace(lcLoad(), "vantor", QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "versioninfo/VersionDetailsWindow.h"
 
+#include "platform/LocalPath.h"
+
 #include "core/SettingsStore.h"
 #include "core/SuitePrograms.h"
 #include "gui/BringToFront.h"
@@ -273,13 +275,13 @@ void VersionDetailsWindow::load()
         const FileVersion v = m_services.versions.read(path);
         return installedVersionLabel(v.major, v.minor, v.release, v.build);
     };
-    m_products[TeraTermProduct].installedVersion = versionOf(fromWindows1252(m_settings.Path2TeraTerm));
+    m_products[TeraTermProduct].installedVersion = versionOf(fromFilePath(m_settings.Path2TeraTerm));
     m_products[VantorProduct].installedVersion = versionOf(
         m_services.system.programFolder() +
         QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable));
     m_products[PenwrightProduct].installedVersion =
         m_settings.PenwrightNotInstalled ? std::string(kUnknownVersion)
-                                         : versionOf(fromWindows1252(m_settings.Path2Penwright));
+                                         : versionOf(fromFilePath(m_settings.Path2Penwright));
     for (int i = 0; i < kProductCount; ++i)
         m_installed[i]->setText(QString::fromStdString(m_products[i].installedVersion));
     applyVersionInfo(m_settings.VersionInfo);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorv: installed and latest versions of Tera Term, Vantor and Penwright.
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
 #include "gui/Diagnostics.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -65,6 +67,7 @@ int main(int argc, char *argv[])
         settings, systemSettingsEnvironment(system), versions, &marker, processes, system, launcher, bus, dialogs,
     };
     VersionDetailsWindow window(services);
+    addHelpKey(window, help::kVersionDetails, system.programFolder(), launcher, dialogs);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
     const QString verMessage = bus.userName() + QLatin1String(kVerMessage);
     QObject::connect(&bus, &MessageBus::received, &window, [&](const QString &name, qint64, qint64 argument) {

@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "gui/DialogService.h"
+#include "gui/OneLineEdit.h"
 #include "gui/QtDialogService.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
@@ -233,19 +234,21 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     };
     auto edit = [w, v](QLineEdit *&field) {
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         v->addWidget(field);
         return field;
     };
     auto fileRow = [w, v](QLineEdit *&field, QPushButton *&browse) {
         auto *row = new QHBoxLayout;
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         browse = new QPushButton(QStringLiteral("Browse..."), w);
         row->addWidget(field, 1);
         row->addWidget(browse);
         v->addLayout(row);
     };
     auto text = [w, v](const char *caption) {
-        QLabel *label = wrappedLabel(displayText(caption), w);
+        QLabel *label = wrappedLabel(displayText(std::string(caption)), w);
         v->addWidget(label);
         return label;
     };
@@ -329,6 +332,7 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     case WizardPage::HardcodedPassword:
         text("Enter the password");
         edit(m_ui.password)->setEchoMode(QLineEdit::Password);
+        maskWithAsterisks(m_ui.password);
         text("(case sensitive)");
         m_ui.showPassword = new QCheckBox(QStringLiteral("Show password"), w);
         v->addWidget(m_ui.showPassword);
@@ -490,10 +494,27 @@ void WizardWindow::setNoCredentialsShown(bool shown)
     m_ui.userNameNone->setVisible(shown);
 }
 
+bool WizardWindow::storable(QLineEdit *field)
+{
+    const MessageText refusal = unstorableTextMessage(field->text());
+    if (refusal.empty())
+        return true;
+    // The text stays as typed, for the user to correct.
+    m_services.dialogs.warning(refusal);
+    field->setFocus();
+    return false;
+}
+
 void WizardWindow::next()
 {
     const WizardPage page = m_page;
     const bool serial = m_ui.serial->isChecked();
+    // Every answer ends up in the tree file, which holds Windows-1252 text.
+    for (QLineEdit *field : {m_ui.keyFile, m_ui.userName, m_ui.userNamePrompt, m_ui.passwordFile, m_ui.password,
+                             m_ui.passwordPrompt, m_ui.connectionName}) {
+        if (m_pages[static_cast<std::size_t>(page)]->isAncestorOf(field) && !storable(field))
+            return;
+    }
     switch (page) {
     case WizardPage::HostName:
         if (!isValidHostName(toWindows1252(m_ui.hostName->text())))

@@ -3,11 +3,14 @@
 // it to a tree file. It takes no arguments, needs no other program of the
 // suite and runs as often as the user starts it.
 #include "platform/Windows1252.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "platform/ProgramStart.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/DBusMessageBus.h"
+#include "platform/linux/SystemProgramLauncher.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
@@ -55,6 +58,8 @@ int main(int argc, char *argv[])
                              QDesktopServices::openUrl(url);
                          }});
     dialogs.setParentWindow(&window);
+    SystemProgramLauncher launcher;
+    addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

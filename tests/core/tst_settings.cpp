@@ -45,6 +45,8 @@ std::string fieldText(const Settings &s, const SettingDef &def)
 {
     if (const auto m = std::get_if<std::string Settings::*>(&def.member))
         return s.*(*m);
+    if (const auto p = std::get_if<FilePath Settings::*>(&def.member))
+        return (s.*(*p)).bytes();
     if (const auto n = std::get_if<std::int32_t Settings::*>(&def.member))
         return std::to_string(s.*(*n));
     if (const auto b = std::get_if<bool Settings::*>(&def.member))
@@ -252,7 +254,7 @@ private slots:
         QCOMPARE(before.values.Font1Size, 0);
         QCOMPARE(before.values.ProxyPort, 8080);
         QCOMPARE(before.values.ShowWelcomeBalloon, std::string("yes"));
-        QCOMPARE(before.values.Path2TeraTerm, kTtSecond);
+        QCOMPARE(before.values.Path2TeraTerm.bytes(), kTtSecond);
         QCOMPARE(before.values.UpdateServiceAddress, std::string(kDefaultUpdateServiceAddress));
         QVERIFY(store.writeLog().empty());
         QVERIFY(!store.keyExists());
@@ -449,8 +451,8 @@ private slots:
     {
         MemorySettingsStore store;
         Settings values = configDefaults(testEnv());
-        values.Path2TeraTerm = "  /data/TTERMPRO.EXE \t";
-        values.LastVXFFile = " /data/tree.vxf ";
+        values.Path2TeraTerm = FilePath::fromBytes("  /data/TTERMPRO.EXE \t");
+        values.LastVXFFile = FilePath::fromBytes(" /data/tree.vxf ");
         values.Font1CharSet = 0x1CC;
         QVERIFY(saveSettings(store, values));
         QCOMPARE(store.stringValue("Path2TeraTerm"), std::string("/data/TTERMPRO.EXE"));
@@ -506,11 +508,11 @@ private slots:
         store.putDword("PenwrightNotInstalled", 1);
         store.putString("Path2Penwright", "/data/Penwright.EXE");
         const TraySettings tray = loadTraySettings(store, testEnv());
-        QCOMPARE(tray.values.Path2Penwright, std::string());
+        QCOMPARE(tray.values.Path2Penwright.bytes(), std::string());
         const auto &reads = store.readLog();
         QVERIFY(std::find(reads.begin(), reads.end(), "Path2Penwright") == reads.end());
         // Vantorc still reads it.
-        QCOMPARE(loadSettings(store, testEnv()).values.Path2Penwright, std::string("/data/Penwright.EXE"));
+        QCOMPARE(loadSettings(store, testEnv()).values.Path2Penwright.bytes(), std::string("/data/Penwright.EXE"));
     }
 
     // One value changed in a complete key, then loaded by the tray launcher.
@@ -534,6 +536,11 @@ private slots:
         QTest::addRow("ShowWelcomeBalloon absent") << QByteArray("ShowWelcomeBalloon") << "none" << QByteArray() << QByteArray("");
         QTest::addRow("Counter as string") << QByteArray("Counter") << "string" << QByteArray("12") << QByteArray("0");
         QTest::addRow("Counter") << QByteArray("Counter") << "dword" << QByteArray("12") << QByteArray("12");
+        QTest::addRow("RecentCount absent") << QByteArray("RecentCount") << "none" << QByteArray() << QByteArray("5");
+        QTest::addRow("RecentCount 0") << QByteArray("RecentCount") << "dword" << QByteArray("0") << QByteArray("0");
+        QTest::addRow("RecentCount clamped") << QByteArray("RecentCount") << "dword" << QByteArray("99") << QByteArray("20");
+        QTest::addRow("FindHotKeyValue absent") << QByteArray("FindHotKeyValue") << "none" << QByteArray() << QByteArray("0");
+        QTest::addRow("FindHotKeyValue") << QByteArray("FindHotKeyValue") << "dword" << QByteArray("49222") << QByteArray("49222");
     }
     void trayLoad()
     {
@@ -603,19 +610,19 @@ private slots:
     void versionWindowPaths()
     {
         MemorySettingsStore store;
-        QCOMPARE(loadVersionWindowSettings(store, testEnv()).Path2TeraTerm, std::string()); // nothing detected
+        QCOMPARE(loadVersionWindowSettings(store, testEnv()).Path2TeraTerm.bytes(), std::string()); // nothing detected
         store.putString("Path2TeraTerm", "/data/ttermpro.exe/ttermpro.exe");
         store.putString("Path2Penwright", "/data/Penwright.EXE");
         store.putString("VersionInfo", "[TeraTerm]\r\n");
         VersionWindowSettings v = loadVersionWindowSettings(store, testEnv());
-        QCOMPARE(v.Path2TeraTerm, std::string());
-        QCOMPARE(v.Path2Penwright, std::string("/data/Penwright.EXE"));
+        QCOMPARE(v.Path2TeraTerm.bytes(), std::string());
+        QCOMPARE(v.Path2Penwright.bytes(), std::string("/data/Penwright.EXE"));
         QCOMPARE(v.VersionInfo, std::string("[TeraTerm]\r\n"));
         store.putString("Path2TeraTerm", "/data/TTERMPRO.EXE");
         store.putDword("PenwrightNotInstalled", 1);
         v = loadVersionWindowSettings(store, testEnv());
-        QCOMPARE(v.Path2TeraTerm, std::string("/data/TTERMPRO.EXE"));
-        QCOMPARE(v.Path2Penwright, std::string());
+        QCOMPARE(v.Path2TeraTerm.bytes(), std::string("/data/TTERMPRO.EXE"));
+        QCOMPARE(v.Path2Penwright.bytes(), std::string());
         QVERIFY(v.PenwrightNotInstalled);
     }
 
@@ -690,6 +697,8 @@ private slots:
         QTest::addColumn<QByteArray>("result"); // the value as loaded, or a piece of the message
         QTest::addColumn<bool>("ok");
         QTest::addRow("port") << QByteArray("ProxyPort") << QByteArray("3128") << QByteArray("3128") << true;
+        QTest::addRow("recent count 21") << QByteArray("RecentCount") << QByteArray("21") << QByteArray("from 0 to 20") << false;
+        QTest::addRow("find hotkey modifier only") << QByteArray("FindHotKeyValue") << QByteArray("0x4000") << QByteArray("virtual-key") << false;
         QTest::addRow("port 0") << QByteArray("ProxyPort") << QByteArray("0") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port 70000") << QByteArray("ProxyPort") << QByteArray("70000") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port text") << QByteArray("ProxyPort") << QByteArray("80a") << QByteArray("whole number") << false;

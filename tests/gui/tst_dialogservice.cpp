@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -229,7 +230,12 @@ private slots:
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             selectedFilter = dialog->selectedNameFilter();
-            dialog->selectFile(dir.filePath("backup"));
+            // Typed, as a user does: selectFile() leaves the name field
+            // alone while it has the focus, which it has whenever the
+            // application is active.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.filePath("backup"));
             QMetaObject::invokeMethod(dialog, "accept");
         });
 

@@ -7,6 +7,7 @@
 #include "core/SuitePrograms.h"
 #include "services/EndOfSupportMarker.h"
 #include "platform/registry/MemoryRegistryStore.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeProcessFinder.h"
@@ -195,6 +196,30 @@ private slots:
         QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("Unknown"));
     }
 
+    // The program paths are file names: any script, blanks, quotes, "%".
+    void programPathsOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder;
+    }
+    void programPathsOfAnyName()
+    {
+        QFETCH(QString, folder);
+        Rig rig;
+        const QString teraTerm = rig.path(folder + QStringLiteral("/tt/ttermpro.exe"));
+        const QString penwright = rig.path(folder + QStringLiteral("/pw/penwright.exe"));
+        writeFile(teraTerm, "x");
+        writeFile(penwright, "x");
+        rig.versions.setVersion(teraTerm, {4, 90, 0, 0});
+        rig.versions.setVersion(penwright, {1, 3, 0, 7});
+        rig.settings.putString("Path2TeraTerm", QFile::encodeName(teraTerm).toStdString());
+        rig.settings.putString("Path2Penwright", QFile::encodeName(penwright).toStdString());
+        rig.create();
+        QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("4.90"));
+        QCOMPARE(rig.text("lbEDTversion"), QStringLiteral("1.3.7"));
+    }
+
     void penwrightNotInstalled()
     {
         Rig rig;
@@ -298,7 +323,7 @@ private slots:
         emit rig.window->link("lbTTPInstall")->clicked();
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.launcher.opened(),
                  opened ? QStringList{QStringLiteral("http://127.0.0.1:8765/downloadfile.php?pvid=11")} : QStringList{});
@@ -365,7 +390,7 @@ private slots:
         rig.window->install(VantorProduct);
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.sentNames().contains(kUser + QStringLiteral("VantorShutdownMessage")), proceeds);
         QCOMPARE(rig.launcher.opened(),
