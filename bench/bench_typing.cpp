@@ -4,7 +4,7 @@
 // command-state refresh that follows a pause in typing), against a bare
 // QsciScintilla with the same lexer and text.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_typing --benchmark_repetitions=5
+//   build/bench/bench_typing --benchmark_repetitions=5
 //   (add --benchmark_report_aggregates_only=true for the medians alone)
 //
 // Both editors are shown on the offscreen platform and hold the same text:
@@ -18,6 +18,8 @@
 #include "configurator/ConfigurationShell.h"
 #include "configurator/MainWindow.h"
 #include "configurator/TtlLexer.h"
+
+#include "bench/QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,13 +117,4 @@ BENCHMARK(BM_TypeInConfigurationUtility)->MeasureProcessCPUTime()->Iterations(30
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }
