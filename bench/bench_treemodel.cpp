@@ -20,7 +20,7 @@
 #include "core/NodeTree.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/QtDialogService.h"
-#include "gui/TreeCommands.h"
+#include "gui/TreeUndoCommands.h"
 
 #include "bench/QtBenchmarkMain.h"
 
