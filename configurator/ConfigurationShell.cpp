@@ -213,6 +213,9 @@ DialogButton ConfigurationShell::askToKeepChanges()
             m_pages.applyChanges();
         else
             setNodeModified(false);
+        // Edits that could not be applied are not given up.
+        if (m_nodeModified)
+            return B::Cancel;
     }
     if (!m_fileModified)
         return B::No;
@@ -265,23 +268,42 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         showTreeFileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
-    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
-    if (!read.ok()) {
+    // Read in pieces and loaded as they come: the file's bytes are never
+    // held whole beside the tree (their hash is kept, to see later whether
+    // another program changed the file).
+    FileInPieces file(QFile::encodeName(path).toStdString());
+    FileIdentityHash hash;
+    const auto cannotOpen = [&] {
         showTreeFileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
-    }
+    };
+    if (!file.result().ok())
+        return cannotOpen();
     TreeLoadOptions options;
     options.selectedNodeIndex = m_settings.SelectedNodeIndex;
     options.progress = m_loadProgress;
     m_loading = true;
-    const TreeLoadResult result = vantor::loadTreeFile(read.bytes, m_tree, options);
+    const TreeLoadResult result = vantor::loadTreeFile(
+        [&file, &hash](char *out, std::size_t size) {
+            const std::size_t n = file.read(out, size);
+            hash.add(std::string_view(out, n));
+            return n;
+        },
+        m_tree, options);
     m_loading = false;
+    if (!file.result().ok()) {
+        // Reading failed midway: as when it fails at once, nothing of the
+        // file is kept (an open starts from the emptied tree).
+        m_tree.clear();
+        m_editor->treeLoaded(nullptr);
+        return cannotOpen();
+    }
     m_editor->treeLoaded(result.focus);
     if (!result.focus)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
-        noteDiskFile(path, read.bytes);
+        noteDiskFile(path, hash.finish(path));
         m_settings.LastVXFFile = toFilePath(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
@@ -314,25 +336,33 @@ bool ConfigurationShell::saveTreeFile(const QString &path)
         case OverwriteAnswer::SaveOver: break;
         }
     }
-    std::string bytes;
     AtomicWriteOptions options;
     // Macros may hold passwords: a new tree file is the user's alone; an
     // existing one keeps the mode its owner gave it.
     options.newFileMode = 0600;
-    if (!writeTreeFile(m_tree, bytes)
-        || !writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, options).ok) {
+    // The file goes to the temporary file piece by piece from one reused
+    // buffer: building a large tree's file whole first would cost more in
+    // fresh memory than the writing itself.
+    FileIdentityHash hash;
+    const auto produce = [this, &hash](const FilePieceWriter &write) {
+        return writeTreeFile(m_tree, [&](std::string_view piece) {
+            hash.add(piece);
+            return write(piece);
+        });
+    };
+    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), produce, options).ok) {
         showTreeFileMessage(withFileName(configuratorWriteFailedMessage, displayName(path)));
         return false;
     }
     if (path == m_currentFile)
-        noteDiskFile(path, bytes);
+        noteDiskFile(path, hash.finish(path));
     saveSettingsAndNotify();
     return true;
 }
 
-void ConfigurationShell::noteDiskFile(const QString &path, std::string_view bytes)
+void ConfigurationShell::noteDiskFile(const QString &path, const FileIdentity &identity)
 {
-    m_diskIdentity = FileIdentity::of(path, bytes);
+    m_diskIdentity = identity;
     m_fileWatcher.watch(path);
 }
 
@@ -612,6 +642,7 @@ bool ConfigurationShell::closeQuery()
                 m_pages.applyChanges();
             else
                 setNodeModified(false);
+            cancelled = cancelled || m_nodeModified;
         }
         if (!cancelled) {
             save();

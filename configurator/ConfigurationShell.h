@@ -194,7 +194,7 @@ private:
     void onShutdown();
     void openFileFromMessage();
     // The current file as it now is on disk; watches it.
-    void noteDiskFile(const QString &path, std::string_view bytes);
+    void noteDiskFile(const QString &path, const FileIdentity &identity);
     // Someone else wrote the current file: Save asks (reload, save over it,
     // cancel); while nothing is pending, a change offers to reload.
     enum class OverwriteAnswer { Reloaded, SaveOver, Cancel };

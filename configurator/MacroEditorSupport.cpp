@@ -208,6 +208,7 @@ void MacroEditorSupport::attach()
 {
     m_tip = new QLabel(&m_macro);
     m_tip->setObjectName(QStringLiteral("stLabel"));
+    m_tip->setTextFormat(Qt::PlainText); // the keyword file's hints, shown as written
     m_tip->setAutoFillBackground(true);
     m_tip->setPalette(QToolTip::palette());
     m_tip->setFrameShape(QFrame::Box);

@@ -657,6 +657,8 @@ void MainWindow::buildStatusBar()
     for (int i = 0; i < kStatusPanels; ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        // The panels show node and file names: never markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(kPanels[static_cast<std::size_t>(i)].alignment);
         label->setMinimumWidth(kPanels[static_cast<std::size_t>(i)].width);
         label->setFrameShape(QFrame::StyledPanel);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -159,6 +160,7 @@ enum class SettingRule : std::uint8_t {
     HotKey,          // virtual-key code plus modifier bits (checked on input only)
     ProxyPassword,   // see isProxyPwdWellFormed (checked on input only)
     ServiceAddress,  // see isValidServiceAddress
+    YesNo,           // a yes/no text: input takes the boolean words, stores "yes" or "no" (checked on input only)
 };
 
 // Where a default comes from when it is not a constant.
@@ -371,9 +373,12 @@ struct SettingCheck {
     bool ok() const { return def && error.empty(); }
 };
 // Parses and validates text as the value of name, with the loaders' rules:
-// numbers in decimal (integers also as 0x hexadecimal), booleans as 0, 1,
-// false or true. Unknown names and invalid values are refused with a message.
+// numbers in decimal (integers also as 0x hexadecimal), booleans (and the
+// yes/no texts) as 0, 1, false, true, no or yes in any letter case. Unknown
+// names and invalid values are refused with a message.
 SettingCheck checkSettingValue(std::string_view name, std::string_view text, const SettingsEnvironment &env);
+// The words checkSettingValue takes for on and off; nothing for any other text.
+std::optional<bool> parseBooleanInput(std::string_view input);
 // Writes under def's name; false when the value's kind does not fit the type.
 bool writeSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value);
 

@@ -160,7 +160,7 @@ constexpr SettingDef kTable[] = {
     text("VersionInfo", &S::VersionInfo, T | V, T).tray(35),
     number("Counter", &S::Counter, T, T, 0, 0, kIntMax).tray(2),
     flag("HideVer3Reminder", &S::HideVer3Reminder, T, T, false).tray(1),
-    text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes").tray(3),
+    text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes", R::YesNo).tray(3),
     unkept("InstallPath", SettingType::String, 0, T).path(),
     unkept("RunVXFfn", SettingType::Integer, 0, T),
 
@@ -323,7 +323,9 @@ std::string settingDefaultText(const SettingDef &def)
     case DefaultSource::Literal:
         break;
     }
-    if (std::holds_alternative<std::monostate>(def.member))
+    // Values a program reads when it needs them read as empty when missing;
+    // the others have no default at all.
+    if (std::holds_alternative<std::monostate>(def.member) && !(def.flags & SettingOnDemand))
         return "none";
     switch (def.type) {
     case SettingType::String:

@@ -118,6 +118,10 @@ std::optional<std::int32_t> parseAdapterIndex(std::string_view text);
 // argument of the hand-over message a second start sends: the adapter index
 // argument for ShowAndIndex (nothing when it is missing or not a number),
 // else 0.
+// What a second start of the adapter details says when it has no adapter
+// index to hand over: `argument` is the second argument (Windows-1252), or
+// nothing when there is none.
+std::string badAdapterArgumentText(const std::optional<std::string> &argument);
 std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,
                                               const std::vector<std::string> &arguments);
 

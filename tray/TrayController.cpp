@@ -3,6 +3,7 @@
 
 #include "gui/QtDialogService.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CaseInsensitivePath.h"
 #include "platform/DesktopActions.h"
 #include "gui/DialogService.h"
@@ -189,6 +190,9 @@ void TrayController::start()
     connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
     connect(m_menu.get(), &TrayMenu::findTriggered, this, &TrayController::onFindTriggered);
     loadTree();
+    // Closed while a message of the load waited for its answer.
+    if (m_closed)
+        return;
     buildTrayMenu();
     // The stored answer, the marker and the timers of the update checks.
     m_updates->start(requestAddress);
@@ -448,6 +452,7 @@ struct TrayController::BackgroundLoad {
     bool exhausted = false; // the file asked for more memory than there is
     TreeReadResult result{};
     std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
+    std::shared_ptr<std::vector<std::uint8_t>> markers = std::make_shared<std::vector<std::uint8_t>>();
     // The file's size and time before it was read: a later change rereads it.
     qint64 size = -1;
     qint64 modified = 0;
@@ -457,13 +462,18 @@ struct TrayController::BackgroundLoad {
         const QFileInfo info(path);
         size = info.size();
         modified = info.lastModified().toMSecsSinceEpoch();
-        const FileReadResult read = safefile::readFile(path);
-        readOk = read.ok();
+        // Read in pieces and decoded as they come: the file's bytes are
+        // never held whole beside the decoded tree.
+        FileInPieces file(QFile::encodeName(path).toStdString());
+        readOk = file.result().ok();
         // A file that asks for more memory than there is must not end the
         // launcher: it counts as a file that cannot be read.
         try {
-            if (readOk)
-                result = loadNodeArray(read.bytes, *data);
+            if (readOk) {
+                result = loadNodeArray([&file](char *out, std::size_t size) { return file.read(out, size); },
+                                       file.sizeHint(), *data, markers.get());
+                readOk = file.result().ok();
+            }
         } catch (const std::bad_alloc &) {
             exhausted = true;
         } catch (const std::length_error &) {
@@ -560,6 +570,8 @@ void TrayController::finishLoad(BackgroundLoad &load)
     m_loadedSize = loaded ? load.size : -1;
     m_loadedTime = loaded ? load.modified : 0;
     m_treeFileWatcher->watch(loaded ? load.path : QString());
+    // Markers that do not match the kept nodes (a failed load) are dropped.
+    m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
@@ -585,7 +597,7 @@ void TrayController::buildTrayMenu()
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
-    m_menu->build(m_data, options);
+    m_menu->build(m_data, options, m_markers.get());
     refreshQuickItems();
     // An open find window searches the new tree; what is typed stays.
     if (m_findWindow && m_findWindow->isVisible())
@@ -760,9 +772,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     const QString current = currentFilePath();
     QString file = current;
     std::shared_ptr<const NodeList> data = m_data;
-    auto fail = [this](const std::string &text) {
-        showTrayBalloon(text, false);
-        emit runByNameFailed(fromWindows1252(text));
+    auto fail = [this](const MessageText &text) {
+        showBalloonText(text.text(), false);
+        emit runByNameFailed(text.text());
     };
     if (!treeFile.empty()) {
         file = pathFromLocalBytes(treeFile);
@@ -771,7 +783,7 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
             auto other = std::make_shared<NodeList>();
             const FileReadResult read = safefile::readFile(file);
             if (!read.ok() || !loadNodeArray(read.bytes, *other).ok()) {
-                fail(trayCannotOpenMessage(toWindows1252(fileDisplayName(file))).text);
+                fail(withFileName(trayCannotOpenMessage, fileDisplayName(file)).text);
                 return;
             }
             data = std::move(other);
@@ -784,8 +796,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     }
     const int index = findRunnableNode(*data, *path);
     if (index < 0) {
-        fail(file.isEmpty() ? noSuchNodeText(*path, "the tray menu (no tree file is loaded)")
-                            : noSuchNodeText(*path, toWindows1252(fileDisplayName(file))));
+        fail(file.isEmpty() ? MessageText(noSuchNodeText(*path, "the tray menu (no tree file is loaded)"))
+                            : MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
+                                                       fileDisplayName(file))));
         return;
     }
     if (data == m_data) {

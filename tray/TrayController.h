@@ -257,6 +257,8 @@ private:
 
     TraySettings m_tray;
     std::shared_ptr<const NodeList> m_data;
+    // findMacroMarkers of each node of m_data, found while it was decoded.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_markers;
     // A large tree file is read and decoded on a thread of its own while the
     // messages and the menu stay served; its outcome is kept here.
     std::shared_ptr<BackgroundLoad> m_backgroundLoad;

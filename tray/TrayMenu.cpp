@@ -163,7 +163,8 @@ void TrayMenu::build(const NodeList &data, const TrayMenuOptions &options)
     build(std::make_shared<const NodeList>(data), options);
 }
 
-void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options)
+void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
+                     const std::vector<std::uint8_t> *markers)
 {
     if (!data)
         data = std::make_shared<const NodeList>();
@@ -195,7 +196,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
     }
 
     m_data = std::move(data);
-    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists);
+    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists, markers);
     const auto entries = static_cast<int>(m_model.size());
     m_entryOfNode.assign(m_data->size(), -1);
     m_parentOfEntry.assign(static_cast<std::size_t>(entries), -1);
@@ -208,7 +209,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
             if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
                 m_entryOfNode[static_cast<std::size_t>(node)] = i;
         }
-        const std::vector<int> &children = m_model.children(i);
+        const std::span<const int> children = m_model.children(i);
         for (std::size_t k = 0; k < children.size(); ++k) {
             m_parentOfEntry[static_cast<std::size_t>(children[k])] = i;
             m_positionOfEntry[static_cast<std::size_t>(children[k])] = k;
@@ -305,7 +306,7 @@ QMenu *TrayMenu::newSubmenu(QMenu *parent)
 
 QString TrayMenu::pageCaption(int parentEntry, std::size_t begin, std::size_t end) const
 {
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     auto nameAt = [&](std::size_t k) {
         const TrayMenuEntry &entry = m_model.entry(children[k]);
         return entry.kind == TrayMenuEntry::Separator ? QString()
@@ -346,7 +347,7 @@ void TrayMenu::fillRange(QMenu *menu, int parentEntry, std::size_t begin, std::s
         return;
     const unsigned generation = m_generation;
     QList<QAction *> actions;
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     if (end - begin > kPageSize) {
         // Pages of `span` items each, at most kPageSize pages.
         std::size_t span = kPageSize;

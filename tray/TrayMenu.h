@@ -55,7 +55,10 @@ public:
     // Rebuilds the tree items and applies the options. The data is kept for
     // filling submenus later.
     void build(const NodeList &data, const TrayMenuOptions &options);
-    void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options);
+    // markers: the macros' markers as the load found them (see
+    // TrayMenuModel::Build); the menu does not keep them.
+    void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
+               const std::vector<std::uint8_t> *markers = nullptr);
 
     // The favourite and the recently run nodes (indexes into the data of
     // the last build), each group followed by a separator, between the

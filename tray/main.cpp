@@ -9,6 +9,8 @@
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
 #include "gui/Diagnostics.h"
+#include "gui/ModalDialogCloser.h"
+#include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -20,6 +22,7 @@
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
 #include "gui/SuiteIcons.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
@@ -41,7 +44,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -50,6 +55,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 
@@ -62,10 +68,11 @@ bool isFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-// One line per load, menu build and the moment the icon shows, for
-// end-to-end tests and start-up measurements (gui/Diagnostics.h).
+// One line per load, menu build, message box and the moment the icon
+// shows, for end-to-end tests and start-up measurements (gui/Diagnostics.h).
 Q_LOGGING_CATEGORY(lcLoad, "vantor.tray.load", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcMenu, "vantor.tray.menu", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDialogs, "vantor.tray.dialogs", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcStartup, "vantor.tray.startup", QtInfoMsg)
 
 // "-run" handed to the running launcher, which shows a balloon when the
@@ -76,27 +83,64 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
     const std::string typed = toWindows1252(typedPath);
     const std::optional<std::string> path = canonicalNodePath(typed);
-    std::string problem;
+    QString problem;
     if (!path) {
-        problem = notANodePathText(typed);
+        problem = fromWindows1252(notANodePathText(typed));
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
-                                                : toWindows1252(fileDisplayName(file));
+        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+                                            : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
-            problem = noSuchNodeText(*path, name);
+            problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
     }
-    if (problem.empty())
+    if (problem.isEmpty())
         return 0;
-    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    std::fprintf(stderr, "vantor: %s\n", problem.toLocal8Bit().constData());
     return 1;
 }
+// The program's window icon (of its message boxes) is looked up in the icon
+// theme and drawn at the first event-loop pass, once the tray icon shows: on
+// the start's path it cost about a tenth of the start. A dialog shown before
+// that, a start-up error, gets it first.
+class DeferredWindowIcon : public QObject
+{
+public:
+    DeferredWindowIcon() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void apply()
+    {
+        if (m_applied)
+            return;
+        m_applied = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            apply();
+        return false;
+    }
+
+private:
+    bool m_applied = false;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
+    // One heap for all threads. The tree is decoded on a thread of its own,
+    // and a thread's own heap grows in steps of a few pages (an mprotect
+    // each); the main heap grows in one move of its end. A large tree then
+    // loads about a sixth faster. The threads seldom allocate at the same time.
+    mallopt(M_ARENA_MAX, 1);
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -109,7 +153,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    DeferredWindowIcon windowIcon;
 
     LinuxSystemInfo system;
     FileRegistryStore registry;
@@ -122,6 +166,10 @@ int main(int argc, char *argv[])
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
@@ -148,11 +196,13 @@ int main(int argc, char *argv[])
         std::optional<EndOfSupportMarker> marker;
         std::optional<TrayServices> services;
         std::optional<TrayController> form;
+        ModalDialogCloser dialogCloser;
         std::optional<LinuxNetworkAdapters> networkAdapters;
         std::unique_ptr<TerminationSignals> termination;
     };
     std::unique_ptr<Running> running;
-    const auto launch = [&] {
+    // False when the launcher closed while it started.
+    const auto launch = [&]() -> bool {
         running = std::make_unique<Running>();
         Running &r = *running;
         r.marker.emplace(registry);
@@ -181,6 +231,21 @@ int main(int argc, char *argv[])
         });
 
         TrayController &form = r.form.emplace(*r.services, started);
+        // A close (the shutdown message, a logout, Exit) ends the program also
+        // while a message box waits for an answer, the start-up's included.
+        if (lcDialogs().isDebugEnabled()) {
+            r.dialogCloser.setShownHandler([](QDialog *dialog) {
+                const auto *box = qobject_cast<QMessageBox *>(dialog);
+                trace(lcDialogs(), "vantor",
+                      QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+            });
+        }
+        QObject::connect(&form, &TrayController::closed, &app, [&r] {
+            r.dialogCloser.closeAll();
+            // Every event loop ends, a box's too; quit() would first ask the
+            // open windows, and a box may refuse.
+            QCoreApplication::exit(0);
+        });
         form.setNetworkAdapters(&r.networkAdapters.emplace(launcher));
         // A logout or a kill ends the launcher the way its shutdown message does:
         // temporary macros (which may hold passwords) are deleted first.
@@ -202,11 +267,15 @@ int main(int argc, char *argv[])
                              [] { trace(lcMenu(), "vantor", QStringLiteral("menu ready")); });
         }
         form.start();
+        // Closed while starting: the event loop would never be told to end.
+        if (form.isClosed())
+            return false;
         if (lcStartup().isDebugEnabled())
             QTimer::singleShot(0, &form, [] { trace(lcStartup(), "vantor", QStringLiteral("tray icon shown")); });
+        QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
         // A system font change is how a theme change shows here.
         app.installEventFilter(&form);
-        QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        return true;
     };
 
     // The panel may come up after the autostart programs: the launcher
@@ -217,25 +286,29 @@ int main(int argc, char *argv[])
                                       QTimer::singleShot(msecs, &app, std::move(then));
                                   });
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        launch();
+        if (!launch())
+            return 0;
     } else {
         bool waiting = true;
-        bool noTray = false;
+        std::optional<int> endsAtOnce;
         trayWait.wait([&](bool found) {
             const bool atOnce = waiting;
+            int status = 0;
             if (found) {
-                launch();
-                return;
+                if (launch())
+                    return;
+            } else {
+                dialogs.error(SystemTrayWait::noTrayMessage());
+                status = 1;
             }
-            dialogs.error(SystemTrayWait::noTrayMessage());
             if (atOnce)
-                noTray = true;
+                endsAtOnce = status;
             else
-                QCoreApplication::exit(1);
+                QCoreApplication::exit(status);
         });
         waiting = false;
-        if (noTray)
-            return 1;
+        if (endsAtOnce)
+            return *endsAtOnce;
     }
     return QApplication::exec();
 }

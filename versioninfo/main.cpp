@@ -16,6 +16,7 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "platform/Windows1252.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
@@ -50,6 +51,10 @@ int main(int argc, char *argv[])
     DBusMessageBus bus(system.userName());
     QtDialogService dialogs;
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     // The shutdown messages close the window from the start on.
     ShutdownListener shutdown(bus);

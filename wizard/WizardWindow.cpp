@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -582,7 +583,7 @@ void WizardWindow::generate()
     const ScriptTime time = m_services.now();
     const NodeRecord record = wizardNodeRecord(answers.connectionName, wizardScript(answers, time), time.time);
     const ConnectionSaver::Result result =
-        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked(), m_lastTreeFile);
+        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked());
     switch (result.outcome) {
     case ConnectionSaver::Outcome::Saved:
         m_ui.allDone->setText(displayText(result.allDoneText));
@@ -642,9 +643,27 @@ void WizardWindow::onConnectionTypeClicked()
         m_ui.port->setText(QStringLiteral("1"));
 }
 
+// The dialog opens in the folder of the path a field holds, on its file.
+static void startAtField(FileRequest &request, const QString &field)
+{
+    const QString path = trimmedBlanks(field);
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        request.initialFolder = info.absoluteFilePath();
+        return;
+    }
+    if (!info.absoluteDir().exists())
+        return;
+    request.initialFolder = info.absolutePath();
+    request.fileName = info.fileName();
+}
+
 void WizardWindow::browseKeyFile()
 {
     FileRequest request;
+    startAtField(request, m_ui.keyFile->text());
     request.caption = "Select Key File";
     request.nameFilters = {QStringLiteral("All Files (*.*)")};
     if (const std::optional<QString> file = m_services.dialogs.openFile(request))
@@ -655,6 +674,7 @@ void WizardWindow::browsePasswordFile()
 {
     // Tera Term creates the password file on the first run: a new name is fine.
     FileRequest request;
+    startAtField(request, m_ui.passwordFile->text());
     request.nameFilters = {QStringLiteral("Tera Term Password Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "dat";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
@@ -663,8 +683,9 @@ void WizardWindow::browsePasswordFile()
 
 void WizardWindow::browseTreeFile()
 {
-    // An existing or a new tree file.
+    // An existing or a new tree file, starting where the field points.
     FileRequest request;
+    startAtField(request, m_ui.treeFile->text());
     request.caption = "Select Vantor File";
     request.nameFilters = {QStringLiteral("Vantor Files (*.VXF)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "VXF";

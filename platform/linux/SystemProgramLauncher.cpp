@@ -97,10 +97,62 @@ QUrl urlForTarget(const QString &target)
     return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
 }
 
+QString SystemProgramLauncher::openFailedMessage(const QString &target)
+{
+    const QString scheme = urlForTarget(target).scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("Cannot open the web page ") + target +
+               QStringLiteral("\r\rNo web browser is installed. Install one, or name it in the BROWSER "
+                              "environment variable, then try again.");
+    return QStringLiteral("Cannot open ") + target +
+           QStringLiteral("\r\rNo program that opens it is installed.");
+}
+
 bool SystemProgramLauncher::open(const QString &target)
 {
     const QUrl url = urlForTarget(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const bool started = url.isValid() && openUrl(url, target);
+    if (!started && m_openFailed)
+        m_openFailed(target, openFailedMessage(target));
+    return started;
+}
+
+bool SystemProgramLauncher::openUrl(const QUrl &url, const QString &target)
+{
+    // QDesktopServices hands the address to xdg-open and reports success
+    // before it has tried: xdg-open's own answer tells whether anything
+    // could open it. It comes through the process's signals, usually within
+    // milliseconds, and a failure is told then; the program goes on meanwhile.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProgram(xdgOpen);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    // A browser run in the foreground keeps xdg-open at work: it has found
+    // a program. The object is left to the process's end, so that the
+    // program is never killed, also when this one exits first.
+    const std::function<void(const QString &, const QString &)> told = m_openFailed;
+    const auto fail = [process, told, target] {
+        process->deleteLater();
+        if (told)
+            told(target, openFailedMessage(target));
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [fail](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fail](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             fail();
+                         else
+                             process->deleteLater();
+                     });
+    process->start();
+    return true;
 }
 
 bool SystemProgramLauncher::hasTool(const QString &name) const

@@ -69,7 +69,7 @@ struct Fixture {
         MemorySettingsStore otherSettings;
         ConnectionSaver saver(otherSettings, otherBus);
         const NodeRecord record = wizardNodeRecord("New box", "connect 'box'\r\n", LocalTime{});
-        QCOMPARE(int(saver.save(file, record, false, file).outcome), int(ConnectionSaver::Outcome::Saved));
+        QCOMPARE(int(saver.save(file, record, false).outcome), int(ConnectionSaver::Outcome::Saved));
     }
 
     FakeMessageHub hub;

@@ -710,7 +710,15 @@ private slots:
         QTest::addRow("tab width 32") << QByteArray("SpacePerTAB") << QByteArray("32") << QByteArray("from 2 to 31") << false;
         QTest::addRow("boolean true") << QByteArray("NoColors") << QByteArray("TRUE") << QByteArray("true") << true;
         QTest::addRow("boolean 0") << QByteArray("SelectLast") << QByteArray("0") << QByteArray("false") << true;
-        QTest::addRow("boolean yes") << QByteArray("NoColors") << QByteArray("yes") << QByteArray("boolean") << false;
+        QTest::addRow("boolean yes") << QByteArray("NoColors") << QByteArray("yes") << QByteArray("true") << true;
+        QTest::addRow("boolean No") << QByteArray("CheckUpdates") << QByteArray("No") << QByteArray("false") << true;
+        QTest::addRow("boolean off") << QByteArray("CheckUpdates") << QByteArray("off") << QByteArray("0, 1, false, true, no or yes") << false;
+        QTest::addRow("boolean empty") << QByteArray("NoColors") << QByteArray("") << QByteArray("boolean") << false;
+        // The welcome balloon's yes/no text takes the same words as every boolean.
+        QTest::addRow("yes/no text no") << QByteArray("ShowWelcomeBalloon") << QByteArray("no") << QByteArray("no") << true;
+        QTest::addRow("yes/no text 0") << QByteArray("ShowWelcomeBalloon") << QByteArray("0") << QByteArray("no") << true;
+        QTest::addRow("yes/no text TRUE") << QByteArray("ShowWelcomeBalloon") << QByteArray("TRUE") << QByteArray("yes") << true;
+        QTest::addRow("yes/no text other") << QByteArray("ShowWelcomeBalloon") << QByteArray("nope") << QByteArray("0, 1, false, true, no or yes") << false;
         QTest::addRow("colour in hex") << QByteArray("EditorBgColor") << QByteArray("0xFF00000D") << QByteArray("-16777203") << true;
         QTest::addRow("menu font percent") << QByteArray("Font2Size100") << QByteArray("311") << QByteArray("311") << true;
         QTest::addRow("menu font 90") << QByteArray("Font2Size100") << QByteArray("90") << QByteArray("one of 56, 67") << false;
@@ -748,6 +756,11 @@ private slots:
         }
         MemorySettingsStore store = completeKey();
         QVERIFY(writeSettingValue(store, *check.def, check.value));
+        if (!(check.def->readers & ReadByConfigurator)) {
+            // A value of the tray launcher alone.
+            QCOMPARE(qb(fieldText(loadTraySettings(store, testEnv()).values, *check.def)), result);
+            return;
+        }
         const SettingsLoadResult loaded = loadSettings(store, testEnv());
         QVERIFY(!loaded.writeBack);
         QCOMPARE(qb(fieldText(loaded.values, *check.def)), result);
@@ -760,6 +773,10 @@ private slots:
         QCOMPARE(settingDefaultText(*findSetting("SelectLast")), std::string("true"));
         QCOMPARE(settingDefaultText(*findSetting("Path2TeraTerm")), std::string("detected"));
         QCOMPARE(settingDefaultText(*findSetting("ShowWelcomeBalloon")), std::string("yes"));
+        // Read when needed, empty when missing; no program reads the last two.
+        QCOMPARE(settingDefaultText(*findSetting("VXFFile2Edit")), std::string("empty"));
+        QCOMPARE(settingDefaultText(*findSetting("InstallPath")), std::string("none"));
+        QCOMPARE(settingDefaultText(*findSetting("RunVXFfn")), std::string("none"));
         QCOMPARE(std::string(settingTypeName(findSetting("StartupDelay")->type)), std::string("string"));
     }
 };

@@ -185,6 +185,56 @@ private slots:
         QCOMPARE(tempFiles(), QStringList());
     }
 
+    // A logout ends the launcher also while a message box waits for its
+    // answer, as the shutdown message does: the start-up's box about a
+    // tree file it cannot read, and the same box after a reread.
+    void closesWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("how"); // "SIGTERM" or "shutdown message"
+        QTest::addRow("start-up box, SIGTERM") << true << QStringLiteral("SIGTERM");
+        QTest::addRow("start-up box, shutdown message") << true << QStringLiteral("shutdown message");
+        QTest::addRow("box after a reread, SIGTERM") << false << QStringLiteral("SIGTERM");
+    }
+    void closesWhileABoxIsOpen()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(QString, how);
+        const QString bad = m_dir.filePath(QStringLiteral("Bad.vxf"));
+        QVERIFY(writeFile(bad, QByteArray("VXF21\x02\x00", 7)));
+        const QString good = m_dir.filePath(QStringLiteral("Good.vxf"));
+        QVERIFY(writeFile(good, treeFileBytes({{1, "web01", "connect 'web01'"}})));
+        QVERIFY(set("LastVXFFile", atStart ? bad : good));
+        const QString user = LinuxSystemInfo().userName();
+        DBusMessageBus bus(user);
+
+        Launcher launcher(m_vantor);
+        launcher.start();
+        if (!atStart) {
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(QStringLiteral("tray icon shown")), 30000);
+            QVERIFY(set("LastVXFFile", bad));
+            bus.broadcast(user + QStringLiteral("VantorRereadConfigMessage"), 0, 0);
+        }
+        const QString box = QStringLiteral("box shown: Cannot read the file ");
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.trace().contains(QStringLiteral("vantor: ") + box), 30000);
+        QVERIFY2(launcher.trace().contains(QStringLiteral("Bad.vxf")), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().state(), QProcess::Running);
+        // It holds proxy passwords and macros with logins: no core dumps.
+        QVERIFY2(coreLimit(launcher.process().processId()).startsWith("0 "),
+                 coreLimit(launcher.process().processId()).constData());
+
+        if (how == QLatin1String("SIGTERM"))
+            QCOMPARE(::kill(static_cast<pid_t>(launcher.process().processId()), SIGTERM), 0);
+        else
+            bus.broadcast(user + QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY2(launcher.process().waitForFinished(15000), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.process().exitCode(), 0);
+        // It ended there: no menu, no icon after the box.
+        if (atStart)
+            QVERIFY2(!launcher.hasLine(QStringLiteral("tray icon shown")), qPrintable(launcher.trace()));
+    }
+
     // A tree of 1,000,000 first-level nodes: the launcher answers its
     // shutdown message while it loads, and builds a menu of pages.
     void hugeTreeStaysResponsive_data()
@@ -243,6 +293,18 @@ private:
             if (line.startsWith("VmHWM:"))
                 return QString::fromLatin1(line.mid(6).simplified());
         return QStringLiteral("unknown");
+    }
+
+    // "Max core file size" of /proc/<pid>/limits: the soft, then the hard limit.
+    static QByteArray coreLimit(qint64 pid)
+    {
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+        if (!limits.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : limits.readAll().split('\n'))
+            if (line.startsWith("Max core file size"))
+                return line.mid(18).simplified();
+        return {};
     }
 
     static bool lockHeldByOther(LinuxInstanceLock &probe)

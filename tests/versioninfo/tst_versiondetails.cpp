@@ -128,7 +128,7 @@ private slots:
                  QStringLiteral("http://127.0.0.1:8765/vantor-editions.html"));
         QCOMPARE(rig.text("lbWarning"),
                  QStringLiteral("You are using old version of Vantor that has reached the end of development and support."));
-        QCOMPARE(rig.window->link("lbTTPInstall")->palette().color(QPalette::WindowText), QColor(56, 74, 136));
+        QCOMPARE(rig.window->link("lbTTPInstall")->palette().color(QPalette::Active, QPalette::WindowText), QColor(56, 74, 136));
         QCOMPARE(rig.window->link("lbTTPInstall")->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!w.isWarningShown());
         // Nothing stored yet: no download offered.
@@ -484,6 +484,68 @@ private slots:
         const StatusButtons b = statusButtonsLayout(bar, QSize(75, 26), QSize(75, 26));
         QCOMPARE(b.refresh, refresh);
         QCOMPARE(b.close, close);
+    }
+
+    // The service's texts are shown as they came, never as markup.
+    void outsideTextIsPlain()
+    {
+        Rig rig;
+        const std::string markup = "<font color=red size=7>9.9</font>";
+        rig.settings.putString("VersionInfo", answerWith(markup, "<b>3.0</b>", "1.3"));
+        rig.create();
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        QLabel *latest = rig.window->label("lbTTPNewVersion");
+        QCOMPARE(latest->text(), QString::fromStdString(markup));
+        // Drawn as text, the whole markup takes its room; as rich text only
+        // a large "9.9" would.
+        QVERIFY(latest->sizeHint().width() >= latest->fontMetrics().horizontalAdvance(QString::fromStdString(markup)));
+        QVERIFY(rig.window->label("lbVXFNewVersion")->sizeHint().width()
+                >= rig.window->label("lbVXFNewVersion")->fontMetrics().horizontalAdvance(QStringLiteral("<b>3.0</b>")));
+    }
+
+    // With the end-of-support panel every row shows whole and the change log
+    // keeps several lines; a disabled link is drawn in the disabled colour.
+    void warningPanelLayout()
+    {
+        Rig rig;
+        rig.marker.set();
+        rig.settings.putString("VersionInfo", answerWith("4.90", "3.0", "1.3"));
+        rig.create();
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        QVERIFY(rig.window->isWarningShown());
+        QVERIFY(rig.window->height() >= VersionDetailsWindow::kMinimumHeight);
+        QVERIFY(rig.window->minimumHeight() <= rig.window->height());
+        for (const char *name : {"lbTeraTerm", "lbPenwright", "lbTTPversion", "lbEDTversion", "lbEDTNewVersion",
+                                 "lbEDTInstall", "lbWarning", "lbWarningUpgrade"}) {
+            QWidget *w = rig.window->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(w, name);
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), name);
+            // Inside the window, not cut off by its bottom edge.
+            QVERIFY2(w->mapTo(rig.window.get(), QPoint(0, w->height())).y() <= rig.window->height(), name);
+        }
+        auto *memo = rig.window->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"));
+        QVERIFY(memo->viewport()->height() >= memo->fontMetrics().lineSpacing() * 5);
+
+        // The same link, enabled and disabled, in two colours.
+        LinkLabel *disabled = rig.window->link("lbVXFInstall");
+        LinkLabel *enabled = rig.window->link("lbTTPInstall");
+        QVERIFY(!disabled->isEnabled());
+        QVERIFY(enabled->isEnabled());
+        auto inkOf = [](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            const QColor background = image.pixelColor(0, 0);
+            QSet<QRgb> ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) != background)
+                        ink.insert(image.pixel(x, y));
+            return ink;
+        };
+        const QSet<QRgb> enabledInk = inkOf(enabled);
+        QVERIFY(enabledInk.contains(QColor(56, 74, 136).rgb()));
+        QVERIFY(!inkOf(disabled).contains(QColor(56, 74, 136).rgb()));
     }
 
     void linkUnderlinedWhileHovered()

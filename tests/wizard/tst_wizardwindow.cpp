@@ -173,10 +173,12 @@ private slots:
     void pastedLineBreaksAreDropped();
     void unstorableTextIsRefusedAndKept();
     void browseDialogs();
+    void browseStartsAtTheField();
     void creditLineAndLink();
     void generatesIntoNewFile();
     void secondPassAddsRenamedCopy();
     void createAnotherIntoNewFileHoldsOnlyTheNew();
+    void laterPassGoesBackToTheStartFile();
     void keepsExistingTree();
     void refusesForeignFile();
     void failedWriteLeavesFileAsItWas();
@@ -753,6 +755,33 @@ void TestWizardWindow::browseDialogs()
     QCOMPARE(shown[2].file.nameFilters, (QStringList{"Vantor Files (*.VXF)", "All Files (*.*)"}));
     QCOMPARE(shown[2].file.defaultExtension, std::string("VXF"));
     QVERIFY(!shown[2].file.overwritePrompt);
+    // Nothing in the fields yet: the dialogs start where the system puts them.
+    for (const ScriptedDialogService::Shown &s : shown)
+        QCOMPARE(s.file.initialFolder, QString());
+}
+
+// The dialogs open in the folder of the path a field holds, on its file; a
+// path whose folder does not exist leaves the choice to the dialog.
+void TestWizardWindow::browseStartsAtTheField()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("trees"))));
+    Rig rig;
+    const WizardControls &ui = rig.ui();
+    ui.treeFile->setText(dir.filePath(QStringLiteral("trees/lab.VXF")));
+    ui.browseTreeFile->click();
+    ui.keyFile->setText(QStringLiteral("  ") + dir.filePath(QStringLiteral("trees")) + QStringLiteral(" "));
+    ui.browseKeyFile->click();
+    ui.passwordFile->setText(dir.filePath(QStringLiteral("gone/tt.dat")));
+    ui.browsePasswordFile->click();
+    const QList<ScriptedDialogService::Shown> &shown = rig.dialogs.shown();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].file.caption, std::string("Select Vantor File"));
+    QCOMPARE(shown[0].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[0].file.fileName, QStringLiteral("lab.VXF"));
+    QCOMPARE(shown[1].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[1].file.fileName, QString());
+    QCOMPARE(shown[2].file.initialFolder, QString());
 }
 
 void TestWizardWindow::creditLineAndLink()
@@ -866,6 +895,40 @@ void TestWizardWindow::createAnotherIntoNewFileHoldsOnlyTheNew()
     QCOMPARE(rig.page(), P::AllDone);
     QCOMPARE(readTree(second).size(), std::size_t(1));
     QCOMPARE(readTree(dir.filePath(QStringLiteral("one.VXF"))).size(), std::size_t(1));
+}
+
+// "Open this file in Vantor" compares with the tray launcher's current file,
+// not with the one read at start: a pass back to the start file after a
+// pass into another file points the tray launcher at it again.
+void TestWizardWindow::laterPassGoesBackToTheStartFile()
+{
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start.VXF"));
+    const QString other = dir.filePath(QStringLiteral("other.VXF"));
+    Rig rig(start);
+    auto lastFile = [&rig] {
+        std::string stored;
+        rig.settings.readString("LastVXFFile", stored);
+        return QString::fromStdString(stored);
+    };
+    walkTelnet(rig, other);
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(lastFile(), other);
+
+    rig.ui().startButton->click();
+    for (int i = 0; i < 9; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::TreeFileName);
+    rig.ui().treeFile->setText(start);
+    QVERIFY(rig.ui().openInTray->isChecked());
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(readTree(start).size(), std::size_t(1));
+    QCOMPARE(lastFile(), start);
+    QCOMPARE(rig.hub.sent().size(), 2);
 }
 
 void TestWizardWindow::keepsExistingTree()

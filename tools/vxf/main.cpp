@@ -2,6 +2,7 @@
 // vxf: command-line tool over tree files and the suite's other formats.
 #include "tools/vxf/ImportCommands.h"
 #include "tools/vxf/LoginCommands.h"
+#include "platform/CoreDumps.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/RunCommands.h"
@@ -75,6 +76,8 @@ void help(std::ostream &out)
 
 int main(int argc, char **argv)
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    vantor::disableCoreDumps();
     using namespace vantor::vxf;
     if (argc < 2) {
         std::cerr << "vxf: no command given; see \"vxf --help\"\n";
