@@ -4,6 +4,7 @@
 #include "adapterinfo/AdapterDetailsWindow.h"
 #include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/Diagnostics.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
@@ -21,13 +22,9 @@ using namespace vantor;
 
 namespace {
 
-// VANTOR_TRACE=1 prints a line whenever an adapter is shown and when another
-// start brings the window forward, for end-to-end tests.
-void trace(const QString &line)
-{
-    std::fprintf(stderr, "vantori: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+// A line whenever an adapter is shown and when another start brings the
+// window forward, for end-to-end tests (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcWindow, "vantor.adapterinfo.window", QtInfoMsg)
 
 } // namespace
 
@@ -37,7 +34,6 @@ int main(int argc, char *argv[])
         return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(AdapterDetailsWindow::kCaption));
-    const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     const std::unique_ptr<SystemInfo> system = makeSystemInfo();
     const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
@@ -60,8 +56,9 @@ int main(int argc, char *argv[])
     // adapter index to the running copy) and the tray launcher.
     const SuiteCoordinator::StartVerdict verdict = coordinator.startDependentProgram(arguments, *lock);
     if (verdict != SuiteCoordinator::StartVerdict::Run) {
-        if (tracing)
-            trace(verdict == SuiteCoordinator::StartVerdict::HandedOver ? QStringLiteral("handed over")
+        if (lcWindow().isDebugEnabled())
+            trace(lcWindow(), "vantori",
+                  verdict == SuiteCoordinator::StartVerdict::HandedOver ? QStringLiteral("handed over")
                                                                         : QStringLiteral("refused"));
         return 0;
     }
@@ -75,19 +72,20 @@ int main(int argc, char *argv[])
     addHelpKey(window, help::kAdapterDetails, system->programFolder(), *launcher, dialogs);
     window.listen(*bus);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
-    if (tracing) {
+    if (lcWindow().isDebugEnabled()) {
         QObject::connect(&window, &AdapterDetailsWindow::adapterShown, &window, [&window](qint64 index) {
-            trace(QStringLiteral("shows adapter %1: %2").arg(index).arg(window.text().section(u'\n', 0, 0)));
+            trace(lcWindow(), "vantori",
+                  QStringLiteral("shows adapter %1: %2").arg(index).arg(window.text().section(u'\n', 0, 0)));
         });
         QObject::connect(&window, &AdapterDetailsWindow::broughtToFront, &window,
-                         [] { trace(QStringLiteral("in front")); });
+                         [] { trace(lcWindow(), "vantori", QStringLiteral("in front")); });
     }
     window.show();
     window.showAdapterArgument(arguments.value(1));
     QApplication::setQuitOnLastWindowClosed(true);
     const int status = QApplication::exec();
     lock->release();
-    if (tracing)
-        trace(QStringLiteral("closed"));
+    if (lcWindow().isDebugEnabled())
+        trace(lcWindow(), "vantori", QStringLiteral("closed"));
     return status;
 }

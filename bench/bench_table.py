@@ -129,7 +129,7 @@ def main():
     load_before = load_text()
     try:
         x_env, bus_pid = start_session(env, helpers, screen='1280x1024x24')
-        x_env['VANTOR_TRACE'] = '1'
+        x_env['QT_LOGGING_RULES'] = 'vantor.*.debug=true'
 
         # The tray launcher.
         settings('LastVXFFile', '')

@@ -20,7 +20,9 @@
 #include "core/NodeTree.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/QtDialogService.h"
-#include "gui/TreeCommands.h"
+#include "gui/TreeUndoCommands.h"
+
+#include "bench/QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -230,13 +232,4 @@ BENCHMARK(BM_Undo10kPaste_ModelAndView)->Unit(benchmark::kMillisecond)->UseRealT
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }

@@ -13,7 +13,7 @@
 // for our lexer first throws the old styling away).
 #include "core/TtlKeywords.h"
 #include "core/TtlScanner.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include <Qsci/qscilexerbash.h>
 #include <Qsci/qsciscintilla.h>
@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+
+#include "bench/QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,15 +138,4 @@ BENCHMARK(BM_BashLexerInEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }

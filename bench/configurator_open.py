@@ -4,8 +4,8 @@
 outside against a floor program in the same run.
 
 vantorc starts with the tree as its last file and runs until its tree view
-has painted ("vantorc: tree painted" on standard error with VANTOR_TRACE=1,
-printed at the first event-loop pass after the view's first paint). The
+has painted ("vantorc: tree painted" on standard error with
+QT_LOGGING_RULES=vantor.*.debug=true, printed at the first event-loop pass after the view's first paint). The
 floor, bench/minimal_treeview.cpp, reads the same file into memory and
 paints a bare QTreeView over a flat model of 100,000 rows, and prints the
 same line. Both are ended with SIGTERM after that line; /usr/bin/time -v
@@ -63,8 +63,8 @@ def main():
     helpers = []
     try:
         x_env, bus_pid = start_session(env, helpers, screen='1280x1024x24', tray=False)
-        x_env['VANTOR_TRACE'] = '1'
-        off_env = dict(env, QT_QPA_PLATFORM='offscreen', VANTOR_TRACE='1')
+        x_env['QT_LOGGING_RULES'] = 'vantor.*.debug=true'
+        off_env = dict(env, QT_QPA_PLATFORM='offscreen', QT_LOGGING_RULES='vantor.*.debug=true')
         # The tray launcher runs throughout, as it does for a user.
         tray = subprocess.Popen([os.path.join(programs, 'vantor')], env=off_env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -2,7 +2,8 @@
 // The yardstick for the tray launcher's start-up: the least a Qt program
 // does to show an icon in the tray. Prints "minimal: tray icon shown" to
 // standard error at its first event-loop pass, as vantor does with
-// VANTOR_TRACE set (bench/tray_startup.py compares the two).
+// its diagnostics on (QT_LOGGING_RULES=vantor.*.debug=true;
+// bench/tray_startup.py compares the two).
 //
 // With a tree file named, it is also the floor of vantor's menu on that tree:
 // it reads the file, walks its records by their lengths, takes the names of

@@ -4,7 +4,7 @@
 program that only shows a tray icon (bench/minimal_tray.cpp).
 
 Time: from starting the process to its "tray icon shown" line on standard
-error (vantor prints its lines with VANTOR_TRACE=1; the yardstick always
+error (vantor prints its lines with QT_LOGGING_RULES=vantor.*.debug=true; the yardstick always
 does), which both print at their first event-loop pass after showing the
 icon. Memory: peak resident set size as /usr/bin/time -v reports it once the
 program is ended with SIGTERM right after that line.
@@ -203,7 +203,7 @@ def main():
         x_env, bus_pid = start_session(env, helpers)
         off_env = dict(env, QT_QPA_PLATFORM='offscreen')
         for e in (x_env, off_env):
-            e['VANTOR_TRACE'] = '1'
+            e['QT_LOGGING_RULES'] = 'vantor.*.debug=true'
 
         shown = ['tray icon shown']
         rows = []

@@ -78,8 +78,6 @@ ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages,
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshDelayMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ConfigurationShell::refreshCommandStates);
-    m_runPacingTimer.setSingleShot(true);
-    connect(&m_runPacingTimer, &QTimer::timeout, &m_runPacingTimer, &QTimer::stop);
     m_keywordTipTimer.setSingleShot(true);
     m_keywordTipTimer.setInterval(3000);
 
@@ -122,7 +120,6 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     m_settings = loadSettings(m_services.settings, m_services.environment).values;
     emit settingsLoaded();
     m_recent = RecentFiles::fromStored(m_settings.MRU);
-    m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
     const QString last = fromFilePath(m_settings.LastVXFFile);
     if (fileExists(last)) {
@@ -481,8 +478,6 @@ void ConfigurationShell::save()
         saveAs();
         return;
     }
-    if (m_services.processEvents)
-        m_services.processEvents();
     // A failed write keeps the mark: the tree is still not on disk.
     if (saveTreeFile(m_currentFile))
         setFileModified(false);
@@ -515,8 +510,6 @@ void ConfigurationShell::openRecent(int index)
 {
     if (index < 0 || index >= m_recent.count())
         return;
-    if (m_services.processEvents)
-        m_services.processEvents();
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
         m_services.dialogs.warning(QStringLiteral("The file '") + displayName(path) + QStringLiteral("' does not exist."));
@@ -593,7 +586,7 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.clipboardHasText = clipboardHasText();
     f.clipboardHasTreeData = TreeEditor::clipboardHasTreeData();
     f.editor = m_pages.editorFacts();
-    f.macroBlank = isBlank(m_pages.macroText());
+    f.macroBlank = m_pages.macroBlank();
     f.snippetChecked = m_pages.snippetChecked();
     f.orphanChecked = m_pages.orphanChecked();
     f.specialCharsChecked = m_pages.specialCharsChecked();

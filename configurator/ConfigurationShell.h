@@ -45,8 +45,6 @@ struct ShellServices {
     ProgramLauncher &launcher;
     // Adds a file to the desktop's recently used documents; may be empty.
     std::function<void(const QString &path)> addToRecentDocuments;
-    // Lets pending events run (the save and recent files do it first).
-    std::function<void()> processEvents;
     // Deletes the temporary macro and configuration files; may be empty.
     std::function<void()> deleteTemporaryFiles;
 };
@@ -128,7 +126,6 @@ public:
     }
     QTimer &refreshTimer() { return m_refreshTimer; }
     // The pacing timer of "Run all selected" (its handler only stops it).
-    QTimer &runPacingTimer() { return m_runPacingTimer; }
     // Hides the key word tip of the macro editor after 3 s.
     QTimer &keywordTipTimer() { return m_keywordTipTimer; }
 
@@ -239,7 +236,6 @@ private:
     std::function<void(Settings &)> m_collectWindowSettings;
 
     QTimer m_refreshTimer;
-    QTimer m_runPacingTimer;
     QTimer m_keywordTipTimer;
 };
 

@@ -3,6 +3,7 @@
 
 #include "configurator/AboutWindow.h"
 #include "configurator/ConfigurationShell.h"
+#include "configurator/EditorText.h"
 #include "configurator/InfoWindow.h"
 #include "configurator/MainWindow.h"
 #include "configurator/PrintPreviewWindow.h"
@@ -36,12 +37,19 @@ DocumentCommands::DocumentCommands(MainWindow &window)
     DialogService &dialogs = shell.services().dialogs;
     const QString folder = shell.services().system.programFolder();
 
+    // A print command asks for the printers as it runs: the answer is kept.
     m_print = std::make_unique<PrintCommands>(
-        dialogs, [this] { return m_printers ? m_printers() : PrinterState{}; }, [this] { return subject(); },
+        dialogs,
+        [this] {
+            m_printerState = m_printers ? m_printers() : PrinterState{};
+            m_sincePrintersRead.start();
+            return m_printerState;
+        },
+        [this] { return subject(); },
         [this] { return m_window.shell().settings().PrintPreviewScale; }, folder + QStringLiteral("KeyFile.ini"));
     connect(m_print.get(), &PrintCommands::zoomChosen, this,
             [this](int index) { m_window.shell().settings().PrintPreviewScale = index; });
-    connect(m_print.get(), &PrintCommands::printersChanged, this, &DocumentCommands::refreshPrintCommands);
+    connect(m_print.get(), &PrintCommands::printersChanged, this, &DocumentCommands::rereadPrinters);
 
     m_print->previewWindow().setHelpHandler([this](int context) { m_window.shell().showHelpContext(context); });
 
@@ -71,9 +79,15 @@ DocumentCommands::DocumentCommands(MainWindow &window)
         if (QAction *action = window.action(QString::fromLatin1(name)))
             connect(action, &QAction::triggered, this, slot);
     };
-    bind("mnPrint", [this] { m_print->printWithDialog(); });
+    bind("mnPrint", [this] {
+        m_print->printWithDialog();
+        rereadPrinters();
+    });
     connect(m_toolbarPrint, &QAction::triggered, this, [this] { m_print->printNow(); });
-    bind("mnPrintPreview", [this] { m_print->preview(); });
+    bind("mnPrintPreview", [this] {
+        m_print->preview();
+        rereadPrinters();
+    });
     bind("mnPrinterSetup", [this] { m_print->printerSetup(); });
     bind("mnFind", [this] { m_search->find(); });
     bind("mnFindNext", [this] { m_search->findNext(); });
@@ -89,9 +103,8 @@ DocumentCommands::DocumentCommands(MainWindow &window)
             // The menu items take the buttons' states; the set-up is there
             // whenever something can be printed on.
             m_window.action(QStringLiteral("mnPrint"))->setEnabled(m_toolbarPrint->isEnabled());
-            const PrinterState state = m_printers ? m_printers() : PrinterState{};
             m_window.action(QStringLiteral("mnPrinterSetup"))
-                ->setEnabled(state.available || !state.printers.isEmpty());
+                ->setEnabled(m_printerState.available || !m_printerState.printers.isEmpty());
         });
     }
     connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshPrintCommands);
@@ -99,10 +112,10 @@ DocumentCommands::DocumentCommands(MainWindow &window)
     // their states follow every refresh too, not only the menu's opening.
     connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshSearchCommands);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            refreshPrintCommands();
+        if (state == Qt::ApplicationActive && m_sincePrintersRead.hasExpired(kPrinterRereadMs))
+            rereadPrinters();
     });
-    refreshPrintCommands();
+    rereadPrinters();
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -110,6 +123,13 @@ DocumentCommands::~DocumentCommands() = default;
 void DocumentCommands::setPrinterQuery(std::function<PrinterState()> query)
 {
     m_printers = std::move(query);
+    rereadPrinters();
+}
+
+void DocumentCommands::rereadPrinters()
+{
+    m_printerState = m_printers ? m_printers() : PrinterState{};
+    m_sincePrintersRead.start();
     refreshPrintCommands();
 }
 
@@ -131,7 +151,7 @@ PrintCommandFacts DocumentCommands::printFacts(bool printer) const
 {
     ConfigurationShell &shell = m_window.shell();
     PrintCommandFacts f;
-    f.macroBlank = m_window.macroEditor()->text().trimmed().isEmpty();
+    f.macroBlank = editorBlank(*m_window.macroEditor(), BlankChars::Unicode);
     const std::vector<TreeNode *> selected = shell.editor().selectedNodes();
     f.selectedCount = static_cast<int>(selected.size());
     for (const TreeNode *node : selected)
@@ -145,7 +165,7 @@ PrintCommandFacts DocumentCommands::printFacts(bool printer) const
 
 void DocumentCommands::refreshPrintCommands()
 {
-    const PrinterState state = m_printers ? m_printers() : PrinterState{};
+    const PrinterState &state = m_printerState;
     const bool enabled = PrintCommands::previewEnabled(printFacts(state.available));
     QAction *preview = m_window.action(QStringLiteral("mnPrintPreview"));
     if (preview->isEnabled() != enabled || m_toolbarPrint->isEnabled() != enabled) {

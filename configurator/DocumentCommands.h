@@ -5,6 +5,7 @@
 #include "configurator/MacroSearch.h"
 #include "configurator/PrintCommands.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -46,8 +47,14 @@ public:
     void setModalRunner(std::function<void(QDialog &)> runner) { m_runModal = std::move(runner); }
 
     // The printing step of the command-state refresh: the preview and print
-    // buttons' states and the print button's hint.
+    // buttons' states and the print button's hint, from the printer list as
+    // last read (cheap: it runs after every keystroke).
     void refreshPrintCommands();
+    // Reads the printer list again, then refreshes: at the start, when a
+    // print or printer dialog has closed and when the program comes to the
+    // front (at most every kPrinterRereadMs then).
+    void rereadPrinters();
+    static constexpr int kPrinterRereadMs = 5000;
     // The Search menu's states, as it opens.
     void refreshSearchCommands();
     void showInfo();
@@ -62,6 +69,8 @@ private:
 
     MainWindow &m_window;
     std::function<PrinterState()> m_printers;
+    PrinterState m_printerState; // as last read
+    QElapsedTimer m_sincePrintersRead;
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<MacroSearch> m_search;
     std::unique_ptr<InfoWindow> m_info;

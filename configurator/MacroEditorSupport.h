@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/TtlKeywords.h"
+#include "configurator/TtlLexer.h"
 #include "gui/HelpPages.h"
-#include "gui/TtlLexer.h"
 
 #include <QObject>
 #include <QFont>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MacroSearch.h"
 
+#include "configurator/EditorText.h"
+
 #include "gui/DialogService.h"
 #include "platform/Windows1252.h"
 
@@ -143,7 +145,7 @@ MacroSearch::MacroSearch(QsciScintilla &editor, DialogService &dialogs)
 MacroSearch::MenuStates MacroSearch::menuStates(bool macroPageActive, bool pagesVisible) const
 {
     MenuStates s;
-    s.find = macroPageActive && pagesVisible && !m_editor.text().trimmed().isEmpty();
+    s.find = macroPageActive && pagesVisible && !editorBlank(m_editor, BlankChars::Unicode);
     s.findNext = s.find && !m_state.searchText.isEmpty();
     s.findPrevious = s.findNext;
     s.replace = s.find;

@@ -2,6 +2,8 @@
 #include "configurator/MainWindow.h"
 #include "configurator/FavouriteCommands.h"
 
+#include "configurator/EditorText.h"
+
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
@@ -470,6 +472,8 @@ void MainWindow::attachRunner(NodeRunner &runner, WindowArranger &arranger)
 {
     m_runActions = std::make_unique<RunActions>(m_shell->tree(), runner, m_shell->services().dialogs, arranger,
                                                 m_shell->services().system);
+    // The batch ends after the command: its command state comes back then.
+    m_runActions->setBatchEnded([this](BatchResult) { afterRun(); });
     connectRunActions();
 }
 
@@ -516,7 +520,7 @@ void MainWindow::afterRun()
     m_shell->requestRefresh();
 }
 
-RunActionContext MainWindow::runContext() const
+RunActionContext MainWindow::runContext(bool withTexts) const
 {
     RunActionContext c;
     TreeEditor &editor = m_shell->editor();
@@ -525,12 +529,17 @@ RunActionContext MainWindow::runContext() const
         c.selected.push_back(node);
     c.pagesVisible = !m_rightPanel->isHidden() && !pages()->isHidden();
     c.macroPageActive = pages()->currentIndex() == 0;
-    c.macroEditorText = toWindows1252(macroEditor()->text());
+    if (withTexts) {
+        c.macroEditorText = toWindows1252(macroEditor()->text());
+        c.popupEditorText = toWindows1252(popupEditor()->text());
+    } else {
+        c.macroEditorBlank = editorBlank(*macroEditor(), BlankChars::Controls);
+        c.popupEditorBlank = editorBlank(*popupEditor(), BlankChars::Controls);
+    }
     int line = 0;
     int index = 0;
     macroEditor()->getCursorPosition(&line, &index);
     c.caretLine = line;
-    c.popupEditorText = toWindows1252(popupEditor()->text());
     c.unappliedEdits = m_shell->isNodeModified();
     c.logSessionTicked = m_panel->optionBox(NodeFlag::LogSession)->isChecked();
     c.snippetTicked = m_panel->optionBox(NodeFlag::Snippet)->isChecked();
@@ -779,7 +788,7 @@ void MainWindow::showStates()
     set("mnAddSibling", s.addSibling);
     if (m_runActions) {
         // The run commands' own rules: they know the running batch too.
-        const RunActionStates run = m_runActions->states(runContext(), m_shell->settings());
+        const RunActionStates run = m_runActions->states(runContext(false), m_shell->settings());
         set("mnRun", run.run);
         set("mnRunToCursor", run.runToCursor);
         set("mnRunBranch", run.runBranch);
@@ -851,7 +860,7 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnImportMacro"))->setEnabled(macroPage);
     m_menus.value(QStringLiteral("mnImportTemplate"))->setEnabled(macroPage);
     m_actions.value(QStringLiteral("mnExportMacro"))
-        ->setEnabled(m_runActions && m_runActions->states(runContext(), m_shell->settings()).exportMacro);
+        ->setEnabled(m_runActions && m_runActions->states(runContext(false), m_shell->settings()).exportMacro);
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
     m_menus.value(QStringLiteral("mnImportFromPrograms"))->setEnabled(treeVisible && !applyEnabled);
     m_menus.value(QStringLiteral("mnExportToPrograms"))->setEnabled(treeVisible && !applyEnabled);
@@ -1045,6 +1054,8 @@ EditorFacts MainWindow::editorFacts() const
 
 std::string MainWindow::macroText() const { return m_panel->macroText(); }
 
+bool MainWindow::macroBlank() const { return m_panel->macroBlank(); }
+
 bool MainWindow::snippetChecked() const { return m_panel->snippetChecked(); }
 
 bool MainWindow::orphanChecked() const { return m_panel->orphanChecked(); }
@@ -1168,8 +1179,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // A running "Run all selected" batch waits inside this window's events:
-    // the window stays until it has ended.
+    // A running "Run all selected" batch runs the nodes of this window's
+    // tree: the window stays until it has ended.
     if (m_runActions && m_runActions->busy()) {
         event->ignore();
         return;
@@ -1232,11 +1243,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
-}
-
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
 }
 
 } // namespace vantor

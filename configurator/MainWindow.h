@@ -101,7 +101,7 @@ public:
     void attachRunner(NodeRunner &runner, WindowArranger &arranger);
     RunActions *runActions() const { return m_runActions.get(); }
     // What the run commands see of the window now.
-    RunActionContext runContext() const;
+    RunActionContext runContext(bool withTexts = true) const;
     // View > Assembled macro: the read-only macro "Run branch" would send
     // for the focused node.
     QDockWidget *assembledMacroDock() const { return m_assembledDock; }
@@ -126,6 +126,7 @@ public:
     FocusTarget focusTarget() const override;
     EditorFacts editorFacts() const override;
     std::string macroText() const override;
+    bool macroBlank() const override;
     bool snippetChecked() const override;
     bool orphanChecked() const override;
     std::string shownColors() const override;
@@ -162,7 +163,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QAction *addAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/NodeEditorPanel.h"
 
+#include "configurator/EditorText.h"
+
 #include "configurator/ColorsPage.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/SchedulePage.h"
@@ -285,6 +287,8 @@ void NodeEditorPanel::setColorButtonsEnabled(bool currentBackground, bool parent
 
 std::string NodeEditorPanel::macroText() const { return toWindows1252(m_macroEditor->text()); }
 
+bool NodeEditorPanel::macroBlank() const { return editorBlank(*m_macroEditor, BlankChars::Ascii); }
+
 bool NodeEditorPanel::snippetChecked() const { return optionBox(NodeFlag::Snippet)->isChecked(); }
 
 bool NodeEditorPanel::orphanChecked() const { return optionBox(NodeFlag::Orphan)->isChecked(); }
@@ -416,7 +420,11 @@ std::uint8_t NodeEditorPanel::shownFlags() const
     return flags;
 }
 
-void NodeEditorPanel::updateOptionBoxes() { applyOptionStates(optionBoxStates(macroText(), shownFlags())); }
+void NodeEditorPanel::updateOptionBoxes()
+{
+    // After every keystroke: only whether the editor is empty counts.
+    applyOptionStates(optionBoxStatesFor(m_macroEditor->length() == 0, shownFlags()));
+}
 
 // --- Edits -----------------------------------------------------------------------------
 

@@ -85,6 +85,7 @@ public:
     FocusTarget focusTarget() const override;
     EditorFacts editorFacts() const override;
     std::string macroText() const override;
+    bool macroBlank() const override;
     bool snippetChecked() const override;
     bool orphanChecked() const override;
     std::string shownColors() const override;

@@ -26,6 +26,9 @@ public:
     virtual EditorFacts editorFacts() const { return {}; }
     // The macro editor's text, Windows-1252.
     virtual std::string macroText() const { return {}; }
+    // The macro editor holds only blanks, tabs and line breaks (cheap: read
+    // after every keystroke).
+    virtual bool macroBlank() const { return macroText().find_first_not_of(" \t\r\n") == std::string::npos; }
     virtual bool snippetChecked() const { return false; }
     virtual bool orphanChecked() const { return false; }
     // The colour string the Colors page shows.

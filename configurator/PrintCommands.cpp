@@ -3,7 +3,7 @@
 
 #include "configurator/PrintPreviewWindow.h"
 #include "gui/DialogService.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 #include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>

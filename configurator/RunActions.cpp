@@ -14,7 +14,6 @@
 #include "platform/Windows1252.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -40,13 +39,6 @@ bool endsWithNoCase(const std::string &text, std::string_view tail)
     return true;
 }
 
-void waitInEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // A node a batch can run: no separator, a stored macro, no snippet.
 bool runnableInBatch(const TreeNode *node)
 {
@@ -67,8 +59,8 @@ bool ancestorHasMacro(const TreeNode *node)
 
 } // namespace
 
-// The nodes a batch has still to run. The window keeps processing events
-// while the batch waits, so the user may delete nodes meanwhile: nodes that
+// The nodes a batch has still to run. The window keeps working while the
+// batch waits, so the user may delete nodes meanwhile: nodes that
 // leave the tree are dropped from the list before they could be used.
 class RunActions::TreeWatch final : public NodeTreeListener
 {
@@ -119,6 +111,24 @@ private:
     std::size_t m_next = 0;
 };
 
+// A "Run all selected" under way: what it runs with, fixed at its start.
+struct RunActions::Batch {
+    Batch(NodeTree &tree, std::vector<const TreeNode *> order, const Settings &s, const QString &file,
+          const EditorFont &font)
+        : watch(tree, std::move(order)), settings(s), treeFile(file), editorFont(font)
+    {
+    }
+
+    TreeWatch watch;
+    Settings settings;
+    QString treeFile;
+    EditorFont editorFont;
+    int interval = 0;
+    bool arrange = false;
+    std::int64_t tileStart = 0;
+    std::size_t tileIndex = 0; // the macro file whose window the tiling waits for
+};
+
 RunActions::RunActions(NodeTree &tree, NodeRunner &runner, DialogService &dialogs, WindowArranger &arranger,
                        const SystemInfo &system)
     : m_tree(tree)
@@ -126,15 +136,23 @@ RunActions::RunActions(NodeTree &tree, NodeRunner &runner, DialogService &dialog
     , m_dialogs(dialogs)
     , m_arranger(arranger)
     , m_system(system)
-    , m_pause(waitInEventLoop)
+    , m_timers(std::make_unique<QObject>())
     , m_clock(currentLocalTime)
+    , m_alive(std::make_shared<char>())
 {
+    m_pause = [timers = m_timers.get()](int ms, std::function<void()> then) {
+        QTimer::singleShot(ms, timers, std::move(then));
+    };
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     m_elapsed = [timer] { return static_cast<std::int64_t>(timer->elapsed()); };
 }
 
-RunActions::~RunActions() = default;
+RunActions::~RunActions()
+{
+    if (m_batch)
+        m_runner.endBatch();
+}
 
 bool RunActions::teraTermPathUsable(const FilePath &path)
 {
@@ -146,7 +164,7 @@ RunActionStates RunActions::states(const RunActionContext &c, const Settings &se
     RunActionStates s;
     const TreeNode *focused = c.focused;
     const bool focusedNode = focused && !focused->isTop();
-    s.run = focusedNode && !isBlankText(c.macroEditorText) && c.selected.size() == 1 && c.selected.front()
+    s.run = focusedNode && !c.macroBlank() && c.selected.size() == 1 && c.selected.front()
         && !c.selected.front()->isTop() && !c.snippetTicked && !isSeparatorName(focused->name())
         && teraTermPathUsable(settings.Path2TeraTerm);
     s.runToCursor = s.run;
@@ -155,10 +173,10 @@ RunActionStates RunActions::states(const RunActionContext &c, const Settings &se
 
     const bool topSelected = std::any_of(c.selected.begin(), c.selected.end(),
                                          [](const TreeNode *n) { return !n || n->isTop(); });
-    s.runAllSelected = !m_busy && !topSelected && !c.unappliedEdits && c.selected.size() > 1
+    s.runAllSelected = !busy() && !topSelected && !c.unappliedEdits && c.selected.size() > 1
         && std::all_of(c.selected.begin(), c.selected.end(), runnableInBatch);
-    s.showPopup = c.pagesVisible && !isBlankText(c.popupEditorText);
-    s.exportMacro = c.pagesVisible && c.macroPageActive && !isBlankText(c.macroEditorText) && focusedNode;
+    s.showPopup = c.pagesVisible && !c.popupBlank();
+    s.exportMacro = c.pagesVisible && c.macroPageActive && !c.macroBlank() && focusedNode;
     return s;
 }
 
@@ -240,54 +258,94 @@ BatchResult RunActions::runAllSelected(const RunActionContext &c, const Settings
         return true;
     });
 
-    m_busy = true;
     m_runner.beginBatch();
     const bool arrange = !settings.DoNotTile;
     if (arrange)
         m_arranger.minimizeAll();
-    const int interval = std::clamp(settings.MultiStartInterval, 0, 30) * 1000 + 1;
+    m_batch = std::make_unique<Batch>(m_tree, std::move(order), settings, treeFile, c.editorFont);
+    m_batch->interval = std::clamp(settings.MultiStartInterval, 0, 30) * 1000 + 1;
+    m_batch->arrange = arrange;
+    runNextInBatch();
+    return BatchResult::Started;
+}
 
-    BatchResult result = BatchResult::Finished;
-    {
-        TreeWatch watch(m_tree, std::move(order));
-        while (const TreeNode *node = watch.takeNext()) {
-            ConfigRunOptions options;
-            options.withAncestors = true;
-            options.editorFont = c.editorFont;
-            // A run that fails on its own has told the user; the batch goes on.
-            // An unreadable Tera Term configuration would fail every run: the
-            // batch ends at once.
-            if (m_runner.runNode(node, options, settings, treeFile) == RunResult::ConfigUnreadable) {
-                result = BatchResult::Stopped;
-                break;
-            }
-            m_pause(interval);
-        }
+void RunActions::runNextInBatch()
+{
+    const TreeNode *node = m_batch->watch.takeNext();
+    if (!node) {
+        endBatchRuns(BatchResult::Finished);
+        return;
     }
+    ConfigRunOptions options;
+    options.withAncestors = true;
+    options.editorFont = m_batch->editorFont;
+    const std::weak_ptr<char> alive = m_alive;
+    const RunResult result = m_runner.runNode(node, options, m_batch->settings, m_batch->treeFile,
+                                              [this, alive](RunResult later) {
+                                                  if (!alive.expired())
+                                                      afterBatchRun(later);
+                                              });
+    if (result != RunResult::Waiting)
+        afterBatchRun(result);
+}
+
+void RunActions::afterBatchRun(RunResult result)
+{
+    // A run that fails on its own has told the user; the batch goes on.
+    // An unreadable Tera Term configuration would fail every run: the batch
+    // ends at once.
+    if (result == RunResult::ConfigUnreadable) {
+        endBatchRuns(BatchResult::Stopped);
+        return;
+    }
+    m_pause(m_batch->interval, [this] { runNextInBatch(); });
+}
+
+void RunActions::endBatchRuns(BatchResult result)
+{
     m_runner.endBatch();
-
-    if (result == BatchResult::Finished && arrange) {
-        if (settings.SmartTile) {
-            // Tile once every macro of the batch has ended (its name left the
-            // window titles), unless that takes more than a minute.
-            const std::int64_t start = m_elapsed();
-            bool timedOut = false;
-            for (const std::string &name : m_runner.batchMacroFiles()) {
-                const QString title = QString::fromLatin1(name.c_str());
-                while (!timedOut && m_arranger.anyWindowTitleContains(title)) {
-                    m_pause(kTilePollMs);
-                    timedOut = m_elapsed() - start >= kSmartTileLimitMs;
-                }
-            }
-            if (!timedOut)
-                m_arranger.tileHorizontally();
-        } else {
-            m_pause(kTilePollMs);
-            m_arranger.tileHorizontally();
-        }
+    if (result != BatchResult::Finished || !m_batch->arrange) {
+        finishBatch(result);
+        return;
     }
-    m_busy = false;
-    return result;
+    if (m_batch->settings.SmartTile) {
+        // Tile once every macro of the batch has ended (its name left the
+        // window titles), unless that takes more than a minute.
+        m_batch->tileStart = m_elapsed();
+        waitForBatchWindows();
+    } else {
+        m_pause(kTilePollMs, [this] {
+            m_arranger.tileHorizontally();
+            finishBatch(BatchResult::Finished);
+        });
+    }
+}
+
+void RunActions::waitForBatchWindows()
+{
+    const std::vector<std::string> &names = m_runner.batchMacroFiles();
+    while (m_batch->tileIndex < names.size()) {
+        const QString title = QString::fromLatin1(names[m_batch->tileIndex].c_str());
+        if (m_arranger.anyWindowTitleContains(title)) {
+            m_pause(kTilePollMs, [this] {
+                if (m_elapsed() - m_batch->tileStart >= kSmartTileLimitMs)
+                    finishBatch(BatchResult::Finished);
+                else
+                    waitForBatchWindows();
+            });
+            return;
+        }
+        ++m_batch->tileIndex;
+    }
+    m_arranger.tileHorizontally();
+    finishBatch(BatchResult::Finished);
+}
+
+void RunActions::finishBatch(BatchResult result)
+{
+    m_batch.reset();
+    if (m_batchEnded)
+        m_batchEnded(result);
 }
 
 std::optional<RunResult> RunActions::exportMacro(const RunActionContext &c, const Settings &settings,

@@ -2,15 +2,18 @@
 #pragma once
 
 #include "core/AnnotatedMacro.h"
+#include "core/Ascii.h"
 #include "core/LocalTime.h"
 #include "core/NodeTree.h"
 #include "core/Settings.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +39,13 @@ struct RunActionContext {
     bool orphanTicked = false;              // "Orphan"
     bool logSessionTicked = false;          // "Log session"
     EditorFont editorFont;
+    // Left out of the texts, as the command-state refresh does: whether the
+    // editors hold only blanks (control characters count as blanks).
+    std::optional<bool> macroEditorBlank;
+    std::optional<bool> popupEditorBlank;
+
+    bool macroBlank() const { return macroEditorBlank ? *macroEditorBlank : isBlankText(macroEditorText); }
+    bool popupBlank() const { return popupEditorBlank ? *popupEditorBlank : isBlankText(popupEditorText); }
 };
 
 // Which run commands are enabled.
@@ -54,6 +64,7 @@ struct RunActionStates {
 enum class BatchResult {
     NotEnabled, // the command is not enabled (or a batch is already running)
     TooMany,    // more than kMaxBatchRuns nodes selected: told, nothing ran
+    Started,    // the batch is under way; its end goes to the batch-ended callback
     Finished,   // every selected node was run (runs may have failed on their own)
     Stopped,    // Tera Term's configuration could not be read: the batch ended early
 };
@@ -67,8 +78,10 @@ enum class BatchResult {
 class RunActions
 {
 public:
-    // Waits ms milliseconds while the window keeps processing its events.
-    using Pause = std::function<void(int ms)>;
+    // Calls then after ms milliseconds; the window keeps working meanwhile.
+    using Pause = std::function<void(int ms, std::function<void()> then)>;
+    // Told Finished or Stopped when a batch has ended.
+    using BatchEnded = std::function<void(BatchResult)>;
     // Milliseconds from a fixed start, never going back.
     using Elapsed = std::function<std::int64_t()>;
     using Clock = std::function<LocalTime()>;
@@ -83,8 +96,9 @@ public:
     RunActions(const RunActions &) = delete;
     RunActions &operator=(const RunActions &) = delete;
 
-    // Default: an event loop that ends after ms.
+    // Default: a single-shot timer that ends with this object.
     void setPause(Pause pause) { m_pause = std::move(pause); }
+    void setBatchEnded(BatchEnded ended) { m_batchEnded = std::move(ended); }
     // Default: a monotonic timer started with this object.
     void setElapsed(Elapsed elapsed) { m_elapsed = std::move(elapsed); }
     // The local time of the assembled-macro view; default: the system's.
@@ -100,6 +114,9 @@ public:
                                        const QString &treeFile);
     std::optional<RunResult> runBranchToCursor(const RunActionContext &context, const Settings &settings,
                                                const QString &treeFile);
+    // Runs the selected nodes one after the other, MultiStartInterval apart,
+    // then tiles the windows: Started, and the end goes to the batch-ended
+    // callback.
     BatchResult runAllSelected(const RunActionContext &context, const Settings &settings, const QString &treeFile);
     // Asks for the file; nullopt when not enabled or the dialog was cancelled.
     std::optional<RunResult> exportMacro(const RunActionContext &context, const Settings &settings,
@@ -114,8 +131,8 @@ public:
     AnnotatedMacro assembledMacro(const RunActionContext &context, const Settings &settings,
                                   const QString &treeFile) const;
 
-    // A "Run all selected" batch is running (its waits process events).
-    bool busy() const { return m_busy; }
+    // A "Run all selected" batch is running.
+    bool busy() const { return m_batch != nullptr; }
 
     // "Exactly one node selected" etc. aside: the Tera Term path names an
     // existing file called ttermpro.exe (any letter case).
@@ -123,6 +140,12 @@ public:
 
 private:
     class TreeWatch;
+    struct Batch;
+    void runNextInBatch();
+    void afterBatchRun(RunResult result);
+    void endBatchRuns(BatchResult result);
+    void waitForBatchWindows();
+    void finishBatch(BatchResult result);
     std::optional<RunResult> runFocused(const RunActionContext &context, const Settings &settings,
                                         const QString &treeFile, bool toCursor, bool withAncestors);
     static OwnTextSource ownText(const RunActionContext &context, bool toCursor);
@@ -132,10 +155,16 @@ private:
     DialogService &m_dialogs;
     WindowArranger &m_arranger;
     const SystemInfo &m_system;
+    // Owns the default pause's timers: none fires after this object is gone.
+    std::unique_ptr<QObject> m_timers;
     Pause m_pause;
     Elapsed m_elapsed;
     Clock m_clock;
-    bool m_busy = false;
+    BatchEnded m_batchEnded;
+    std::unique_ptr<Batch> m_batch;
+    // Runs that wait for their files hold it weakly: they tell nobody once
+    // this object is gone.
+    std::shared_ptr<char> m_alive;
 };
 
 } // namespace vantor

@@ -44,13 +44,14 @@ void StartupSplash::setProgress(int record, int count)
 {
     // The loader reports every record: moving the bar and letting the window
     // paint each time cost more than the load itself on a tree of 100,000
-    // nodes. The window stays alive with a pass about every frame, and the
-    // bar moves with it; the last record always shows.
+    // nodes. The window repaints about every frame (without serving other
+    // events: nothing else may run in the middle of a load), and the bar
+    // moves with it; the last record always shows.
     if (!m_sinceEvents.isValid() || record >= count || m_sinceEvents.hasExpired(kEventInterval)) {
         if (count > 0 && m_progress->maximum() != count)
             m_progress->setMaximum(count);
         m_progress->setValue(std::min(record, m_progress->maximum()));
-        QCoreApplication::processEvents();
+        repaint();
         m_sinceEvents.start();
     }
 }

@@ -7,7 +7,7 @@
 #include "core/TreeFile.h"
 #include "gui/DialogService.h"
 #include "gui/NodeTreeModel.h"
-#include "gui/TreeCommands.h"
+#include "gui/TreeUndoCommands.h"
 #include "platform/Windows1252.h"
 
 #include <QClipboard>

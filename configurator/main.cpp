@@ -9,8 +9,9 @@
 #include "configurator/settings/SettingsCommand.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
-#include "gui/NodeRunner.h"
-#include "gui/QtDialogService.h"
+#include "run/NodeRunner.h"
+#include "configurator/PrintingDialogService.h"
+#include "gui/Diagnostics.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
 #include "platform/CoreDumps.h"
@@ -38,13 +39,10 @@ using namespace vantor;
 
 namespace {
 
-// VANTOR_TRACE=1 prints a line when the tree is loaded, the window shows
-// and the program ends, for end-to-end tests.
-void trace(const QString &line)
-{
-    std::fprintf(stderr, "vantorc: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+// Lines when the tree is loaded, the window shows and the program ends, for
+// end-to-end tests and measurements (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcLoad, "vantor.configurator.load", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcWindow, "vantor.configurator.window", QtInfoMsg)
 
 // Prints "tree painted" at the first event-loop pass after the tree view's
 // first paint: the moment a user sees the loaded tree (bench/configurator_open.py).
@@ -58,7 +56,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] { trace(QStringLiteral("tree painted")); });
+            QTimer::singleShot(0, this, [] { trace(lcWindow(), "vantorc", QStringLiteral("tree painted")); });
         }
         return false;
     }
@@ -76,7 +74,6 @@ int main(int argc, char *argv[])
         return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor"));
-    const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
     SystemInfo &system = *systemInfo;
@@ -85,7 +82,7 @@ int main(int argc, char *argv[])
     RegistrySettingsKey settings(registry);
     const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
     MessageBus &bus = *messageBus;
-    QtDialogService dialogs;
+    PrintingDialogService dialogs;
     const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
@@ -111,7 +108,7 @@ int main(int argc, char *argv[])
 
     StartupSplash splash;
     splash.show();
-    QCoreApplication::processEvents();
+    splash.repaint();
 
     NodeRunner runner(RunnerProgram::Configurator, system, dialogs, launcher, currentLocalTime, &settings);
     runner.cleanTempFiles();
@@ -126,7 +123,6 @@ int main(int argc, char *argv[])
         coordinator,
         launcher,
         recentDocuments(),
-        [] { QCoreApplication::processEvents(); },
         [&runner] { runner.cleanTempFiles(); },
     };
     // The run commands start Tera Term through the runner and arrange the
@@ -149,19 +145,21 @@ int main(int argc, char *argv[])
     ImportExportActions importExport(window);
     QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,
                      [&importExport] { importExport.reloadTemplates(); });
-    if (tracing)
-        trace(QStringLiteral("loaded %1 nodes from \"%2\"")
+    if (lcLoad().isDebugEnabled())
+        trace(lcLoad(), "vantorc", QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
                   .arg(fromFilePath(shell.settings().LastVXFFile)));
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();
     shell.requestRefresh();
-    if (tracing) {
-        QTimer::singleShot(0, &window, [&window] { trace(QStringLiteral("shown \"%1\"").arg(window.windowTitle())); });
+    if (lcWindow().isDebugEnabled()) {
+        QTimer::singleShot(0, &window, [&window] {
+            trace(lcWindow(), "vantorc", QStringLiteral("shown \"%1\"").arg(window.windowTitle()));
+        });
         window.treeView()->viewport()->installEventFilter(new FirstPaintTracer(&window));
         QObject::connect(&shell, &ConfigurationShell::bringToFrontRequested, &window,
-                         [] { trace(QStringLiteral("brought to front")); });
+                         [] { trace(lcWindow(), "vantorc", QStringLiteral("brought to front")); });
     }
     // A logout or a kill: no questions can be asked, but the temporary
     // macros (which may hold passwords) go and the settings are written.
@@ -173,8 +171,8 @@ int main(int argc, char *argv[])
     const int status = QApplication::exec();
     // The window is gone: the settings are written a last time.
     shell.saveSettingsAndNotify();
-    if (tracing)
-        trace(QStringLiteral("ended"));
+    if (lcWindow().isDebugEnabled())
+        trace(lcWindow(), "vantorc", QStringLiteral("ended"));
     lock.release();
     return status;
 }

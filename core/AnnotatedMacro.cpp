@@ -1,40 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/AnnotatedMacro.h"
 
+#include "core/Ascii.h"
+#include "core/MacroAssembly.h"
+
 #include <algorithm>
 #include <array>
 
 namespace vantor {
 
 namespace {
-
-// Lines as the macro file gets them: breaks at CR LF, LF or CR; n breaks
-// make n + 1 lines.
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::string asciiLower(std::string_view s)
-{
-    std::string r(s);
-    for (char &c : r) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 0x20);
-    }
-    return r;
-}
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -237,7 +212,7 @@ AnnotatedMacro annotateMacro(const MacroLineage &node, bool withAncestors, const
         }
         result.logRequest = result.logRequest || run.logRequest;
         const std::string path = node.path(up);
-        for (std::string_view line : splitLines(run.text))
+        for (std::string_view line : editorLines(run.text))
             result.lines.push_back({std::string(line), up, path, false});
     }
     // A final line break ends the last line rather than starting an empty one.

@@ -158,24 +158,6 @@ std::string treeFilePath(const MacroEnvironment &env)
     return withSeparator(env.programFolder, env.separator) + env.treeFile;
 }
 
-// Lines as an editor shows them: breaks at CR LF, LF or CR; n breaks make
-// n + 1 lines.
-std::vector<std::string_view> editorLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 std::string logsFolder(const MacroEnvironment &env) { return withSeparator(env.logsFolder, env.separator); }
 
 // $connection$, $parent$ and $branch$ of the node at position up; false
@@ -745,6 +727,22 @@ std::string variablePreview(std::string_view token, const MacroLineage *focused,
     if (equalsAnsiNoCase(token, "$computername$"))
         return env.computerName;
     return kNotSet;
+}
+
+std::vector<std::string_view> editorLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
 } // namespace vantor

@@ -175,4 +175,8 @@ inline constexpr const char *kNotSet = "[Not set]";
 std::string variablePreview(std::string_view token, const MacroLineage *focused,
                             const MacroEnvironment &env);
 
+// Lines as an editor shows them and the macro file gets them: breaks at
+// CR LF, LF or CR; n breaks make n + 1 lines.
+std::vector<std::string_view> editorLines(std::string_view text);
+
 } // namespace vantor

@@ -17,13 +17,18 @@ std::uint8_t OptionBoxStates::checkedFlags() const
 
 OptionBoxStates optionBoxStates(std::string_view macroText, std::uint8_t flags)
 {
+    return optionBoxStatesFor(macroText.empty(), flags);
+}
+
+OptionBoxStates optionBoxStatesFor(bool macroEmpty, std::uint8_t flags)
+{
     OptionBoxStates s;
     auto &log = s.boxes[0];
     auto &snippet = s.boxes[1];
     auto &orphan = s.boxes[2];
     auto &hide = s.boxes[3];
     auto &schedule = s.boxes[4];
-    snippet.enabled = !macroText.empty();
+    snippet.enabled = !macroEmpty;
     snippet.checked = snippet.enabled && hasFlag(flags, NodeFlag::Snippet);
     log.enabled = snippet.enabled && !snippet.checked;
     log.checked = log.enabled && hasFlag(flags, NodeFlag::LogSession);

@@ -39,6 +39,8 @@ struct OptionBoxStates {
 // enabled and unchecked; Orphan needs Snippet enabled; Hide from Popup menu is
 // always available. A disabled box is unchecked.
 OptionBoxStates optionBoxStates(std::string_view macroText, std::uint8_t flags);
+// The same from whether the macro is empty, all the states depend on.
+OptionBoxStates optionBoxStatesFor(bool macroEmpty, std::uint8_t flags);
 
 // Removes every occurrence of marker from text without regard to ASCII letter
 // case; true when there was one.

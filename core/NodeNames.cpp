@@ -278,7 +278,7 @@ int imageIndex(const NodeRecord &node, bool isTopNode, bool equalsMarksSchedule)
         return SeparatorImage;
     if (node.flags & NodeFlag::Hide)
         return HiddenImage;
-    if (isBlankText(decodeField(node.macro)))
+    if (isBlankField(node.macro))
         return EmptyMacroImage;
     const bool orphan = node.flags & NodeFlag::Orphan;
     if (node.flags & NodeFlag::Snippet)

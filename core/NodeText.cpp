@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeText.h"
 
+#include "core/Ascii.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -237,6 +239,29 @@ std::string decodeField(std::string_view text)
     std::string out;
     decodeFieldInto(text, out);
     return out;
+}
+
+bool isBlankField(std::string_view text)
+{
+    // Decodes in small pieces, each ending before a '%' escape could be cut.
+    constexpr std::size_t kPiece = 64;
+    char decoded[kPiece];
+    const char *src = text.data();
+    const char *const end = src + text.size();
+    while (src < end) {
+        const char *pieceEnd = end - src > static_cast<std::ptrdiff_t>(kPiece) ? src + kPiece - 2 : end;
+        // A piece ends after whole escapes: decodeScalar never reads past it.
+        const char *stop = src;
+        while (stop < pieceEnd)
+            stop += (*stop == '%' && end - stop >= 3) ? 3 : 1;
+        if (stop > end)
+            stop = end;
+        const char *out = decodeScalar(src, stop, decoded);
+        if (!isBlankText(std::string_view(decoded, static_cast<std::size_t>(out - decoded))))
+            return false;
+        src = stop;
+    }
+    return true;
 }
 
 } // namespace vantor

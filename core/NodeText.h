@@ -21,5 +21,8 @@ std::string encodeField(std::string_view text);
 std::string decodeField(std::string_view text);
 // Appends the decoded text to out; lets a loader reuse its buffers.
 void decodeFieldInto(std::string_view text, std::string &out);
+// Whether the decoded field is blank (isBlankText), decoding only up to the
+// first character that is not: cheap for any stored macro.
+bool isBlankField(std::string_view text);
 
 } // namespace vantor

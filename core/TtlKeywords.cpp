@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TtlKeywords.h"
 
+#include "core/Ascii.h"
 #include "core/IniText.h"
 
 #include <array>
@@ -11,11 +12,6 @@
 namespace vantor {
 
 namespace {
-
-constexpr unsigned char lowerAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
 
 constexpr unsigned char upperAscii(unsigned char c)
 {
@@ -34,26 +30,6 @@ constexpr std::array<bool, 256> makeDelimiterTable()
     return t;
 }
 constexpr std::array<bool, 256> kDelimiter = makeDelimiterTable();
-
-bool isTrimmed(unsigned char c) { return c <= ' '; }
-
-std::string_view trimmed(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && isTrimmed(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && isTrimmed(static_cast<unsigned char>(s[e - 1])))
-        --e;
-    return s.substr(b, e - b);
-}
-
-std::string lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        c = static_cast<char>(lowerAscii(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool equalsUpper(std::string_view line, std::string_view upperText)
 {
@@ -124,7 +100,7 @@ std::uint32_t hashLower(std::string_view s)
 {
     std::uint32_t h = 2166136261u;
     for (char c : s) {
-        h ^= lowerAscii(static_cast<unsigned char>(c));
+        h ^= static_cast<unsigned char>(asciiLower(c));
         h *= 16777619u;
     }
     return h;
@@ -135,7 +111,7 @@ bool equalsIgnoringCase(std::string_view word, std::string_view lowerKey)
     if (word.size() != lowerKey.size())
         return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (lowerAscii(static_cast<unsigned char>(word[i])) != static_cast<unsigned char>(lowerKey[i]))
+        if (asciiLower(word[i]) != lowerKey[i])
             return false;
     return true;
 }
@@ -175,7 +151,7 @@ bool TtlKeywords::load(std::string_view text)
     std::vector<std::string> kept;
     kept.reserve(lines.size());
     for (const std::string &raw : lines) {
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = trimBlanks(raw);
         if (line.empty() || line[0] == ';' || line.find(',') != std::string_view::npos)
             continue;
         const std::size_t eq = line.find('=');
@@ -232,8 +208,8 @@ bool TtlKeywords::load(std::string_view text)
             line = line.substr(0, lastEq) + " = " + line.substr(lastEq + 1);
         const std::size_t sep = line.find(" = ");
         const std::string_view view(line);
-        m_helpIds.push_back(parseInteger(trimmed(view.substr(sep + 3))).value_or(0));
-        m_keys.push_back(lowered(trimmed(view.substr(0, sep))));
+        m_helpIds.push_back(parseInteger(trimBlanks(view.substr(sep + 3))).value_or(0));
+        m_keys.push_back(asciiLower(trimBlanks(view.substr(0, sep))));
     }
     buildIndex();
     return true;
@@ -314,7 +290,7 @@ TtlWordClass TtlKeywords::classifyWord(std::string_view word) const
 
 TtlWordClass TtlKeywords::classify(std::string_view text) const
 {
-    text = trimmed(text);
+    text = trimBlanks(text);
     std::size_t end = 0;
     while (end < text.size() && !kDelimiter[static_cast<unsigned char>(text[end])])
         ++end;
@@ -331,7 +307,7 @@ void TtlCompletionList::load(std::string_view text)
 {
     clear();
     for (const std::string &raw : splitIniLines(text)) {
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = trimBlanks(raw);
         if (line.empty() || line[0] == '#' || line[0] == ';')
             continue;
         const std::size_t sep = line.find("::");

@@ -121,4 +121,13 @@ DialogButton DialogService::message(MessageIcon icon, const MessageText &text,
     return showMessage(request);
 }
 
+bool DialogService::print(QPrinter &, const PrintRequest &) { return false; }
+
+bool DialogService::printPreview(QPrinter &, const PrintRequest &, const std::function<void(QPrinter &)> &)
+{
+    return false;
+}
+
+bool DialogService::printerSetup(QPrinter &, const PrintRequest &) { return false; }
+
 } // namespace vantor

@@ -225,17 +225,19 @@ public:
     // A message box with a check box: the button chosen (the escape button
     // when the box was closed) and the check box's state at that moment.
     virtual CheckedAnswer showCheckedMessage(const CheckedMessageRequest &request) = 0;
+    // Only the programs that print show these dialogs (they link Qt's
+    // printing); elsewhere each answers as cancelled.
     // The print dialog for `printer`: true when the user chose to print, the
     // printer then set up as chosen; the caller prints the pages.
-    virtual bool print(QPrinter &printer, const PrintRequest &request) = 0;
+    virtual bool print(QPrinter &printer, const PrintRequest &request);
     // The print preview of `printer`: `paint` draws the pages whenever the
     // preview needs them (printing from the preview prints through it too).
     // True when the user printed from the preview.
     virtual bool printPreview(QPrinter &printer, const PrintRequest &request,
-                              const std::function<void(QPrinter &)> &paint) = 0;
+                              const std::function<void(QPrinter &)> &paint);
     // The printer set-up (paper, orientation, margins) of `printer`: true
     // when the user accepted it, the printer then set up as chosen.
-    virtual bool printerSetup(QPrinter &printer, const PrintRequest &request) = 0;
+    virtual bool printerSetup(QPrinter &printer, const PrintRequest &request);
 
     // Shorthand for showMessage with the standard caption.
     DialogButton message(MessageIcon icon, const MessageText &text,

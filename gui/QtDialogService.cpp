@@ -14,10 +14,6 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QPushButton>
 
@@ -249,32 +245,6 @@ std::optional<RgbColor> QtDialogService::chooseColor(const ColorRequest &request
     const QColor chosen = dialog.selectedColor().toRgb();
     return rgbColor(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                     static_cast<std::uint8_t>(chosen.blue()));
-}
-
-bool QtDialogService::print(QPrinter &printer, const PrintRequest &request)
-{
-    QPrintDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(displayText(request.caption));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtDialogService::printerSetup(QPrinter &printer, const PrintRequest &request)
-{
-    QPageSetupDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(displayText(request.caption));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtDialogService::printPreview(QPrinter &printer, const PrintRequest &request,
-                                   const std::function<void(QPrinter &)> &paint)
-{
-    QPrintPreviewDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(displayText(request.caption));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *target) {
-        if (paint && target)
-            paint(*target);
-    });
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace vantor

@@ -11,9 +11,9 @@ class QCheckBox;
 
 namespace vantor {
 
-// The dialogs on screen: QMessageBox, QInputDialog, QFileDialog, QFontDialog,
-// QColorDialog, QPrintDialog and QPrintPreviewDialog, modal to the parent
-// window when there is one.
+// The dialogs on screen: QMessageBox, QInputDialog, QFileDialog, QFontDialog
+// and QColorDialog, modal to the parent window when there is one. The print
+// dialogs come with the configuration utility's PrintingDialogService.
 class QtDialogService : public DialogService
 {
 public:
@@ -30,10 +30,9 @@ public:
     std::optional<QFont> chooseFont(const FontRequest &request) override;
     std::optional<RgbColor> chooseColor(const ColorRequest &request) override;
     CheckedAnswer showCheckedMessage(const CheckedMessageRequest &request) override;
-    bool print(QPrinter &printer, const PrintRequest &request) override;
-    bool printPreview(QPrinter &printer, const PrintRequest &request,
-                      const std::function<void(QPrinter &)> &paint) override;
-    bool printerSetup(QPrinter &printer, const PrintRequest &request) override;
+
+protected:
+    QWidget *parentWindow() const { return m_parent.data(); }
 
 private:
     std::optional<QString> runFileDialog(const FileRequest &request, bool save);

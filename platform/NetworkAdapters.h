@@ -4,14 +4,18 @@
 #include "core/NetworkAdapter.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QObject;
 
 namespace vantor {
 
 // The computer's network adapters and the DHCP lease commands on them.
-// Both calls are synchronous: a lease command returns when the system has
-// released or renewed the lease (or given up).
+// adapters and releaseRenew are synchronous (a lease command returns when
+// the system has released or renewed the lease, or given up);
+// startReleaseRenew does the same without waiting.
 class NetworkAdapters
 {
 public:
@@ -28,6 +32,16 @@ public:
     // Releases or renews the lease of the adapter with this index; false when
     // no adapter has it or the command failed.
     virtual bool releaseRenew(std::int32_t index, LeaseCommand command) = 0;
+    // Receives whether a lease command succeeded.
+    using LeaseDone = std::function<void(bool ok)>;
+    // The lease command without waiting: done receives its result, never
+    // after context is gone. Default: releaseRenew, done before the call
+    // returns.
+    virtual void startReleaseRenew(std::int32_t index, LeaseCommand command, QObject *context, LeaseDone done)
+    {
+        (void)context;
+        done(releaseRenew(index, command));
+    }
 };
 
 } // namespace vantor

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProgramLauncher.h"
 
+#include <QTimer>
+
 namespace vantor {
 
 bool ProgramLauncher::hasTool(const QString &) const
@@ -11,6 +13,12 @@ bool ProgramLauncher::hasTool(const QString &) const
 ProgramLauncher::ToolRun ProgramLauncher::runTool(const QString &, const QStringList &, int)
 {
     return {};
+}
+
+void ProgramLauncher::startTool(const QString &name, const QStringList &arguments, int timeoutMs, QObject *context,
+                                ToolDone done)
+{
+    QTimer::singleShot(0, context, [run = runTool(name, arguments, timeoutMs), done = std::move(done)] { done(run); });
 }
 
 QStringList splitWindowsParameters(const QString &parameters)

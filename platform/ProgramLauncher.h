@@ -7,6 +7,10 @@
 #include <functional>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace vantor {
 
 // Starting programs and opening addresses, as the Windows shell's "open" does.
@@ -47,6 +51,14 @@ public:
     // still running then is killed. Launchers that run no tools report
     // "not started".
     virtual ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs);
+    // Receives the run of a started tool.
+    using ToolDone = std::function<void(const ToolRun &run)>;
+    // The same run without waiting: returns at once, and done receives the
+    // run when the tool has ended, was killed after timeoutMs or could not
+    // start; later, never after context (not null) is gone. Default: runTool,
+    // then done on the next pass of the event loop.
+    virtual void startTool(const QString &name, const QStringList &arguments, int timeoutMs, QObject *context,
+                           ToolDone done);
 
 protected:
     void reportOpenFailed(const QString &target, const QString &message) const
@@ -54,6 +66,9 @@ protected:
         if (m_openFailed)
             m_openFailed(target, message);
     }
+    // For a failure told later (from a process's signal): a copy, so that it
+    // may outlive this launcher.
+    OpenFailedHandler openFailedHandler() const { return m_openFailed; }
 
 private:
     OpenFailedHandler m_openFailed;

@@ -185,16 +185,19 @@ void IpAddressMenu::refreshAdapters()
 
 void IpAddressMenu::updateIpSubmenu(bool showNICs)
 {
+    m_showNICs = showNICs;
     const IpSubmenuState state = ipSubmenuState(m_list, showNICs);
     m_releaseAll->setVisible(true);
     m_renewAll->setVisible(true);
+    m_releaseAll->setEnabled(!m_leaseRunning);
+    m_renewAll->setEnabled(!m_leaseRunning);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const IpMenuItemState &s = state.items[i];
         const AdapterItem &item = m_items[i];
         if (s.visible) {
             item.adapter->setText(captionOf(s.caption));
-            item.release->setEnabled(s.releaseEnabled);
-            item.renew->setEnabled(s.renewEnabled);
+            item.release->setEnabled(s.releaseEnabled && !m_leaseRunning);
+            item.renew->setEnabled(s.renewEnabled && !m_leaseRunning);
             if (item.adapter->property(kPictureProperty).toInt() != s.image) {
                 item.adapter->setIcon(ipMenuPicture(s.image));
                 item.adapter->setProperty(kPictureProperty, s.image);
@@ -205,12 +208,36 @@ void IpAddressMenu::updateIpSubmenu(bool showNICs)
     m_submenuAction->setVisible(state.visible);
 }
 
-bool IpAddressMenu::releaseRenewAdapter(std::int32_t index, LeaseCommand command)
+void IpAddressMenu::releaseRenewAdapter(std::int32_t index, LeaseCommand command, std::function<void(bool)> done)
 {
     m_services.trayIcon.setPicture(TrayIconView::Picture::Busy);
-    const bool ok = m_services.adapters && m_services.adapters->releaseRenew(index, command);
-    m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
-    return ok;
+    const auto finished = [this, done = std::move(done)](bool ok) {
+        m_services.trayIcon.setPicture(TrayIconView::Picture::Normal);
+        done(ok);
+    };
+    if (!m_services.adapters) {
+        finished(false);
+        return;
+    }
+    m_services.adapters->startReleaseRenew(index, command, this, finished);
+}
+
+void IpAddressMenu::setLeaseRunning(bool running)
+{
+    m_leaseRunning = running;
+    if (running) {
+        m_releaseAll->setEnabled(false);
+        m_renewAll->setEnabled(false);
+        for (const AdapterItem &item : m_items) {
+            item.release->setEnabled(false);
+            item.renew->setEnabled(false);
+        }
+    } else if (m_showNICs) {
+        updateIpSubmenu(*m_showNICs);
+    } else {
+        m_releaseAll->setEnabled(true);
+        m_renewAll->setEnabled(true);
+    }
 }
 
 QAction *IpAddressMenu::item(const QString &objectName) const
@@ -237,7 +264,7 @@ void IpAddressMenu::onAdapterTriggered(int position)
 
 void IpAddressMenu::onReleaseRenewTriggered(int position, LeaseCommand command)
 {
-    if (position < 0 || position >= kIpMenuItems)
+    if (position < 0 || position >= kIpMenuItems || m_leaseRunning)
         return;
     const auto at = static_cast<std::size_t>(position);
     QAction *action = command == LeaseCommand::Release ? m_items[at].release : m_items[at].renew;
@@ -245,30 +272,52 @@ void IpAddressMenu::onReleaseRenewTriggered(int position, LeaseCommand command)
     // The entry as the menu showed it; gone from the list: nothing matches.
     const bool listed = at < m_list.size();
     const std::int32_t index = listed ? m_list[at].index : 0;
-    const bool ok = listed && releaseRenewAdapter(index, command);
-    refreshAdapters();
-    action->setText(qText(leaseCaption(command)));
-    // The result names the adapter the command went to, found again by its
-    // index: another adapter may hold its place in the refreshed list.
-    const NetworkAdapterInfo *entry = nullptr;
-    for (const NetworkAdapterInfo &e : m_list) {
-        if (listed && e.index == index) {
-            entry = &e;
-            break;
+    const auto finished = [this, action, command, listed, index](bool ok) {
+        refreshAdapters();
+        action->setText(qText(leaseCaption(command)));
+        setLeaseRunning(false);
+        // The result names the adapter the command went to, found again by
+        // its index: another adapter may hold its place in the refreshed list.
+        const NetworkAdapterInfo *entry = nullptr;
+        for (const NetworkAdapterInfo &e : m_list) {
+            if (listed && e.index == index) {
+                entry = &e;
+                break;
+            }
         }
-    }
-    if (m_services.showBalloon)
-        m_services.showBalloon(leaseResultText(command, ok, entry));
+        if (m_services.showBalloon)
+            m_services.showBalloon(leaseResultText(command, ok, entry));
+    };
+    setLeaseRunning(true);
+    if (listed)
+        releaseRenewAdapter(index, command, finished);
+    else
+        finished(false);
 }
 
 void IpAddressMenu::onReleaseRenewAllTriggered(LeaseCommand command)
 {
+    if (m_leaseRunning)
+        return;
     QAction *action = command == LeaseCommand::Release ? m_releaseAll : m_renewAll;
     action->setText(qText(leaseAllBusyCaption(command)));
-    for (std::int32_t index : leaseAllIndexes(m_list))
-        releaseRenewAdapter(index, command);
+    setLeaseRunning(true);
+    releaseRenewAll(command, leaseAllIndexes(m_list), 0);
+}
+
+void IpAddressMenu::releaseRenewAll(LeaseCommand command, std::vector<std::int32_t> indexes, std::size_t next)
+{
+    if (next < indexes.size()) {
+        const std::int32_t index = indexes[next];
+        releaseRenewAdapter(index, command, [this, command, indexes = std::move(indexes), next](bool) mutable {
+            releaseRenewAll(command, std::move(indexes), next + 1);
+        });
+        return;
+    }
     refreshAdapters();
+    QAction *action = command == LeaseCommand::Release ? m_releaseAll : m_renewAll;
     action->setText(qText(leaseAllCaption(command)));
+    setLeaseRunning(false);
     if (m_services.showBalloon)
         m_services.showBalloon(leaseAllResultText(command, m_list));
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ QIcon ipMenuPicture(int number);
 // eight adapter items "pmnIP0".."pmnIP7" (split items: the text opens the
 // adapter details, the arrow shows "Release IP" and "Renew IP"), a separator,
 // "Release All IP-s" and "Renew All IP-s". The release and renew commands
-// run here; they block until the system is done, with the busy tray icon.
+// run here, one at a time, without holding up the launcher: the busy tray
+// icon shows and the commands are off until the system is done.
 class IpAddressMenu : public QObject
 {
     Q_OBJECT
@@ -59,8 +61,11 @@ public:
     std::string addressSummary() const { return vantor::addressSummary(m_list); }
     const std::vector<NetworkAdapterInfo> &adapterList() const { return m_list; }
 
-    // Releases or renews the adapter with this index; busy icon meanwhile.
-    bool releaseRenewAdapter(std::int32_t index, LeaseCommand command);
+    // Releases or renews the adapter with this index, busy icon meanwhile;
+    // done receives whether it worked.
+    void releaseRenewAdapter(std::int32_t index, LeaseCommand command, std::function<void(bool ok)> done);
+    // A release or renew command is under way.
+    bool leaseRunning() const { return m_leaseRunning; }
 
     // The property holding an adapter item's picture number.
     static constexpr const char *kPictureProperty = "menuPicture";
@@ -79,6 +84,9 @@ signals:
     void adapterDetailsRequested(std::int32_t index);
 
 private:
+    void setLeaseRunning(bool running);
+    void releaseRenewAll(LeaseCommand command, std::vector<std::int32_t> indexes, std::size_t next);
+
     struct AdapterItem {
         QAction *adapter = nullptr;
         QAction *release = nullptr;
@@ -92,6 +100,8 @@ private:
     QAction *m_releaseAll = nullptr;
     QAction *m_renewAll = nullptr;
     std::vector<NetworkAdapterInfo> m_list;
+    std::optional<bool> m_showNICs; // as the submenu was last updated
+    bool m_leaseRunning = false;
 };
 
 } // namespace vantor

@@ -16,22 +16,17 @@ public:
     static constexpr int kDefaultTimeout = 30000;
     static constexpr int kPollInterval = 500;
 
-    // `available` asks whether the desktop has a tray now; `pause` lets the
-    // given milliseconds pass while events go on being processed.
-    SystemTrayWait(std::function<bool()> available, std::function<void(int)> pause, int timeoutMs = kDefaultTimeout)
+    // Calls then after the given milliseconds; events go on meanwhile.
+    using Pause = std::function<void(int ms, std::function<void()> then)>;
+
+    // `available` asks whether the desktop has a tray now.
+    SystemTrayWait(std::function<bool()> available, Pause pause, int timeoutMs = kDefaultTimeout)
         : m_available(std::move(available)), m_pause(std::move(pause)), m_timeout(timeoutMs) {}
 
-    // True as soon as a tray is there; false when none came within the time.
-    bool wait() const
-    {
-        for (int waited = 0;; waited += kPollInterval) {
-            if (m_available())
-                return true;
-            if (waited >= m_timeout)
-                return false;
-            m_pause(kPollInterval);
-        }
-    }
+    // Tells done true as soon as a tray is there (at once when it is there
+    // already), false when none came within the time. The object must live
+    // until then.
+    void wait(std::function<void(bool found)> done) const { poll(0, std::move(done)); }
 
     // The message box text when no tray came (CR as line break).
     static std::string noTrayMessage()
@@ -42,8 +37,23 @@ public:
     }
 
 private:
+    void poll(int waited, std::function<void(bool)> done) const
+    {
+        if (m_available()) {
+            done(true);
+            return;
+        }
+        if (waited >= m_timeout) {
+            done(false);
+            return;
+        }
+        m_pause(kPollInterval, [this, waited, done = std::move(done)]() mutable {
+            poll(waited + kPollInterval, std::move(done));
+        });
+    }
+
     std::function<bool()> m_available;
-    std::function<void(int)> m_pause;
+    Pause m_pause;
     int m_timeout;
 };
 

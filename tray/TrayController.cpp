@@ -13,7 +13,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
 #include "core/SettingsStore.h"
 #include "gui/SuiteCoordinator.h"

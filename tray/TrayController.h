@@ -74,7 +74,7 @@ struct TrayServices {
     // The update checks: the end-of-support marker (nullptr: none) and the
     // request (empty: every request fails).
     EndOfSupportMarker *endOfSupportMarker = nullptr;
-    std::function<std::string(const std::string &address, const Settings &settings)> fetchVersionInfo = {};
+    VersionFetch fetchVersionInfo = {};
     // The find window's hotkey ("FindHotKeyValue"); nullptr: none.
     GlobalHotkey *findHotkey = nullptr;
 };

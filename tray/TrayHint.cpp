@@ -123,11 +123,7 @@ void TrayHint::onShowHintDelayTimer()
         m_fadeTimer->start();
     });
     updateHintTitle();
-    QCoreApplication::processEvents();
-    // The window may have gone while messages were served.
-    TrayHintWindow *window = m_window.data();
-    if (!window)
-        return;
+    TrayHintWindow *window = created;
     m_addressText = m_services.addressText ? m_services.addressText() : QString();
     window->setAddressText(m_addressText);
     if (m_services.hideBalloon)

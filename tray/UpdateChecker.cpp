@@ -6,7 +6,7 @@
 #include "core/SuitePrograms.h"
 #include "gui/DialogService.h"
 #include "gui/SuiteCoordinator.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/MessageBus.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Windows1252.h"
@@ -127,11 +127,17 @@ void UpdateChecker::onHttpGet10MinRetryTimer()
 
     m_checking = true;
     const std::string address = requestAddressWithCounter(m_requestAddress, m_host.loadedSettings().Counter);
-    std::string answer;
-    if (m_services.fetch)
-        answer = m_services.fetch(address, m_host.loadedSettings());
+    if (!m_services.fetch) {
+        onAnswer(std::string(), user);
+        return;
+    }
+    m_services.fetch(address, m_host.loadedSettings(), this,
+                     [this, user](std::string answer) { onAnswer(std::move(answer), user); });
+}
+
+void UpdateChecker::onAnswer(std::string answer, bool user)
+{
     answer = normalizeResponse(answer);
-    QCoreApplication::processEvents();
     m_checking = false;
     if (m_stopped)
         return;

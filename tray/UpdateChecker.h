@@ -55,6 +55,9 @@ public:
     virtual Products &products() = 0;
 };
 
+using VersionFetch = std::function<void(const std::string &address, const Settings &settings, QObject *context,
+                                        std::function<void(std::string answer)> done)>;
+
 struct UpdateCheckerServices {
     SettingsStore &settings;
     MessageBus &bus;
@@ -63,9 +66,10 @@ struct UpdateCheckerServices {
     DialogService &dialogs;
     // nullptr: the marker is never read nor written.
     EndOfSupportMarker *marker = nullptr;
-    // The update request: the answer body, or empty on any failure. Empty
-    // function: every request fails.
-    std::function<std::string(const std::string &address, const Settings &settings)> fetch;
+    // The update request: started, it hands the answer body (empty on any
+    // failure) to done later, never after context is gone. Empty function:
+    // every request fails.
+    VersionFetch fetch;
 };
 
 // The tray launcher's update checks: the timers and their tags, the checks
@@ -111,6 +115,7 @@ public:
 public slots:
     // One check (also by the 72-hour timer and a user's request).
     void onHttpGet10MinRetryTimer();
+    void onAnswer(std::string answer, bool user);
     void onDelay72HoursTimer();
     void onNewVerCheckTimer();
     void onUpgradeMsgTimer();

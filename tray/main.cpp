@@ -7,6 +7,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/Diagnostics.h"
 #include "gui/ModalDialogCloser.h"
 #include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
@@ -15,6 +16,7 @@
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
+#include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
@@ -23,9 +25,9 @@
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/EndOfSupportMarker.h"
-#include "platform/ProxyCrypto.h"
-#include "platform/VersionInfoFetch.h"
+#include "services/EndOfSupportMarker.h"
+#include "services/ProxyCrypto.h"
+#include "services/VersionInfoFetch.h"
 #include "platform/FileDisplayName.h"
 #include "platform/LocalPath.h"
 #include "core/NodeFinder.h"
@@ -40,16 +42,17 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <memory>
+#include <optional>
 
 using namespace vantor;
 
@@ -60,13 +63,12 @@ bool isFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-// VANTOR_TRACE=1 prints one line per load, menu build and the moment the
-// icon shows, for end-to-end tests and start-up measurements.
-void trace(const QString &line)
-{
-    std::fprintf(stderr, "vantor: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+// One line per load, menu build, message box and the moment the icon
+// shows, for end-to-end tests and start-up measurements (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcLoad, "vantor.tray.load", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMenu, "vantor.tray.menu", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDialogs, "vantor.tray.dialogs", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStartup, "vantor.tray.startup", QtInfoMsg)
 
 // "-run" handed to the running launcher, which shows a balloon when the
 // node is not there. This process can tell too, from the same tree file:
@@ -149,7 +151,6 @@ int main(int argc, char *argv[])
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
     DeferredWindowIcon windowIcon;
-    const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
     const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
     SystemInfo &system = *systemInfo;
@@ -162,7 +163,7 @@ int main(int argc, char *argv[])
     // folder is not used, and the user is told once, here.
     const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
-        dialogs.error(toWindows1252(unsafeConfig));
+        dialogs.error(unsafeConfig);
     const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
     ProgramLauncher &launcher = *programLauncher;
     // Without a browser the desktop only writes to standard error: tell the user.
@@ -188,92 +189,130 @@ int main(int argc, char *argv[])
     if (!started.run)
         return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
-    // The panel may come up after the autostart programs. The offscreen
-    // platform (tests, headless checks) has no desktop to wait for.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        const SystemTrayWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, [](int msecs) {
-            QEventLoop loop;
-            QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
-            loop.exec();
+    // What runs once the desktop's tray is there.
+    struct Running {
+        QtTrayIconView trayIcon;
+        BinaryFileVersionReader versions;
+        std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
+        std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
+        std::unique_ptr<DesktopActions> desktop = makeDesktopActions();
+        std::optional<EndOfSupportMarker> marker;
+        std::optional<TrayServices> services;
+        std::optional<TrayController> form;
+        ModalDialogCloser dialogCloser;
+        std::unique_ptr<NetworkAdapters> networkAdapters;
+        std::unique_ptr<TerminationSignals> termination;
+    };
+    std::unique_ptr<Running> running;
+    // False when the launcher closed while it started.
+    const auto launch = [&]() -> bool {
+        running = std::make_unique<Running>();
+        Running &r = *running;
+        r.marker.emplace(*registry);
+        r.services.emplace(TrayServices{
+            settings,
+            systemSettingsEnvironment(system),
+            bus,
+            dialogs,
+            r.trayIcon,
+            lock,
+            system,
+            launcher,
+            r.versions,
+            *r.hotkey,
+            coordinator,
+            *r.desktop,
+            currentLocalTime,
+            [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
+            [] { return QCursor::pos(); },
+            &*r.marker,
+            [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
+                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
+                                   std::move(done));
+            },
+            r.findHotkey.get(),
         });
-        if (!trayWait.wait()) {
-            dialogs.error(SystemTrayWait::noTrayMessage());
-            return 1;
-        }
-    }
 
-    QtTrayIconView trayIcon;
-    BinaryFileVersionReader versions;
-    const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
-    const std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
-    const std::unique_ptr<DesktopActions> desktopActions = makeDesktopActions();
-    DesktopActions &desktop = *desktopActions;
-    EndOfSupportMarker marker(*registry);
-    const TrayServices services{
-        settings,
-        systemSettingsEnvironment(system),
-        bus,
-        dialogs,
-        trayIcon,
-        lock,
-        system,
-        launcher,
-        versions,
-        *hotkey,
-        coordinator,
-        desktop,
-        currentLocalTime,
-        [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
-        [] { return QCursor::pos(); },
-        &marker,
-        [](const std::string &address, const Settings &values) {
-            return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
-        },
-        findHotkey.get(),
+        TrayController &form = r.form.emplace(*r.services, started);
+        // A close (the shutdown message, a logout, Exit) ends the program also
+        // while a message box waits for an answer, the start-up's included.
+        if (lcDialogs().isDebugEnabled()) {
+            r.dialogCloser.setShownHandler([](QDialog *dialog) {
+                const auto *box = qobject_cast<QMessageBox *>(dialog);
+                trace(lcDialogs(), "vantor",
+                      QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+            });
+        }
+        QObject::connect(&form, &TrayController::closed, &app, [&r] {
+            r.dialogCloser.closeAll();
+            // Every event loop ends, a box's too; quit() would first ask the
+            // open windows, and a box may refuse.
+            QCoreApplication::exit(0);
+        });
+        r.networkAdapters = makeNetworkAdapters(launcher);
+        form.setNetworkAdapters(r.networkAdapters.get());
+        // A logout or a kill ends the launcher the way its shutdown message does:
+        // temporary macros (which may hold passwords) are deleted first.
+        r.termination = TerminationSignals::create();
+        QObject::connect(r.termination.get(), &TerminationSignals::terminationRequested, &form,
+                         &TrayController::onTerminationRequested);
+        // A node asked for by name that is not there: the balloon's text here too.
+        QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
+            std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
+            std::fflush(stderr);
+        });
+        if (lcLoad().isDebugEnabled()) {
+            QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
+                trace(lcLoad(), "vantor", QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
+            });
+        }
+        if (lcMenu().isDebugEnabled()) {
+            QObject::connect(&form, &TrayController::menuBuilt, &form,
+                             [] { trace(lcMenu(), "vantor", QStringLiteral("menu ready")); });
+        }
+        form.start();
+        // Closed while starting: the event loop would never be told to end.
+        if (form.isClosed())
+            return false;
+        if (lcStartup().isDebugEnabled())
+            QTimer::singleShot(0, &form, [] { trace(lcStartup(), "vantor", QStringLiteral("tray icon shown")); });
+        QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
+        // A system font change is how a theme change shows here.
+        app.installEventFilter(&form);
+        return true;
     };
 
-    TrayController form(services, started);
-    // A close (the shutdown message, a logout, Exit) ends the program also
-    // while a message box waits for an answer, the start-up's included.
-    ModalDialogCloser dialogCloser;
-    if (tracing) {
-        dialogCloser.setShownHandler([](QDialog *dialog) {
-            const auto *box = qobject_cast<QMessageBox *>(dialog);
-            trace(QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+    // The panel may come up after the autostart programs: the launcher
+    // starts when a tray is there, looking again on a timer meanwhile. The
+    // offscreen platform (tests, headless checks) has no desktop to wait for.
+    const SystemTrayWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable,
+                                  [&app](int msecs, std::function<void()> then) {
+                                      QTimer::singleShot(msecs, &app, std::move(then));
+                                  });
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        if (!launch())
+            return 0;
+    } else {
+        bool waiting = true;
+        std::optional<int> endsAtOnce;
+        trayWait.wait([&](bool found) {
+            const bool atOnce = waiting;
+            int status = 0;
+            if (found) {
+                if (launch())
+                    return;
+            } else {
+                dialogs.error(SystemTrayWait::noTrayMessage());
+                status = 1;
+            }
+            if (atOnce)
+                endsAtOnce = status;
+            else
+                QCoreApplication::exit(status);
         });
+        waiting = false;
+        if (endsAtOnce)
+            return *endsAtOnce;
     }
-    QObject::connect(&form, &TrayController::closed, &app, [&dialogCloser] {
-        dialogCloser.closeAll();
-        // Every event loop ends, a box's too; quit() would first ask the
-        // open windows, and a box may refuse.
-        QCoreApplication::exit(0);
-    });
-    const std::unique_ptr<NetworkAdapters> networkAdapters = makeNetworkAdapters(launcher);
-    form.setNetworkAdapters(networkAdapters.get());
-    // A logout or a kill ends the launcher the way its shutdown message does:
-    // temporary macros (which may hold passwords) are deleted first.
-    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
-    QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
-                     &TrayController::onTerminationRequested);
-    // A node asked for by name that is not there: the balloon's text here too.
-    QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
-        std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
-        std::fflush(stderr);
-    });
-    if (tracing) {
-        QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
-            trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
-        });
-        QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
-    }
-    form.start();
-    // Closed while starting: the event loop would never be told to end.
-    if (form.isClosed())
-        return 0;
-    if (tracing)
-        QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
-    QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
-    // A system font change is how a theme change shows here.
-    app.installEventFilter(&form);
     return QApplication::exec();
 }

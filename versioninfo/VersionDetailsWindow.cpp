@@ -7,7 +7,7 @@
 #include "core/SuitePrograms.h"
 #include "gui/BringToFront.h"
 #include "gui/DialogService.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/FileVersion.h"
 #include "platform/MessageBus.h"
 #include "platform/ProgramLauncher.h"

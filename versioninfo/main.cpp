@@ -2,12 +2,13 @@
 // Vantorv: installed and latest versions of Tera Term, Vantor and Penwright.
 #include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/Diagnostics.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/ProgramStart.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/PlatformObjects.h"
@@ -22,6 +23,15 @@
 #include <cstdio>
 
 using namespace vantor;
+
+namespace {
+
+// A line when the window shows and one per suite message, for end-to-end
+// tests (gui/Diagnostics.h).
+Q_LOGGING_CATEGORY(lcWindow, "vantor.versioninfo.window", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMessages, "vantor.versioninfo.messages", QtInfoMsg)
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -74,13 +84,10 @@ int main(int argc, char *argv[])
     window.load();
     window.show();
     bringToFront(&window);
-    if (qEnvironmentVariableIntValue("VANTOR_TRACE") != 0) {
-        std::fprintf(stderr, "vantorv: window shown\n");
-        std::fflush(stderr);
+    trace(lcWindow(), "vantorv", QStringLiteral("window shown"));
+    if (lcMessages().isDebugEnabled()) {
         QObject::connect(&bus, &MessageBus::received, &window, [&](const QString &name, qint64, qint64 argument) {
-            std::fprintf(stderr, "vantorv: %s %lld\n", name.toLocal8Bit().constData(),
-                         static_cast<long long>(argument));
-            std::fflush(stderr);
+            trace(lcMessages(), "vantorv", QStringLiteral("%1 %2").arg(name).arg(argument));
         });
     }
     const int status = QApplication::exec();

@@ -4,7 +4,7 @@
 #include "configurator/settings/SettingsLists.h"
 #include "gui/ColorValue.h"
 #include "gui/DialogService.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -5,7 +5,7 @@
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "configurator/settings/SettingsWindow.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 
@@ -32,7 +32,6 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
         shell.services().system.programFolder(),
         QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
         cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm.bytes()),
-        settings.NT,
     };
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "configurator/settings/SettingsPage.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 
 #include <QObject>
 

@@ -114,15 +114,13 @@ QStringList scalableFontSizeEntries()
             QStringLiteral("28"), QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("72")};
 }
 
-QStringList doubleClickActionEntries(bool cygwinAvailable, bool ntFamily)
+QStringList doubleClickActionEntries(bool cygwinAvailable)
 {
     QStringList list;
     for (const char *text : kDoubleClickActions)
         list << QString::fromLatin1(text);
     if (!cygwinAvailable)
         list.removeAll(QStringLiteral("start CygWin"));
-    if (!ntFamily)
-        list.removeAll(QStringLiteral("lock the screen"));
     return list;
 }
 

@@ -39,8 +39,8 @@ QStringList menuFontSizeEntries();
 QStringList scalableFontSizeEntries();
 
 // The double-click actions the tray launcher can take here: "start CygWin"
-// only when CygWin can be started, "lock the screen" only on NT systems.
-QStringList doubleClickActionEntries(bool cygwinAvailable, bool ntFamily);
+// only when CygWin can be started.
+QStringList doubleClickActionEntries(bool cygwinAvailable);
 // Exact comparison; 0 when the text is not in the list.
 int doubleClickActionIndexOf(const QStringList &entries, const QString &text);
 

@@ -25,10 +25,8 @@ struct SettingsPageContext {
     QString programFolder;
     // The system's icon-title font: what the menu font starts from.
     QString menuFontName;
-    // The double-click action "start CygWin" can work, and the system is
-    // of the NT family ("lock the screen").
+    // The double-click action "start CygWin" can work.
     bool cygwinAvailable = false;
-    bool ntFamily = true;
 };
 
 // One page of the settings window. A page holds working copies of its

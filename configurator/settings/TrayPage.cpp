@@ -52,7 +52,7 @@ TrayPage::TrayPage(const SettingsPageContext &context, QWidget *parent)
     m_startupDelay->addItems(startupDelayEntries());
     m_doubleClick = new QComboBox(this);
     m_doubleClick->setObjectName(QStringLiteral("cbDoubleClickAction"));
-    m_doubleClick->addItems(doubleClickActionEntries(context.cygwinAvailable, context.ntFamily));
+    m_doubleClick->addItems(doubleClickActionEntries(context.cygwinAvailable));
     m_hotKey = new QComboBox(this);
     m_hotKey->setObjectName(QStringLiteral("cbHotKey"));
     for (const HotkeyEntry &entry : hotkeyEntries())

@@ -4,8 +4,8 @@
 #include "configurator/settings/SettingsLists.h"
 #include "core/Settings.h"
 #include "gui/DialogService.h"
-#include "platform/ProxyCrypto.h"
-#include "platform/VersionInfoFetch.h"
+#include "services/ProxyCrypto.h"
+#include "services/VersionInfoFetch.h"
 #include "platform/Windows1252.h"
 
 #include <QApplication>
@@ -22,30 +22,6 @@
 #include <QVBoxLayout>
 
 namespace vantor {
-
-namespace {
-
-void wipe(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
-
-void wipe(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-// Restores the cursor however the test ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     : SettingsPage(context, parent)
@@ -142,10 +118,10 @@ void UpdatesPage::load(const Settings &settings)
     if (isProxyPwdWellFormed(settings.ProxyPwd)) {
         std::string plain = context().crypto.decryptProxyPassword(settings.ProxyPwd);
         password = fromWindows1252(plain);
-        wipe(plain);
+        wipeSecret(plain);
     }
     m_password->setText(password);
-    wipe(password);
+    wipeSecret(password);
     m_passwordToStore = true;
     setWebSiteAddress(fromWindows1252(settings.UpdateServiceAddress.empty() ? kDefaultUpdateServiceAddress
                                                                             : settings.UpdateServiceAddress));
@@ -163,7 +139,7 @@ void UpdatesPage::apply(Settings &settings)
     if (m_passwordToStore) {
         std::string plain = toWindows1252(m_password->text());
         const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
-        wipe(plain);
+        wipeSecret(plain);
         if (stored) {
             settings.ProxyPwd = *stored;
             m_password->clear();
@@ -199,8 +175,17 @@ void UpdatesPage::stepPort(int step)
     emit changed();
 }
 
-bool UpdatesPage::testConnection()
+UpdatesPage::~UpdatesPage()
 {
+    // A test under way ends with the page: its cursor goes too.
+    if (m_testing)
+        QApplication::restoreOverrideCursor();
+}
+
+void UpdatesPage::testConnection()
+{
+    if (m_testing)
+        return;
     ProxyOptions proxy;
     switch (m_proxyType->currentIndex()) {
     case 1: proxy.kind = ProxyOptions::Kind::System; break;
@@ -210,18 +195,21 @@ bool UpdatesPage::testConnection()
     proxy.host = m_host->text().trimmed();
     proxy.port = parsePort(m_port->text()).value_or(0);
     proxy.user = m_user->text();
-    std::string body;
-    {
-        const WaitCursor wait;
-        body = fetchWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text());
-    }
+    m_testing = true;
+    m_test->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string site = serviceHostName(m_address.toStdString());
-    if (!body.empty()) {
-        context().dialogs.information("Connection to " + site + " was established SUCCESSFULLY.");
-        return true;
-    }
-    context().dialogs.warning("Connection to " + site + " FAILED.");
-    return false;
+    requestWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text(), this,
+                        [this, site](const std::string &body) {
+                            QApplication::restoreOverrideCursor();
+                            m_testing = false;
+                            m_test->setEnabled(true);
+                            if (!body.empty())
+                                context().dialogs.information("Connection to " + site
+                                                              + " was established SUCCESSFULLY.");
+                            else
+                                context().dialogs.warning("Connection to " + site + " FAILED.");
+                        });
 }
 
 bool UpdatesPage::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,7 @@ class UpdatesPage : public SettingsPage
     Q_OBJECT
 public:
     explicit UpdatesPage(const SettingsPageContext &context, QWidget *parent = nullptr);
+    ~UpdatesPage() override;
 
     void load(const Settings &settings) override;
     void apply(Settings &settings) override;
@@ -45,8 +46,10 @@ public:
     void stepPort(int step);
     // The product web site's address (the update service's) for the test.
     void setWebSiteAddress(const QString &address);
-    // The connection test; true when the site answered.
-    bool testConnection();
+    // Starts the connection test: the hourglass shows and the button is off
+    // until the site answered or failed, which a message then says.
+    void testConnection();
+    bool testRunning() const { return m_testing; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +68,7 @@ private:
     QLineEdit *m_user = nullptr;
     QLineEdit *m_password = nullptr;
     QPushButton *m_test = nullptr;
+    bool m_testing = false;
     const QWidget *m_cancel = nullptr;
     QString m_address;
     // The password field holds the password to store: it was filled by

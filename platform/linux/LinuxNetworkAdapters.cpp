@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -279,39 +280,70 @@ void LinuxNetworkAdapters::addDhcpState(NetworkAdapter &adapter)
     }
 }
 
-DhcpClient LinuxNetworkAdapters::managingClient(const QString &interfaceName)
+namespace {
+
+// The clients asked whether they manage an interface, in turn; then the
+// first client installed.
+struct ClientQuery {
+    const char *tool;
+    QStringList (*arguments)(const QString &interfaceName);
+    bool (*manages)(const QByteArray &output);
+    DhcpClient client;
+};
+
+const ClientQuery kClientQueries[] = {
+    {"nmcli",
+     [](const QString &i) {
+         return QStringList{QStringLiteral("-t"),     QStringLiteral("-f"),   QStringLiteral("GENERAL.STATE"),
+                            QStringLiteral("device"), QStringLiteral("show"), i};
+     },
+     [](const QByteArray &output) { return !output.contains("unmanaged"); }, DhcpClient::NetworkManager},
+    {"networkctl",
+     [](const QString &i) {
+         return QStringList{QStringLiteral("list"), QStringLiteral("--no-pager"), QStringLiteral("--no-legend"), i};
+     },
+     [](const QByteArray &output) { return output.contains("configur"); }, DhcpClient::Networkd},
+};
+
+DhcpClient installedClient(const ProgramLauncher &launcher)
 {
-    if (m_launcher.hasTool(QStringLiteral("nmcli"))) {
-        const ProgramLauncher::ToolRun run = m_launcher.runTool(
-            QStringLiteral("nmcli"), {QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("GENERAL.STATE"),
-                                      QStringLiteral("device"), QStringLiteral("show"), interfaceName},
-            kQueryTimeout);
-        if (run.succeeded() && !run.output.contains("unmanaged"))
-            return DhcpClient::NetworkManager;
-    }
-    if (m_launcher.hasTool(QStringLiteral("networkctl"))) {
-        const ProgramLauncher::ToolRun run = m_launcher.runTool(
-            QStringLiteral("networkctl"),
-            {QStringLiteral("list"), QStringLiteral("--no-pager"), QStringLiteral("--no-legend"), interfaceName},
-            kQueryTimeout);
-        if (run.succeeded() && run.output.contains("configur"))
-            return DhcpClient::Networkd;
-    }
-    if (m_launcher.hasTool(QStringLiteral("dhclient")))
+    if (launcher.hasTool(QStringLiteral("dhclient")))
         return DhcpClient::Dhclient;
-    if (m_launcher.hasTool(QStringLiteral("dhcpcd")))
+    if (launcher.hasTool(QStringLiteral("dhcpcd")))
         return DhcpClient::Dhcpcd;
     return DhcpClient::None;
 }
 
-bool LinuxNetworkAdapters::releaseRenew(std::int32_t index, LeaseCommand command)
+QString interfaceOf(std::int32_t index)
 {
     if (index <= 0)
-        return false;
+        return QString();
     char name[IF_NAMESIZE + 1] = {};
     if (!if_indextoname(static_cast<unsigned>(index), name))
+        return QString();
+    return QString::fromLocal8Bit(name);
+}
+
+} // namespace
+
+DhcpClient LinuxNetworkAdapters::managingClient(const QString &interfaceName)
+{
+    for (const ClientQuery &query : kClientQueries) {
+        const QString tool = QString::fromLatin1(query.tool);
+        if (!m_launcher.hasTool(tool))
+            continue;
+        const ProgramLauncher::ToolRun run = m_launcher.runTool(tool, query.arguments(interfaceName), kQueryTimeout);
+        if (run.succeeded() && query.manages(run.output))
+            return query.client;
+    }
+    return installedClient(m_launcher);
+}
+
+bool LinuxNetworkAdapters::releaseRenew(std::int32_t index, LeaseCommand command)
+{
+    const QString interfaceName = interfaceOf(index);
+    if (interfaceName.isEmpty())
         return false;
-    const QString interfaceName = QString::fromLocal8Bit(name);
     const std::vector<ToolCommand> commands = leaseCommandLines(managingClient(interfaceName), interfaceName, command);
     if (commands.empty())
         return false;
@@ -320,6 +352,93 @@ bool LinuxNetworkAdapters::releaseRenew(std::int32_t index, LeaseCommand command
             return false;
     }
     return true;
+}
+
+// A lease command under way: asks the clients in turn, then runs the
+// command lines one after the other, each on the launcher's signals.
+class LinuxNetworkAdapters::LeaseJob final : public QObject
+{
+public:
+    LeaseJob(ProgramLauncher &launcher, QString interfaceName, LeaseCommand command, QObject *context,
+             LeaseDone done)
+        : QObject(context)
+        , m_launcher(launcher)
+        , m_interface(std::move(interfaceName))
+        , m_command(command)
+        , m_done(std::move(done))
+    {
+        QTimer::singleShot(0, this, [this] { askClient(0); });
+    }
+
+private:
+    void askClient(std::size_t next)
+    {
+        for (; next < std::size(kClientQueries); ++next) {
+            const ClientQuery &query = kClientQueries[next];
+            const QString tool = QString::fromLatin1(query.tool);
+            if (!m_launcher.hasTool(tool))
+                continue;
+            m_launcher.startTool(tool, query.arguments(m_interface), kQueryTimeout, this,
+                                 [this, next](const ProgramLauncher::ToolRun &run) {
+                                     if (run.succeeded() && kClientQueries[next].manages(run.output))
+                                         clientFound(kClientQueries[next].client);
+                                     else
+                                         askClient(next + 1);
+                                 });
+            return;
+        }
+        clientFound(installedClient(m_launcher));
+    }
+
+    void clientFound(DhcpClient client)
+    {
+        m_commands = leaseCommandLines(client, m_interface, m_command);
+        if (m_commands.empty()) {
+            finish(false);
+            return;
+        }
+        runCommand(0);
+    }
+
+    void runCommand(std::size_t next)
+    {
+        if (next >= m_commands.size()) {
+            finish(true);
+            return;
+        }
+        const ToolCommand &c = m_commands[next];
+        m_launcher.startTool(c.tool, c.arguments, kLeaseTimeout, this, [this, next](const ProgramLauncher::ToolRun &run) {
+            if (run.succeeded())
+                runCommand(next + 1);
+            else
+                finish(false);
+        });
+    }
+
+    void finish(bool ok)
+    {
+        const LeaseDone done = std::move(m_done);
+        deleteLater();
+        if (done)
+            done(ok);
+    }
+
+    ProgramLauncher &m_launcher;
+    QString m_interface;
+    LeaseCommand m_command;
+    LeaseDone m_done;
+    std::vector<ToolCommand> m_commands;
+};
+
+void LinuxNetworkAdapters::startReleaseRenew(std::int32_t index, LeaseCommand command, QObject *context,
+                                             LeaseDone done)
+{
+    const QString interfaceName = interfaceOf(index);
+    if (interfaceName.isEmpty()) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(false); });
+        return;
+    }
+    new LeaseJob(m_launcher, interfaceName, command, context, std::move(done));
 }
 
 } // namespace vantor

@@ -66,11 +66,13 @@ public:
 
     std::optional<std::vector<NetworkAdapter>> adapters(Detail detail) override;
     bool releaseRenew(std::int32_t index, LeaseCommand command) override;
+    void startReleaseRenew(std::int32_t index, LeaseCommand command, QObject *context, LeaseDone done) override;
 
     // The DHCP client managing the interface.
     DhcpClient managingClient(const QString &interfaceName);
 
 private:
+    class LeaseJob;
     void addDhcpState(NetworkAdapter &adapter);
 
     ProgramLauncher &m_launcher;

@@ -2,13 +2,15 @@
 #include "platform/linux/SystemProgramLauncher.h"
 
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace vantor {
 
@@ -109,17 +111,18 @@ QString SystemProgramLauncher::openFailedMessage(const QString &target)
 bool SystemProgramLauncher::open(const QString &target)
 {
     const QUrl url = urlForTarget(target);
-    const bool opened = url.isValid() && openUrl(url);
-    if (!opened)
+    const bool started = url.isValid() && openUrl(url, target);
+    if (!started)
         reportOpenFailed(target, openFailedMessage(target));
-    return opened;
+    return started;
 }
 
-bool SystemProgramLauncher::openUrl(const QUrl &url)
+bool SystemProgramLauncher::openUrl(const QUrl &url, const QString &target)
 {
     // QDesktopServices hands the address to xdg-open and reports success
     // before it has tried: xdg-open's own answer tells whether anything
-    // could open it.
+    // could open it. It comes through the process's signals, usually within
+    // milliseconds, and a failure is told then; the program goes on meanwhile.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty())
         return QDesktopServices::openUrl(url);
@@ -128,26 +131,28 @@ bool SystemProgramLauncher::openUrl(const QUrl &url)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProgram(xdgOpen);
     process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    // A browser run in the foreground keeps xdg-open at work: it has found
+    // a program. The object is left to the process's end, so that the
+    // program is never killed, also when this one exits first.
+    const OpenFailedHandler told = openFailedHandler();
+    const auto fail = [process, told, target] {
+        process->deleteLater();
+        if (told)
+            told(target, openFailedMessage(target));
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [fail](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fail](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             fail();
+                         else
+                             process->deleteLater();
+                     });
     process->start();
-    if (!process->waitForStarted(kOpenVerdictMs)) {
-        delete process;
-        return false;
-    }
-    // The event loop runs meanwhile; most answers come within milliseconds.
-    QEventLoop wait;
-    QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
-    QTimer::singleShot(kOpenVerdictMs, &wait, &QEventLoop::quit);
-    wait.exec();
-    if (process->state() != QProcess::NotRunning) {
-        // Still at work (a browser run in the foreground): it has found a
-        // program. The object is left to the process's end, so that the
-        // program is never killed, also when this one exits first.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return true;
-    }
-    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return opened;
+    return true;
 }
 
 bool SystemProgramLauncher::hasTool(const QString &name) const
@@ -155,21 +160,35 @@ bool SystemProgramLauncher::hasTool(const QString &name) const
     return !name.contains(u'/') && !QStandardPaths::findExecutable(name).isEmpty();
 }
 
-ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, const QStringList &arguments,
-                                                        int timeoutMs)
+namespace {
+
+// Only a name looked up on the search path: never a path from outside.
+QString toolPath(const QString &name)
 {
-    ToolRun run;
-    // Only a name looked up on the search path: never a path from outside.
-    const QString path = name.contains(u'/') ? QString() : QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        return run;
-    QProcess process;
+    return name.contains(u'/') ? QString() : QStandardPaths::findExecutable(name);
+}
+
+void prepareTool(QProcess &process)
+{
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // Tools answer in their own words; their output is read in C locale.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
+}
+
+} // namespace
+
+ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, const QStringList &arguments,
+                                                        int timeoutMs)
+{
+    ToolRun run;
+    const QString path = toolPath(name);
+    if (path.isEmpty())
+        return run;
+    QProcess process;
+    prepareTool(process);
     process.start(path, arguments);
     if (!process.waitForStarted(timeoutMs))
         return run;
@@ -183,6 +202,57 @@ ProgramLauncher::ToolRun SystemProgramLauncher::runTool(const QString &name, con
     run.exitCode = process.exitCode();
     run.output = process.readAllStandardOutput();
     return run;
+}
+
+void SystemProgramLauncher::startTool(const QString &name, const QStringList &arguments, int timeoutMs,
+                                      QObject *context, ToolDone done)
+{
+    const QString path = toolPath(name);
+    if (path.isEmpty()) {
+        ProgramLauncher::startTool(name, arguments, timeoutMs, context, std::move(done));
+        return;
+    }
+    auto *process = new QProcess(context);
+    prepareTool(*process);
+    auto *limit = new QTimer(process);
+    limit->setSingleShot(true);
+    struct State {
+        ToolRun run;
+        bool timedOut = false;
+        bool delivered = false;
+        ToolDone done;
+    };
+    auto state = std::make_shared<State>();
+    state->done = std::move(done);
+    // A process killed because its context goes reports to nobody.
+    const auto deliver = [process, state, guard = QPointer<QObject>(context)] {
+        if (state->delivered || !guard)
+            return;
+        state->delivered = true;
+        process->deleteLater();
+        state->done(state->run);
+    };
+    QObject::connect(process, &QProcess::started, process, [state] { state->run.started = true; });
+    QObject::connect(process, &QProcess::errorOccurred, process, [deliver, state](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            deliver();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, state, deliver](int exitCode, QProcess::ExitStatus status) {
+                         if (!state->timedOut) {
+                             state->run.finished = status == QProcess::NormalExit;
+                             state->run.exitCode = exitCode;
+                             state->run.output = process->readAllStandardOutput();
+                         }
+                         deliver();
+                     });
+    // A tool still running at the limit is killed; it counts as not finished.
+    QObject::connect(limit, &QTimer::timeout, process, [process, state] {
+        state->timedOut = true;
+        process->kill();
+    });
+    process->start(path, arguments);
+    limit->start(timeoutMs);
 }
 
 } // namespace vantor

@@ -29,10 +29,9 @@ QUrl urlForTarget(const QString &target);
 class SystemProgramLauncher : public ProgramLauncher
 {
 public:
-    // How long open() waits for xdg-open to report that nothing can open the
-    // target; one that runs longer has found a program.
-    static constexpr int kOpenVerdictMs = 3000;
-
+    // open() hands the target to xdg-open and returns; when xdg-open then
+    // reports that nothing could open it, the open-failed handler is called
+    // from its process's signal.
     // The message for a target that cannot be opened; single CRs break lines.
     static QString openFailedMessage(const QString &target);
 
@@ -40,13 +39,16 @@ public:
     bool open(const QString &target) override;
     bool hasTool(const QString &name) const override;
     ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs) override;
+    // Runs the tool on the process's signals: the program goes on meanwhile.
+    void startTool(const QString &name, const QStringList &arguments, int timeoutMs, QObject *context,
+                   ToolDone done) override;
 
     // What startProgram would start: the executable and its arguments
     // (wine first for a Windows executable). Empty when it cannot start it.
     QStringList commandFor(const QString &program, const QString &parameters) const;
 
 private:
-    bool openUrl(const QUrl &url);
+    bool openUrl(const QUrl &url, const QString &target);
 };
 
 } // namespace vantor

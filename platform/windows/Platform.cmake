@@ -3,7 +3,6 @@
 add_library(vantor_platform STATIC
   Windows1252.h
   ProxyCipher.h ProxyCipher.cpp windows/ProxyCipherCng.cpp
-  ProxyCrypto.h windows/WindowsProxyCrypto.cpp
   SafeFile.h SafeFileCommon.cpp windows/WindowsSafeFile.cpp
   windows/HiddenWindow.h windows/HiddenWindow.cpp
   registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
@@ -21,8 +20,6 @@ add_library(vantor_platform STATIC
   SuiteEnvironment.h SuiteEnvironment.cpp
   ExecutableName.h PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ProgramStart.h ProgramStart.cpp
-  EndOfSupportMarker.h EndOfSupportMarker.cpp
-  VersionInfoFetch.h VersionInfoFetch.cpp
   BinaryFileVersionReader.h
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp

@@ -80,7 +80,7 @@ struct Suite {
         env.insert("XDG_DATA_HOME", dir.filePath("home/.local/share"));
         env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("VANTOR_TRACE", "1");
+        env.insert("QT_LOGGING_RULES", "vantor.*.debug=true");
     }
 
     QString program(const char *name) const { return dir.filePath(QStringLiteral("inst/") + QLatin1String(name)); }
@@ -94,7 +94,7 @@ struct Suite {
     // This process takes the profile folders too (for the detached start).
     void useHere() const
     {
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "VANTOR_TRACE"})
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
             qputenv(name, env.value(QLatin1String(name)).toLocal8Bit());
     }
 

@@ -44,7 +44,10 @@ struct DocumentRig {
         commands = window->findChild<DocumentCommands *>();
         if (!commands)
             qFatal("the window made no document commands");
-        commands->setPrinterQuery([this] { return printer; });
+        commands->setPrinterQuery([this] {
+            ++printerQueries;
+            return printer;
+        });
         return *window;
     }
 
@@ -76,6 +79,7 @@ struct DocumentRig {
     ShellRig rig;
     QString file;
     PrinterState printer{true, false, QStringLiteral("Lab printer"), {QStringLiteral("Lab printer")}};
+    int printerQueries = 0; // how often the window read the printer list
     std::unique_ptr<MainWindow> window;
     DocumentCommands *commands = nullptr;
 };

@@ -70,8 +70,8 @@ struct ShellRig {
         env.fileExists = [](const std::string &p) { return QFileInfo(QString::fromStdString(p)).isFile(); };
         env.fontInstalled = [](const std::string &) { return true; };
         env.userName = "alice";
-        return ShellServices{settings, registry, env,     bus, dialogs, system, coordinator, launcher,
-                             {},       {},       [this] { ++tempCleanups; }};
+        return ShellServices{settings, registry,    env,      bus, dialogs, system,
+                             coordinator, launcher, {}, [this] { ++tempCleanups; }};
     }
 
     ConfigurationShell &start()

@@ -8,7 +8,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/MainWindow.h"
 #include "core/NodeText.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/Windows1252.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "tests/support/EnvGuard.h"
@@ -194,16 +194,17 @@ private slots:
             closed = window.close();
         });
         window.action(QStringLiteral("mnRunAllSelected"))->trigger();
-        QVERIFY(busyDuringBatch);
+        // The command returns at once; the batch goes on between the events.
+        QVERIFY(window.runActions()->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(busyDuringBatch, 5000);
         QVERIFY(!closed);
         QVERIFY(!enabledDuringBatch);
         QVERIFY(!shell.isClosing());
         QVERIFY(r.rig.dialogs.shown().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(r.records().size(), 2, kProcessWait);
-        // Once the batch has ended the command is back.
-        QVERIFY(!window.runActions()->busy());
-        shell.refreshCommandStates();
-        QVERIFY(enabled(window, "mnRunAllSelected"));
+        // Once the batch has ended the command is back by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.runActions()->busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(enabled(window, "mnRunAllSelected"), 5000);
     }
 };
 

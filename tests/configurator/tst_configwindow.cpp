@@ -59,6 +59,21 @@ QStringList actionNames(const QToolBar *bar)
 
 } // namespace
 
+// Counts the paint events its watched widgets get.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class TestConfigWindow : public QObject
 {
     Q_OBJECT
@@ -458,28 +473,33 @@ private slots:
         QTest::addColumn<int>("record");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("waitMs");
-        QTest::addColumn<bool>("delivered");
-        // After a first call that let the window paint (a record soon after
+        QTest::addColumn<bool>("painted");
+        // After a first call that painted the window (a record soon after
         // it may or may not; that depends on the machine's speed):
         QTest::addRow("last record") << 100000 << 100000 << 0 << true;
         QTest::addRow("a record after the interval") << 50000 << 100000 << 40 << true;
     }
+    // The splash paints while the tree loads, but serves no other event: no
+    // command may run in the middle of a load.
     void splashPaintsWhileLoading()
     {
         QFETCH(int, record);
         QFETCH(int, count);
         QFETCH(int, waitMs);
-        QFETCH(bool, delivered);
+        QFETCH(bool, painted);
         StartupSplash splash;
-        bool first = false;
-        QTimer::singleShot(0, &splash, [&first] { first = true; });
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        PaintCounter paints;
+        splash.installEventFilter(&paints);
+        bool posted = false;
+        QTimer::singleShot(0, &splash, [&posted] { posted = true; });
         splash.setProgress(1, count);
-        QVERIFY(first);
-        bool later = false;
-        QTimer::singleShot(0, &splash, [&later] { later = true; });
+        QCOMPARE(paints.count, 1);
         QThread::msleep(static_cast<unsigned long>(waitMs)); // no events meanwhile
         splash.setProgress(record, count);
-        QCOMPARE(later, delivered);
+        QCOMPARE(paints.count > 1, painted);
+        QVERIFY(!posted);
         QCOMPARE(splash.value(), record);
         QCOMPARE(splash.maximum(), count);
     }

@@ -7,11 +7,13 @@
 // keyword file having its page.
 #include "tests/configurator/ShellRig.h"
 
+#include "configurator/EditorText.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
 #include "core/TtlKeywords.h"
 #include "gui/ColorValue.h"
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
+#include "platform/Windows1252.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
@@ -110,6 +112,35 @@ class TestMacroEditor : public QObject
     Q_OBJECT
 
 private slots:
+    // Blank as the command states see it, read from the editor's own bytes.
+    void editorBlank_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ascii");
+        QTest::addColumn<bool>("unicode");
+        QTest::addRow("empty") << QString() << true << true;
+        QTest::addRow("blanks, tabs, line breaks") << QStringLiteral(" \t\r\n  \n") << true << true;
+        QTest::addRow("a word after blanks") << QStringLiteral("  \r\n\tsendln") << false << false;
+        QTest::addRow("form feed") << QStringLiteral(" \f ") << false << true;
+        QTest::addRow("no-break space") << QStringLiteral(" \u00a0") << false << true;
+        QTest::addRow("ideographic space, then a letter") << QStringLiteral("\u3000\u00e9") << false << false;
+        QTest::addRow("a letter beyond ASCII") << QStringLiteral("\n\u00e9") << false << false;
+    }
+    void editorBlank()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ascii);
+        QFETCH(bool, unicode);
+        QsciScintilla editor;
+        editor.setUtf8(true);
+        editor.setText(text);
+        QCOMPARE(vantor::editorBlank(editor, BlankChars::Ascii), ascii);
+        QCOMPARE(vantor::editorBlank(editor, BlankChars::Unicode), unicode);
+        // As the whole-text checks it stands for.
+        QCOMPARE(unicode, text.trimmed().isEmpty());
+        QCOMPARE(ascii, toWindows1252(text).find_first_not_of(" \t\r\n") == std::string::npos);
+    }
+
     void initTestCase()
     {
         QVERIFY(QFileInfo(kSourceData + QStringLiteral("/KeyFile.ini")).isFile());

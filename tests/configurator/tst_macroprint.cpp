@@ -71,6 +71,30 @@ class TestMacroPrint : public QObject
 {
     Q_OBJECT
 private slots:
+    // Typing refreshes the print commands from the printer list as last
+    // read: the list is read again only when a printer dialog has closed.
+    void typingReadsNoPrinters()
+    {
+        DocumentRig r;
+        MainWindow &window = r.start(kTree);
+        r.focus({"Solo"});
+        window.macroEditor()->setText(QString());
+        QTest::qWait(50);
+        const int before = r.printerQueries;
+        QVERIFY(before >= 1);
+        const QString typed = QStringLiteral("sendln 'typed by hand, fifty keys in all.........'");
+        QCOMPARE(typed.size(), 50);
+        QTest::keyClicks(window.macroEditor(), typed);
+        QTest::qWait(300); // the delayed refresh after the last key
+        QCOMPARE(window.macroEditor()->text(), typed);
+        QVERIFY(window.action(QStringLiteral("mnPrintPreview"))->isEnabled());
+        QCOMPARE(r.printerQueries, before);
+
+        r.rig.dialogs.answerPrint(true);
+        window.action(QStringLiteral("mnPrinterSetup"))->trigger();
+        QVERIFY(r.printerQueries > before);
+    }
+
     void printsToPdf_data()
     {
         QTest::addColumn<bool>("branch");
@@ -149,7 +173,7 @@ private slots:
             many += QStringLiteral("sendln 'line %1'\n").arg(i);
         window.macroEditor()->setText(many);
         r.printer = PrinterState{true, true, QStringLiteral("Print to File (PDF)"), {}};
-        r.commands->refreshPrintCommands();
+        r.commands->rereadPrinters();
         QVERIFY(r.commands->toolbarPrint()->isEnabled());
         r.commands->toolbarPrint()->trigger();
         QCOMPARE(r.rig.dialogs.shown().size(), 0);
@@ -311,9 +335,12 @@ private slots:
             QCOMPARE(m.text, std::string("ERROR: Default printer not set. Failed to open Printer setup window."));
         }
 
-        // The printer is back: the hint and the commands follow.
+        // The printer is back: the hint and the commands follow once the
+        // list is read again.
         r.printer = PrinterState{true, false, QStringLiteral("lp0"), printers};
         r.commands->refreshPrintCommands();
+        QCOMPARE(r.commands->toolbarPrint()->toolTip(), QStringLiteral("No default printer."));
+        r.commands->rereadPrinters();
         QCOMPARE(r.commands->toolbarPrint()->toolTip(), QStringLiteral("Print"));
         QVERIFY(window.action(QStringLiteral("mnPrintPreview"))->isEnabled());
     }

@@ -5,7 +5,7 @@
 #include "configurator/AssembledMacroView.h"
 #include "configurator/RunActions.h"
 #include "core/NodeText.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "tests/support/EnvGuard.h"
@@ -22,9 +22,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -88,6 +90,7 @@ struct Sandbox {
     QString dataHome;
     std::int64_t elapsed = 0;
     std::function<void(int)> onPause;
+    std::optional<BatchResult> ended; // what the last batch ended with
     std::unique_ptr<NodeRunner> runner;
     std::unique_ptr<RunActions> actions;
 
@@ -117,20 +120,32 @@ struct Sandbox {
         const LocalTime now{2026, 12, 14, 10, 41, 33, 1};
         runner = std::make_unique<NodeRunner>(RunnerProgram::Configurator, system, dialogs, launcher,
                                               [now] { return now; });
-        runner->setPause([this](int ms) { log << QStringLiteral("runner pause %1").arg(ms); });
         runner->setLogPixelsY([] { return 96; });
         actions = std::make_unique<RunActions>(tree, *runner, dialogs, arranger, system);
-        actions->setPause([this](int ms) {
+        // The pauses pass at once: a batch ends before runAllSelected returns.
+        actions->setPause([this](int ms, const std::function<void()> &then) {
             log << QStringLiteral("pause %1").arg(ms);
             elapsed += ms;
             if (onPause)
                 onPause(ms);
+            then();
         });
+        actions->setBatchEnded([this](BatchResult result) { ended = result; });
         actions->setElapsed([this] { return elapsed; });
         actions->setClock([now] { return now; });
     }
 
     bool valid() const { return dir.isValid() && QFileInfo(teraTerm).isExecutable(); }
+
+    // "Run all selected": what the batch ended with, else why it did not start.
+    BatchResult runBatch(const RunActionContext &c)
+    {
+        ended.reset();
+        const BatchResult result = actions->runAllSelected(c, settings, treeFile);
+        if (result != BatchResult::Started)
+            return result;
+        return ended.value_or(BatchResult::Started);
+    }
     QString tempFolder() const { return dataHome + QStringLiteral("Vantor/Temp_TTL/"); }
 
     TreeNode *add(TreeNode *parent, const QByteArray &name, const QByteArray &macro, NodeFlag flag = NodeFlag(0),
@@ -420,7 +435,7 @@ private slots:
         QCOMPARE(box.actions->runBranchToCursor(c, box.settings, box.treeFile), std::nullopt);
         c.snippetTicked = true;
         QCOMPARE(box.actions->run(c, box.settings, box.treeFile), std::nullopt);
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::NotEnabled);
+        QCOMPARE(box.runBatch(c), BatchResult::NotEnabled);
         c.popupEditorText = " ";
         QVERIFY(!box.actions->showPopup(c));
         c.macroPageActive = false;
@@ -475,7 +490,7 @@ private slots:
 
         RunActionContext c = box.focus(web1);
         c.selected = {db, web1, servers}; // selection order does not matter: tree order does
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
+        QCOMPARE(box.runBatch(c), BatchResult::Finished);
         QVERIFY(!box.actions->busy());
         QVERIFY(!box.runner->inBatch());
         QCOMPARE(box.dialogs.shown().size(), 0);
@@ -508,7 +523,7 @@ private slots:
         for (int i = 0; i < 129; ++i)
             c.selected.push_back(box.add(nullptr, "Host " + QByteArray::number(i), "sendln 'x'"));
         c.focused = c.selected.front();
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::TooMany);
+        QCOMPARE(box.runBatch(c), BatchResult::TooMany);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Information);
@@ -520,7 +535,7 @@ private slots:
         // 128 are fine.
         c.selected.pop_back();
         box.settings.DoNotTile = true;
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
+        QCOMPARE(box.runBatch(c), BatchResult::Finished);
         QCOMPARE(box.log.count(QStringLiteral("pause 1")), 128);
         QCOMPARE(box.launcher.starts.size(), 128);
         QTRY_COMPARE_WITH_TIMEOUT(box.records().size(), 128, kProcessWait);
@@ -538,7 +553,7 @@ private slots:
         c.selected = {a, b};
 
         QVERIFY(QFile::remove(box.teraTerm));
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
+        QCOMPARE(box.runBatch(c), BatchResult::Finished);
         QCOMPARE(box.dialogs.messages().size(), 2);
         for (const MessageRequest &m : box.dialogs.messages())
             QVERIFY(qb(m.text.windows1252()).startsWith("Updates page of Settings window contains invalid path to ttermpro.exe."));
@@ -548,7 +563,7 @@ private slots:
         QVERIFY(QFile::remove(box.dir.filePath("Tera Term/teraterm.ini")));
         box.dialogs.clear();
         box.log.clear();
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Stopped);
+        QCOMPARE(box.runBatch(c), BatchResult::Stopped);
         QCOMPARE(box.dialogs.messages().size(), 1);
         QVERIFY(qb(box.dialogs.messages().first().text.windows1252()).startsWith("Cannot read Tera Term's configuration file \""));
         QCOMPARE(box.log, QStringList{"minimizeAll"});
@@ -572,12 +587,12 @@ private slots:
         BatchResult nested = BatchResult::Finished;
         box.onPause = [&](int) {
             if (box.find("B")) {
-                nested = box.actions->runAllSelected(c, box.settings, box.treeFile);
+                nested = box.runBatch(c);
                 QVERIFY(!box.actions->states(c, box.settings).runAllSelected);
                 box.tree.remove(box.find("B"));
             }
         };
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
+        QCOMPARE(box.runBatch(c), BatchResult::Finished);
         QCOMPARE(nested, BatchResult::NotEnabled);
         QCOMPARE(box.log, (QStringList{"start ~macroC1.ttl", "pause 1", "start ~macroC2.ttl", "pause 1"}));
         QTRY_COMPARE_WITH_TIMEOUT(box.records().size(), 2, kProcessWait);
@@ -586,8 +601,61 @@ private slots:
         TreeNode *d = box.add(nullptr, "D", "d");
         c.selected = {c3, d};
         box.onPause = [&](int) { box.tree.clear(); };
-        QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
+        QCOMPARE(box.runBatch(c), BatchResult::Finished);
         QCOMPARE(box.log, (QStringList{"start ~macroC3.ttl", "pause 1"}));
+    }
+
+    // With the real timers the batch runs on the event loop: the command
+    // returns at once, the window's events go on between the runs, and the
+    // end is told once.
+    void batchRunsOnTheEventLoop()
+    {
+        Sandbox box;
+        QVERIFY(box.valid());
+        box.settings.MultiStartInterval = 1;
+        TreeNode *a = box.add(nullptr, "A", "a");
+        TreeNode *b = box.add(nullptr, "B", "b");
+        RunActionContext c = box.focus(a);
+        c.selected = {a, b};
+        RunActions actions(box.tree, *box.runner, box.dialogs, box.arranger, box.system);
+        QList<BatchResult> ended;
+        actions.setBatchEnded([&ended](BatchResult result) { ended << result; });
+        QCOMPARE(actions.runAllSelected(c, box.settings, box.treeFile), BatchResult::Started);
+        QVERIFY(actions.busy());
+        QVERIFY(!actions.states(c, box.settings).runAllSelected);
+        QCOMPARE(box.log, (QStringList{"minimizeAll", "start ~macroC1.ttl"}));
+        bool handled = false;
+        QTimer::singleShot(0, [&handled] { handled = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(handled, 500);
+        QCOMPARE(box.log.size(), 2); // the second run waits its second
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
+        QCOMPARE(ended, QList<BatchResult>{BatchResult::Finished});
+        QCOMPARE(box.log, (QStringList{"minimizeAll", "start ~macroC1.ttl", "start ~macroC2.ttl", "tileHorizontally"}));
+        QVERIFY(!actions.busy());
+        QVERIFY(!box.runner->inBatch());
+        QTRY_COMPARE_WITH_TIMEOUT(box.records().size(), 2, kProcessWait);
+    }
+
+    // A window that goes while its batch waits stops the batch: nothing
+    // more runs and nobody is told.
+    void batchEndsWithItsWindow()
+    {
+        Sandbox box;
+        QVERIFY(box.valid());
+        box.settings.DoNotTile = true;
+        TreeNode *a = box.add(nullptr, "A", "a");
+        TreeNode *b = box.add(nullptr, "B", "b");
+        RunActionContext c = box.focus(a);
+        c.selected = {a, b};
+        auto actions = std::make_unique<RunActions>(box.tree, *box.runner, box.dialogs, box.arranger, box.system);
+        bool ended = false;
+        actions->setBatchEnded([&ended](BatchResult) { ended = true; });
+        QCOMPARE(actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Started);
+        actions.reset();
+        QVERIFY(!box.runner->inBatch());
+        QTest::qWait(100);
+        QCOMPARE(box.log, QStringList{"start ~macroC1.ttl"});
+        QVERIFY(!ended);
     }
 
     void exportMacroWritesTheAssembledMacro()

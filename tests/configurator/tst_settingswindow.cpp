@@ -23,8 +23,8 @@
 #include "configurator/settings/TrayPage.h"
 #include "configurator/settings/UpdatesPage.h"
 #include "configurator/settings/UserDataPage.h"
-#include "gui/TtlLexer.h"
-#include "platform/ProxyCrypto.h"
+#include "configurator/TtlLexer.h"
+#include "services/ProxyCrypto.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/XdgShellIntegration.h"
 #include "tests/support/EnvGuard.h"
@@ -70,7 +70,7 @@ struct WindowRig {
         , rig(bus)
         , crypto(rig.path(QStringLiteral("proxy.key")))
         , context{rig.dialogs, integration ? *integration : fake, crypto, QStringLiteral("alice"), rig.folder,
-                  QStringLiteral("DejaVu Sans"), false, true}
+                  QStringLiteral("DejaVu Sans"), false}
     {
         rig.start();
         window = std::make_unique<SettingsWindow>(*rig.shell, context);
@@ -272,26 +272,21 @@ private slots:
         QCOMPARE(charSetSample(0), QStringLiteral("AaBbYyZz"));
     }
 
-    // The double-click list loses "start CygWin" and "lock the screen"
-    // where they cannot work.
+    // The double-click list loses "start CygWin" where it cannot work.
     void doubleClickList_data()
     {
         QTest::addColumn<bool>("cygwin");
-        QTest::addColumn<bool>("nt");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("last");
-        QTest::addRow("everything") << true << true << 7 << "start CygWin";
-        QTest::addRow("no cygwin") << false << true << 6 << "lock the screen";
-        QTest::addRow("not nt") << true << false << 6 << "start CygWin";
-        QTest::addRow("neither") << false << false << 5 << "start screensaver";
+        QTest::addRow("everything") << true << 7 << "start CygWin";
+        QTest::addRow("no cygwin") << false << 6 << "lock the screen";
     }
     void doubleClickList()
     {
         QFETCH(bool, cygwin);
-        QFETCH(bool, nt);
         QFETCH(int, count);
         QFETCH(QString, last);
-        const QStringList list = doubleClickActionEntries(cygwin, nt);
+        const QStringList list = doubleClickActionEntries(cygwin);
         QCOMPARE(list.size(), count);
         QCOMPARE(list.first(), QStringLiteral("open Configuration window"));
         QCOMPARE(list.last(), last);
@@ -758,6 +753,12 @@ private slots:
         updates->userField()->setText(QStringLiteral("vuser"));
         updates->passwordField()->setText(password);
         updates->testButton()->click();
+        // The window keeps working while the test runs; the button is off.
+        QVERIFY(updates->testRunning());
+        QVERIFY(!updates->testButton()->isEnabled());
+        QVERIFY(r.rig.dialogs.messages().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!updates->testRunning(), 30000);
+        QVERIFY(updates->testButton()->isEnabled());
         const QList<MessageRequest> messages = r.rig.dialogs.messages();
         QCOMPARE(messages.size(), 1);
         if (succeeds) {

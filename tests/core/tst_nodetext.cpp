@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Ascii.h"
 #include "core/NodeText.h"
 #include "tests/support/FileBytes.h"
 
@@ -83,6 +84,28 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, decoded);
         QCOMPARE(qb(decodeField(sb(stored))), decoded);
+    }
+
+    // The blank check stops early but agrees with decoding the whole field,
+    // escapes across its pieces included.
+    void blankField_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("encoded blanks") << QByteArray("+%20%09%0D%0A%00%1F");
+        QTest::addRow("a letter at the end") << QByteArray(QByteArray(300, '+') + "%0Ax");
+        QTest::addRow("an escaped letter at the end") << QByteArray(QByteArray(300, '+') + "%41");
+        QTest::addRow("long blank") << QByteArray("%0D%0A").repeated(500);
+        QTest::addRow("escape on a piece border") << QByteArray(QByteArray(61, '+') + "%20%20%41");
+        QTest::addRow("percent at the end") << QByteArray("++%");
+        QTest::addRow("one digit left") << QByteArray("++%2");
+        QTest::addRow("percent before an escape") << QByteArray(QByteArray(61, '+') + "%%20");
+        QTest::addRow("high byte") << QByteArray("+%A0");
+    }
+    void blankField()
+    {
+        QFETCH(QByteArray, stored);
+        QCOMPARE(isBlankField(sb(stored)), isBlankText(decodeField(sb(stored))));
     }
 
     void everyByteRoundTrips()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/BringToFront.h"
 #include "gui/QtDialogService.h"
+#include "configurator/PrintingDialogService.h"
 #include "tests/support/ScriptedDialogService.h"
 #include "tests/support/FileBytes.h"
 
@@ -605,7 +606,7 @@ private slots:
             else
                 modal->close();
         });
-        QtDialogService service;
+        PrintingDialogService service;
         QPrinter printer;
         QVERIFY(!service.print(printer, {"Print macro"}));
         QCOMPARE(title, QStringLiteral("Print macro"));
@@ -621,7 +622,7 @@ private slots:
             wasPreview = qobject_cast<QPrintPreviewDialog *>(modal) != nullptr;
             QTimer::singleShot(0, modal, [modal] { qobject_cast<QDialog *>(modal)->reject(); });
         });
-        QtDialogService service;
+        PrintingDialogService service;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         int painted = 0;

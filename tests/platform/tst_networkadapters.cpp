@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include <net/if.h>
 
 using namespace vantor;
@@ -173,6 +175,22 @@ void TestNetworkAdapters::leaseGoesToManagingClient()
         const RecordingProgramLauncher::ToolCall &call = launcher.toolCalls().constLast();
         QCOMPARE((QStringList{call.tool} + call.arguments).join(u' '), lastCall.arg(lo));
     }
+
+    // Without waiting: the same tools in the same order, the same result,
+    // told after the call returned.
+    const QList<RecordingProgramLauncher::ToolCall> waited = launcher.toolCalls();
+    launcher.clearToolCalls();
+    QObject context;
+    std::optional<bool> result;
+    adapters.startReleaseRenew(1, LeaseCommand::Release, &context, [&result](bool ok) { result = ok; });
+    QVERIFY(!result);
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+    QCOMPARE(*result, success);
+    QCOMPARE(launcher.toolCalls().size(), waited.size());
+    for (qsizetype i = 0; i < waited.size(); ++i) {
+        QCOMPARE(launcher.toolCalls().at(i).tool, waited.at(i).tool);
+        QCOMPARE(launcher.toolCalls().at(i).arguments, waited.at(i).arguments);
+    }
 }
 
 void TestNetworkAdapters::unknownIndexRunsNothing()
@@ -183,6 +201,11 @@ void TestNetworkAdapters::unknownIndexRunsNothing()
     QVERIFY(!adapters.releaseRenew(0, LeaseCommand::Renew));
     QVERIFY(!adapters.releaseRenew(-3, LeaseCommand::Renew));
     QVERIFY(!adapters.releaseRenew(999999, LeaseCommand::Renew));
+    QObject context;
+    std::optional<bool> result;
+    adapters.startReleaseRenew(0, LeaseCommand::Renew, &context, [&result](bool ok) { result = ok; });
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+    QVERIFY(!*result);
     QVERIFY(launcher.toolCalls().isEmpty());
 }
 
@@ -204,5 +227,5 @@ void TestNetworkAdapters::realInventoryHasLoopback()
     QVERIFY(launcher.toolCalls().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestNetworkAdapters)
+QTEST_GUILESS_MAIN(TestNetworkAdapters)
 #include "tst_networkadapters.moc"

@@ -11,7 +11,13 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QtTest>
+
+#include <optional>
+#include <tuple>
+#include <utility>
 
 using namespace vantor;
 
@@ -76,6 +82,48 @@ private slots:
         QVERIFY(!run.finished);
         QVERIFY(!run.succeeded());
         QVERIFY(timer.elapsed() < 10000);
+
+        // Without waiting: the same runs, told through the process's signals
+        // while events go on.
+        const auto started = [&launcher](const QString &name, const QStringList &arguments, int timeoutMs) {
+            QObject context;
+            std::optional<ProgramLauncher::ToolRun> told;
+            launcher.startTool(name, arguments, timeoutMs, &context,
+                               [&told](const ProgramLauncher::ToolRun &r) { told = r; });
+            bool served = false;
+            QTimer::singleShot(0, &context, [&served] { served = true; });
+            QDeadlineTimer deadline(20000);
+            while (!told && !deadline.hasExpired())
+                QTest::qWait(5);
+            return std::make_pair(told.value_or(ProgramLauncher::ToolRun{}), served && told.has_value());
+        };
+        auto [answer, served] = started(QStringLiteral("vantortool"), {"a b", "$HOME"}, 10000);
+        QVERIFY(served);
+        QVERIFY(answer.started);
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.exitCode, 3);
+        QCOMPARE(answer.output, QByteArray("[a b] [$HOME]\n"));
+        std::tie(answer, served) = started(tool, {}, 10000);
+        QVERIFY(served);
+        QVERIFY(!answer.started);
+        std::tie(answer, served) = started(QStringLiteral("vantormissing"), {}, 10000);
+        QVERIFY(!answer.started);
+        timer.restart();
+        std::tie(answer, served) = started(QStringLiteral("vantorslow"), {}, 300);
+        QVERIFY(served);
+        QVERIFY(answer.started);
+        QVERIFY(!answer.finished);
+        QVERIFY(timer.elapsed() < 10000);
+
+        // A context that goes first takes the tool with it and tells nobody.
+        bool told = false;
+        {
+            QObject context;
+            launcher.startTool(QStringLiteral("vantorslow"), {}, 10000, &context,
+                               [&told](const ProgramLauncher::ToolRun &) { told = true; });
+        }
+        QTest::qWait(100);
+        QVERIFY(!told);
     }
 
     void splitWindowsParameters_data()
@@ -220,7 +268,8 @@ private slots:
     }
 
     // Opening an address through the real xdg-open: without a browser the
-    // user is told; a browser that ends well or keeps running is success.
+    // user is told (when xdg-open says so); a browser that ends well or keeps
+    // running is success.
     // BROWSER names the test's "browsers" (xdg-open takes only that list),
     // and no desktop is named, so xdg-open goes its generic way.
     void openTellsWhenNothingCanOpen_data()
@@ -259,18 +308,23 @@ private slots:
         SystemProgramLauncher launcher;
         QStringList told;
         launcher.setOpenFailedHandler([&told](const QString &t, const QString &message) { told << t << message; });
+        // The address goes to xdg-open at once; its answer comes through the
+        // process's signals while events go on.
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(launcher.open(target), opened);
-        QVERIFY(timer.elapsed() < SystemProgramLauncher::kOpenVerdictMs + 5000);
+        QVERIFY(launcher.open(target));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(told.isEmpty());
         if (opened) {
-            QCOMPARE(told, QStringList());
             QTRY_COMPARE(QString::fromUtf8(slurp(program + QStringLiteral(".seen"))).trimmed(), target);
+            QTest::qWait(300);
+            QCOMPARE(told, QStringList());
         } else {
-            QCOMPARE(told, (QStringList{target, QStringLiteral("Cannot open the web page ") + target +
-                                                    QStringLiteral("\r\rNo web browser is installed. Install one, or "
-                                                                   "name it in the BROWSER environment variable, "
-                                                                   "then try again.")}));
+            QTRY_COMPARE_WITH_TIMEOUT(told, (QStringList{target, QStringLiteral("Cannot open the web page ") + target +
+                                                     QStringLiteral("\r\rNo web browser is installed. Install one, or "
+                                                                    "name it in the BROWSER environment variable, "
+                                                                    "then try again.")}),
+                                      10000);
         }
     }
 

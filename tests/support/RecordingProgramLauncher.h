@@ -42,6 +42,7 @@ public:
         m_toolAnswers.insert(name + QLatin1Char(' ') + firstArgument, answer);
     }
     const QList<ToolCall> &toolCalls() const { return m_toolCalls; }
+    void clearToolCalls() { m_toolCalls.clear(); }
     // A successful run with this output.
     static ToolRun succeeded(const QByteArray &output = {}) { return {true, true, 0, output}; }
 

@@ -25,7 +25,7 @@
 // them.
 namespace vantor::testsupport {
 
-// One running vantor; its standard error (VANTOR_TRACE lines) collected as
+// One running vantor; its standard error (its diagnostic lines) collected as
 // it comes. Killed when it goes, if still running.
 class TrayProcess
 {
@@ -44,7 +44,7 @@ public:
     void start(const QStringList &arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantor.*.debug=true"));
         m_process.setProcessEnvironment(env);
         m_process.setArguments(arguments);
         QObject::connect(&m_process, &QProcess::readyReadStandardError,

@@ -3,7 +3,7 @@
 #include "tests/support/FileBytes.h"
 #include "core/NodeRecord.h"
 #include "core/NodeText.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
 #include "tests/support/TreeFileBuilder.h"

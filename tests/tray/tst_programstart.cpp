@@ -188,7 +188,7 @@ private slots:
 
         QProcess first;
         QProcessEnvironment env = profile(true);
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantor.*.debug=true"));
         first.setProcessEnvironment(env);
         QString trace;
         connect(&first, &QProcess::readyReadStandardError, this,

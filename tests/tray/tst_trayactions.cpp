@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vantor;
 
 namespace {
@@ -68,8 +70,14 @@ private slots:
         int paused = 0;
         const SystemTrayWait wait(
             [&] { return availableAfterPolls >= 0 && polls++ >= availableAfterPolls; },
-            [&](int msecs) { paused += msecs; }, timeout);
-        QCOMPARE(wait.wait(), found);
+            [&](int msecs, const std::function<void()> &then) {
+                paused += msecs;
+                then();
+            },
+            timeout);
+        std::optional<bool> answer;
+        wait.wait([&answer](bool available) { answer = available; });
+        QCOMPARE(answer, std::optional<bool>(found));
         QCOMPARE(paused, waited);
         QVERIFY(!SystemTrayWait::noTrayMessage().empty());
         QVERIFY(SystemTrayWait::noTrayMessage().find('\n') == std::string::npos);

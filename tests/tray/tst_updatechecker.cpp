@@ -6,9 +6,9 @@
 #include "core/MemorySettingsStore.h"
 #include "core/SuitePrograms.h"
 #include "gui/SuiteCoordinator.h"
-#include "platform/EndOfSupportMarker.h"
-#include "platform/ProxyCrypto.h"
-#include "platform/VersionInfoFetch.h"
+#include "services/EndOfSupportMarker.h"
+#include "services/ProxyCrypto.h"
+#include "services/VersionInfoFetch.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/FakeFileVersionReader.h"
@@ -69,7 +69,7 @@ struct Rig {
     // Scripted answers of the request, and the addresses asked for.
     QList<std::string> answers;
     QStringList requested;
-    std::function<std::string(const std::string &, const Settings &)> fetch;
+    VersionFetch fetch;
 
     Rig()
     {
@@ -92,9 +92,10 @@ struct Rig {
                             settings);
         coordinator->registerMessages();
         lock.tryAcquire();
-        fetch = [this](const std::string &address, const Settings &) {
+        // Answers at once, as a request that fails before it goes out does.
+        fetch = [this](const std::string &address, const Settings &, QObject *, const FetchDone &done) {
             requested << QString::fromStdString(address);
-            return answers.isEmpty() ? std::string() : answers.takeFirst();
+            done(answers.isEmpty() ? std::string() : answers.takeFirst());
         };
     }
 
@@ -522,15 +523,24 @@ private slots:
         rig.settings.putString("UpdateServiceAddress", base.toStdString());
         rig.settings.putString("VersionInfo", "kept");
         const QString keyFile = keys.filePath(QStringLiteral("proxy.key"));
-        rig.fetch = [keyFile](const std::string &address, const Settings &values) {
+        bool answered = false;
+        rig.fetch = [keyFile, &answered](const std::string &address, const Settings &values, QObject *context,
+                                         FetchDone done) {
             FetchLimits limits;
             limits.connectTimeoutMs = 2000;
             limits.receiveTimeoutMs = 2000;
-            return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(keyFile),
-                                    limits);
+            requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(keyFile), context,
+                               [&answered, done = std::move(done)](std::string answer) {
+                                   answered = true;
+                                   done(std::move(answer));
+                               },
+                               limits);
         };
         rig.create();
         rig.userRequest();
+        // The request does not hold up the program: the answer comes later.
+        QVERIFY(!answered);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
         if (behaviour >= 0) {
             QVERIFY(!server.requests().isEmpty());
             QVERIFY(server.requests().first().startsWith("GET /ver_info.php?t=4.82&l=2.9.5&e=0&u=7 "));

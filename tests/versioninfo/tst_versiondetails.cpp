@@ -5,7 +5,7 @@
 
 #include "core/MemorySettingsStore.h"
 #include "core/SuitePrograms.h"
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"

@@ -112,7 +112,7 @@ private slots:
 
         QProcess tray;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantor.*.debug=true"));
         tray.setProcessEnvironment(env);
         QString trace;
         connect(&tray, &QProcess::readyReadStandardError, this,

@@ -3,7 +3,7 @@
 
 #include "platform/Windows1252.h"
 #include "platform/PlatformObjects.h"
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
 #include "tools/vxf/VxfCommand.h"
@@ -49,20 +49,6 @@ constexpr const char *kProxyPwd = "ProxyPwd";
 constexpr std::size_t kMaxProxyPassword = 511;
 
 bool isProxyPwd(const SettingDef &def) { return std::string_view(def.name) == kProxyPwd; }
-
-void wipe(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-void wipe(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
 
 // A file name as the system holds it (UTF-8); control characters as \xNN.
 std::string pathText(const std::string &bytes, bool escapeControls)
@@ -208,10 +194,10 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
         return ExitFailed;
     }
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    wipe(line);
+    wipeSecret(line);
     std::string password = toWindows1252(text);
     const bool representable = fromWindows1252(password) == text;
-    wipe(text);
+    wipeSecret(text);
     std::string problem;
     if (!representable)
         problem = "the password holds a character that Windows-1252 cannot store";
@@ -220,14 +206,14 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     else if (password.size() > kMaxProxyPassword)
         problem = "the password must be shorter than 512 characters";
     if (!problem.empty()) {
-        wipe(password);
+        wipeSecret(password);
         err << "vxf: " << problem << "; nothing was changed\n";
         return ExitFailed;
     }
 
     const ProxyCrypto crypto;
     std::optional<std::string> stored = crypto.encryptProxyPassword(password);
-    wipe(password);
+    wipeSecret(password);
     for (QString notice : crypto.takeNotices()) {
         notice.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         err << "vxf: " << notice.toLocal8Bit().toStdString() << '\n';

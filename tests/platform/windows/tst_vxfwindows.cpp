@@ -2,7 +2,7 @@
 // vxf.exe on Windows: its settings are the real registry key, which the
 // system's reg.exe reads and writes too; tree files are written and read
 // back through the Windows file functions.
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 
 #include <QDir>
 #include <QFile>

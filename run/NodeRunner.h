@@ -10,9 +10,11 @@
 #include "platform/SuiteEnvironment.h"
 #include "core/TeraTermConfig.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ enum class RunResult {
     Cancelled,        // the user cancelled the popup question
     Failed,           // an error was shown; the run stopped
     ConfigUnreadable, // Tera Term's configuration file could not be read (error shown); ends a batch
+    Waiting,          // the temporary files are written but not seen yet: the result comes later
 };
 
 // Runs nodes in Tera Term: assembles the macro, writes the numbered temporary
@@ -67,8 +70,15 @@ class NodeRunner
 {
 public:
     using Clock = std::function<LocalTime()>;
-    // Waits ms milliseconds while the program keeps processing its events.
-    using Pause = std::function<void(int ms)>;
+    // Whether a temporary file the runner wrote is there for Tera Term.
+    using FilePresent = std::function<bool(const QString &path)>;
+    // Receives the result of a run that returned RunResult::Waiting.
+    using Finished = std::function<void(RunResult)>;
+
+    // The configuration utility looks for files it wrote but cannot see yet
+    // every kFileCheckMs, up to kFileWaitMs; the window keeps working meanwhile.
+    static constexpr int kFileCheckMs = 200;
+    static constexpr int kFileWaitMs = 5000;
 
     // settingsStore receives the tray launcher's "RunVXFfn"; may be null.
     NodeRunner(RunnerProgram program, const SystemInfo &system, DialogService &dialogs,
@@ -76,15 +86,25 @@ public:
 
     RunnerProgram program() const { return m_program; }
 
-    // Default: process pending events, then sleep.
-    void setPause(Pause pause) { m_pause = std::move(pause); }
+    ~NodeRunner();
+    NodeRunner(const NodeRunner &) = delete;
+    NodeRunner &operator=(const NodeRunner &) = delete;
+
+    // Default: a regular file at that path.
+    void setFilePresent(FilePresent present) { m_filePresent = std::move(present); }
+    // How long a run waits for its files to show; default kFileWaitMs.
+    void setFileWaitLimit(int ms) { m_fileWaitMs = ms; }
     // The screen's vertical resolution for the font height (Windows'
     // LOGPIXELSY). Default: the primary screen's logical DPI, else 96.
     void setLogPixelsY(std::function<int()> logPixelsY) { m_logPixelsY = std::move(logPixelsY); }
 
     // The configuration utility's run of node (a node of its tree, not the top node).
+    // Written files that do not show at once are waited for without
+    // blocking: the run returns RunResult::Waiting and hands its result to
+    // finished later (never when the runner is gone first). A write that
+    // failed is reported at once.
     RunResult runNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
-                      const QString &treeFile);
+                      const QString &treeFile, Finished finished = {});
     // The tray launcher's run of data[index]. askFirst: show the node's popup
     // text first (menu clicks and the double-click action unless "NoPopups";
     // not for the scheduler).
@@ -118,10 +138,13 @@ public:
 
 private:
     struct Request;
-    RunResult run(const Request &request, const Settings &settings, const QString &treeFile);
+    struct Launch;
+    class FileWait;
+    RunResult run(const Request &request, const Settings &settings, const QString &treeFile, Finished finished);
     bool readTeraTermConfig(const QString &path, std::string &text);
-    bool waitForFiles(const QString &configFile, bool configWritten, const QString &macroFile,
-                      bool macroWritten);
+    bool filesPresent(const Launch &launch) const;
+    RunResult launch(const Launch &launch);
+    RunResult reportMissing(const Launch &launch, bool configWritten, bool macroWritten);
     void showError(const std::string &text);
     void showError(const QString &text);
 
@@ -131,7 +154,10 @@ private:
     ProgramLauncher &m_launcher;
     Clock m_clock;
     SettingsStore *m_settingsStore;
-    Pause m_pause;
+    FilePresent m_filePresent;
+    int m_fileWaitMs = kFileWaitMs;
+    // Parent of the runs that wait for their files: they end with the runner.
+    std::unique_ptr<QObject> m_waits;
     std::function<int()> m_logPixelsY;
     RunCounter m_counter;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The update request against a real HTTP server on loopback, directly and
 // through a real proxy with basic authentication.
-#include "platform/VersionInfoFetch.h"
+#include "services/VersionInfoFetch.h"
 
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TinyProxy.h"
@@ -12,7 +12,10 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QtTest>
+
+#include <optional>
 
 using namespace vantor;
 
@@ -27,6 +30,34 @@ FetchLimits shortLimits()
     limits.receiveTimeoutMs = 700;
     limits.totalTimeoutMs = 5000;
     return limits;
+}
+
+// One request, waited for on the event loop: the answer comes once and
+// only after the request was started.
+std::string fetchAndWait(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                         const FetchLimits &limits = {})
+{
+    QObject context;
+    std::optional<std::string> answer;
+    int answers = 0;
+    bool returned = false;
+    bool early = false;
+    requestVersionInfo(
+        address, proxy, crypto, &context,
+        [&](std::string body) {
+            ++answers;
+            early = early || !returned;
+            answer = std::move(body);
+        },
+        limits);
+    returned = true;
+    QDeadlineTimer deadline(limits.totalTimeoutMs + 5000);
+    while (!answer && !deadline.hasExpired())
+        QTest::qWait(5);
+    QTest::qWait(20);
+    if (!answer || answers != 1 || early)
+        return "request answered " + std::to_string(answers) + " times" + (early ? ", before it returned" : "");
+    return *answer;
 }
 
 } // namespace
@@ -66,7 +97,7 @@ private slots:
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
-        const std::string answer = fetchVersionInfo(address(server), {}, crypto());
+        const std::string answer = fetchAndWait(address(server), {}, crypto());
         QCOMPARE(QByteArray::fromStdString(answer), kBody);
         QCOMPARE(server.requests().size(), 1);
         QVERIFY(server.requests().first().startsWith("GET /ver_info.php?t=4.82&l=2.1&e=0&u=5 HTTP/1.1"));
@@ -112,7 +143,7 @@ private slots:
         limits.maxBodyBytes = maxBody;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(fetchVersionInfo(address(server), {}, crypto(), limits), std::string());
+        QCOMPARE(fetchAndWait(address(server), {}, crypto(), limits), std::string());
         QVERIFY(clock.elapsed() < 4000);
         // A connection closed before a whole head is retried a few times.
         QVERIFY(server.requests().size() >= 1 && server.requests().size() <= 4);
@@ -125,7 +156,7 @@ private slots:
         server.setAnswer(LoopbackHttpServer::okAnswer(QByteArray(4096, 'x')));
         FetchLimits limits = shortLimits();
         limits.maxBodyBytes = 4096;
-        QCOMPARE(fetchVersionInfo(address(server), {}, crypto(), limits).size(), std::size_t(4096));
+        QCOMPARE(fetchAndWait(address(server), {}, crypto(), limits).size(), std::size_t(4096));
     }
 
     void deadServer()
@@ -136,9 +167,25 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
             port = probe.serverPort();
         }
-        QCOMPARE(fetchVersionInfo(QStringLiteral("http://127.0.0.1:%1/ver_info.php").arg(port), {}, crypto(),
+        QCOMPARE(fetchAndWait(QStringLiteral("http://127.0.0.1:%1/ver_info.php").arg(port), {}, crypto(),
                                   shortLimits()),
                  std::string());
+    }
+
+    // A request whose context goes first tells nobody.
+    void contextGoneFirst()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+        bool answered = false;
+        {
+            QObject context;
+            requestVersionInfo(address(server), {}, crypto(), &context, [&answered](std::string) { answered = true; },
+                               shortLimits());
+        }
+        QTest::qWait(300);
+        QVERIFY(!answered);
     }
 
     void badAddress_data()
@@ -151,7 +198,7 @@ private slots:
     void badAddress()
     {
         QFETCH(QString, address);
-        QCOMPARE(fetchVersionInfo(address, {}, crypto(), shortLimits()), std::string());
+        QCOMPARE(fetchAndWait(address, {}, crypto(), shortLimits()), std::string());
     }
 
     void namedProxy_data()
@@ -189,7 +236,7 @@ private slots:
             QVERIFY(stored);
             options.storedPassword = *stored;
         }
-        const std::string answer = fetchVersionInfo(address(server), options, crypto(), shortLimits());
+        const std::string answer = fetchAndWait(address(server), options, crypto(), shortLimits());
         if (passes) {
             QCOMPARE(QByteArray::fromStdString(answer), kBody);
             QCOMPARE(server.requests().size(), 1);
@@ -214,11 +261,11 @@ private slots:
         env.set("http_proxy", QStringLiteral("http://sysuser:syspw@127.0.0.1:%1").arg(proxy.port()).toUtf8());
         ProxyOptions options;
         options.kind = ProxyOptions::Kind::System;
-        QCOMPARE(QByteArray::fromStdString(fetchVersionInfo(address(server), options, crypto(), shortLimits())), kBody);
+        QCOMPARE(QByteArray::fromStdString(fetchAndWait(address(server), options, crypto(), shortLimits())), kBody);
         QCOMPARE(server.requests().size(), 1);
         // Without the proxy's password the system proxy refuses.
         env.set("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toUtf8());
-        QCOMPARE(fetchVersionInfo(address(server), options, crypto(), shortLimits()), std::string());
+        QCOMPARE(fetchAndWait(address(server), options, crypto(), shortLimits()), std::string());
         QCOMPARE(server.requests().size(), 1);
     }
 
@@ -229,7 +276,7 @@ private slots:
         server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
         EnvGuard env;
         env.set("http_proxy", "http://127.0.0.1:1");
-        QCOMPARE(QByteArray::fromStdString(fetchVersionInfo(address(server), {}, crypto(), shortLimits())), kBody);
+        QCOMPARE(QByteArray::fromStdString(fetchAndWait(address(server), {}, crypto(), shortLimits())), kBody);
     }
 };
 

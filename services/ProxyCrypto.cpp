@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 
 #include "platform/ProxyCipher.h"
 #include "platform/SafeFile.h"
@@ -190,6 +190,20 @@ std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
     if (!readKey(key.bytes, false))
         return std::string();
     return proxycipher::decode(key.bytes, stored);
+}
+
+void wipeSecret(std::string &secret)
+{
+    volatile char *p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+void wipeSecret(QString &secret)
+{
+    secret.fill(QChar(0));
+    secret.clear();
 }
 
 } // namespace vantor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/TtlLexer.h"
+#include "configurator/TtlLexer.h"
 
 #include "gui/ColorValue.h"
 

@@ -2,7 +2,7 @@
 #include "tests/support/EnvGuard.h"
 #include "tests/support/FakeSystemInfo.h"
 #include "core/MemorySettingsStore.h"
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 #include "core/NodeText.h"
 #include "platform/ProgramLauncher.h"
 #include "tests/support/ScriptedDialogService.h"
@@ -12,6 +12,8 @@
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -133,7 +136,6 @@ struct Sandbox {
     QString dataHome;  // the local data folder, ending with "/"
     QString teraTerm;  // ttermpro.exe
     QString treeFile;
-    QList<int> pauses; // what the runner waited for
 
     explicit Sandbox(const QString &dataHomeName = QStringLiteral("data"))
     {
@@ -171,7 +173,6 @@ struct Sandbox {
     {
         auto r = std::make_unique<NodeRunner>(program, system, dialogs, with ? *with : launcher,
                                               [this] { return now; }, &store);
-        r->setPause([this](int ms) { pauses.append(ms); });
         r->setLogPixelsY([] { return 96; });
         return r;
     }
@@ -820,25 +821,27 @@ private slots:
         QTest::addColumn<RunnerProgram>("program");
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("named");
-        QTest::addColumn<int>("pauses");
-        QTest::addRow("configuration utility, configuration copy") << C << "~TTiniC1.ini" << "~TTiniC1.ini" << 25;
-        QTest::addRow("configuration utility, macro") << C << "~macroC1.ttl" << "~macroC1.ttl" << 25;
-        QTest::addRow("tray launcher, no wait") << T << "~TTini0.ini" << "~TTini0.ini" << 0;
+        QTest::addRow("configuration utility, configuration copy") << C << "~TTiniC1.ini" << "~TTiniC1.ini";
+        QTest::addRow("configuration utility, macro") << C << "~macroC1.ttl" << "~macroC1.ttl";
+        QTest::addRow("tray launcher") << T << "~TTini0.ini" << "~TTini0.ini";
     }
+    // A write that failed is reported at once: the run does not wait for a
+    // file that cannot come.
     void filesThatDoNotAppear()
     {
         QFETCH(RunnerProgram, program);
         QFETCH(QString, obstacle);
         QFETCH(QString, named);
-        QFETCH(int, pauses);
         Sandbox box;
         QVERIFY(box.valid());
         // A non-empty folder of that name: the file cannot be put in place.
         QVERIFY(QDir().mkpath(box.tempFolder() + obstacle + "/inner"));
         auto runner = box.runner(program);
         Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
+        QElapsedTimer took;
+        took.start();
         QCOMPARE(box.run(*runner, branch), RunResult::Failed);
-        QCOMPARE(box.pauses, QList<int>(pauses, 200));
+        QVERIFY2(took.elapsed() < NodeRunner::kFileCheckMs, qPrintable(QString::number(took.elapsed())));
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
@@ -850,24 +853,79 @@ private slots:
             QVERIFY2(!name.contains(u'-'), qPrintable(name));
     }
 
-    // The wait for the files keeps the window working: a node deleted
-    // meanwhile still gets its name in the message (the sanitizer build
-    // catches a read of the freed node).
-    void nodeDeletedWhileWaitingForFiles()
+    // Files that were written but do not show yet are waited for without
+    // holding up the window: an event posted meanwhile is handled at once,
+    // and Tera Term starts when the files are there.
+    void eventsRunWhileWaitingForFiles()
     {
         Sandbox box;
         QVERIFY(box.valid());
-        QVERIFY(QDir().mkpath(box.tempFolder() + "~macroC1.ttl/inner"));
         auto runner = box.runner(C);
+        bool visible = false;
+        runner->setFilePresent([&visible](const QString &path) { return visible && QFileInfo(path).isFile(); });
         Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
-        runner->setPause([&](int ms) {
-            box.pauses.append(ms);
-            branch.tree.clear();
-        });
-        QCOMPARE(box.run(*runner, branch), RunResult::Failed);
+        std::optional<RunResult> finished;
+        ConfigRunOptions options;
+        options.withAncestors = true;
+        QCOMPARE(runner->runNode(branch.node, options, box.settings, box.treeFile,
+                                 [&finished](RunResult r) { finished = r; }),
+                 RunResult::Waiting);
+        QVERIFY(box.launcher.starts().isEmpty());
+
+        QElapsedTimer sincePosted;
+        qint64 handledAfter = -1;
+        QObject receiver;
+        sincePosted.start();
+        QTimer::singleShot(0, &receiver, [&] { handledAfter = sincePosted.elapsed(); });
+        QTRY_VERIFY_WITH_TIMEOUT(handledAfter >= 0, 1000);
+        QVERIFY2(handledAfter < 50, qPrintable(QString::number(handledAfter)));
+        QVERIFY(!finished);
+
+        visible = true;
+        QTRY_VERIFY_WITH_TIMEOUT(finished.has_value(), 5000);
+        QCOMPARE(*finished, RunResult::Started);
+        QCOMPARE(box.launcher.starts().size(), 1);
+        QCOMPARE(switchValue(box.launcher.starts().first().parameters, "M"), box.tempFolder() + "~macroC1.ttl");
+        QVERIFY(box.dialogs.messages().isEmpty());
+    }
+
+    // Files that never show end the run with the error after the wait; a
+    // node deleted meanwhile still gets its name in the message (the
+    // sanitizer build catches a read of the freed node). A runner that goes
+    // first tells nobody.
+    void filesThatNeverShow()
+    {
+        Sandbox box;
+        QVERIFY(box.valid());
+        auto runner = box.runner(C);
+        runner->setFilePresent([](const QString &path) { return !path.endsWith(QLatin1String(".ini")); });
+        runner->setFileWaitLimit(2 * NodeRunner::kFileCheckMs);
+        Branch branch(nodeRecord({1, "Web 1", "sendln 'x'"}));
+        std::optional<RunResult> finished;
+        ConfigRunOptions options;
+        options.withAncestors = true;
+        QCOMPARE(runner->runNode(branch.node, options, box.settings, box.treeFile,
+                                 [&finished](RunResult r) { finished = r; }),
+                 RunResult::Waiting);
+        branch.tree.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(finished.has_value(), 5000);
+        QCOMPARE(*finished, RunResult::Failed);
+        QVERIFY(box.launcher.starts().isEmpty());
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(qb(shown.first().text.windows1252()).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.windows1252().c_str());
+        QCOMPARE(qb(shown.first().text.windows1252()), "ERROR: Vantor failed to create the file \""
+                                             + QFile::encodeName(box.tempFolder() + "~TTiniC1.ini")
+                                             + "\".\r\rCannot run macro \"\\Servers\\Web 1\"");
+
+        Branch other(nodeRecord({1, "Web 2", "sendln 'y'"}));
+        finished.reset();
+        QCOMPARE(runner->runNode(other.node, options, box.settings, box.treeFile,
+                                 [&finished](RunResult r) { finished = r; }),
+                 RunResult::Waiting);
+        runner.reset();
+        QTest::qWait(3 * NodeRunner::kFileCheckMs);
+        QVERIFY(!finished);
+        QCOMPARE(box.dialogs.messages().size(), 1);
     }
 
     void oldFilesOfTheSameNumberAreReplaced()

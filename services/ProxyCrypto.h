@@ -59,4 +59,9 @@ private:
     mutable QStringList m_notices;
 };
 
+// Overwrites a secret (a password, its plain text) before its memory is
+// given back, and empties it.
+void wipeSecret(std::string &secret);
+void wipeSecret(QString &secret);
+
 } // namespace vantor

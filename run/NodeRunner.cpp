@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/NodeRunner.h"
+#include "run/NodeRunner.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/CaseInsensitivePath.h"
@@ -16,9 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
@@ -106,12 +107,6 @@ int screenLogPixelsY()
     return 96;
 }
 
-void processEventsAndSleep(int ms)
-{
-    QCoreApplication::processEvents();
-    QThread::msleep(static_cast<unsigned long>(ms));
-}
-
 // The tray launcher takes the editor font from the settings; a part it
 // lacks keeps the settings table's default. Nothing at all set: Tera Term
 // keeps its own font.
@@ -165,6 +160,63 @@ struct NodeRunner::Request {
     EditorFont editorFont;
 };
 
+// What starting Tera Term on a run's files takes; it outlives the node,
+// which may be deleted while the run waits for its files.
+struct NodeRunner::Launch {
+    QString teraTerm;
+    QString configFile;
+    QString macroFile;
+    QString parameters;
+    std::string nodePath;
+};
+
+// A run whose files were written but did not show yet: looks again when
+// their folder changes and every kFileCheckMs, then starts Tera Term or
+// reports the missing file.
+class NodeRunner::FileWait final : public QObject
+{
+public:
+    FileWait(NodeRunner &runner, Launch launch, Finished finished)
+        : QObject(runner.m_waits.get())
+        , m_runner(runner)
+        , m_launch(std::move(launch))
+        , m_finished(std::move(finished))
+    {
+        m_watcher.addPath(QFileInfo(m_launch.macroFile).absolutePath());
+        connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { check(false); });
+        m_timer.setInterval(kFileCheckMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_waitedMs += kFileCheckMs;
+            check(m_waitedMs >= m_runner.m_fileWaitMs);
+        });
+        m_timer.start();
+    }
+
+private:
+    void check(bool last)
+    {
+        if (m_done)
+            return;
+        const bool present = m_runner.filesPresent(m_launch);
+        if (!present && !last)
+            return;
+        m_done = true;
+        m_timer.stop();
+        const RunResult result = present ? m_runner.launch(m_launch) : m_runner.reportMissing(m_launch, true, true);
+        deleteLater();
+        if (m_finished)
+            m_finished(result);
+    }
+
+    NodeRunner &m_runner;
+    Launch m_launch;
+    Finished m_finished;
+    QFileSystemWatcher m_watcher;
+    QTimer m_timer;
+    int m_waitedMs = 0;
+    bool m_done = false;
+};
+
 NodeRunner::NodeRunner(RunnerProgram program, const SystemInfo &system, DialogService &dialogs,
                        ProgramLauncher &launcher, Clock clock, SettingsStore *settingsStore)
     : m_program(program)
@@ -173,14 +225,17 @@ NodeRunner::NodeRunner(RunnerProgram program, const SystemInfo &system, DialogSe
     , m_launcher(launcher)
     , m_clock(std::move(clock))
     , m_settingsStore(settingsStore)
-    , m_pause(processEventsAndSleep)
+    , m_filePresent(isFile)
+    , m_waits(std::make_unique<QObject>())
     , m_logPixelsY(screenLogPixelsY)
     , m_counter(program)
 {
 }
 
+NodeRunner::~NodeRunner() = default;
+
 RunResult NodeRunner::runNode(const TreeNode *node, const ConfigRunOptions &options, const Settings &settings,
-                              const QString &treeFile)
+                              const QString &treeFile, Finished finished)
 {
     if (!node || node->isTop())
         return RunResult::Failed;
@@ -191,7 +246,7 @@ RunResult NodeRunner::runNode(const TreeNode *node, const ConfigRunOptions &opti
     request.unappliedEdits = options.unappliedEdits;
     request.targetFile = options.targetFile;
     request.editorFont = options.editorFont;
-    return run(request, settings, treeFile);
+    return run(request, settings, treeFile, std::move(finished));
 }
 
 RunResult NodeRunner::runNode(const NodeList &data, int index, bool askFirst, const Settings &settings,
@@ -203,7 +258,7 @@ RunResult NodeRunner::runNode(const NodeList &data, int index, bool askFirst, co
     Request request(lineage, data[static_cast<std::size_t>(index)]);
     request.withAncestors = true;
     request.askFirst = askFirst;
-    return run(request, settings, treeFile);
+    return run(request, settings, treeFile, {});
 }
 
 void NodeRunner::beginBatch()
@@ -220,7 +275,8 @@ void NodeRunner::endBatch()
     m_batchConfigText.reset();
 }
 
-RunResult NodeRunner::run(const Request &request, const Settings &settings, const QString &treeFile)
+RunResult NodeRunner::run(const Request &request, const Settings &settings, const QString &treeFile,
+                          Finished finished)
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
@@ -355,28 +411,46 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         setIniValue(lines, "ConfirmDisconnect", "off");
     const bool configWritten = writePrivateFile(configFile, joinIniLines(lines));
 
-    // A file whose write failed counts as missing even when an older file of
-    // that name is still there: Tera Term must not run on stale contents.
-    // The wait below processes events: the node may be deleted meanwhile,
-    // so its path is taken now for the message.
-    const std::string nodePath = request.lineage.path(0);
-    const bool present = configurator ? waitForFiles(configFile, configWritten, macroFile, macroWritten)
-                                      : configWritten && macroWritten;
-    if (!present) {
-        const bool configMissing = !configWritten || !isFile(configFile);
-        showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },
-                               configMissing ? configFile : macroFile));
-        return RunResult::Failed;
-    }
-
     std::optional<std::string> logFile;
     if (macro.logRequest)
         logFile = pathBytes(logs.path) + logFileName(macro.stem, env.now);
     const std::string parameters = teraTermParameters(pathBytes(configFile), pathBytes(macroFile), logFile);
+    Launch start{teraTerm, configFile, macroFile,
+                 QFile::decodeName(QByteArray(parameters.data(), static_cast<qsizetype>(parameters.size()))),
+                 request.lineage.path(0)};
+
+    // A file whose write failed counts as missing even when an older file of
+    // that name is still there: Tera Term must not run on stale contents.
+    if (!configWritten || !macroWritten)
+        return reportMissing(start, configWritten, macroWritten);
+    // The tray launcher starts Tera Term on what it wrote; the configuration
+    // utility makes sure the files are there, looking again for a while
+    // without holding up its window.
+    if (!configurator || filesPresent(start))
+        return launch(start);
+    new FileWait(*this, std::move(start), std::move(finished));
+    return RunResult::Waiting;
+}
+
+bool NodeRunner::filesPresent(const Launch &launch) const
+{
+    return m_filePresent(launch.configFile) && m_filePresent(launch.macroFile);
+}
+
+RunResult NodeRunner::launch(const Launch &launch)
+{
     // Whether Tera Term came up is not checked: it reports its own errors.
-    m_launcher.startProgram(QLatin1Char('"') + teraTerm + QLatin1Char('"'),
-                            QFile::decodeName(QByteArray(parameters.data(), static_cast<qsizetype>(parameters.size()))));
+    m_launcher.startProgram(QLatin1Char('"') + launch.teraTerm + QLatin1Char('"'), launch.parameters);
     return RunResult::Started;
+}
+
+RunResult NodeRunner::reportMissing(const Launch &launch, bool configWritten, bool macroWritten)
+{
+    const bool configMissing = !configWritten || (macroWritten && !m_filePresent(launch.configFile));
+    const std::string &nodePath = launch.nodePath;
+    showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },
+                           configMissing ? launch.configFile : launch.macroFile));
+    return RunResult::Failed;
 }
 
 bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
@@ -388,18 +462,6 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
     }
     showError(QStringLiteral("Cannot read Tera Term's configuration file \"") + path + QStringLiteral("\".\r")
               + QString::fromLocal8Bit(std::strerror(read.error)));
-    return false;
-}
-
-bool NodeRunner::waitForFiles(const QString &configFile, bool configWritten, const QString &macroFile,
-                              bool macroWritten)
-{
-    // Up to 25 checks 200 ms apart, keeping the window responsive.
-    for (int attempt = 0; attempt < 25; ++attempt) {
-        if (configWritten && macroWritten && isFile(configFile) && isFile(macroFile))
-            return true;
-        m_pause(200);
-    }
     return false;
 }
 

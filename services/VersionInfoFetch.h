@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vantor {
@@ -35,18 +37,22 @@ struct FetchLimits {
     std::int64_t maxBodyBytes = 1024 * 1024;
 };
 
-// One HTTP GET of the update service's answer. Blocks the caller while the
-// event loop keeps running (timers and messages are served meanwhile).
-// Returns the body of a 200 answer; any failure (connection, proxy refusal or
-// wrong proxy password, time-out, status other than 200, redirect, a body
-// over the limit, a cut-off transfer) gives the empty string. The decrypted
-// proxy password lives only for the request and is wiped afterwards.
-std::string fetchVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
-                             const FetchLimits &limits = {});
+// Receives the answer of a request.
+using FetchDone = std::function<void(std::string body)>;
+
+// Starts one HTTP GET of the update service's answer and returns at once;
+// done receives it later, once, and never after context (which must not be
+// null) is gone. The answer is the body of a 200 answer; any failure
+// (connection, proxy refusal or wrong proxy password, time-out, status other
+// than 200, redirect, a body over the limit, a cut-off transfer) gives the
+// empty string. The decrypted proxy password lives only for the request and
+// is wiped afterwards.
+void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                        QObject *context, FetchDone done, const FetchLimits &limits = {});
 // The same request with the named proxy's password as the user typed it (the
 // settings window tests the proxy fields before they are stored); the
 // stored password of proxy is not used. The password is wiped afterwards.
-std::string fetchWithPassword(const QString &address, const ProxyOptions &proxy, QString password,
-                              const FetchLimits &limits = {});
+void requestWithPassword(const QString &address, const ProxyOptions &proxy, QString password, QObject *context,
+                         FetchDone done, const FetchLimits &limits = {});
 
 } // namespace vantor

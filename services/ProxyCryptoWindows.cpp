@@ -2,7 +2,7 @@
 // The stored proxy password on Windows: the same stored form and cipher
 // (ProxyCipher, CNG here); the key file lies in the user's roaming
 // application data, "Vantor\proxy.key", which other users cannot read.
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 
 #include "platform/ProxyCipher.h"
 #include "platform/SafeFile.h"

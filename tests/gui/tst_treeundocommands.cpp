@@ -3,7 +3,7 @@
 #include "core/NodeTree.h"
 #include "core/TreeFile.h"
 #include "gui/NodeTreeModel.h"
-#include "gui/TreeCommands.h"
+#include "gui/TreeUndoCommands.h"
 
 #include <QAbstractItemModelTester>
 #include <QUndoStack>
@@ -180,7 +180,7 @@ private:
 
 } // namespace
 
-class TestTreeCommands : public QObject
+class TestTreeUndoCommands : public QObject
 {
     Q_OBJECT
 private slots:
@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTreeCommands)
-#include "tst_treecommands.moc"
+QTEST_MAIN(TestTreeUndoCommands)
+#include "tst_treeundocommands.moc"

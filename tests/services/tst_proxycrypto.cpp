@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ProxyCrypto.h"
+#include "services/ProxyCrypto.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/EndOfSupportMarker.h"
+#include "services/EndOfSupportMarker.h"
 
 #include "platform/registry/RegistryStore.h"
 

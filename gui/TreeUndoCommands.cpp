@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/TreeCommands.h"
+#include "gui/TreeUndoCommands.h"
 
 #include <QCoreApplication>
 
