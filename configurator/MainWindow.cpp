@@ -2,6 +2,7 @@
 #include "configurator/MainWindow.h"
 
 #include "configurator/AssembledMacroView.h"
+#include "configurator/CommandIcons.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MacroEditorSupport.h"
@@ -344,34 +345,15 @@ void MainWindow::buildToolBars()
         {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
         {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},
     };
-    // Every button shows a picture; the Apply button also its caption.
-    QStyle *st = style();
-    const std::pair<const char *, QStyle::StandardPixmap> icons[] = {
-        {"mnNew", QStyle::SP_FileIcon},
-        {"mnOpen", QStyle::SP_DialogOpenButton},
-        {"mnSave", QStyle::SP_DialogSaveButton},
-        {"mnSaveAs", QStyle::SP_DriveFDIcon},
-        {"mnPrint", QStyle::SP_FileDialogDetailedView},
-        {"mnPrintPreview", QStyle::SP_FileDialogContentsView},
-        {"mnAddChild", QStyle::SP_FileDialogNewFolder},
-        {"mnAddSibling", QStyle::SP_FileDialogListView},
-        {"mnDelete", QStyle::SP_TrashIcon},
-        {"mnMoveUp", QStyle::SP_ArrowUp},
-        {"mnMoveDown", QStyle::SP_ArrowDown},
-        {"mnUndo", QStyle::SP_ArrowBack},
-        {"mnCut", QStyle::SP_DialogDiscardButton},
-        {"mnCopy", QStyle::SP_FileLinkIcon},
-        {"mnPaste", QStyle::SP_DialogApplyButton},
-        {"tbWordWrap", QStyle::SP_BrowserReload},
-        {"tbSpecialChars", QStyle::SP_FileDialogInfoView},
-        {"mnRunToCursor", QStyle::SP_MediaSeekForward},
-        {"mnRun", QStyle::SP_MediaPlay},
-        {"mnRunBranchToCursor", QStyle::SP_MediaSkipForward},
-        {"mnRunBranch", QStyle::SP_CommandLink},
-        {"mnRunAllSelected", QStyle::SP_ComputerIcon},
-    };
-    for (const auto &[name, pixmap] : icons)
-        m_actions.value(QString::fromLatin1(name))->setIcon(st->standardIcon(pixmap));
+    // Every button shows a picture (the desktop theme's, else our own); the
+    // Apply button only its caption.
+    for (const QStringList &bar : items) {
+        for (const QString &name : bar) {
+            const QIcon icon = commandIcon(name);
+            if (!icon.isNull())
+                m_actions.value(name)->setIcon(icon);
+        }
+    }
     for (int i = 0; i < 4; ++i) {
         auto *bar = new QToolBar(QString::fromLatin1(kToolBarTitles[i]), this);
         bar->setObjectName(QString::fromLatin1(kToolBarNames[i]));
@@ -387,12 +369,12 @@ void MainWindow::buildToolBars()
                 item->setChecked(!bar->isHidden());
         });
     }
-    // The Apply button shows its caption.
+    // The Apply button shows its caption; the menu item keeps "Apply changes".
+    // The toolbar takes the action's icon text at every change of the action.
     QAction *apply = m_actions.value(QStringLiteral("mnApply"));
-    if (auto *button = qobject_cast<QToolButton *>(m_toolBars[3]->widgetForAction(apply))) {
+    apply->setIconText(QStringLiteral("Apply"));
+    if (auto *button = qobject_cast<QToolButton *>(m_toolBars[3]->widgetForAction(apply)))
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setText(QStringLiteral("Apply"));
-    }
 }
 
 void MainWindow::buildCentre()

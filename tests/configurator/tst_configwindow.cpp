@@ -16,11 +16,15 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -176,6 +180,70 @@ private slots:
             for (const QAction *a : bar->actions())
                 tips << a->toolTip();
             QCOMPARE(tips, hints.at(i));
+        }
+    }
+
+    void toolbarPicturesTellTheCommandsApart()
+    {
+        // No theme: every button shows a picture of its own.
+        const QString themeBefore = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("vantor-no-such-theme"));
+        {
+            WindowRig r;
+            MainWindow &window = r.start();
+            QHash<QByteArray, QString> seen;
+            for (int i = 0; i < 3; ++i) {
+                for (QAction *a : window.toolBar(i)->actions()) {
+                    QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+                    const QImage image = a->icon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+                    const QByteArray key(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+                    QVERIFY2(!seen.contains(key), qPrintable(a->objectName() + " looks like " + seen.value(key)));
+                    seen.insert(key, a->objectName());
+                }
+            }
+            for (QAction *a : window.toolBar(3)->actions()) {
+                if (a->objectName() != QLatin1String("mnApply"))
+                    QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+            }
+        }
+        // A theme that has "edit-cut": Cut takes it, the rest keep ours.
+        QTemporaryDir themes;
+        const QString theme = themes.filePath(QStringLiteral("vantor-test/22x22/actions"));
+        QVERIFY(QDir().mkpath(theme));
+        QVERIFY(writeFile(themes.filePath(QStringLiteral("vantor-test/index.theme")),
+                          "[Icon Theme]\nName=vantor-test\nDirectories=22x22/actions\n\n"
+                          "[22x22/actions]\nSize=22\nType=Fixed\n"));
+        QPixmap cut(22, 22);
+        cut.fill(Qt::red);
+        QVERIFY(cut.save(theme + QStringLiteral("/edit-cut.png")));
+        const QStringList pathsBefore = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("vantor-test"));
+        {
+            WindowRig r;
+            MainWindow &window = r.start();
+            QCOMPARE(window.action("mnCut")->icon().name(), QStringLiteral("edit-cut"));
+            QCOMPARE(window.action("mnPaste")->icon().name(), QString());
+            QVERIFY(!window.action("mnPaste")->icon().isNull());
+        }
+        QIcon::setThemeSearchPaths(pathsBefore);
+        QIcon::setThemeName(themeBefore);
+    }
+
+    void applyButtonShowsItsCaption()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        QAction *apply = window.action("mnApply");
+        auto *button = qobject_cast<QToolButton *>(window.toolBar(3)->widgetForAction(apply));
+        QVERIFY(button);
+        QCOMPARE(apply->text(), QStringLiteral("Apply changes"));
+        // Every change of the action refreshes the button from it.
+        for (bool enabled : {true, false, true}) {
+            apply->setEnabled(enabled);
+            QCOMPARE(button->text(), QStringLiteral("Apply"));
+            QCOMPARE(button->toolTip(), QStringLiteral("Apply changes (F12)"));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
         }
     }
 
@@ -372,6 +440,37 @@ private slots:
         QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
                     .ok());
         QCOMPARE(decodeField(stored.at(0).macro), std::string("connect 'b'"));
+    }
+
+    void typedAndPastedLineBreaksAreCrLf()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'\r\nwait '$'"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        ConfigurationShell &shell = window.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
+                                                         QItemSelectionModel::ClearAndSelect);
+        window.showFocusedNode(web01);
+        QsciScintilla *editor = window.macroEditor();
+        editor->setCursorPosition(1, 8);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("sendln 'x'"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Pasted text of any line break style takes CR LF.
+        QApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
+        editor->paste();
+        window.action("mnApply")->trigger();
+        const std::string expected = "connect 'a'\r\nwait '$'\r\nsendln 'x'\r\na\r\nb\r\nc\r\nd";
+        QCOMPARE(decodeField(web01->record().macro), expected);
+        window.action("mnSave")->trigger();
+        NodeList stored;
+        const QByteArray bytes = slurp(file);
+        QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
+                    .ok());
+        QCOMPARE(decodeField(stored.at(0).macro), expected);
     }
 
     void closingAsksAndSavesThePlacement()

@@ -313,14 +313,14 @@ private slots:
         // Ctrl+Space after "if": the chosen entry's insert text replaces the
         // typed word, its <CR> a line break.
         QsciScintilla &macro = r.editor();
-        macro.setText(QStringLiteral("x = 1\n  if"));
+        macro.setText(QStringLiteral("x = 1\r\n  if"));
         macro.setCursorPosition(1, 4);
         QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(macro.isListActive());
         send(macro, QsciScintillaBase::SCI_AUTOCSELECT, 0, reinterpret_cast<long>("if ..."));
         send(macro, QsciScintillaBase::SCI_AUTOCCOMPLETE);
         QVERIFY(!macro.isListActive());
-        QCOMPARE(macro.text(), QStringLiteral("x = 1\n  if  then\nendif"));
+        QCOMPARE(macro.text(), QStringLiteral("x = 1\r\n  if  then\r\nendif"));
         QVERIFY(r.rig.dialogs.messages().isEmpty());
 
         // A "." opens the list by itself after its delay.
