@@ -56,6 +56,19 @@ std::string ImportExportCommands::cannotOpenFileMessage(const QString &path, int
     return "Cannot open file \"" + toWindows1252(path) + "\". " + std::strerror(error);
 }
 
+std::vector<std::unique_ptr<TreeNode>> ImportExportCommands::readConnections(std::string_view bytes,
+                                                                             TreeLoadResult &result)
+{
+    // The file is read into a tree of its own; its first-level connections
+    // then join the open tree as one undoable step.
+    NodeTree imported;
+    TreeLoadOptions options;
+    options.import = true;
+    options.selectedNodeIndex = -1;
+    result = loadTreeFile(bytes, imported, options);
+    return imported.takeRange(imported.top(), 0, imported.top()->childCount());
+}
+
 bool ImportExportCommands::importConnections()
 {
     DialogService &dialogs = m_shell.services().dialogs;
@@ -82,20 +95,12 @@ bool ImportExportCommands::importConnections()
         showTreeFileMessage(dialogs, configuratorCannotOpenMessage(name));
         return false;
     }
-    // The file is read into a tree of its own; its first-level connections
-    // then join the open tree as one undoable step.
-    NodeTree imported;
-    TreeLoadOptions options;
-    options.import = true;
-    options.selectedNodeIndex = -1;
-    const TreeLoadResult result = loadTreeFile(read.bytes, imported, options);
+    TreeLoadResult result;
+    std::vector<std::unique_ptr<TreeNode>> subtrees = readConnections(read.bytes, result);
     if (result.read.status == TreeReadStatus::BadSignature) {
         showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
         return false;
     }
-    std::vector<std::unique_ptr<TreeNode>> subtrees;
-    while (imported.top()->hasChildren())
-        subtrees.push_back(imported.take(imported.top()->child(0)));
     const bool added = !subtrees.empty();
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     // Nodes read before a damaged part stay, as with an open.
