@@ -651,6 +651,46 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
     }
 
+    // Filling the page changes no stored value: an OK after an unrelated
+    // change leaves the menu font as it was, also when the list cannot show
+    // it (a family that is gone shows the desktop's font).
+    void menuFontStaysAsStored_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("listed family") << "DejaVu Sans Mono" << 111 << "DejaVu Sans Mono";
+        QTest::addRow("family gone") << "Gone Sans" << 100 << "DejaVu Sans";
+        QTest::addRow("size not listed") << "DejaVu Sans Mono" << 150 << "DejaVu Sans Mono";
+    }
+    void menuFontStaysAsStored()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, percent);
+        QFETCH(QString, shown);
+        WindowRig r;
+        r.settings().Font2Name = family.toStdString();
+        r.settings().Font2Size100 = percent;
+        SettingsWindow &w = r.shown();
+        QCOMPARE(w.generalPage()->fontNameBox()->currentText(), shown);
+        for (const QString &item : itemsOf(w.generalPage()->fontNameBox()))
+            QVERIFY2(!item.contains(QLatin1String(" [")), qPrintable(item));
+        w.generalPage()->hideIconsBox()->click();
+        QVERIFY(w.applyEnabled());
+        w.ok();
+        QCOMPARE(dword(r.rig.settings, "HideIcons"), 1);
+        QCOMPARE(text(r.rig.settings, "Font2Name"), family.toStdString());
+        QCOMPARE(dword(r.rig.settings, "Font2Size100"), percent);
+
+        // A family the user picks is stored as fontconfig names it.
+        w.load();
+        QComboBox *names = w.generalPage()->fontNameBox();
+        names->setCurrentIndex(names->findText(QStringLiteral("DejaVu Serif")));
+        w.generalPage()->hideIconsBox()->click();
+        w.ok();
+        QCOMPARE(text(r.rig.settings, "Font2Name"), std::string("DejaVu Serif"));
+    }
+
     // Autostart and association through the freedesktop files of a
     // temporary profile, each only when its box changed.
     void autostartAndAssociation()
