@@ -126,6 +126,8 @@ protected:
 
 private:
     void attach();
+    // Sizes the open completion list to its widest entry and four rows.
+    void fitCompletionList();
     void configureMacroEditor();
     void configurePopupEditor();
     void updateGutterWidth();

@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vantor;
@@ -330,6 +332,36 @@ private slots:
         QTest::keyClicks(&macro, QStringLiteral("."));
         QVERIFY(!macro.isListActive());
         QTRY_VERIFY_WITH_TIMEOUT(macro.isListActive(), 3000);
+    }
+
+    // The list shows four rows at a time and fits its widest entry: no
+    // horizontal scroll bar.
+    void completionListShowsFourRows()
+    {
+        EditorRig r;
+        r.installDataFiles();
+        MainWindow &window = r.startOnANode();
+        r.support().loadDataFiles();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QsciScintilla &macro = r.editor();
+        macro.setFocus();
+        QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(macro.isListActive());
+        QListWidget *list = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 4)
+                list = l;
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        QCOMPARE(list->viewport()->height() / row, 4);
+        const int widest = list->sizeHintForColumn(0);
+        QVERIFY2(list->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(widest)));
     }
 
     void completionWithoutItsFile()
