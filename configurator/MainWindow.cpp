@@ -402,6 +402,8 @@ void MainWindow::buildCentre()
 
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_rightPanel);
+    // The tree keeps its width when the window is resized.
+    m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kInitialTreeWidth, kInitialWidth - kInitialTreeWidth});
 
@@ -968,6 +970,11 @@ QsciScintilla *MainWindow::popupEditor() const { return m_panel->popupEditor(); 
 FocusTarget MainWindow::focusTarget() const
 {
     QWidget *w = QApplication::focusWidget();
+    // While no window of the program is active (the desktop did not activate
+    // it at start, say), the window's own focus child is what gets the keys
+    // once it is: the tree after every show.
+    if (!w && !QApplication::activeWindow())
+        w = focusWidget();
     if (!w || w->window() != this)
         return FocusTarget::None;
     if (m_treeView->isEditingName() && w == m_treeView->nameEditor())
@@ -1103,11 +1110,57 @@ void MainWindow::restorePlacement()
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+QSize MainWindow::initialSize() const
+{
+    // Every toolbar shows its buttons in its row (no overflow arrow) ...
+    int toolbarWidth = 0;
+    int rowWidth = 0;
+    for (QToolBar *bar : m_toolBars) {
+        if (!bar || bar->isHidden())
+            continue;
+        if (toolBarBreak(bar))
+            rowWidth = 0;
+        rowWidth += bar->sizeHint().width();
+        toolbarWidth = std::max(toolbarWidth, rowWidth);
+    }
+    const QMargins frame = contentsMargins();
+    toolbarWidth += frame.left() + frame.right() + 4;
+    // ... and both panes fit: the tree at its initial width beside the pages
+    // with every field of every page.
+    // (The pages are hidden while the top node is shown: their hint counts.)
+    const QSize pagesHint = m_panel->pages()->sizeHint();
+    const QSize optionsHint = m_panel->optionsPanel()->sizeHint();
+    const int rightWidth = std::max({pagesHint.width(), optionsHint.width(), m_rightPanel->minimumSizeHint().width()});
+    const int rightHeight = pagesHint.height() + optionsHint.height();
+    const int panes = kInitialTreeWidth + kSplitterWidth + rightWidth + frame.left() + frame.right();
+    const QSize least = minimumSizeHint();
+    const int height = least.height() + std::max(0, rightHeight - m_rightPanel->minimumSizeHint().height());
+    return {std::max({kInitialWidth, toolbarWidth, panes, least.width()}), std::max(kInitialHeight, height)};
+}
+
+void MainWindow::fitInitialSize()
+{
+    QSize size = initialSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size());
+        resize(size);
+        move(available.center() - rect().center());
+    } else {
+        resize(size);
+    }
+    m_splitter->setSizes({kInitialTreeWidth, std::max(0, size.width() - kInitialTreeWidth - kSplitterWidth)});
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_placementRestored) {
         m_placementRestored = true;
+        // The designed 700 x 440 suits small fonts; with the desktop's font
+        // the window opens as large as its toolbars and panes need. A stored
+        // placement then wins.
+        fitInitialSize();
         restorePlacement();
         refreshLockKeys();
     }

@@ -146,6 +146,8 @@ int main(int argc, char *argv[])
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();
+    // Started from the tray menu: the window takes the keyboard at once.
+    window.activateWindow();
     shell.requestRefresh();
     if (tracing) {
         QTimer::singleShot(0, &window, [&window] { trace(QStringLiteral("shown \"%1\"").arg(window.windowTitle())); });

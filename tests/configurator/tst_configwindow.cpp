@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -245,6 +246,89 @@ private slots:
             QCOMPARE(button->toolTip(), QStringLiteral("Apply changes (F12)"));
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
         }
+    }
+
+    // Every show gives the tree the keyboard focus, so the tree commands are
+    // there at once, without a click into the tree.
+    void treeCommandsReadyAfterStart_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addRow("new tree") << false;
+        QTest::addRow("last file") << true;
+    }
+    void treeCommandsReadyAfterStart()
+    {
+        QFETCH(bool, withFile);
+        WindowRig r;
+        if (withFile) {
+            const QString file = r.rig.path("lab.vxf");
+            QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}, {1, "db01"}})));
+            r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        }
+        MainWindow &window = r.start();
+        // Shown while another program is active (a desktop may refuse to
+        // activate a window nobody clicked): the tree is the window's focus
+        // all the same, and the commands follow it.
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(nullptr);
+        window.shell().requestRefresh();
+        QCOMPARE(window.focusTarget(), FocusTarget::Tree);
+        QTRY_VERIFY(window.action("mnAddChild")->isEnabled());
+        QVERIFY(window.shell().editor().focusedNode());
+        // Once active, the same.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
+        QVERIFY(window.action("mnAddChild")->isEnabled());
+    }
+
+    // Without a stored placement the window opens as large as its toolbars
+    // and both panes need (never below 700 x 440); the tree keeps its width
+    // when the window grows and when a node fills the pages.
+    void openingSizeShowsToolbarsAndPanes()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &window = r.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() >= 700 && window.height() >= 440);
+        const QSize initial = window.initialSize();
+        const QSize screen = window.screen()->availableGeometry().size();
+        QCOMPARE(window.size(), initial.boundedTo(screen));
+        // (The offscreen screen is small; a desktop's is not.)
+        window.resize(initial);
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i) {
+            QToolBar *bar = window.toolBar(i);
+            for (QAction *a : bar->actions())
+                QVERIFY2(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible(), qPrintable(a->objectName()));
+        }
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("Splitter"));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->sizes().at(0), 200);
+        ConfigurationShell &shell = window.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
+                                                         QItemSelectionModel::ClearAndSelect);
+        window.showFocusedNode(web01);
+        for (int page = 0; page < 4; ++page) {
+            window.pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            QCOMPARE(splitter->sizes().at(0), 200);
+            QVERIFY2(window.pages()->width() >= window.pages()->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(window.pages()->width()).arg(window.pages()->sizeHint().width())));
+        }
+        window.resize(window.width() + 150, window.height() + 50);
+        QApplication::processEvents();
+        QCOMPARE(splitter->sizes().at(0), 200);
     }
 
     void toolbarSettingsAndTheirMenuItems()
