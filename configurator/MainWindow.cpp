@@ -609,6 +609,26 @@ void MainWindow::buildWarningPanel()
     static_cast<QVBoxLayout *>(centralWidget()->layout())->addWidget(m_warningPanel);
 }
 
+namespace {
+
+// The longest text a panel shows.
+const char *const kPanelSamples[MainWindow::kStatusPanels] = {
+    " Node last updated on Wednesday, 30-Sep-2026 at 23:59:59", "Ln. 99999, Col. 9999", "Modified", "OVR", "NUM",
+    "CAPS", "SCROLL", "",
+};
+
+} // namespace
+
+int MainWindow::panelWidth(const QLabel &label, int index)
+{
+    // The designed width, or what the longest text needs in the label's font
+    // (a desktop font is wider than the small font the widths were made for).
+    const int frame = 2 * label.frameWidth() + 2 * label.margin() + 8;
+    const int text = label.fontMetrics().horizontalAdvance(QString::fromLatin1(kPanelSamples[index]));
+    const int designed = kPanels[static_cast<std::size_t>(index)].width;
+    return kPanelSamples[index][0] ? std::max(designed, text + frame) : designed;
+}
+
 void MainWindow::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
@@ -617,8 +637,8 @@ void MainWindow::buildStatusBar()
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         label->setAlignment(kPanels[static_cast<std::size_t>(i)].alignment);
-        label->setMinimumWidth(kPanels[static_cast<std::size_t>(i)].width);
         label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(panelWidth(*label, i));
         bar->addWidget(label, i == 6 ? 1 : 0);
         m_panels[static_cast<std::size_t>(i)] = label;
     }

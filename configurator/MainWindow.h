@@ -164,6 +164,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void fitInitialSize();
+    // Minimum width of status panel index (0 to 7) in label's font.
+    static int panelWidth(const QLabel &label, int index);
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

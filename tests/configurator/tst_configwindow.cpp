@@ -391,9 +391,17 @@ private slots:
     {
         WindowRig r;
         MainWindow &window = r.start();
+        // The designed widths, wider where the font needs it for the
+        // longest text, so that no text runs into the next panel.
         const int widths[] = {330, 120, 80, 40, 40, 40, 60, 5};
         for (int i = 0; i < MainWindow::kStatusPanels; ++i)
-            QCOMPARE(window.statusPanel(i)->minimumWidth(), widths[i]);
+            QVERIFY(window.statusPanel(i)->minimumWidth() >= widths[i]);
+        QCOMPARE(window.statusPanel(7)->minimumWidth(), 5);
+        const QFontMetrics metrics(window.statusPanel(0)->font());
+        QVERIFY(window.statusPanel(0)->minimumWidth()
+                > metrics.horizontalAdvance(QStringLiteral(" Node last updated on Wednesday, 30-Sep-2026 at 23:59:59")));
+        QVERIFY(window.statusPanel(1)->minimumWidth()
+                > QFontMetrics(window.statusPanel(1)->font()).horizontalAdvance(QStringLiteral("Ln. 99999, Col. 9999")));
         window.shell().setNodeModified(true);
         QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
         window.shell().setNodeModified(false);

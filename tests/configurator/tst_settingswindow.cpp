@@ -415,6 +415,27 @@ private slots:
     }
 
     // Port 0: OK neither applies nor closes; leaving the field explains it.
+    // The port's arrows sit against the field, together as tall as it.
+    void portArrowsBesideTheField()
+    {
+        WindowRig r;
+        SettingsWindow &w = r.shown();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.selectPage(3);
+        UpdatesPage *updates = w.updatesPage();
+        QTRY_VERIFY(updates->isVisible() && updates->portField()->height() > 0);
+        const QRect field = updates->portField()->geometry();
+        const QRect up = updates->portUpButton()->geometry();
+        const QRect down = updates->portDownButton()->geometry();
+        QVERIFY2(up.left() - field.right() <= 2 && up.left() > field.right() - 1,
+                 qPrintable(QStringLiteral("field ends at %1, arrows start at %2").arg(field.right()).arg(up.left())));
+        QCOMPARE(down.left(), up.left());
+        QVERIFY2(up.height() + down.height() <= field.height() + 2, qPrintable(QStringLiteral("%1+%2 vs %3").arg(up.height()).arg(down.height()).arg(field.height())));
+        QVERIFY(up.top() >= field.top() - 2 && down.bottom() <= field.bottom() + 2);
+        w.cancel();
+    }
+
     void portZeroRefusesOk()
     {
         WindowRig r;
