@@ -22,14 +22,13 @@ platform.
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tray_startup import run_once, series, start_background, throwaway_profile, write_tree  # noqa: E402
+from tray_startup import run_once, start_session, stop_session, throwaway_profile, write_tree  # noqa: E402
 
 
 def main():
@@ -63,20 +62,8 @@ def main():
 
     helpers = []
     try:
-        bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
-                             env=env, check=True, capture_output=True, text=True).stdout.split('\n')
-        env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
-        bus_pid = int(bus[1])
-        display = 90
-        while os.path.exists('/tmp/.X%d-lock' % display):
-            display += 1
-        helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', '1280x1024x24',
-                                         '-nolisten', 'tcp'], env))
-        x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb', VANTOR_TRACE='1')
-        for _ in range(50):
-            if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        x_env, bus_pid = start_session(env, helpers, screen='1280x1024x24', tray=False)
+        x_env['VANTOR_TRACE'] = '1'
         off_env = dict(env, QT_QPA_PLATFORM='offscreen', VANTOR_TRACE='1')
         # The tray launcher runs throughout, as it does for a user.
         tray = subprocess.Popen([os.path.join(programs, 'vantor')], env=off_env,
@@ -104,11 +91,7 @@ def main():
                          statistics.median(painted_t), statistics.median(floor_rss), statistics.median(rss),
                          statistics.median(p / f for p, f in zip(painted_t, floor_t))))
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            helper.wait()
-        if 'bus_pid' in locals():
-            os.kill(bus_pid, signal.SIGTERM)
+        stop_session(helpers, locals().get('bus_pid'))
         shutil.rmtree(work, ignore_errors=True)
 
     print('Tree of %d nodes (%.1f MB file); medians of %d runs each, the two programs taking turns.\n'

@@ -47,8 +47,30 @@ def write_tree(path, folders, leaves):
         out.write(b''.join(parts))
 
 
-def run_once(command, env, marks, timeout=60.0):
-    """Seconds from start to each line in `marks`, and the peak RSS in KiB."""
+def find_marks(buffer, marks, after):
+    """Where each mark first ends in `buffer`; a mark named in `after` counts
+    only behind the first occurrence of the mark it names there."""
+    found = {}
+    for _ in marks:  # a mark's predecessor may come later in `marks`
+        for mark in marks:
+            if mark in found:
+                continue
+            start = 0
+            if mark in after:
+                if after[mark] not in found:
+                    continue
+                start = found[after[mark]]
+            at = buffer.find(mark.encode(), start)
+            if at >= 0:
+                found[mark] = at + len(mark)
+    return found
+
+
+def run_once(command, env, marks, timeout=60.0, after=None):
+    """Seconds from start to each line in `marks`, and the peak RSS in KiB.
+    after: {mark: earlier mark}, e.g. vantor's "menu ready" for the tree only
+    counts after its "loaded" line (it prints one for the empty menu first)."""
+    after = after or {}
     start = time.monotonic()
     proc = subprocess.Popen(['/usr/bin/time', '-v'] + command, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -65,8 +87,8 @@ def run_once(command, env, marks, timeout=60.0):
             break
         now = time.monotonic()
         buffer += chunk
-        for mark in marks:
-            if mark not in seen and mark.encode() in buffer:
+        for mark in find_marks(buffer, marks, after):
+            if mark not in seen:
                 seen[mark] = now - start
     # End the measured program, not /usr/bin/time, so that it reports.
     try:
@@ -86,16 +108,16 @@ def run_once(command, env, marks, timeout=60.0):
     return seen, rss
 
 
-def series(commands, env, marks, runs):
+def series(commands, env, marks, runs, after=None):
     """Median times per mark (ms) and median peak RSS (MiB) of each command.
     The commands take turns, so that the machine's drift hits all alike."""
     times = [{m: [] for m in marks} for _ in commands]
     rss = [[] for _ in commands]
     for command in commands:
-        run_once(command, env, marks)  # warm the caches
+        run_once(command, env, marks, after=after)  # warm the caches
     for _ in range(runs):
         for i, command in enumerate(commands):
-            seen, peak = run_once(command, env, marks)
+            seen, peak = run_once(command, env, marks, after=after)
             for m in marks:
                 times[i][m].append(seen[m] * 1000)
             rss[i].append(peak / 1024)
@@ -116,6 +138,38 @@ def throwaway_profile():
 
 def start_background(command, env):
     return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start_session(env, helpers, screen='1024x768x24', tray=True):
+    """A session bus (its address put into env), an Xvfb display and, with
+    tray, trayer as the tray on it. Started helpers are appended to helpers;
+    returns the xcb environment and the bus daemon's pid."""
+    bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
+                         env=env, check=True, capture_output=True, text=True).stdout.split('\n')
+    env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
+    display = 90
+    while os.path.exists('/tmp/.X%d-lock' % display):
+        display += 1
+    helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', screen, '-nolisten', 'tcp'], env))
+    x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb')
+    for _ in range(50):
+        if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
+            break
+        time.sleep(0.1)
+    if tray:
+        helpers.append(start_background(['trayer', '--edge', 'top', '--align', 'right', '--widthtype',
+                                         'request', '--height', '28'], x_env))
+        time.sleep(1)
+    return x_env, int(bus[1])
+
+
+def stop_session(helpers, bus_pid):
+    """Ends what start_session started (bus_pid None: no bus yet)."""
+    for helper in reversed(helpers):
+        helper.terminate()
+        helper.wait()
+    if bus_pid is not None:
+        os.kill(bus_pid, signal.SIGTERM)
 
 
 def main():
@@ -146,23 +200,7 @@ def main():
 
     helpers = []
     try:
-        bus = subprocess.run(['dbus-daemon', '--session', '--fork', '--print-address=1', '--print-pid=1'],
-                             env=env, check=True, capture_output=True, text=True).stdout.split('\n')
-        env['DBUS_SESSION_BUS_ADDRESS'] = bus[0]
-        bus_pid = int(bus[1])
-        display = 90
-        while os.path.exists('/tmp/.X%d-lock' % display):
-            display += 1
-        helpers.append(start_background(['Xvfb', ':%d' % display, '-screen', '0', '1024x768x24',
-                                         '-nolisten', 'tcp'], env))
-        x_env = dict(env, DISPLAY=':%d' % display, QT_QPA_PLATFORM='xcb')
-        for _ in range(50):
-            if subprocess.run(['xdpyinfo'], env=x_env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        helpers.append(start_background(['trayer', '--edge', 'top', '--align', 'right', '--widthtype',
-                                         'request', '--height', '28'], x_env))
-        time.sleep(1)
+        x_env, bus_pid = start_session(env, helpers)
         off_env = dict(env, QT_QPA_PLATFORM='offscreen')
         for e in (x_env, off_env):
             e['VANTOR_TRACE'] = '1'
@@ -174,13 +212,12 @@ def main():
             (base_t, base_rss), (t, rss) = series([[minimal], [vantor]], platform_env, shown, args.runs)
             rows.append((label, base_t[shown[0]], t[shown[0]], base_rss, rss))
         settings('LastVXFFile', big)
-        (big_t, big_rss), = series([[vantor]], x_env, ['menu ready', 'tray icon shown'], args.runs)
+        # The menu of the tree: the "menu ready" after the load, not the
+        # empty menu's that comes first when the file loads on a thread.
+        (big_t, big_rss), = series([[vantor]], x_env, ['loaded ', 'menu ready', 'tray icon shown'], args.runs,
+                                   after={'menu ready': 'loaded '})
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            helper.wait()
-        if 'bus_pid' in locals():
-            os.kill(bus_pid, signal.SIGTERM)
+        stop_session(helpers, locals().get('bus_pid'))
         shutil.rmtree(work, ignore_errors=True)
 
     print('Medians of %d runs each, the two programs taking turns.\n' % args.runs)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/NodePages.h"
 #include "core/Stamp.h"
 #include "core/NodeText.h"
 #include "core/SuitePrograms.h"
 #include "core/TreeFile.h"
+#include "gui/HelpPages.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -81,6 +83,7 @@ ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages,
     m_keywordTipTimer.setSingleShot(true);
     m_keywordTipTimer.setInterval(3000);
 
+    connect(&m_fileWatcher, &FileChangeWatcher::changed, this, &ConfigurationShell::onFileChangedOnDisk);
     connect(m_editor.get(), &TreeEditor::treeModified, this, [this] {
         if (!m_loading && !m_closing)
             setFileModified(true);
@@ -121,7 +124,7 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     m_recent = RecentFiles::fromStored(m_settings.MRU);
     m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
-    const QString last = fromWindows1252(m_settings.LastVXFFile);
+    const QString last = fromFilePath(m_settings.LastVXFFile);
     if (fileExists(last)) {
         m_loadProgress = progress;
         loadTreeFile(last);
@@ -185,9 +188,9 @@ void ConfigurationShell::emitCaption() { emit captionChanged(caption()); }
 
 void ConfigurationShell::emitSelectionText() { emit selectionTextChanged(selectionText()); }
 
-std::string ConfigurationShell::displayName(const QString &path) const
+QString ConfigurationShell::displayName(const QString &path) const
 {
-    return toWindows1252(fileDisplayName(path));
+    return fileDisplayName(path);
 }
 
 void ConfigurationShell::applyPendingEdit()
@@ -213,11 +216,14 @@ DialogButton ConfigurationShell::askToKeepChanges()
             m_pages.applyChanges();
         else
             setNodeModified(false);
+        // Edits that could not be applied are not given up.
+        if (m_nodeModified)
+            return B::Cancel;
     }
     if (!m_fileModified)
         return B::No;
     return dialogs.message(MessageIcon::Warning,
-                           "Do you want to save the changes made to " + toWindows1252(fileLabel()) + "?",
+                           QStringLiteral("Do you want to save the changes made to ") + fileLabel() + u'?',
                            {B::Yes, B::No, B::Cancel});
 }
 
@@ -239,7 +245,9 @@ bool ConfigurationShell::clearTreeIfAllowed()
     m_pages.clearEditors();
     m_pages.selectFirstColorScheme();
     m_currentFile.clear();
-    m_settings.LastVXFFile.clear();
+    m_diskIdentity = FileIdentity();
+    m_fileWatcher.watch(QString());
+    m_settings.LastVXFFile = {};
     setNodeModified(false);
     emitCaption();
     m_pages.showFocusedNode(m_editor->focusedNode());
@@ -251,51 +259,70 @@ bool ConfigurationShell::clearTreeIfAllowed()
 
 // --- Files --------------------------------------------------------------------------
 
-void ConfigurationShell::showTreeFileMessage(int kind, const std::string &text)
+void ConfigurationShell::showTreeFileMessage(const FileMessage &message)
 {
-    const auto k = static_cast<TreeFileMessageKind>(kind);
-    m_services.dialogs.message(k == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, text);
+    m_services.dialogs.fileMessage(message);
 }
 
 bool ConfigurationShell::loadTreeFile(const QString &path)
 {
-    const std::string name = displayName(path);
+    const QString name = displayName(path);
     if (!fileExists(path)) {
-        const TreeFileMessage m = configuratorFileMissingMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
-    const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
-    if (!read.ok()) {
-        const TreeFileMessage m = configuratorCannotOpenMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+    // Read in pieces and loaded as they come: the file's bytes are never
+    // held whole beside the tree (their hash is kept, to see later whether
+    // another program changed the file).
+    FileInPieces file(QFile::encodeName(path).toStdString());
+    FileIdentityHash hash;
+    const auto cannotOpen = [&] {
+        showTreeFileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
-    }
+    };
+    if (!file.result().ok())
+        return cannotOpen();
     TreeLoadOptions options;
     options.selectedNodeIndex = m_settings.SelectedNodeIndex;
     options.progress = m_loadProgress;
     m_loading = true;
-    const TreeLoadResult result = vantor::loadTreeFile(read.bytes, m_tree, options);
+    const TreeLoadResult result = vantor::loadTreeFile(
+        [&file, &hash](char *out, std::size_t size) {
+            const std::size_t n = file.read(out, size);
+            hash.add(std::string_view(out, n));
+            return n;
+        },
+        m_tree, options);
     m_loading = false;
+    if (!file.result().ok()) {
+        // Reading failed midway: as when it fails at once, nothing of the
+        // file is kept (an open starts from the emptied tree).
+        m_tree.clear();
+        m_editor->treeLoaded(nullptr);
+        return cannotOpen();
+    }
     m_editor->treeLoaded(result.focus);
     if (!result.focus)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
-        m_settings.LastVXFFile = toWindows1252(path);
+        noteDiskFile(path, hash.finish(path));
+        m_settings.LastVXFFile = toFilePath(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
         // not the one Save writes to: saving the shortened tree over it
         // would throw away what could not be read.
         m_currentFile.clear();
-        m_settings.LastVXFFile = toWindows1252(path);
+        m_diskIdentity = FileIdentity();
+        m_fileWatcher.watch(QString());
+        m_settings.LastVXFFile = toFilePath(path);
     }
     setFileModified(false);
     setNodeModified(false);
     emitCaption();
     if (!result.read.ok()) {
-        const TreeFileMessage m = configuratorReadFailedMessage(result.read.status, name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(
+            [&result](const std::string &n) { return configuratorReadFailedMessage(result.read.status, n); }, name));
         return false;
     }
     return true;
@@ -303,18 +330,104 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
 
 bool ConfigurationShell::saveTreeFile(const QString &path)
 {
-    std::string bytes;
+    // Another program wrote the file since this window read it: its change
+    // is not written over without asking.
+    if (path == m_currentFile && changedOnDisk(path, m_diskIdentity)) {
+        switch (askBeforeOverwriting(path)) {
+        case OverwriteAnswer::Reloaded: return true;
+        case OverwriteAnswer::Cancel: return false;
+        case OverwriteAnswer::SaveOver: break;
+        }
+    }
     AtomicWriteOptions options;
     // Macros may hold passwords: a new tree file is the user's alone; an
     // existing one keeps the mode its owner gave it.
     options.newFileMode = 0600;
-    if (!writeTreeFile(m_tree, bytes)
-        || !writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, options).ok) {
-        m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
+    // The file goes to the temporary file piece by piece from one reused
+    // buffer: building a large tree's file whole first would cost more in
+    // fresh memory than the writing itself.
+    FileIdentityHash hash;
+    const auto produce = [this, &hash](const FilePieceWriter &write) {
+        return writeTreeFile(m_tree, [&](std::string_view piece) {
+            hash.add(piece);
+            return write(piece);
+        });
+    };
+    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), produce, options).ok) {
+        showTreeFileMessage(withFileName(configuratorWriteFailedMessage, displayName(path)));
         return false;
     }
+    if (path == m_currentFile)
+        noteDiskFile(path, hash.finish(path));
     saveSettingsAndNotify();
     return true;
+}
+
+void ConfigurationShell::noteDiskFile(const QString &path, const FileIdentity &identity)
+{
+    m_diskIdentity = identity;
+    m_fileWatcher.watch(path);
+}
+
+ConfigurationShell::OverwriteAnswer ConfigurationShell::askBeforeOverwriting(const QString &path)
+{
+    MessageRequest request;
+    request.icon = MessageIcon::Warning;
+    request.text = "The file '" + displayName(path) +
+                   "' was changed by another program since it was opened here.\r"
+                   "Reload it and lose the changes made here, or save over the other program's changes?";
+    request.buttons = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel};
+    request.buttonCaptions = {"&Reload", "&Save over it"};
+    request.defaultButton = DialogButton::Cancel;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.showMessage(request);
+    m_askingAboutChange = false;
+    if (answer == DialogButton::No)
+        return OverwriteAnswer::SaveOver;
+    if (answer != DialogButton::Yes)
+        return OverwriteAnswer::Cancel;
+    reloadFile(path);
+    return OverwriteAnswer::Reloaded;
+}
+
+void ConfigurationShell::onFileChangedOnDisk()
+{
+    const QString path = m_currentFile;
+    if (path.isEmpty() || m_closing || m_askingAboutChange || !changedOnDisk(path, m_diskIdentity))
+        return;
+    // Pending edits are asked about when they are saved.
+    if (m_fileModified || m_nodeModified)
+        return;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.message(
+        MessageIcon::Confirmation,
+        "The file '" + displayName(path) + "' was changed by another program.\rDo you want to reload it?",
+        {DialogButton::Yes, DialogButton::No});
+    m_askingAboutChange = false;
+    if (answer != DialogButton::Yes) {
+        // Asked once per change: the next question comes with the next change.
+        if (QFileInfo::exists(path)) {
+            const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
+            if (read.ok())
+                m_diskIdentity = FileIdentity::of(path, read.bytes);
+        }
+        return;
+    }
+    if (m_fileModified || m_nodeModified)
+        return; // edited while the question was open
+    reloadFile(path);
+}
+
+void ConfigurationShell::reloadFile(QString path)
+{
+    // The edits made here are dropped: the user chose the file's state.
+    setNodeModified(false);
+    setFileModified(false);
+    if (!clearTreeIfAllowed())
+        return;
+    loadTreeFile(path);
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    requestRefresh();
 }
 
 void ConfigurationShell::saveSettingsAndNotify()
@@ -328,7 +441,7 @@ void ConfigurationShell::saveSettingsAndNotify()
     saveSettings(m_services.settings, m_settings);
     emit settingsSaved();
     // The tree file the whole suite works on is this window's.
-    writeSettingString(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
+    writeSettingPath(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
     MessageBus &bus = m_services.bus;
     bus.broadcast(bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
 }
@@ -389,7 +502,9 @@ void ConfigurationShell::saveAs()
     if (!chosen)
         return;
     m_currentFile = QFileInfo(*chosen).absoluteFilePath();
-    m_settings.LastVXFFile = toWindows1252(m_currentFile);
+    // The file chosen here is written over by choice (the dialog asked).
+    m_diskIdentity = FileIdentity();
+    m_settings.LastVXFFile = toFilePath(m_currentFile);
     emitCaption();
     save();
     m_recent.add(m_currentFile);
@@ -404,7 +519,7 @@ void ConfigurationShell::openRecent(int index)
         m_services.processEvents();
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
-        m_services.dialogs.warning("The file '" + displayName(path) + "' does not exist.");
+        m_services.dialogs.warning(QStringLiteral("The file '") + displayName(path) + QStringLiteral("' does not exist."));
         m_recent.removeAt(index);
         emit recentFilesChanged();
         return;
@@ -485,7 +600,7 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.wordWrapChecked = m_pages.wordWrapChecked();
     f.backgroundRadioChecked = m_pages.backgroundRadioChecked();
     f.backgroundsAllEqual = m_pages.backgroundsAllEqual();
-    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm, kTeraTermExe,
+    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm.bytes(), kTeraTermExe,
                                                 [](const std::string &p) { return QFileInfo(QFile::decodeName(p.c_str())).isFile(); });
     return f;
 }
@@ -534,6 +649,7 @@ bool ConfigurationShell::closeQuery()
                 m_pages.applyChanges();
             else
                 setNodeModified(false);
+            cancelled = cancelled || m_nodeModified;
         }
         if (!cancelled) {
             save();
@@ -599,8 +715,8 @@ void ConfigurationShell::openFileFromMessage()
 {
     if (!clearTreeIfAllowed())
         return;
-    const std::string stored = readSettingString(m_services.settings, "VXFFile2Edit");
-    const QString path = fromWindows1252(stored);
+    const FilePath stored = readSettingPath(m_services.settings, "VXFFile2Edit");
+    const QString path = fromFilePath(stored);
     if (loadTreeFile(path)) {
         m_recent.add(path);
         emit recentFilesChanged();
@@ -623,7 +739,7 @@ QString ConfigurationShell::helpFile() const
 
 QString ConfigurationShell::macroHelpFile() const
 {
-    const QString teraTerm = fromWindows1252(m_settings.Path2TeraTerm);
+    const QString teraTerm = fromFilePath(m_settings.Path2TeraTerm);
     if (teraTerm.isEmpty())
         return QString::fromLatin1(kMacroHelpFile);
     return QFileInfo(teraTerm).absolutePath() + QLatin1Char('/') + QLatin1String(kMacroHelpFile);
@@ -636,18 +752,25 @@ bool ConfigurationShell::macroHelpFileExists() const { return fileExists(macroHe
 void ConfigurationShell::showHelpFile(const QString &file, int context)
 {
     if (!fileExists(file)) {
-        m_services.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        m_services.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
-    // The suite's pages carry an anchor per help context; Tera Term's help
-    // file is opened as it is.
+    // The suite's pages carry an anchor per help context, each on the page
+    // of its topic; Tera Term's help file is opened as it is.
     if (file.endsWith(QLatin1String(".html")))
-        url.setFragment(QStringLiteral("context-%1").arg(context));
+        url = helpPageFor(QFileInfo(file).absolutePath(), context);
     m_services.launcher.open(url.toString());
 }
 
-void ConfigurationShell::showHelp() { showHelpFile(helpFile(), kHelpContents); }
+QUrl ConfigurationShell::helpTarget(int context) const
+{
+    return helpPageFor(QFileInfo(helpFile()).absolutePath(), context);
+}
+
+void ConfigurationShell::showHelpContext(int context) { showHelpFile(helpFile(), context); }
+
+void ConfigurationShell::showHelp() { showHelpContext(kHelpContents); }
 
 void ConfigurationShell::showMacroHelp() { showHelpFile(macroHelpFile(), kMacroHelpContext); }
 

@@ -177,7 +177,7 @@ bool NodeEditorPanel::pagesShown() const { return !m_pages->isHidden(); }
 
 std::string NodeEditorPanel::defaultColors() const
 {
-    const std::string config = teraTermConfigFile(m_shell.settings().Path2TeraTerm);
+    const std::string config = teraTermConfigFile(m_shell.settings().Path2TeraTerm.bytes());
     if (config.empty())
         return defaultColorString();
     QFile file(resolvePathNoCase(pathFromLocalBytes(config)));
@@ -496,6 +496,13 @@ void NodeEditorPanel::applyChanges()
     if (!node || node->isTop() || !m_shell.isNodeModified())
         return;
     m_shell.editor().cancelClipboardMarkOn(node);
+    // Not as question marks: the user is told which characters do not fit,
+    // and the texts stay in the editors, still to be applied.
+    if (const MessageText refusal = unstorableTextMessage(m_macroEditor->text() + m_popupEditor->text());
+        !refusal.empty()) {
+        m_shell.services().dialogs.warning(refusal);
+        return;
+    }
 
     PagesContent pages;
     pages.macroText = macroText();

@@ -222,7 +222,8 @@ public:
                                                         {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
         if (answer == DialogButton::Yes) {
             guard->applyPendingEdit();
-            return true;
+            // Edits that could not be applied keep the node where it is.
+            return !guard->hasPendingEdit();
         }
         if (answer == DialogButton::No) {
             guard->discardPendingEdit();
@@ -757,6 +758,11 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
         record.schedule.clear();
         record.flags = 0;
     } else {
+        // Not as question marks: the user is told which characters do not fit.
+        if (const MessageText refusal = unstorableTextMessage(trimmed); !refusal.empty()) {
+            m_dialogs.warning(refusal);
+            return false;
+        }
         const std::string candidate = toWindows1252(trimmed);
         if (!m_d->pasting) {
             const std::string refusal = validateNodeName(candidate, node);

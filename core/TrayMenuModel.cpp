@@ -2,18 +2,25 @@
 #include "core/TrayMenuModel.h"
 
 #include "core/Ascii.h"
+#include "core/TreeFile.h"
 
 #include <string_view>
 
 namespace vantor {
 void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable)
 {
+    appearance(node, findMacroMarkers(node.macro), hideIcons, image, clickable);
+}
+
+void TrayMenuModel::appearance(const NodeRecord &node, std::uint8_t markers, bool hideIcons, int &image,
+                               bool &clickable)
+{
     const bool scheduled = (!node.schedule.empty() && node.schedule.front() == '=')
         || (node.flags & NodeFlag::Schedule);
-    if (containsNoCase(node.macro, "$SNIPPET$") || (node.flags & NodeFlag::Snippet)) {
+    if ((markers & SnippetMarker) || (node.flags & NodeFlag::Snippet)) {
         image = MenuSnippetImage;
         clickable = false;
-    } else if (containsNoCase(node.macro, "$ORPHAN$") || (node.flags & NodeFlag::Orphan)) {
+    } else if ((markers & OrphanMarker) || (node.flags & NodeFlag::Orphan)) {
         image = scheduled ? MenuScheduledOrphanImage : MenuOrphanImage;
         clickable = true;
     } else if (!isBlankText(node.macro)) {
@@ -27,10 +34,17 @@ void TrayMenuModel::appearance(const NodeRecord &node, bool hideIcons, int &imag
         image = -1;
 }
 
-TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool teraTermExists)
+TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool teraTermExists,
+                                   const std::vector<std::uint8_t> *markers)
 {
+    if (markers && markers->size() != data.size())
+        markers = nullptr;
     TrayMenuModel model;
-    model.m_children.emplace_back();
+    // The parent of each entry as the walk places it (-1: the top level);
+    // the children lists are made from it in one pass at the end.
+    std::vector<int> parentOf;
+    parentOf.reserve(data.size());
+    model.m_entries.reserve(data.size());
     const int n = static_cast<int>(data.size());
     auto level = [&data](int i) { return data[static_cast<std::size_t>(i)].level; };
 
@@ -66,7 +80,9 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
             e.kind = TrayMenuEntry::Separator;
             e.enabled = false;
         } else {
-            appearance(node, hideIcons, e.image, e.clickable);
+            const std::uint8_t found = markers ? (*markers)[static_cast<std::size_t>(cursor)]
+                                               : findMacroMarkers(node.macro);
+            appearance(node, found, hideIcons, e.image, e.clickable);
             if (hasChildren) {
                 e.kind = TrayMenuEntry::Submenu;
                 e.enabled = true;
@@ -77,8 +93,7 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
         }
         const int index = static_cast<int>(model.m_entries.size());
         model.m_entries.push_back(e);
-        model.m_children[static_cast<std::size_t>(f.menu + 1)].push_back(index);
-        model.m_children.emplace_back();
+        parentOf.push_back(f.menu);
         lastPlaced = cursor;
 
         if (e.kind == TrayMenuEntry::Submenu) {
@@ -96,16 +111,31 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
         }
         ++cursor;
     }
+
+    // Entries were placed in menu order, so counting them per parent and
+    // laying them out in that order keeps each menu's order.
+    const std::size_t menus = model.m_entries.size() + 1;
+    model.m_childStart.assign(menus + 1, 0);
+    for (int parent : parentOf)
+        ++model.m_childStart[static_cast<std::size_t>(parent + 2)];
+    for (std::size_t m = 1; m <= menus; ++m)
+        model.m_childStart[m] += model.m_childStart[m - 1];
+    model.m_childList.resize(parentOf.size());
+    std::vector<int> next(model.m_childStart.begin(), model.m_childStart.end() - 1);
+    for (std::size_t i = 0; i < parentOf.size(); ++i)
+        model.m_childList[static_cast<std::size_t>(next[static_cast<std::size_t>(parentOf[i] + 1)]++)] =
+            static_cast<int>(i);
     return model;
 }
 
-const std::vector<int> &TrayMenuModel::children(int parent) const
+std::span<const int> TrayMenuModel::children(int parent) const
 {
-    static const std::vector<int> none;
     const auto slot = static_cast<std::size_t>(parent + 1);
-    if (parent < -1 || slot >= m_children.size())
-        return none;
-    return m_children[slot];
+    if (parent < -1 || slot + 1 >= m_childStart.size())
+        return {};
+    const auto begin = static_cast<std::size_t>(m_childStart[slot]);
+    const auto end = static_cast<std::size_t>(m_childStart[slot + 1]);
+    return std::span<const int>(m_childList).subspan(begin, end - begin);
 }
 
 } // namespace vantor

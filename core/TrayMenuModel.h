@@ -4,6 +4,7 @@
 #include "core/NodeRecord.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vantor {
@@ -35,19 +36,30 @@ class TrayMenuModel
 public:
     // hideIcons: no picture on any tree item; teraTermExists: whether the
     // configured Tera Term executable exists (plain items need it).
-    static TrayMenuModel Build(const NodeList &data, bool hideIcons, bool teraTermExists);
+    // markers: findMacroMarkers of each node's macro, as loadNodeArray found
+    // them; without them (or when they do not match data) each macro is
+    // scanned here.
+    static TrayMenuModel Build(const NodeList &data, bool hideIcons, bool teraTermExists,
+                               const std::vector<std::uint8_t> *markers = nullptr);
 
-    // Entries directly in the menu (parent -1) or in submenu `parent`.
-    const std::vector<int> &children(int parent) const;
+    // Entries directly in the menu (parent -1) or in submenu `parent`, in
+    // menu order; valid while the model lives.
+    std::span<const int> children(int parent) const;
     const TrayMenuEntry &entry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
     std::size_t size() const { return m_entries.size(); }
 
     // Appearance of one node, as the menu shows it.
     static void appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable);
+    // The same with the macro's markers (bits of MacroMarker) already known.
+    static void appearance(const NodeRecord &node, std::uint8_t markers, bool hideIcons, int &image,
+                           bool &clickable);
 
 private:
     std::vector<TrayMenuEntry> m_entries;
-    std::vector<std::vector<int>> m_children; // [0] top level, [i + 1] submenu entry i
+    // The children of every menu in one array: those of the top level, then
+    // those of entry 0, 1, ...; menu p's start at m_childStart[p + 1].
+    std::vector<int> m_childList;
+    std::vector<int> m_childStart;
 };
 
 } // namespace vantor

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The tree file (".VXF"): "VXF21", a 32-bit little-endian record count, then
 // the records back to back. A record is Level, ImageIndex (int32 each),
@@ -152,6 +153,40 @@ private:
 TreeReadResult readTreeRecords(std::string_view file,
                                const std::function<void(std::int32_t, const TreeRecordView &)> &onRecord);
 
+// readTreeRecords(file, nullptr) for a file that arrives in pieces: feed()
+// each piece in order, then finish() gives the same result as the whole-file
+// read would (status, offset, count, records). Nothing of a piece is kept, so
+// checking a file of any size needs only the reader's buffer.
+class TreeFileStreamCheck
+{
+public:
+    void feed(std::string_view piece);
+    TreeReadResult finish() const;
+    // Bytes fed so far.
+    std::uint64_t size() const { return m_pos; }
+
+private:
+    enum class Phase : std::uint8_t { Signature, Count, Level, Image, Flags, Length, Text, Done, Failed };
+    void fail(TreeReadStatus status, std::uint64_t offset);
+    void nextRecord();
+
+    Phase m_phase = Phase::Signature;
+    int m_text = 0;              // Length and Text: which of the six texts
+    std::uint32_t m_value = 0;   // the number being gathered, little-endian
+    int m_have = 0;              // its bytes so far (signature bytes in Signature)
+    std::uint64_t m_pos = 0;     // offset of the next byte fed
+    std::uint64_t m_item = 0;    // offset where the item being read starts
+    std::uint64_t m_left = 0;    // Text: bytes of the text still to come
+    TreeReadResult m_result;     // status and offset once Done or Failed
+};
+
+// A file that arrives in pieces: source(out, size) stores up to size next
+// bytes of the file at out and returns how many, 0 at the end. Readers over a
+// source hold only a piece (kTreePiece bytes) or a record at a time, and
+// report the statuses and offsets that reading the whole file gives.
+inline constexpr std::size_t kTreePiece = 1 << 20;
+using TreePieceSource = std::function<std::size_t(char *out, std::size_t size)>;
+
 // --- The configuration utility -------------------------------------------
 
 struct TreeLoadOptions {
@@ -186,6 +221,8 @@ struct TreeLoadResult {
 // read before a failure stay in the tree. The tree's listeners hear one reset
 // for an open, and one insert of the new first-level rows for an import.
 TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoadOptions &options = {});
+// The same over a file that arrives in pieces.
+TreeLoadResult loadTreeFile(const TreePieceSource &source, NodeTree &tree, const TreeLoadOptions &options = {});
 
 // --- The tray launcher ------------------------------------------------------
 
@@ -195,6 +232,20 @@ TreeLoadResult loadTreeFile(std::string_view file, NodeTree &tree, const TreeLoa
 // ImageIndex set to the record's position r in the file. On any failure data
 // is left empty.
 TreeReadResult loadNodeArray(std::string_view file, NodeList &data);
+// The same, filling markers with findMacroMarkers of each kept record's
+// decoded macro (markers[i] for data[i]), found while it is decoded; left
+// empty on any failure.
+TreeReadResult loadNodeArray(std::string_view file, NodeList &data, std::vector<std::uint8_t> *markers);
+
+// The same over a file that arrives in pieces; sizeHint (the file's size, if
+// known) only sizes data ahead.
+TreeReadResult loadNodeArray(const TreePieceSource &source, std::size_t sizeHint, NodeList &data,
+                             std::vector<std::uint8_t> *markers = nullptr);
+
+// Old markers a decoded macro may hold, "$HIDE$", "$SNIPPET$" and "$ORPHAN$"
+// in any letter case: bits of MacroMarker.
+enum MacroMarker : std::uint8_t { HideMarker = 1, SnippetMarker = 2, OrphanMarker = 4 };
+std::uint8_t findMacroMarkers(std::string_view decodedMacro);
 
 // --- The wizard -------------------------------------------------------------
 
@@ -213,6 +264,12 @@ WizardReadOutcome wizardOutcome(TreeReadStatus status);
 
 // Every node below the top node in pre-order, names escaped.
 bool writeTreeFile(const NodeTree &tree, std::string &out);
+// The same bytes handed to sink in pieces of about a megabyte, in order, from
+// one reused buffer, so that saving a large tree never holds the whole file.
+// Returns false when the tree does not fit the format (then sink is never
+// called) or as soon as sink returns false.
+using TreeFileSink = std::function<bool(std::string_view piece)>;
+bool writeTreeFile(const NodeTree &tree, const TreeFileSink &sink);
 // Only the nodes for which isSelected is true, in pre-order, each with its
 // own Level (export of selected connections).
 bool writeSelectedNodes(const NodeTree &tree, const std::function<bool(const TreeNode *)> &isSelected,

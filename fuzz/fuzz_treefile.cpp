@@ -6,16 +6,20 @@
 // Besides crashes and sanitizer reports it traps on broken promises: all
 // policies agree on status and offset, failed flat loads leave nothing, a raw
 // read written back gives the same bytes, the tray launcher's fast decoding
-// matches DecodeField, loaded trees keep Level = depth.
+// matches DecodeField, loaded trees keep Level = depth, a check in pieces
+// stops where the whole-file read does.
 #include "core/NodeText.h"
 #include "core/NodeTree.h"
 #include "tests/support/ReferenceDecode.h"
 #include "core/TreeFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace vantor;
 
@@ -57,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(raw.offset <= size);
     require(raw.records >= 0 && raw.records <= raw.count);
 
+    // vxf check's reading in pieces stops where the whole-file read stops,
+    // wherever the pieces are cut.
+    for (std::size_t piece : {std::size_t(1), std::size_t(7), size % 64 + 1, size + 1}) {
+        TreeFileStreamCheck check;
+        for (std::size_t at = 0; at < size; at += piece)
+            check.feed(file.substr(at, piece));
+        require(sameStop(check.finish(), raw) && check.size() == size);
+    }
+
     // The wizard: raw records; written back they give the bytes read.
     NodeList wizard;
     const TreeReadResult wr = readNodeArray(file, wizard);
@@ -74,6 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     NodeList tray;
     const TreeReadResult tr = loadNodeArray(file, tray);
     require(sameStop(tr, raw));
+    // Read in pieces, as the launcher reads the file: the same stop, nodes
+    // and markers.
+    {
+        std::vector<std::uint8_t> markers;
+        std::vector<std::uint8_t> pieceMarkers;
+        NodeList whole;
+        loadNodeArray(file, whole, &markers);
+        std::size_t at = 0;
+        const std::size_t piece = size % 13 + 1;
+        NodeList pieces;
+        const TreeReadResult pr = loadNodeArray(
+            [&](char *out, std::size_t room) {
+                const std::size_t n = std::min({room, piece, size - at});
+                std::memcpy(out, file.data() + at, n);
+                at += n;
+                return n;
+            },
+            size, pieces, &pieceMarkers);
+        require(sameStop(pr, raw) && pieces == whole && pieceMarkers == markers);
+    }
     if (tr.ok()) {
         require(tray.size() <= static_cast<std::size_t>(tr.records));
         std::int32_t last = -1;

@@ -26,9 +26,11 @@
 #include <new>
 #include <stdexcept>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vantor {
 
@@ -43,6 +45,7 @@ std::string pathBytes(const QString &path)
 
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+#ifndef _WIN32
 bool writeAll(int fd, const std::string &bytes)
 {
     const char *p = bytes.data();
@@ -61,6 +64,7 @@ bool writeAll(int fd, const std::string &bytes)
     }
     return true;
 }
+#endif
 
 // Writes a temporary file that only its owner may read: a fresh file is
 // created exclusively beside it (so no existing file or link is ever opened)
@@ -70,6 +74,10 @@ bool writeAll(int fd, const std::string &bytes)
 // for good.
 bool writePrivateFile(const QString &path, const std::string &bytes)
 {
+#ifdef _WIN32
+    // The data folder lies in the user's own profile, which others cannot read.
+    return writeFileAtomically(QDir::toNativeSeparators(path).toStdString(), bytes).ok;
+#else
     const QByteArray target = QFile::encodeName(path);
     const qsizetype slash = target.lastIndexOf('/');
     qsizetype dot = target.lastIndexOf('.');
@@ -86,6 +94,7 @@ bool writePrivateFile(const QString &path, const std::string &bytes)
     if (!ok)
         ::unlink(temp.constData());
     return ok;
+#endif
 }
 
 int screenLogPixelsY()
@@ -215,7 +224,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
+    const QString teraTerm = resolvePathNoCase(fromFilePath(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -289,7 +298,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         options.newFileMode = 0600;
         const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes, options);
         if (!written.ok) {
-            showError("Cannot create file \"" + toWindows1252(macroFile) + "\". " + std::strerror(written.error));
+            showError(QStringLiteral("Cannot create file \"") + macroFile + QStringLiteral("\". ")
+                      + QString::fromLocal8Bit(std::strerror(written.error)));
             return RunResult::Failed;
         }
         return RunResult::Exported;
@@ -302,7 +312,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm.bytes()))),
                                 iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
@@ -354,7 +364,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
                                       : configWritten && macroWritten;
     if (!present) {
         const bool configMissing = !configWritten || !isFile(configFile);
-        showError(fileNotCreatedMessage(toWindows1252(configMissing ? configFile : macroFile), nodePath));
+        showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },
+                               configMissing ? configFile : macroFile));
         return RunResult::Failed;
     }
 
@@ -375,8 +386,8 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
         text = read.bytes;
         return true;
     }
-    showError("Cannot read Tera Term's configuration file \"" + toWindows1252(path) + "\".\r"
-              + std::strerror(read.error));
+    showError(QStringLiteral("Cannot read Tera Term's configuration file \"") + path + QStringLiteral("\".\r")
+              + QString::fromLocal8Bit(std::strerror(read.error)));
     return false;
 }
 
@@ -406,7 +417,11 @@ void NodeRunner::cleanTempFiles()
         if (!isTempFileName(m_program, toWindows1252(name)))
             continue;
         // A file that cannot be deleted stays until the next clean-up.
+#ifdef _WIN32
+        QFile::remove(folder.filePath(name));
+#else
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+#endif
     }
 }
 
@@ -432,6 +447,6 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
 
 void NodeRunner::showError(const std::string &text) { m_dialogs.error(text); }
 
-void NodeRunner::showError(const QString &text) { m_dialogs.error(toWindows1252(text)); }
+void NodeRunner::showError(const QString &text) { m_dialogs.error(text); }
 
 } // namespace vantor

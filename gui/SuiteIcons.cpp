@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace vantor {
 namespace {
@@ -150,12 +155,75 @@ QPixmap SuiteIcons::pixmap(Picture picture, int size)
     return pm;
 }
 
+namespace {
+
+// An icon that is drawn when it is first painted or measured, not when it is
+// made: a program makes its menus' icons at start-up, and most of them are
+// only seen once a menu opens. Until then it costs nothing; from then on it
+// is the drawn icon, pixel for pixel.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("vantor-deferred"); }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+    // Drawn pictures are never empty; asking must not draw them.
+    bool isNull() override { return false; }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_icon) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return *m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    std::optional<QIcon> m_icon;
+};
+
+} // namespace
+
+QIcon SuiteIcons::deferred(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
 QIcon SuiteIcons::icon(Picture picture)
 {
-    QIcon icon;
-    for (int size : {16, 20, 22, 24, 32, 48, 64})
-        icon.addPixmap(pixmap(picture, size));
-    return icon;
+    return deferred([picture] {
+        // Drawn once per program: the tray launcher shows its two icons in
+        // turn at every load, and a picture's seven sizes take about a
+        // millisecond to draw. Only the GUI thread draws. Kept until the
+        // process ends (pixmaps must not outlive the application object, so
+        // they are never destroyed).
+        static auto *const drawn = new std::array<QIcon, ScheduledOrphan + 1>;
+        QIcon &icon = (*drawn)[static_cast<std::size_t>(picture)];
+        if (icon.isNull()) {
+            for (int size : {16, 20, 22, 24, 32, 48, 64})
+                icon.addPixmap(pixmap(picture, size));
+        }
+        return icon;
+    });
 }
 
 QIcon SuiteIcons::menuPicture(int number)

@@ -3,6 +3,8 @@
 
 #include <QIcon>
 
+#include <functional>
+
 namespace vantor {
 
 // The suite's own pictures, drawn with QPainter so that every size is crisp
@@ -25,7 +27,11 @@ public:
         ScheduledOrphan,  // 21
     };
 
+    // Drawn when first painted or measured (see deferred()).
     static QIcon icon(Picture picture);
+    // An icon that make() draws when it is first painted or measured; it
+    // costs nothing before.
+    static QIcon deferred(std::function<QIcon()> make);
     // The tray menu's pictures by their number (0..4, 17..21); null otherwise.
     static QIcon menuPicture(int number);
     static QPixmap pixmap(Picture picture, int size);

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -181,49 +182,97 @@ void syncFolder(const std::string &folder)
 
 } // namespace
 
-FileReadResult readFileBytes(const std::string &path)
+FileInPieces::FileInPieces(const std::string &path)
 {
-    FileReadResult result;
     // O_NONBLOCK: opening a FIFO must not hang the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.error = errno;
-        result.outcome = (errno == ENOENT || errno == ENOTDIR) ? FileReadOutcome::Missing
-                                                                : FileReadOutcome::CannotOpen;
-        return result;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) {
+        m_result.error = errno;
+        m_result.outcome = (errno == ENOENT || errno == ENOTDIR) ? FileReadOutcome::Missing
+                                                                  : FileReadOutcome::CannotOpen;
+        return;
     }
     struct stat st {};
-    const bool statOk = ::fstat(fd, &st) == 0;
+    const bool statOk = ::fstat(m_fd, &st) == 0;
     if (!statOk || !S_ISREG(st.st_mode)) {
-        result.error = !statOk ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        result.outcome = FileReadOutcome::CannotOpen;
-        ::close(fd);
-        return result;
+        m_result.error = !statOk ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        m_result.outcome = FileReadOutcome::CannotOpen;
+        ::close(m_fd);
+        m_fd = -1;
+        return;
     }
     // The size is a hint only: the file may change while it is read.
-    if (st.st_size > 0)
-        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    m_sizeHint = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+FileInPieces::~FileInPieces()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::size_t FileInPieces::read(char *out, std::size_t size)
+{
+    while (m_fd >= 0) {
+        const ssize_t n = ::read(m_fd, out, size);
+        if (n > 0)
+            return static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            result.error = errno;
-            result.outcome = FileReadOutcome::CannotRead;
-            result.bytes.clear();
-            ::close(fd);
-            return result;
+            m_result.error = errno;
+            m_result.outcome = FileReadOutcome::CannotRead;
         }
-        if (n == 0)
-            break;
-        result.bytes.append(buffer, static_cast<std::size_t>(n));
+        ::close(m_fd);
+        m_fd = -1;
     }
-    ::close(fd);
+    return 0;
+}
+
+namespace {
+
+// Reads the file front to back through one buffer, handing each piece to
+// onPiece; sizeHint (if given) hears the size the file had when it was
+// opened.
+FileReadResult readPieces(const std::string &path, const FilePieceReader &onPiece,
+                          const std::function<void(std::size_t)> &sizeHint)
+{
+    FileInPieces file(path);
+    if (!file.result().ok())
+        return file.result();
+    if (sizeHint && file.sizeHint() > 0)
+        sizeHint(file.sizeHint());
+    std::vector<char> buffer(kReadPiece);
+    while (const std::size_t n = file.read(buffer.data(), buffer.size()))
+        onPiece(std::string_view(buffer.data(), n));
+    return file.result();
+}
+
+} // namespace
+
+FileReadResult readFileBytes(const std::string &path)
+{
+    std::string bytes;
+    FileReadResult result = readPieces(
+        path, [&bytes](std::string_view piece) { bytes.append(piece); },
+        [&bytes](std::size_t size) { bytes.reserve(size); });
+    if (result.ok())
+        result.bytes = std::move(bytes);
     return result;
 }
 
+FileReadResult readFileInPieces(const std::string &path, const FilePieceReader &onPiece)
+{
+    return readPieces(path, onPiece, nullptr);
+}
+
 AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options)
+{
+    return writeFileAtomically(path, [bytes](const FilePieceWriter &write) { return write(bytes); }, options);
+}
+
+AtomicWriteResult writeFileAtomically(const std::string &path, const FileProducer &produce,
                                       const AtomicWriteOptions &options)
 {
     AtomicWriteResult result;
@@ -257,8 +306,28 @@ AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view 
         result.error = error;
         return result;
     };
-    if (!writeAll(fd, bytes, options.write))
-        return fail(errno, true);
+    int writeError = 0;
+    const FilePieceWriter write = [&](std::string_view piece) {
+        if (writeError != 0)
+            return false;
+        if (!writeAll(fd, piece, options.write)) {
+            writeError = errno != 0 ? errno : EIO;
+            return false;
+        }
+        return true;
+    };
+    bool produced = false;
+    try {
+        produced = produce(write);
+    } catch (...) {
+        // Running out of memory while producing: no half-written file is left.
+        fail(0, true);
+        throw;
+    }
+    if (writeError != 0)
+        return fail(writeError, true);
+    if (!produced)
+        return fail(EOVERFLOW, true);
     if (::fchmod(fd, mode) != 0)
         return fail(errno, true);
     if (::fsync(fd) != 0)

@@ -30,6 +30,36 @@ struct FileReadResult {
 
 FileReadResult readFileBytes(const std::string &path);
 
+// The same without holding the file: its bytes go to onPiece in order, piece
+// by piece from one reused buffer of kReadPiece bytes; the result's bytes
+// stay empty. A failed read may come after some pieces.
+inline constexpr std::size_t kReadPiece = 128 * 1024;
+using FilePieceReader = std::function<void(std::string_view piece)>;
+FileReadResult readFileInPieces(const std::string &path, const FilePieceReader &onPiece);
+
+// A file that its reader pulls in pieces: opened with readFileBytes's checks;
+// read() stores up to size next bytes at out and returns how many (EINTR is
+// retried), 0 at the end and after a failure, which result() then tells.
+class FileInPieces
+{
+public:
+    explicit FileInPieces(const std::string &path);
+    ~FileInPieces();
+    FileInPieces(const FileInPieces &) = delete;
+    FileInPieces &operator=(const FileInPieces &) = delete;
+
+    std::size_t read(char *out, std::size_t size);
+    // The size when it was opened (0 if empty or not opened).
+    std::size_t sizeHint() const { return m_sizeHint; }
+    // The outcome so far; bytes stay empty.
+    const FileReadResult &result() const { return m_result; }
+
+private:
+    int m_fd = -1;
+    std::size_t m_sizeHint = 0;
+    FileReadResult m_result;
+};
+
 // One write of the save: like ::write(2), it may store fewer bytes than asked
 // and returns -1 with errno set on failure. Tests put a failing one in.
 using FileWriteStep = std::function<long(int fd, const char *data, std::size_t size)>;
@@ -54,6 +84,15 @@ struct AtomicWriteResult {
 // earlier saves of the same file that a crash left behind (ours, older than
 // this save) are removed first.
 AtomicWriteResult writeFileAtomically(const std::string &path, std::string_view bytes,
+                                      const AtomicWriteOptions &options = {});
+
+// The same for a file produced in pieces: produce(write) calls write(piece)
+// for each piece in order and returns false when it cannot produce the whole
+// file (then the save fails with EOVERFLOW unless a write failed first); write
+// returns false once writing failed. Only one piece is held at a time.
+using FilePieceWriter = std::function<bool(std::string_view piece)>;
+using FileProducer = std::function<bool(const FilePieceWriter &write)>;
+AtomicWriteResult writeFileAtomically(const std::string &path, const FileProducer &produce,
                                       const AtomicWriteOptions &options = {});
 
 } // namespace vantor

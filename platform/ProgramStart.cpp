@@ -7,7 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace vantor {
 
@@ -16,29 +20,38 @@ namespace {
 // Where the version is read from: the running executable itself.
 QString ownExecutable()
 {
+#ifdef _WIN32
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? QString::fromWCharArray(path, static_cast<qsizetype>(length)) : QString();
+#else
     char buffer[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
         return QString();
     return QFile::decodeName(QByteArray(buffer, static_cast<qsizetype>(n)));
+#endif
 }
 
 const char *usageOf(SuiteProgramId program)
 {
     switch (program) {
     case SuiteProgramId::Vantor:
-        return "Usage: vantor [-startup | -open FILE | -edit FILE]\n"
+        return "Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]\n"
                "The tray launcher of the Vantor suite: its tray menu runs the TTL macros of\n"
                "a tree file's connections in Tera Term.\n"
                "\n"
                "  -startup     start at logon, after the configured start-up delay\n"
                "  -open FILE   make the tree file FILE the current one\n"
                "  -edit FILE   the same, then open it in the configuration utility\n"
+               "  -run NODEPATH  run that node of the current tree (\\Servers\\Web 1 or\n"
+               "               /Servers/Web 1) as its menu item does\n"
                "  --help       show this help and end\n"
                "  --version    show the version and end\n"
                "\n"
                "A second start replaces the running copy, or hands the file to it when the\n"
-               "setting \"Kill2ndInstance\" is off.\n";
+               "setting \"Kill2ndInstance\" is off. \"-run\" always goes to the running copy;\n"
+               "a path that names no node there ends with exit status 1.\n";
     case SuiteProgramId::Vantorc:
         return "Usage: vantorc -open FILE | -new_file\n"
                "The configuration utility of the Vantor suite: edits the tree file, its\n"
@@ -93,6 +106,12 @@ QString ProgramStart::versionLine(const QString &executable, const QString &path
 
 bool ProgramStart::displayAvailable(int argc, char **argv)
 {
+#ifdef _WIN32
+    // Every Windows session has its desktop.
+    (void)argc;
+    (void)argv;
+    return true;
+#endif
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char *value = std::getenv(name);
         if (value && *value)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/IpAddressMenu.h"
 
+#include "gui/SuiteIcons.h"
+
 #include "platform/NetworkAdapters.h"
 #include "platform/Windows1252.h"
 #include "tray/TrayIconView.h"
@@ -129,7 +131,7 @@ IpAddressMenu::IpAddressMenu(TrayMenu &menu, const Services &services, QObject *
     const std::array<QIcon, 13> pictures = [] {
         std::array<QIcon, 13> all;
         for (int n : {7, 8, 9, 10, 12})
-            all[static_cast<std::size_t>(n)] = ipMenuPicture(n);
+            all[static_cast<std::size_t>(n)] = SuiteIcons::deferred([n] { return ipMenuPicture(n); });
         return all;
     }();
     for (int i = 0; i < kIpMenuItems; ++i) {

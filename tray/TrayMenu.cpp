@@ -124,6 +124,9 @@ void TrayMenu::createFixedItems()
             action->setIcon(this->picture(picture));
         return action;
     };
+    m_find = add("pmnFind", QStringLiteral("Find connection ..."),
+                 QStringLiteral("Find a connection by its name or path"), -1);
+    m_menu->addSeparator();
     m_exit = add("pmnExit", QStringLiteral("Exit"), QStringLiteral("Exit Vantor"), 0);
     m_configure = add("pmnConfigure", QStringLiteral("Configure ..."),
                       QStringLiteral("Open Vantor Configuration Utility"), 1);
@@ -147,6 +150,7 @@ void TrayMenu::createFixedItems()
     m_menu->addSeparator();
     m_fixedCount = static_cast<int>(m_menu->actions().size());
 
+    connect(m_find, &QAction::triggered, this, &TrayMenu::findTriggered);
     connect(m_exit, &QAction::triggered, this, &TrayMenu::exitTriggered);
     connect(m_configure, &QAction::triggered, this, &TrayMenu::configureTriggered);
     connect(m_upgrade, &QAction::triggered, this, &TrayMenu::upgradeTriggered);
@@ -159,18 +163,20 @@ void TrayMenu::build(const NodeList &data, const TrayMenuOptions &options)
     build(std::make_shared<const NodeList>(data), options);
 }
 
-void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options)
+void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
+                     const std::vector<std::uint8_t> *markers)
 {
     if (!data)
         data = std::make_shared<const NodeList>();
     m_cygWin->setVisible(options.cygWinVisible);
     m_teraTerm->setEnabled(options.teraTermExists);
+    m_teraTermExists = options.teraTermExists;
     clearTree();
 
     m_font = options.font;
     m_hideIcons = options.hideIcons;
     // Every "pmn" item takes the menu font, the IP submenu's items included.
-    QList<QAction *> fixed{m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress};
+    QList<QAction *> fixed{m_find, m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress};
     fixed += m_ipAddress->menu()->findChildren<QAction *>();
     for (QAction *action : fixed) {
         if (action->objectName().startsWith(QLatin1String("pmn")))
@@ -190,7 +196,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
     }
 
     m_data = std::move(data);
-    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists);
+    m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists, markers);
     const auto entries = static_cast<int>(m_model.size());
     m_entryOfNode.assign(m_data->size(), -1);
     m_parentOfEntry.assign(static_cast<std::size_t>(entries), -1);
@@ -203,7 +209,7 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
             if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
                 m_entryOfNode[static_cast<std::size_t>(node)] = i;
         }
-        const std::vector<int> &children = m_model.children(i);
+        const std::span<const int> children = m_model.children(i);
         for (std::size_t k = 0; k < children.size(); ++k) {
             m_parentOfEntry[static_cast<std::size_t>(children[k])] = i;
             m_positionOfEntry[static_cast<std::size_t>(children[k])] = k;
@@ -232,6 +238,52 @@ void TrayMenu::clearTree()
     m_actionOfEntry.clear();
     m_filled.clear();
     m_pages.clear();
+    m_quickActions.clear(); // among those just removed
+}
+
+void TrayMenu::setQuickItems(const std::vector<int> &favourites, const std::vector<int> &recent)
+{
+    for (QAction *action : std::as_const(m_quickActions)) {
+        m_menu->removeAction(action);
+        action->deleteLater();
+    }
+    m_quickActions.clear();
+    if (!m_data)
+        return;
+    auto addGroup = [this](const std::vector<int> &nodes, const QString &prefix) {
+        bool any = false;
+        for (int index : nodes) {
+            if (index < 0 || static_cast<std::size_t>(index) >= m_data->size())
+                continue;
+            const NodeRecord &node = (*m_data)[static_cast<std::size_t>(index)];
+            int image = -1;
+            bool clickable = false;
+            TrayMenuModel::appearance(node, m_hideIcons, image, clickable);
+            auto *action = new QAction(captionOf(node.name), m_menu.get());
+            action->setObjectName(prefix + QString::number(index));
+            action->setFont(m_font);
+            if (image >= 0)
+                action->setIcon(picture(image));
+            action->setEnabled(clickable && m_teraTermExists);
+            if (clickable)
+                connect(action, &QAction::triggered, this, [this, index] { emit nodeTriggered(index); });
+            m_quickActions.append(action);
+            any = true;
+        }
+        if (any) {
+            auto *separator = new QAction(m_menu.get());
+            separator->setSeparator(true);
+            m_quickActions.append(separator);
+        }
+    };
+    addGroup(favourites, QStringLiteral("F_"));
+    addGroup(recent, QStringLiteral("R_"));
+    m_menu->insertActions(m_menu->actions().value(m_fixedCount), m_quickActions);
+}
+
+QList<QAction *> TrayMenu::quickItems() const
+{
+    return m_quickActions;
 }
 
 QIcon TrayMenu::picture(int number)
@@ -254,7 +306,7 @@ QMenu *TrayMenu::newSubmenu(QMenu *parent)
 
 QString TrayMenu::pageCaption(int parentEntry, std::size_t begin, std::size_t end) const
 {
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     auto nameAt = [&](std::size_t k) {
         const TrayMenuEntry &entry = m_model.entry(children[k]);
         return entry.kind == TrayMenuEntry::Separator ? QString()
@@ -295,7 +347,7 @@ void TrayMenu::fillRange(QMenu *menu, int parentEntry, std::size_t begin, std::s
         return;
     const unsigned generation = m_generation;
     QList<QAction *> actions;
-    const std::vector<int> &children = m_model.children(parentEntry);
+    const std::span<const int> children = m_model.children(parentEntry);
     if (end - begin > kPageSize) {
         // Pages of `span` items each, at most kPageSize pages.
         std::size_t span = kPageSize;
@@ -392,7 +444,7 @@ void TrayMenu::fillAll()
 
 QAction *TrayMenu::item(const QString &objectName) const
 {
-    for (QAction *action : {m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress}) {
+    for (QAction *action : {m_find, m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress}) {
         if (action->objectName() == objectName)
             return action;
     }

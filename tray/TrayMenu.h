@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -54,12 +55,22 @@ public:
     // Rebuilds the tree items and applies the options. The data is kept for
     // filling submenus later.
     void build(const NodeList &data, const TrayMenuOptions &options);
-    void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options);
+    // markers: the macros' markers as the load found them (see
+    // TrayMenuModel::Build); the menu does not keep them.
+    void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
+               const std::vector<std::uint8_t> *markers = nullptr);
+
+    // The favourite and the recently run nodes (indexes into the data of
+    // the last build), each group followed by a separator, between the
+    // fixed items and the tree: items "F_" / "R_" + node index that run
+    // their node as its tree item does. A build removes them.
+    void setQuickItems(const std::vector<int> &favourites, const std::vector<int> &recent);
+    QList<QAction *> quickItems() const;
 
     void setUpgradeVisible(bool visible);
     void setTeraTermEnabled(bool enabled);
 
-    // The fixed items by name ("pmnExit", ..., "pmnIPaddress") and tree items
+    // The fixed items by name ("pmnFind", "pmnExit", ..., "pmnIPaddress") and tree items
     // by "M_" + node index; the submenus on the way to a tree item are filled
     // first. nullptr when there is no such item.
     QAction *item(const QString &objectName) const;
@@ -78,6 +89,7 @@ public:
 signals:
     // The menu is about to open (refresh what depends on the moment).
     void aboutToShow();
+    void findTriggered();
     void exitTriggered();
     void configureTriggered();
     void upgradeTriggered();
@@ -107,6 +119,7 @@ private:
     std::unique_ptr<QStyle> m_style;
     std::unique_ptr<QMenu> m_menu;
 
+    QAction *m_find = nullptr;
     QAction *m_exit = nullptr;
     QAction *m_configure = nullptr;
     QAction *m_upgrade = nullptr;
@@ -133,6 +146,8 @@ private:
     std::vector<Page> m_pages;
     unsigned m_generation = 0;
     bool m_hideIcons = false;
+    bool m_teraTermExists = false;
+    QList<QAction *> m_quickActions;
     QFont m_font;
     std::array<QIcon, 22> m_pictures;
     QMenu *m_pressedMenu = nullptr;

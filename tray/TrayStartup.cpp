@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayStartup.h"
 
+#include "platform/ExecutableName.h"
 #include "platform/InstanceLock.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "platform/ProcessFinder.h"
 #include "platform/Windows1252.h"
+#include "core/RunRequests.h"
 #include "core/Settings.h"
 #include "core/SuitePrograms.h"
 
@@ -15,6 +17,7 @@ namespace {
 const QString kOpenSwitch = QStringLiteral("-open");
 const QString kEditSwitch = QStringLiteral("-edit");
 const QString kStartupSwitch = QStringLiteral("-startup");
+const QString kRunSwitch = QStringLiteral("-run");
 } // namespace
 
 TrayStartup::TrayStartup(SettingsStore &settings, MessageBus &bus, ProcessFinder &processes, InstanceLock &lock,
@@ -37,7 +40,7 @@ QString TrayStartup::fileSwitch(const QStringList &arguments, const FileExists &
 
 bool TrayStartup::configurationUtilityRuns() const
 {
-    return m_processes.isProcessRunning(QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).executable),
+    return m_processes.isProcessRunning(executableFileName(suiteProgramOf(SuiteProgramId::Vantorc).executable),
                                         m_bus.userName(), NameMatch::Exact, OwnerMatch::GivenUser);
 }
 
@@ -74,6 +77,18 @@ TrayStartupResult TrayStartup::run(const QStringList &arguments)
     result.secondStart = m_lock.tryAcquire() == InstanceLock::State::HeldByOther;
     const QString file = fileSwitch(arguments, m_fileExists);
     const bool editing = !file.isEmpty() && arguments[0] == kEditSwitch;
+
+    if (arguments.size() >= 2 && arguments[0] == kRunSwitch) {
+        result.runPath = arguments[1];
+        if (result.secondStart) {
+            // The node path is Windows-1252 text like every name.
+            appendRunRequest(m_settings, {std::string(), toWindows1252(result.runPath)});
+            send(kVantorMessage, kVantorMessageRunNodes);
+            return result;
+        }
+        result.run = true;
+        return result;
+    }
 
     if (result.secondStart && !kill2ndInstance) {
         // Hand everything to the running copy and end.

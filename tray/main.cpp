@@ -1,40 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/ModalDialogCloser.h"
+#include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
-#include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
 #include "gui/SuiteIcons.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/linux/SystemDesktopActions.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxNetworkAdapters.h"
 #include "platform/EndOfSupportMarker.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/VersionInfoFetch.h"
+#include "platform/FileDisplayName.h"
+#include "platform/LocalPath.h"
+#include "core/NodeFinder.h"
+#include "core/RunRequests.h"
+#include "core/Settings.h"
+#include "core/TreeFile.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QEventLoop>
@@ -43,6 +46,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace vantor;
@@ -62,10 +66,72 @@ void trace(const QString &line)
     std::fflush(stderr);
 }
 
+// "-run" handed to the running launcher, which shows a balloon when the
+// node is not there. This process can tell too, from the same tree file:
+// a line on standard error and exit status 1.
+int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
+{
+    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
+    const std::string typed = toWindows1252(typedPath);
+    const std::optional<std::string> path = canonicalNodePath(typed);
+    QString problem;
+    if (!path) {
+        problem = fromWindows1252(notANodePathText(typed));
+    } else {
+        NodeList data;
+        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
+        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+                                            : fileDisplayName(file);
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
+            problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
+    }
+    if (problem.isEmpty())
+        return 0;
+    std::fprintf(stderr, "vantor: %s\n", problem.toLocal8Bit().constData());
+    return 1;
+}
+// The program's window icon (of its message boxes) is looked up in the icon
+// theme and drawn at the first event-loop pass, once the tray icon shows: on
+// the start's path it cost about a tenth of the start. A dialog shown before
+// that, a start-up error, gets it first.
+class DeferredWindowIcon : public QObject
+{
+public:
+    DeferredWindowIcon() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void apply()
+    {
+        if (m_applied)
+            return;
+        m_applied = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            apply();
+        return false;
+    }
+
+private:
+    bool m_applied = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
+    // One heap for all threads. The tree is decoded on a thread of its own,
+    // and a thread's own heap grows in steps of a few pages (an mprotect
+    // each); the main heap grows in one move of its end. A large tree then
+    // loads about a sixth faster. The threads seldom allocate at the same time.
+    mallopt(M_ARENA_MAX, 1);
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -78,21 +144,29 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     // Desktop notifications name the program by its desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
+    DeferredWindowIcon windowIcon;
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
-    RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey settings(*registry);
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
     // Settings that others could change decide which programs run: such a
     // folder is not used, and the user is told once, here.
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
-    SystemProgramLauncher launcher;
-    LinuxProcessFinder processes;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
+    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
+    ProcessFinder &processes = *processFinder;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
     // The shutdown message a failed check broadcasts is registered first.
@@ -100,13 +174,15 @@ int main(int argc, char *argv[])
     if (!coordinator.checkInstallation())
         return 0;
 
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    const std::unique_ptr<InstanceLock> instanceLock =
+        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    InstanceLock &lock = *instanceLock;
     TrayStartup startup(settings, bus, processes, lock, isFile);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const TrayStartupResult started = startup.run(arguments);
     if (!started.run)
-        return 0;
+        return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
     // The panel may come up after the autostart programs. The offscreen
     // platform (tests, headless checks) has no desktop to wait for.
@@ -125,8 +201,10 @@ int main(int argc, char *argv[])
     QtTrayIconView trayIcon;
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
-    SystemDesktopActions desktop;
-    EndOfSupportMarker marker(registry);
+    const std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
+    const std::unique_ptr<DesktopActions> desktopActions = makeDesktopActions();
+    DesktopActions &desktop = *desktopActions;
+    EndOfSupportMarker marker(*registry);
     const TrayServices services{
         settings,
         systemSettingsEnvironment(system),
@@ -147,16 +225,37 @@ int main(int argc, char *argv[])
         [](const std::string &address, const Settings &values) {
             return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
         },
+        findHotkey.get(),
     };
 
     TrayController form(services, started);
-    LinuxNetworkAdapters networkAdapters(launcher);
-    form.setNetworkAdapters(&networkAdapters);
+    // A close (the shutdown message, a logout, Exit) ends the program also
+    // while a message box waits for an answer, the start-up's included.
+    ModalDialogCloser dialogCloser;
+    if (tracing) {
+        dialogCloser.setShownHandler([](QDialog *dialog) {
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            trace(QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+        });
+    }
+    QObject::connect(&form, &TrayController::closed, &app, [&dialogCloser] {
+        dialogCloser.closeAll();
+        // Every event loop ends, a box's too; quit() would first ask the
+        // open windows, and a box may refuse.
+        QCoreApplication::exit(0);
+    });
+    const std::unique_ptr<NetworkAdapters> networkAdapters = makeNetworkAdapters(launcher);
+    form.setNetworkAdapters(networkAdapters.get());
     // A logout or a kill ends the launcher the way its shutdown message does:
     // temporary macros (which may hold passwords) are deleted first.
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
     QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
                      &TrayController::onTerminationRequested);
+    // A node asked for by name that is not there: the balloon's text here too.
+    QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
+        std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    });
     if (tracing) {
         QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
             trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
@@ -164,10 +263,13 @@ int main(int argc, char *argv[])
         QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
     }
     form.start();
+    // Closed while starting: the event loop would never be told to end.
+    if (form.isClosed())
+        return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
+    QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
-    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

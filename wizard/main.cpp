@@ -3,18 +3,18 @@
 // it to a tree file. It takes no arguments, needs no other program of the
 // suite and runs as often as the user starts it.
 #include "platform/Windows1252.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -38,23 +38,35 @@ ScriptTime currentScriptTime()
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
         return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistryStore &registry = *userRegistry;
     RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     QtDialogService dialogs;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
 
-    WizardWindow window({dialogs, settings, bus, currentScriptTime, [](const QUrl &url) {
-                             QDesktopServices::openUrl(url);
+    WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
+                             launcher.open(url.toString());
                          }});
     dialogs.setParentWindow(&window);
+    addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

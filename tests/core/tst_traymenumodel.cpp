@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TrayMenuModel.h"
+#include "core/TreeFile.h"
 
 #include <QtTest>
 
@@ -111,6 +112,32 @@ private slots:
         TrayMenuModel::appearance(d, true, img, click);
         QCOMPARE(img, -1);
         QCOMPARE(click, clickable);
+    }
+
+    void markersFromTheLoad()
+    {
+        // Markers handed over from the load decide as a scan of the macro
+        // would; markers that do not match the nodes are not used.
+        NodeList data = parse("A:1 B:1 C:1");
+        data[0].macro = "x $SNIPPET$";
+        data[1].macro = "x $orphan$";
+        data[2].macro = "x";
+        const std::vector<std::uint8_t> markers{SnippetMarker, OrphanMarker, 0};
+        const std::vector<std::uint8_t> stale{0};
+        for (const std::vector<std::uint8_t> *given : {&markers, &stale,
+                                                        static_cast<const std::vector<std::uint8_t> *>(nullptr)}) {
+            const TrayMenuModel m = TrayMenuModel::Build(data, false, true, given);
+            const auto &top = m.children(-1);
+            QCOMPARE(top.size(), std::size_t(3));
+            QCOMPARE(m.entry(top[0]).image, int(MenuSnippetImage));
+            QVERIFY(!m.entry(top[0]).clickable);
+            QCOMPARE(m.entry(top[1]).image, int(MenuOrphanImage));
+            QCOMPARE(m.entry(top[2]).image, int(MenuMacroImage));
+        }
+        // The markers alone decide: the macro is not looked at again.
+        const std::vector<std::uint8_t> claimed{0, 0, SnippetMarker};
+        const TrayMenuModel m = TrayMenuModel::Build(data, false, true, &claimed);
+        QCOMPARE(m.entry(m.children(-1)[2]).image, int(MenuSnippetImage));
     }
 
     void enabledStates()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -624,6 +626,129 @@ private slots:
         }
     }
 
+    void readInPieces()
+    {
+        // Every prefix of a file, and the same with a negative count and a
+        // negative length, checked and loaded (by the tray launcher and by
+        // the configuration utility) in pieces of any size: the same stop
+        // and the same result as the whole-file read.
+        Rec full = rec(1, "Srv", "connect+%27x%27+%24orphan%24", 0x11);
+        full.popup = "Run?";
+        full.schedule = "0 8 * * *";
+        QByteArray file = fileOf({full, rec(2, "Web"), rec(2, "a%5Cb", "x"), rec(1, "Hid", "%24HIDE%24"), rec(2, "In"),
+                                  rec(1, "Other")});
+        QByteArray negativeCount = file;
+        negativeCount[5] = '\xFF';
+        negativeCount[8] = '\xFF';
+        QByteArray negativeLength = file;
+        negativeLength[5 + 4 + 9 + 3] = '\x80'; // the name's length of the first record
+        QByteArray trailing = file + "junk";
+        for (const QByteArray &whole : {file, negativeCount, negativeLength, trailing, fileOf({}), QByteArray("VXF2x")}) {
+            for (qsizetype k = 0; k <= whole.size(); ++k) {
+                const QByteArray prefix = whole.left(k);
+                const TreeReadResult raw = readTreeRecords(sv(prefix), nullptr);
+                for (qsizetype piece : {1, 2, 3, 5, 64}) {
+                    TreeFileStreamCheck check;
+                    for (qsizetype at = 0; at < prefix.size(); at += piece)
+                        check.feed(sv(prefix.mid(at, piece)));
+                    const TreeReadResult r = check.finish();
+                    QCOMPARE(int(r.status), int(raw.status));
+                    QCOMPARE(r.offset, raw.offset);
+                    QCOMPARE(r.count, raw.count);
+                    QCOMPARE(r.records, raw.records);
+                    QCOMPARE(check.size(), std::uint64_t(k));
+
+                    // The tray launcher's load in pieces: the same stop and
+                    // the same nodes as its load of the whole file.
+                    NodeList whole;
+                    std::vector<std::uint8_t> wholeMarkers;
+                    const TreeReadResult wr = loadNodeArray(sv(prefix), whole, &wholeMarkers);
+                    qsizetype at = 0;
+                    const TreePieceSource source = [&](char *out, std::size_t size) {
+                        const auto n = std::min<qsizetype>({qsizetype(size), piece, prefix.size() - at});
+                        std::memcpy(out, prefix.constData() + at, std::size_t(n));
+                        at += n;
+                        return std::size_t(n);
+                    };
+                    NodeList pieces{NodeRecord{}};
+                    std::vector<std::uint8_t> pieceMarkers{1};
+                    const TreeReadResult pr = loadNodeArray(source, std::size_t(k), pieces, &pieceMarkers);
+                    QCOMPARE(int(pr.status), int(wr.status));
+                    QCOMPARE(pr.offset, wr.offset);
+                    QCOMPARE(pr.count, wr.count);
+                    QCOMPARE(pr.records, wr.records);
+                    QVERIFY(pieces == whole);
+                    QVERIFY(pieceMarkers == wholeMarkers);
+
+                    // The configuration utility's open in pieces: the same
+                    // stop, the same tree, the same node to focus.
+                    NodeTree wholeTree;
+                    TreeLoadOptions options;
+                    options.selectedNodeIndex = 3;
+                    const TreeLoadResult wl = loadTreeFile(sv(prefix), wholeTree, options);
+                    at = 0;
+                    NodeTree pieceTree;
+                    const TreeLoadResult pl = loadTreeFile(source, pieceTree, options);
+                    QCOMPARE(int(pl.read.status), int(wl.read.status));
+                    QCOMPARE(pl.read.offset, wl.read.offset);
+                    QCOMPARE(pl.read.count, wl.read.count);
+                    QCOMPARE(pl.read.records, wl.read.records);
+                    QCOMPARE(pl.added, wl.added);
+                    QCOMPARE(pl.becomesCurrent, wl.becomesCurrent);
+                    QCOMPARE(pl.focus ? pl.focus->record().name : std::string("-"),
+                             wl.focus ? wl.focus->record().name : std::string("-"));
+                    std::string wholeBytes;
+                    std::string pieceBytes;
+                    QVERIFY(writeTreeFile(wholeTree, wholeBytes) && writeTreeFile(pieceTree, pieceBytes));
+                    QVERIFY(pieceBytes == wholeBytes);
+                }
+            }
+        }
+    }
+
+    void macroMarkersAnywhere()
+    {
+        // The markers the tray launcher's menu shows, found while decoding:
+        // at every place of a 16-byte block and across its end, in any
+        // letter case, only when whole.
+        const std::pair<QByteArray, std::uint8_t> cases[] = {
+            {"%24sNiPpEt%24", SnippetMarker},
+            {"%24ORPHAN%24", OrphanMarker},
+            {"$orphan$ %24Snippet%24", std::uint8_t(SnippetMarker | OrphanMarker)},
+            {"%24SNIPPET", 0},
+            {"$SNIPPE$", 0},
+            {"$ORPHAN %24", 0},
+            {"%24%24orphan%24%24", OrphanMarker},
+        };
+        for (int pos = 0; pos < 40; ++pos) {
+            for (int after : {0, 1, 15, 16, 30}) {
+                QList<Rec> records;
+                for (const auto &c : cases)
+                    records << rec(1, "n", QByteArray(pos, 'x') + c.first + QByteArray(after, 'y'));
+                NodeList data;
+                std::vector<std::uint8_t> markers;
+                QVERIFY(loadNodeArray(sv(fileOf(records)), data, &markers).ok());
+                QCOMPARE(markers.size(), std::size(cases));
+                for (std::size_t i = 0; i < std::size(cases); ++i) {
+                    QCOMPARE(int(markers[i]), int(cases[i].second));
+                    QCOMPARE(int(findMacroMarkers(data[i].macro)), int(cases[i].second));
+                }
+            }
+        }
+        // Hidden records are dropped with their markers; a failed read
+        // leaves none.
+        NodeList data;
+        std::vector<std::uint8_t> markers;
+        QVERIFY(loadNodeArray(sv(fileOf({rec(1, "A", "$orphan$"), rec(1, "H", "$HIDE$ $ORPHAN$"), rec(2, "x"),
+                                         rec(1, "B", "%24snippet%24")})),
+                              data, &markers).ok());
+        QCOMPARE(names(data), (QByteArrayList{"A", "B"}));
+        QCOMPARE(markers, (std::vector<std::uint8_t>{OrphanMarker, SnippetMarker}));
+        const QByteArray cut = fileOf({rec(1, "A", "$orphan$"), rec(1, "B")}).chopped(3);
+        QVERIFY(!loadNodeArray(sv(cut), data, &markers).ok());
+        QVERIFY(markers.empty());
+    }
+
     void wizardRaw()
     {
         Rec r = rec(5, "a%5Cb", "%24snippet%24x+y", 0xFF);
@@ -707,6 +832,50 @@ private slots:
         std::string out;
         QVERIFY(writeTreeFile(tree, out));
         QCOMPARE(qb(out), file);
+    }
+
+    void treeWrittenInPieces()
+    {
+        // Saving streams the file: the pieces put together are the bytes of
+        // the whole-file writer, each piece stays near a megabyte, and a
+        // sink that fails stops the writing.
+        NodeTree tree;
+        for (int i = 0; i < 3000; ++i) {
+            NodeRecord d;
+            d.name = "host " + std::to_string(i) + (i % 7 ? "" : " \\'\"");
+            d.level = 1 + i % 3;
+            d.macro = std::string(static_cast<std::size_t>(100 + (i * 37) % 4000), char('a' + i % 26));
+            TreeNode *parent = tree.top();
+            while (parent->record().level + 1 < d.level && parent->childCount() > 0)
+                parent = parent->child(parent->childCount() - 1);
+            d.level = parent->record().level + 1;
+            tree.addChild(parent, std::move(d));
+        }
+        std::string whole;
+        QVERIFY(writeTreeFile(tree, whole));
+        QVERIFY(whole.size() > 4 * 1024 * 1024);
+        std::string joined;
+        int pieces = 0;
+        std::size_t largest = 0;
+        QVERIFY(writeTreeFile(tree, [&](std::string_view piece) {
+            joined.append(piece);
+            largest = std::max(largest, piece.size());
+            ++pieces;
+            return true;
+        }));
+        QVERIFY(joined == whole);
+        QVERIFY(pieces >= 4);
+        QVERIFY(largest < 1024 * 1024 + 8192);
+        int calls = 0;
+        QVERIFY(!writeTreeFile(tree, [&](std::string_view) { return ++calls < 2; }));
+        QCOMPARE(calls, 2);
+        // An empty tree is one piece: the header.
+        joined.clear();
+        QVERIFY(writeTreeFile(NodeTree(), [&](std::string_view piece) {
+            joined.append(piece);
+            return true;
+        }));
+        QCOMPARE(qb(joined), QByteArray("VXF21\0\0\0\0", 9));
     }
 
     void selectedNodes()

@@ -182,6 +182,62 @@ private slots:
         QCOMPARE(entries(dir.path()).size(), 1);
     }
 
+    // A file produced in pieces: the pieces in order, and a producer that
+    // gives up or a device that fails midway leaves the old file whole.
+    void savedInPieces_data()
+    {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("producerStopsAfter"); // -1: produces them all
+        QTest::addColumn<qint64>("deviceLimit");     // -1: the device takes everything
+        QTest::addColumn<int>("error");
+        QTest::addRow("whole") << 40 << -1 << qint64(-1) << 0;
+        QTest::addRow("no pieces at all") << 0 << -1 << qint64(-1) << 0;
+        QTest::addRow("producer gives up at once") << 40 << 0 << qint64(-1) << EOVERFLOW;
+        QTest::addRow("producer gives up midway") << 40 << 17 << qint64(-1) << EOVERFLOW;
+        QTest::addRow("device full in the tenth piece") << 40 << -1 << qint64(9 * 1000 + 500) << ENOSPC;
+    }
+    void savedInPieces()
+    {
+        QFETCH(int, pieces);
+        QFETCH(int, producerStopsAfter);
+        QFETCH(qint64, deviceLimit);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.vxf"));
+        const QByteArray old("the user's old tree");
+        put(path, old, 0640);
+        std::string expected;
+        int piecesAfterFailure = 0;
+        const FileProducer produce = [&](const FilePieceWriter &write) {
+            std::string piece;
+            for (int i = 0; i < pieces; ++i) {
+                if (i == producerStopsAfter)
+                    return false;
+                piece.assign(1000, static_cast<char>('a' + i % 26)); // one reused buffer, as the tree writer has
+                expected += piece;
+                if (!write(piece)) {
+                    piecesAfterFailure = pieces - i - 1;
+                    return false;
+                }
+            }
+            return true;
+        };
+        AtomicWriteOptions options;
+        qint64 written = 0;
+        if (deviceLimit >= 0)
+            options.write = failingAfter(deviceLimit, 4096, &written);
+        const AtomicWriteResult r = writeFileAtomically(str(path), produce, options);
+        QCOMPARE(r.ok, error == 0);
+        QCOMPARE(r.error, error);
+        QCOMPARE(slurp(path), error == 0 ? QByteArray::fromStdString(expected) : old);
+        QCOMPARE(modeOf(path), 0640u);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("tree.vxf")});
+        if (deviceLimit >= 0) {
+            QCOMPARE(written, deviceLimit);
+            QCOMPARE(piecesAfterFailure, 30); // the producer heard of the failure at once
+        }
+    }
+
     void missingFolderFails()
     {
         QTemporaryDir dir;

@@ -296,9 +296,14 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
     NodeList data;
     const TreeReadResult read = readStoredRecords(bytes, data);
 
+    // A file that is no tree at all has no JSON form: only the error shows.
+    const bool noTree = read.status == TreeReadStatus::BadSignature || read.status == TreeReadStatus::CountCut
+        || read.status == TreeReadStatus::NegativeCount;
     if (json) {
-        const QByteArray text = treeToJson(data);
-        out.write(text.constData(), text.size());
+        if (!noTree) {
+            const QByteArray text = treeToJson(data);
+            out.write(text.constData(), text.size());
+        }
     } else {
         out << displayName(files[0]) << ": " << countText(read.count) << ", " << bytes.size() << " bytes\n";
         out << "Level Flags Name\n";
@@ -329,16 +334,18 @@ int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
         err << kCheckUsage;
         return ExitUsage;
     }
-    std::string bytes;
-    if (!loadFile(args[0], bytes, err))
+    // Checked as it is read, through one reused buffer: a large file costs
+    // no memory of its size.
+    TreeFileStreamCheck check;
+    if (!readInputInPieces(args[0], [&check](std::string_view piece) { check.feed(piece); }, err))
         return ExitFailed;
-    const TreeReadResult read = readTreeRecords(bytes, nullptr);
-    const std::string p = problem(read, bytes.size());
+    const TreeReadResult read = check.finish();
+    const std::string p = problem(read, static_cast<std::size_t>(check.size()));
     if (!p.empty()) {
         err << "vxf: " << displayName(args[0]) << ": " << p << '\n';
         return ExitFailed;
     }
-    out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << bytes.size() << " bytes\n";
+    out << displayName(args[0]) << ": ok, " << countText(read.records) << ", " << check.size() << " bytes\n";
     return ExitOk;
 }
 

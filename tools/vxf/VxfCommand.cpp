@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace vantor::vxf {
 
@@ -33,26 +34,26 @@ std::string terminalBytes(std::string_view bytes)
     return out;
 }
 
-bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err)
+namespace {
+
+// Standard input or the file, through onPiece; false after a message.
+bool readInput(const std::string &path, const std::function<void(std::string_view)> &onPiece,
+               const std::function<FileReadResult()> &readFile, std::ostream &err)
 {
     if (path == "-") {
-        std::string in;
-        char chunk[65536];
-        while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0)
-            in.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
+        std::vector<char> chunk(kReadPiece);
+        while (std::cin.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || std::cin.gcount() > 0)
+            onPiece(std::string_view(chunk.data(), static_cast<std::size_t>(std::cin.gcount())));
         if (std::cin.bad()) {
             err << "vxf: standard input: cannot read\n";
             return false;
         }
-        bytes = std::move(in);
         return true;
     }
-    FileReadResult r = readFileBytes(path);
+    const FileReadResult r = readFile();
     const std::string name = displayName(path);
     switch (r.outcome) {
-    case FileReadOutcome::Ok:
-        bytes = std::move(r.bytes);
-        return true;
+    case FileReadOutcome::Ok: return true;
     case FileReadOutcome::Missing:
         err << "vxf: " << name << ": no such file\n";
         return false;
@@ -64,6 +65,30 @@ bool readInputFile(const std::string &path, std::string &bytes, std::ostream &er
         return false;
     }
     return false;
+}
+
+} // namespace
+
+bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err)
+{
+    std::string in;
+    const bool ok = readInput(
+        path, [&in](std::string_view piece) { in.append(piece); },
+        [&] {
+            FileReadResult r = readFileBytes(path);
+            in = std::move(r.bytes);
+            return r;
+        },
+        err);
+    if (ok)
+        bytes = std::move(in);
+    return ok;
+}
+
+bool readInputInPieces(const std::string &path, const std::function<void(std::string_view)> &onPiece,
+                       std::ostream &err)
+{
+    return readInput(path, onPiece, [&] { return readFileInPieces(path, onPiece); }, err);
 }
 
 } // namespace vantor::vxf

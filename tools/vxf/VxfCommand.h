@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,9 @@ std::string terminalBytes(std::string_view bytes);
 // The whole file, or standard input for "-". On failure a message naming the
 // file goes to `err` and the result is false.
 bool readInputFile(const std::string &path, std::string &bytes, std::ostream &err);
+// The same, handing the bytes to onPiece piece by piece from one reused
+// buffer instead of holding them all.
+bool readInputInPieces(const std::string &path, const std::function<void(std::string_view)> &onPiece,
+                       std::ostream &err);
 
 } // namespace vantor::vxf
