@@ -48,6 +48,21 @@ struct WindowRig {
         return *window;
     }
 
+    // Started on a tree file of one node "web01" with macro, shown on the
+    // pages.
+    MainWindow &startOnNode(const QString &file, const char *macro)
+    {
+        [&] { QVERIFY(writeFile(file, treeFileBytes({{1, "web01", macro}}))); }();
+        rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &w = start();
+        ConfigurationShell &shell = w.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
+                                                         QItemSelectionModel::ClearAndSelect);
+        w.showFocusedNode(web01);
+        return w;
+    }
+
     FakeMessageHub hub;
     FakeMessageBus bus;
     ShellRig rig;
@@ -508,14 +523,9 @@ private slots:
     {
         WindowRig r;
         const QString file = r.rig.path("lab.vxf");
-        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
-        r.rig.settings.writeString("LastVXFFile", file.toStdString());
-        MainWindow &window = r.start();
+        MainWindow &window = r.startOnNode(file, "connect 'a'");
         ConfigurationShell &shell = window.shell();
         TreeNode *web01 = shell.tree().top()->child(0);
-        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
-                                                         QItemSelectionModel::ClearAndSelect);
-        window.showFocusedNode(web01);
         QCOMPARE(window.macroEditor()->text(), QStringLiteral("connect 'a'"));
         window.macroEditor()->setText(QStringLiteral("connect 'b'"));
         QVERIFY(shell.isNodeModified());
@@ -538,14 +548,8 @@ private slots:
     {
         WindowRig r;
         const QString file = r.rig.path("lab.vxf");
-        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'\r\nwait '$'"}})));
-        r.rig.settings.writeString("LastVXFFile", file.toStdString());
-        MainWindow &window = r.start();
-        ConfigurationShell &shell = window.shell();
-        TreeNode *web01 = shell.tree().top()->child(0);
-        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
-                                                         QItemSelectionModel::ClearAndSelect);
-        window.showFocusedNode(web01);
+        MainWindow &window = r.startOnNode(file, "connect 'a'\r\nwait '$'");
+        TreeNode *web01 = window.shell().tree().top()->child(0);
         QsciScintilla *editor = window.macroEditor();
         editor->setCursorPosition(1, 8);
         QTest::keyClick(editor, Qt::Key_Return);

@@ -70,6 +70,19 @@ struct EditorRig {
         return w;
     }
 
+    // The window with the data files beside the program, on a node, shown
+    // and active.
+    MainWindow &shownOnANode()
+    {
+        installDataFiles();
+        MainWindow &w = startOnANode();
+        support().loadDataFiles();
+        w.show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+
     MacroEditorSupport &support() { return window->macroEditorSupport(); }
     QsciScintilla &editor() { return *window->macroEditor(); }
 
@@ -339,12 +352,8 @@ private slots:
     void completionListShowsFourRows()
     {
         EditorRig r;
-        r.installDataFiles();
-        MainWindow &window = r.startOnANode();
-        r.support().loadDataFiles();
-        window.show();
+        MainWindow &window = r.shownOnANode();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
         QsciScintilla &macro = r.editor();
         macro.setFocus();
         QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
@@ -404,12 +413,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(int, context);
         EditorRig r;
-        r.installDataFiles();
-        MainWindow &window = r.startOnANode();
-        r.support().loadDataFiles();
-        window.show();
+        MainWindow &window = r.shownOnANode();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
         QsciScintilla &macro = r.editor();
         macro.setText(text);
         if (caret < 0)

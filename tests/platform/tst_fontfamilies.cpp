@@ -64,16 +64,10 @@ private slots:
 
     void everyFamilyFontconfigListsIsInstalled()
     {
-        QProcess fcList;
-        fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
-        if (!fcList.waitForStarted())
+        const std::optional<QStringList> listed = testsupport::fontconfigFamilies(QProcessEnvironment::systemEnvironment());
+        if (!listed)
             QSKIP("fc-list is not installed");
-        QVERIFY(fcList.waitForFinished());
-        QStringList names;
-        for (const QByteArray &line : fcList.readAllStandardOutput().split('\n'))
-            for (const QByteArray &name : line.split(','))
-                if (!name.trimmed().isEmpty())
-                    names << QString::fromUtf8(name.trimmed());
+        const QStringList &names = *listed;
         QVERIFY(names.contains(QStringLiteral("DejaVu Serif")));
         for (const QString &name : names)
             QVERIFY2(isInstalledFontFamily(name), qPrintable(name));

@@ -10,13 +10,34 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <optional>
+
 namespace vantor::testsupport {
 
 inline constexpr const char *kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
+
+// Every family name "fc-list : family" prints (each of a face's names) once,
+// with env's fontconfig setup; nullopt when fc-list cannot run.
+inline std::optional<QStringList> fontconfigFamilies(const QProcessEnvironment &env)
+{
+    QProcess fcList;
+    fcList.setProcessEnvironment(env);
+    fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+    if (!fcList.waitForStarted() || !fcList.waitForFinished())
+        return std::nullopt;
+    QStringList names;
+    for (const QByteArray &line : fcList.readAllStandardOutput().split('\n'))
+        for (const QByteArray &name : line.split(','))
+            if (!name.trimmed().isEmpty() && !names.contains(QString::fromUtf8(name.trimmed())))
+                names << QString::fromUtf8(name.trimmed());
+    return names;
+}
 
 class TwoFoundryFonts
 {

@@ -464,19 +464,12 @@ private slots:
                 QSKIP("the DejaVu fonts are not installed (fonts-dejavu-core)");
             m_extraEnv.insert(QStringLiteral("FONTCONFIG_FILE"), fonts.configFile());
         }
-        QProcess fcList;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(m_extraEnv);
-        fcList.setProcessEnvironment(env);
-        fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
-        if (!fcList.waitForStarted())
+        const std::optional<QStringList> listed = fontconfigFamilies(env);
+        if (!listed)
             QSKIP("fc-list is not installed");
-        QVERIFY(fcList.waitForFinished());
-        QStringList names;
-        for (const QByteArray &line : fcList.readAllStandardOutput().split('\n'))
-            for (const QByteArray &name : line.split(','))
-                if (!name.trimmed().isEmpty() && !names.contains(QString::fromUtf8(name.trimmed())))
-                    names << QString::fromUtf8(name.trimmed());
+        const QStringList &names = *listed;
         QVERIFY(!names.isEmpty());
         for (const QString &name : names) {
             const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("Font2Name"), name}));
