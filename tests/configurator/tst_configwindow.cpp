@@ -308,10 +308,7 @@ private slots:
     void openingSizeShowsToolbarsAndPanes()
     {
         WindowRig r;
-        const QString file = r.rig.path("lab.vxf");
-        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
-        r.rig.settings.writeString("LastVXFFile", file.toStdString());
-        MainWindow &window = r.start();
+        MainWindow &window = r.startOnNode(r.rig.path("lab.vxf"), "connect 'a'");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.width() >= 700 && window.height() >= 440);
@@ -329,11 +326,6 @@ private slots:
         auto *splitter = window.findChild<QSplitter *>(QStringLiteral("Splitter"));
         QVERIFY(splitter);
         QCOMPARE(splitter->sizes().at(0), 200);
-        ConfigurationShell &shell = window.shell();
-        TreeNode *web01 = shell.tree().top()->child(0);
-        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
-                                                         QItemSelectionModel::ClearAndSelect);
-        window.showFocusedNode(web01);
         for (int page = 0; page < 4; ++page) {
             window.pages()->setCurrentIndex(page);
             QApplication::processEvents();
