@@ -16,8 +16,10 @@
 // (the undo when the paste is timed, and the other way round) would
 // otherwise stretch the run to many minutes.
 #include "configurator/ConnectionTreeView.h"
+#include "configurator/ImportExportCommands.h"
 #include "configurator/TreeEditor.h"
 #include "core/NodeTree.h"
+#include "core/TreeFile.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/QtDialogService.h"
 #include "gui/TreeUndoCommands.h"
@@ -220,6 +222,88 @@ BENCHMARK(BM_EditorCopyPaste10k)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_EditorUndoPaste10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_EditorCopyPaste10k_View)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_EditorUndoPaste10k_View)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Many siblings at once: a tree of N first-level nodes and an empty one. All
+// N are selected and copied, and pasted into the empty node (N siblings under
+// one parent), or a tree file of the same N is imported: read as "Import
+// connection ..." reads it, its N connections become first-level nodes beside
+// them (every name clashes, so every one is renamed). Only the paste or import is timed; undo and clearing are not.
+// With a ConnectionTreeView showing the tree (top node expanded), as the
+// window has it. The time per node must not grow with N.
+struct SiblingsFixture {
+    NodeTree tree;
+    TreeNode *target = nullptr;
+
+    explicit SiblingsFixture(int count)
+    {
+        std::mt19937 rng(3);
+        for (int i = 0; i < count; ++i) {
+            NodeRecord r = randomRecord(rng);
+            r.name = "host" + std::to_string(i);
+            tree.addChild(tree.top(), std::move(r));
+        }
+        NodeRecord r = randomRecord(rng);
+        r.name = "target";
+        target = tree.addChild(tree.top(), std::move(r));
+    }
+};
+
+void siblings(benchmark::State &state, bool import)
+{
+    const int count = static_cast<int>(state.range(0));
+    SiblingsFixture f(count);
+    NodeTreeModel model(&f.tree, QStringLiteral("PC"));
+    QUndoStack stack;
+    QtDialogService dialogs;
+    TreeEditor editor(model, stack, dialogs);
+    editor.treeLoaded();
+    ConnectionTreeView view(editor);
+    editor.setExpanded(f.tree.top(), true);
+    view.resize(400, 800);
+    view.show();
+    QApplication::processEvents();
+    const QModelIndex top = model.index(f.tree.top());
+    editor.focusNode(f.tree.top()->child(0));
+    editor.selectionModel()->select(
+        QItemSelection(model.index(0, 0, top), model.index(count - 1, 0, top)), QItemSelectionModel::ClearAndSelect);
+    editor.copy();
+    // The file an import reads: the same N connections.
+    std::string file;
+    {
+        NodeTree copy;
+        for (int i = 0; i < count; ++i)
+            copy.insert(copy.top(), NodeTree::cloneSubtree(f.tree.top()->child(static_cast<std::size_t>(i))));
+        writeTreeFile(copy, file);
+    }
+    const std::size_t before = f.tree.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.focusNode(f.target);
+        state.ResumeTiming();
+        if (import) {
+            TreeLoadResult read;
+            editor.addImported(ImportExportCommands::readConnections(file, read));
+        } else {
+            editor.paste();
+        }
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (f.tree.size() != before + static_cast<std::size_t>(count))
+            state.SkipWithError("the nodes did not arrive");
+        stack.undo();
+        stack.clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["s_per_node"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PasteSiblings(benchmark::State &state) { siblings(state, false); }
+void BM_ImportSiblings(benchmark::State &state) { siblings(state, true); }
+BENCHMARK(BM_PasteSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, true); }
 void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }

@@ -92,7 +92,7 @@ QString AboutWindow::developmentHistory()
     return QStringLiteral(
         "Development history (most recent first)\n"
         "\n"
-        "Version 1.0\n"
+        "Version 2.0\n"
         "- Printing of macros with file and node headers, optionally with the macros of the parent "
         "nodes; a print preview with page buttons and zoom.\n"
         "- Search and replace in the macro editor, with history, options and a confirmation beside each "

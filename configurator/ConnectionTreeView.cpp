@@ -230,7 +230,9 @@ bool ConnectionTreeView::beginEdit()
     line->setFont(font());
     m_d->editStartText = fromWindows1252(node->name());
     line->setText(m_d->editStartText);
-    line->selectAll();
+    // All selected with the caret at the start, so that a name wider than
+    // the editor shows its beginning.
+    line->setSelection(static_cast<int>(m_d->editStartText.size()), -static_cast<int>(m_d->editStartText.size()));
     QRect rect = visualRect(index);
     rect.setRight(std::max(rect.right(), viewport()->width() - 1));
     line->setGeometry(rect);

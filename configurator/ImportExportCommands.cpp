@@ -83,6 +83,19 @@ QString ImportExportCommands::cannotOpenFileMessage(const QString &path, int err
     return QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
+std::vector<std::unique_ptr<TreeNode>> ImportExportCommands::readConnections(std::string_view bytes,
+                                                                             TreeLoadResult &result)
+{
+    // The file is read into a tree of its own; its first-level connections
+    // then join the open tree as one undoable step.
+    NodeTree imported;
+    TreeLoadOptions options;
+    options.import = true;
+    options.selectedNodeIndex = -1;
+    result = loadTreeFile(bytes, imported, options);
+    return imported.takeRange(imported.top(), 0, imported.top()->childCount());
+}
+
 bool ImportExportCommands::importConnections()
 {
     DialogService &dialogs = m_shell.services().dialogs;
@@ -109,13 +122,8 @@ bool ImportExportCommands::importConnections()
         dialogs.fileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     }
-    // The file is read into a tree of its own; its first-level connections
-    // then join the open tree as one undoable step.
-    NodeTree imported;
-    TreeLoadOptions options;
-    options.import = true;
-    options.selectedNodeIndex = -1;
-    const TreeLoadResult result = loadTreeFile(read.bytes, imported, options);
+    TreeLoadResult result;
+    std::vector<std::unique_ptr<TreeNode>> subtrees = readConnections(read.bytes, result);
     const auto readFailed = [&result](const std::string &n) {
         return configuratorReadFailedMessage(result.read.status, n);
     };
@@ -123,9 +131,6 @@ bool ImportExportCommands::importConnections()
         dialogs.fileMessage(withFileName(readFailed, name));
         return false;
     }
-    std::vector<std::unique_ptr<TreeNode>> subtrees;
-    while (imported.top()->hasChildren())
-        subtrees.push_back(imported.take(imported.top()->child(0)));
     const bool added = !subtrees.empty();
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     // Nodes read before a damaged part stay, as with an open.

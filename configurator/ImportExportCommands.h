@@ -8,12 +8,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vantor {
 
 class ConfigurationShell;
 class MacroEditorAccess;
+class TreeNode;
+struct TreeLoadResult;
 
 // The File menu's transfers: "Import connection ..." (the connections of
 // another tree file join the open tree), "Export connection ..." (the
@@ -43,6 +48,9 @@ public:
     static constexpr const char *kUnsupportedFormatMessage = "Cannot import the file. Unsupported file format.";
     // The standard error text of a file that cannot be read.
     static QString cannotOpenFileMessage(const QString &path, int error);
+    // The first-level connections of a tree file's bytes, each with its
+    // subtree, as an import adds them; result tells how the reading went.
+    static std::vector<std::unique_ptr<TreeNode>> readConnections(std::string_view bytes, TreeLoadResult &result);
 
 public slots:
     // Each returns whether it changed anything.

@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QToolTip>
@@ -436,9 +437,8 @@ void MacroEditorSupport::showCompletion()
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1L);
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0L);
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXHEIGHT, static_cast<long>(TtlCompletionList::kVisibleLines));
-    const QFontMetrics metrics(editorFont());
-    const int widthChars = std::max(10, m_shell.settings().SCPWidth / std::max(1, metrics.averageCharWidth()));
-    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXWIDTH, static_cast<long>(widthChars));
+    // No limit: the list takes the width of its widest entry.
+    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXWIDTH, 0L);
     const QByteArray fillUps(TtlCompletionList::kEndOfTokenCharacters.data(),
                              static_cast<qsizetype>(TtlCompletionList::kEndOfTokenCharacters.size()));
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETFILLUPS, uintptr_t(0), fillUps.constData());
@@ -450,6 +450,23 @@ void MacroEditorSupport::showCompletion()
     }
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, static_cast<uintptr_t>(editorBytes(e, prefix).size()),
                     list.constData());
+    fitCompletionList();
+}
+
+void MacroEditorSupport::fitCompletionList()
+{
+    // The list is as wide as its widest entry (at least the stored width), so
+    // it needs no horizontal scroll bar, which would hide one of the four rows.
+    for (QListWidget *list : m_macro.findChildren<QListWidget *>()) {
+        if (!list->isVisible())
+            continue;
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = list->width() - list->viewport()->width();
+        const int widest = list->sizeHintForColumn(0) + frame;
+        const int rows = std::min<int>(list->count(), TtlCompletionList::kVisibleLines);
+        const int height = list->sizeHintForRow(0) * rows + list->height() - list->viewport()->height();
+        list->resize(std::max({list->width(), widest, m_shell.settings().SCPWidth}), std::max(list->height(), height));
+    }
 }
 
 void MacroEditorSupport::onCharacterAdded(int character)

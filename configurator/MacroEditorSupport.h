@@ -122,6 +122,8 @@ protected:
 
 private:
     void attach();
+    // Sizes the open completion list to its widest entry and four rows.
+    void fitCompletionList();
     void configureMacroEditor();
     void configurePopupEditor();
     void updateGutterWidth();

@@ -5,6 +5,7 @@
 #include "configurator/EditorText.h"
 
 #include "configurator/AssembledMacroView.h"
+#include "configurator/CommandIcons.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MacroEditorSupport.h"
@@ -360,34 +361,15 @@ void MainWindow::buildToolBars()
         {"mnUndo", "mnCut", "mnCopy", "mnPaste", "tbWordWrap", "tbSpecialChars"},
         {"mnRunToCursor", "mnRun", "mnRunBranchToCursor", "mnRunBranch", "mnRunAllSelected", "mnApply"},
     };
-    // Every button shows a picture; the Apply button also its caption.
-    QStyle *st = style();
-    const std::pair<const char *, QStyle::StandardPixmap> icons[] = {
-        {"mnNew", QStyle::SP_FileIcon},
-        {"mnOpen", QStyle::SP_DialogOpenButton},
-        {"mnSave", QStyle::SP_DialogSaveButton},
-        {"mnSaveAs", QStyle::SP_DriveFDIcon},
-        {"mnPrint", QStyle::SP_FileDialogDetailedView},
-        {"mnPrintPreview", QStyle::SP_FileDialogContentsView},
-        {"mnAddChild", QStyle::SP_FileDialogNewFolder},
-        {"mnAddSibling", QStyle::SP_FileDialogListView},
-        {"mnDelete", QStyle::SP_TrashIcon},
-        {"mnMoveUp", QStyle::SP_ArrowUp},
-        {"mnMoveDown", QStyle::SP_ArrowDown},
-        {"mnUndo", QStyle::SP_ArrowBack},
-        {"mnCut", QStyle::SP_DialogDiscardButton},
-        {"mnCopy", QStyle::SP_FileLinkIcon},
-        {"mnPaste", QStyle::SP_DialogApplyButton},
-        {"tbWordWrap", QStyle::SP_BrowserReload},
-        {"tbSpecialChars", QStyle::SP_FileDialogInfoView},
-        {"mnRunToCursor", QStyle::SP_MediaSeekForward},
-        {"mnRun", QStyle::SP_MediaPlay},
-        {"mnRunBranchToCursor", QStyle::SP_MediaSkipForward},
-        {"mnRunBranch", QStyle::SP_CommandLink},
-        {"mnRunAllSelected", QStyle::SP_ComputerIcon},
-    };
-    for (const auto &[name, pixmap] : icons)
-        m_actions.value(QString::fromLatin1(name))->setIcon(st->standardIcon(pixmap));
+    // Every button shows a picture (the desktop theme's, else our own); the
+    // Apply button only its caption.
+    for (const QStringList &bar : items) {
+        for (const QString &name : bar) {
+            const QIcon icon = commandIcon(name);
+            if (!icon.isNull())
+                m_actions.value(name)->setIcon(icon);
+        }
+    }
     for (int i = 0; i < 4; ++i) {
         auto *bar = new QToolBar(QString::fromLatin1(kToolBarTitles[i]), this);
         bar->setObjectName(QString::fromLatin1(kToolBarNames[i]));
@@ -403,12 +385,12 @@ void MainWindow::buildToolBars()
                 item->setChecked(!bar->isHidden());
         });
     }
-    // The Apply button shows its caption.
+    // The Apply button shows its caption; the menu item keeps "Apply changes".
+    // The toolbar takes the action's icon text at every change of the action.
     QAction *apply = m_actions.value(QStringLiteral("mnApply"));
-    if (auto *button = qobject_cast<QToolButton *>(m_toolBars[3]->widgetForAction(apply))) {
+    apply->setIconText(QStringLiteral("Apply"));
+    if (auto *button = qobject_cast<QToolButton *>(m_toolBars[3]->widgetForAction(apply)))
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setText(QStringLiteral("Apply"));
-    }
 }
 
 void MainWindow::buildCentre()
@@ -436,6 +418,8 @@ void MainWindow::buildCentre()
 
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_rightPanel);
+    // The tree keeps its width when the window is resized.
+    m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kInitialTreeWidth, kInitialWidth - kInitialTreeWidth});
 
@@ -650,6 +634,26 @@ void MainWindow::buildWarningPanel()
     static_cast<QVBoxLayout *>(centralWidget()->layout())->addWidget(m_warningPanel);
 }
 
+namespace {
+
+// The longest text a panel shows.
+const char *const kPanelSamples[MainWindow::kStatusPanels] = {
+    " Node last updated on Wednesday, 30-Sep-2026 at 23:59:59", "Ln. 99999, Col. 9999", "Modified", "OVR", "NUM",
+    "CAPS", "SCROLL", "",
+};
+
+} // namespace
+
+int MainWindow::panelWidth(const QLabel &label, int index)
+{
+    // The designed width, or what the longest text needs in the label's font
+    // (a desktop font is wider than the small font the widths were made for).
+    const int frame = 2 * label.frameWidth() + 2 * label.margin() + 8;
+    const int text = label.fontMetrics().horizontalAdvance(QString::fromLatin1(kPanelSamples[index]));
+    const int designed = kPanels[static_cast<std::size_t>(index)].width;
+    return kPanelSamples[index][0] ? std::max(designed, text + frame) : designed;
+}
+
 void MainWindow::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
@@ -660,8 +664,8 @@ void MainWindow::buildStatusBar()
         // The panels show node and file names: never markup.
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(kPanels[static_cast<std::size_t>(i)].alignment);
-        label->setMinimumWidth(kPanels[static_cast<std::size_t>(i)].width);
         label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(panelWidth(*label, i));
         bar->addWidget(label, i == 6 ? 1 : 0);
         m_panels[static_cast<std::size_t>(i)] = label;
     }
@@ -1025,6 +1029,11 @@ QsciScintilla *MainWindow::popupEditor() const { return m_panel->popupEditor(); 
 FocusTarget MainWindow::focusTarget() const
 {
     QWidget *w = QApplication::focusWidget();
+    // While no window of the program is active (the desktop did not activate
+    // it at start, say), the window's own focus child is what gets the keys
+    // once it is: the tree after every show.
+    if (!w && !QApplication::activeWindow())
+        w = focusWidget();
     if (!w || w->window() != this)
         return FocusTarget::None;
     if (m_treeView->isEditingName() && w == m_treeView->nameEditor())
@@ -1162,11 +1171,57 @@ void MainWindow::restorePlacement()
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+QSize MainWindow::initialSize() const
+{
+    // Every toolbar shows its buttons in its row (no overflow arrow) ...
+    int toolbarWidth = 0;
+    int rowWidth = 0;
+    for (QToolBar *bar : m_toolBars) {
+        if (!bar || bar->isHidden())
+            continue;
+        if (toolBarBreak(bar))
+            rowWidth = 0;
+        rowWidth += bar->sizeHint().width();
+        toolbarWidth = std::max(toolbarWidth, rowWidth);
+    }
+    const QMargins frame = contentsMargins();
+    toolbarWidth += frame.left() + frame.right() + 4;
+    // ... and both panes fit: the tree at its initial width beside the pages
+    // with every field of every page.
+    // (The pages are hidden while the top node is shown: their hint counts.)
+    const QSize pagesHint = m_panel->pages()->sizeHint();
+    const QSize optionsHint = m_panel->optionsPanel()->sizeHint();
+    const int rightWidth = std::max({pagesHint.width(), optionsHint.width(), m_rightPanel->minimumSizeHint().width()});
+    const int rightHeight = pagesHint.height() + optionsHint.height();
+    const int panes = kInitialTreeWidth + kSplitterWidth + rightWidth + frame.left() + frame.right();
+    const QSize least = minimumSizeHint();
+    const int height = least.height() + std::max(0, rightHeight - m_rightPanel->minimumSizeHint().height());
+    return {std::max({kInitialWidth, toolbarWidth, panes, least.width()}), std::max(kInitialHeight, height)};
+}
+
+void MainWindow::fitInitialSize()
+{
+    QSize size = initialSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size());
+        resize(size);
+        move(available.center() - rect().center());
+    } else {
+        resize(size);
+    }
+    m_splitter->setSizes({kInitialTreeWidth, std::max(0, size.width() - kInitialTreeWidth - kSplitterWidth)});
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_placementRestored) {
         m_placementRestored = true;
+        // The designed 700 x 440 suits small fonts; with the desktop's font
+        // the window opens as large as its toolbars and panes need. A stored
+        // placement then wins.
+        fitInitialSize();
         restorePlacement();
         refreshLockKeys();
     }

@@ -111,6 +111,10 @@ public:
     // After the shell started: applies the loaded settings (toolbars, docks,
     // editor toggles) and the end-of-support warning.
     void applySettings();
+    // The size the window opens at without a stored placement: at least the
+    // designed 700 x 440, and enough for every visible toolbar in its row and
+    // for both panes with the desktop's font.
+    QSize initialSize() const;
     // The toolbars' rows, places and visibility into values.
     void collectSettings(Settings &values) const;
     // Reads the lock keys; the status bar calls it on lock key releases.
@@ -161,6 +165,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void fitInitialSize();
+    // Minimum width of status panel index (0 to 7) in label's font.
+    static int panelWidth(const QLabel &label, int index);
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

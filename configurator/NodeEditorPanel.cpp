@@ -130,6 +130,9 @@ void NodeEditorPanel::buildPages()
     // Tabs in the popup text become spaces: it is shown in a message box.
     m_popupEditor->setTabIndents(false);
     for (QsciScintilla *editor : {m_macroEditor, m_popupEditor}) {
+        // Typed and pasted line breaks are CR LF, as the tree file holds them.
+        editor->setEolMode(QsciScintilla::EolWindows);
+        editor->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
         connect(editor, &QsciScintilla::textChanged, this, &NodeEditorPanel::editorEdited);
         connect(editor, &QsciScintilla::cursorPositionChanged, this, [this] {
             if (!m_filling)

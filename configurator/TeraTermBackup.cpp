@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -152,6 +153,10 @@ QString TeraTermBackup::writeDatedCopy(const QString &path, const std::string &b
         fileError("create", copy, written.error);
         return {};
     }
+    // The copy is readable by whom the user's file is, no more and no less.
+    const QFileDevice::Permissions original = QFile::permissions(path);
+    if (original != QFileDevice::Permissions())
+        QFile::setPermissions(copy, original);
     return copy;
 }
 

@@ -105,18 +105,18 @@ RowPath pathOf(const TreeNode *node)
     return NodeTree::rowPath(node);
 }
 
-// The nodes of the list that do not lie below another listed node.
+// The nodes of the list that do not lie below another listed node, each
+// once, in the list's order. Linear in the list (times the depth).
 std::vector<TreeNode *> outermost(const std::vector<TreeNode *> &nodes)
 {
+    const std::unordered_set<const TreeNode *> listed(nodes.begin(), nodes.end());
+    std::unordered_set<const TreeNode *> taken;
     std::vector<TreeNode *> result;
     for (TreeNode *n : nodes) {
         bool below = false;
-        for (TreeNode *other : nodes)
-            if (other != n && other->contains(n)) {
-                below = true;
-                break;
-            }
-        if (!below && std::find(result.begin(), result.end(), n) == result.end())
+        for (const TreeNode *p = n ? n->parent() : nullptr; p && !below; p = p->parent())
+            below = listed.count(p) != 0;
+        if (!below && taken.insert(n).second)
             result.push_back(n);
     }
     return result;
@@ -165,9 +165,19 @@ public:
     bool closing() const { return guard && guard->isClosing(); }
     bool pending() const { return guard && guard->hasPendingEdit(); }
 
-    void forget(const TreeNode *subtreeRoot)
+    // Forgets every node of the subtrees in rows first to last of parent,
+    // in one pass over what is remembered (a removal of many siblings).
+    void forget(const TreeNode *parent, int first, int last)
     {
-        auto inside = [subtreeRoot](const TreeNode *n) { return n && subtreeRoot->contains(n); };
+        auto inside = [parent, first, last](const TreeNode *n) {
+            for (; n; n = n->parent()) {
+                if (n->parent() == parent) {
+                    const auto row = static_cast<long long>(n->row());
+                    return row >= first && row <= last;
+                }
+            }
+            return false;
+        };
         std::erase_if(expanded, inside);
         std::erase_if(marked, inside);
         std::erase_if(cutNodes, inside);
@@ -191,9 +201,8 @@ public:
 
     void aboutToRemove(const TreeNode *parent, int first, int last) override
     {
-        for (int r = first; r <= last; ++r)
-            if (static_cast<std::size_t>(r) < parent->childCount())
-                forget(parent->child(static_cast<std::size_t>(r)));
+        if (parent && first <= last)
+            forget(parent, first, last);
     }
     void aboutToReset() override { forgetAll(); }
     void treeDestroyed() override
@@ -877,9 +886,7 @@ std::vector<std::unique_ptr<TreeNode>> TreeEditor::subtreesFrom(const QMimeData 
         });
     if (!read.ok() || read.records != read.count || !complete)
         return result;
-    while (!scratch.empty())
-        result.push_back(scratch.take(scratch.top()->child(0)));
-    return result;
+    return scratch.takeRange(scratch.top(), 0, scratch.top()->childCount());
 }
 
 bool TreeEditor::canDrop(const std::vector<TreeNode *> &dragged, TreeNode *target, DropPosition position) const

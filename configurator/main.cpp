@@ -152,6 +152,8 @@ int main(int argc, char *argv[])
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();
+    // Started from the tray menu: the window takes the keyboard at once.
+    window.activateWindow();
     shell.requestRefresh();
     if (lcWindow().isDebugEnabled()) {
         QTimer::singleShot(0, &window, [&window] {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <deque>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -326,6 +328,79 @@ std::string makeCopyName(const TreeNode *node)
     return copyCandidate(name, n);
 }
 
+namespace {
+
+// Counts of names in one open-addressed table: no allocation per name, so a
+// sibling group of any size costs time in proportion to its size. Keys point
+// into text that outlives the table.
+class NameTally
+{
+public:
+    explicit NameTally(std::size_t expected)
+    {
+        std::size_t capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, kEmpty);
+        m_keys.reserve(expected);
+        m_counts.reserve(expected);
+    }
+
+    // The count of name, made 0 when it is new.
+    int &operator[](std::string_view name)
+    {
+        std::size_t slot = find(name);
+        if (m_slots[slot] == kEmpty) {
+            if ((m_keys.size() + 1) * 2 > m_slots.size()) {
+                grow();
+                slot = find(name);
+            }
+            m_slots[slot] = static_cast<std::uint32_t>(m_keys.size());
+            m_keys.push_back(name);
+            m_counts.push_back(0);
+        }
+        return m_counts[m_slots[slot]];
+    }
+
+    bool taken(std::string_view name) const
+    {
+        const std::uint32_t at = m_slots[find(name)];
+        return at != kEmpty && m_counts[at] > 0;
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+
+    std::size_t find(std::string_view name) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = std::hash<std::string_view>{}(name) & mask;
+        while (m_slots[slot] != kEmpty && m_keys[m_slots[slot]] != name)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, kEmpty);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::uint32_t i = 0; i < m_keys.size(); ++i) {
+            std::size_t slot = std::hash<std::string_view>{}(m_keys[i]) & mask;
+            while (m_slots[slot] != kEmpty)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = i;
+        }
+    }
+
+    std::vector<std::uint32_t> m_slots;
+    std::vector<std::string_view> m_keys;
+    // A deque would do for references; counts are read through m_slots, and
+    // callers hold a reference only until the next insert.
+    std::vector<int> m_counts;
+};
+
+} // namespace
+
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
 {
     std::vector<NodeRename> renames;
@@ -338,24 +413,30 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
     while (!pending.empty()) {
         const TreeNode *p = pending.back();
         pending.pop_back();
-        NameCounts counts;
+        // Keys point into the children's names and into the copy names
+        // made here (a deque never moves what it holds): no name is copied
+        // to be counted.
+        NameTally counts(p->childCount() * 2 + 16); // room for a copy name each
         for (const auto &c : p->children())
             ++counts[c->record().name];
+        std::deque<std::string> made;
         // Copy names once taken stay taken within the group (a child gives up
         // its name only when another keeps it), so the search for a name's
         // next copy number can resume where the last one ended.
-        std::unordered_map<std::string, int> nextCopy;
+        NameTally nextCopy(16);
         for (std::size_t i = p->childCount(); i-- > 0;) {
             TreeNode *child = p->child(i);
             const std::string &name = child->record().name;
             --counts[name];
-            if (!isSeparatorName(name) && isTaken(counts, name)) {
+            if (!isSeparatorName(name) && counts.taken(name)) {
                 int &n = nextCopy[name];
                 n = std::max(n, 1);
-                while (isTaken(counts, copyCandidate(name, n)))
-                    ++n;
-                renames.push_back({child, copyCandidate(name, n)});
-                ++counts[renames.back().name];
+                std::string candidate = copyCandidate(name, n);
+                while (counts.taken(candidate))
+                    candidate = copyCandidate(name, ++n);
+                made.push_back(std::move(candidate));
+                ++counts[made.back()];
+                renames.push_back({child, made.back()});
             } else {
                 ++counts[name];
             }

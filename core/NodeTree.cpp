@@ -147,6 +147,33 @@ std::unique_ptr<TreeNode> NodeTree::take(TreeNode *node)
     return owned;
 }
 
+std::vector<std::unique_ptr<TreeNode>> NodeTree::takeRange(TreeNode *parent, std::size_t first, std::size_t count)
+{
+    std::vector<std::unique_ptr<TreeNode>> taken;
+    if (!parent || first >= parent->m_children.size() || count == 0)
+        return taken;
+    auto &siblings = parent->m_children;
+    count = std::min(count, siblings.size() - first);
+    const bool notify = notifying();
+    ChangeScope scope(*this, notify);
+    const int from = static_cast<int>(first);
+    const int to = static_cast<int>(first + count - 1);
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->aboutToRemove(parent, from, to); });
+    const auto begin = siblings.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = begin + static_cast<std::ptrdiff_t>(count);
+    taken.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
+    siblings.erase(begin, end);
+    renumber(parent, first);
+    for (auto &node : taken) {
+        node->m_parent = nullptr;
+        node->m_row = 0;
+    }
+    if (notify)
+        tell([&](NodeTreeListener *l) { l->removed(parent, from, to); });
+    return taken;
+}
+
 TreeNode *NodeTree::insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, int pos)
 {
     if (!parent || !subtree || subtree->m_parent)

@@ -112,6 +112,9 @@ public:
     // Removes node (and its subtree) from the tree and hands it to the
     // caller; nullptr for the top node or a node of no tree.
     std::unique_ptr<TreeNode> take(TreeNode *node);
+    // Removes count consecutive children of parent from row first on (fewer
+    // when the parent has fewer) with one notice, in row order.
+    std::vector<std::unique_ptr<TreeNode>> takeRange(TreeNode *parent, std::size_t first, std::size_t count);
     // Inserts a subtree (taken from a tree, or a copy) under parent at pos
     // (-1 or past the end: last); levels of the whole subtree are recomputed.
     TreeNode *insert(TreeNode *parent, std::unique_ptr<TreeNode> subtree, int pos = -1);

@@ -199,11 +199,18 @@ std::array<std::string, 2> tempFilePatterns(RunnerProgram program)
 
 bool isTempFileName(RunnerProgram program, std::string_view fileName)
 {
-    for (const std::string &pattern : tempFilePatterns(program)) {
-        if (wildcardMatch(pattern, fileName))
-            return true;
-    }
-    return false;
+    const auto matches = [fileName](RunnerProgram owner) {
+        for (const std::string &pattern : tempFilePatterns(owner)) {
+            if (wildcardMatch(pattern, fileName))
+                return true;
+        }
+        return false;
+    };
+    // Each program cleans only its own files: a running configuration
+    // utility may still be handing its files to Tera Term.
+    if (program == RunnerProgram::TrayLauncher && matches(RunnerProgram::Configurator))
+        return false;
+    return matches(program);
 }
 
 RunCounter::RunCounter(RunnerProgram program)

@@ -74,8 +74,9 @@ struct TempFileNames {
 };
 TempFileNames tempFileNamesFor(RunnerProgram program, int n);
 
-// Clean-up patterns of a program (macro pattern, configuration pattern).
-// The tray launcher's patterns also cover the configuration utility's files.
+// Name patterns of a program's temporary files (macro pattern, configuration
+// pattern). The tray launcher's patterns also match the configuration
+// utility's names; isTempFileName keeps them apart.
 std::array<std::string, 2> tempFilePatterns(RunnerProgram program);
 // Whether a bare file name matches one of the program's patterns; letter case
 // is ignored as the Windows file system does.

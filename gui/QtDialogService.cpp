@@ -153,8 +153,13 @@ DialogButton QtDialogService::runMessageBox(const MessageRequest &request, QChec
             box.setEscapeButton(button);
     }
     if (request.nearText) {
-        // The box knows its size once it is laid out for showing.
+        // Placed before it is shown, so that the window manager maps it there
+        // (a dialog moved only after mapping may be put over its parent's
+        // centre, on the text it asks about); moved again once its frame
+        // and final size are known.
         const TextAnchor anchor = *request.nearText;
+        box.adjustSize();
+        box.move(placeNearText(anchor, box.sizeHint().expandedTo(box.size())));
         QTimer::singleShot(0, &box, [&box, anchor] { box.move(placeNearText(anchor, box.frameGeometry().size())); });
     }
     box.exec();

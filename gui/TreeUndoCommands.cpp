@@ -71,13 +71,8 @@ void InsertNodesCommand::undo()
     TreeNode *parent = m_tree.nodeAtRowPath(m_parent);
     if (!parent)
         return;
-    m_held.resize(m_count);
-    // From the last row back, so that each take leaves the earlier rows be.
-    for (std::size_t i = m_count; i-- > 0;) {
-        const std::size_t r = static_cast<std::size_t>(m_row) + i;
-        if (r < parent->childCount())
-            m_held[i] = m_tree.take(parent->child(r));
-    }
+    // The inserted rows go in one piece: one notice however many they are.
+    m_held = m_tree.takeRange(parent, static_cast<std::size_t>(m_row), m_count);
 }
 
 // --- RemoveNodesCommand ------------------------------------------------------

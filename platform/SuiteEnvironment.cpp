@@ -2,15 +2,13 @@
 #include "platform/SuiteEnvironment.h"
 
 #include "platform/CaseInsensitivePath.h"
+#include "platform/FontFamilies.h"
 #include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QGuiApplication>
 
 namespace vantor {
 namespace {
@@ -68,11 +66,7 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     env.fileExists = [](const std::string &path) {
         return !path.empty() && QFileInfo(resolvePathNoCase(pathFromLocalBytes(path))).isFile();
     };
-    env.fontInstalled = [](const std::string &name) {
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            return false;
-        return QFontDatabase::families().contains(fromWindows1252(name));
-    };
+    env.fontInstalled = [](const std::string &name) { return isInstalledFontFamily(fromWindows1252(name)); };
     // Windows programs live in Wine's drive C.
     for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
         env.teraTermCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
@@ -84,8 +78,9 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     env.penwrightCandidates.push_back(existingPath(programFolder + QLatin1String(kPenwrightExe)));
     env.templateCandidate = existingPath(programFolder + QStringLiteral("ttmacro.tpl"));
     env.userName = toWindows1252(system.userName());
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        env.menuFontName = toWindows1252(QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
+    // The desktop's font as the family it resolves to: its stated name may
+    // be no installed family, and the settings window lists installed ones.
+    env.menuFontName = toWindows1252(desktopFontFamily());
     env.ntFamily = true;
     return env;
 }

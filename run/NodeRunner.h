@@ -125,8 +125,8 @@ public:
     // The number the next run will use before the wrap-around rule.
     int nextRunNumber() const { return m_counter.next(); }
 
-    // Deletes the program's temporary files in "Temp_TTL" (the tray
-    // launcher's patterns cover the configuration utility's files too).
+    // Deletes the program's own temporary files in "Temp_TTL" (never those of
+    // the other program, which may still be handing them to Tera Term).
     // Files that cannot be deleted are skipped.
     void cleanTempFiles();
 

@@ -2,12 +2,12 @@
 #include "configurator/settings/GeneralPage.h"
 
 #include "configurator/settings/SettingsLists.h"
+#include "platform/FontFamilies.h"
 #include "platform/ShellIntegration.h"
 #include "platform/Windows1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +35,7 @@ GeneralPage::GeneralPage(const SettingsPageContext &context, QWidget *parent)
     auto *grid = new QGridLayout(group);
     m_fontName = new QComboBox(group);
     m_fontName->setObjectName(QStringLiteral("cbFontName"));
-    m_fontName->addItems(QFontDatabase::families());
+    m_fontName->addItems(installedFontFamilies());
     m_fontSize = new QComboBox(group);
     m_fontSize->setObjectName(QStringLiteral("cbFontSize"));
     m_fontSize->addItems(menuFontSizeEntries());
@@ -83,10 +83,14 @@ void GeneralPage::load(const Settings &settings)
     m_wasAssociated = context().shellIntegration.isAssociated();
     m_associate->setChecked(m_wasAssociated);
     m_hideIcons->setChecked(settings.HideIcons);
-    const int name = static_cast<int>(m_fontName->findText(fromWindows1252(settings.Font2Name)));
-    const int fallback = static_cast<int>(m_fontName->findText(context().menuFontName));
-    m_fontName->setCurrentIndex(name >= 0 ? name : std::max(0, fallback));
+    // A stored family that is not installed shows the desktop's font, which
+    // the menus then use.
+    const int name = static_cast<int>(m_fontName->findText(fromWindows1252(settings.Font2Name), Qt::MatchExactly));
+    const int fallback = static_cast<int>(m_fontName->findText(context().menuFontName, Qt::MatchExactly));
+    m_fontName->setCurrentIndex(name >= 0 ? name : fallback);
     m_fontSize->setCurrentIndex(menuFontSizeIndex(settings.Font2Size100));
+    m_loadedName = m_fontName->currentIndex();
+    m_loadedSize = m_fontSize->currentIndex();
     m_bold->setChecked(settings.Font2Bold);
     m_italic->setChecked(settings.Font2Italic);
     updateSample();
@@ -103,16 +107,22 @@ void GeneralPage::apply(Settings &settings)
         // What is registered now, whether the change worked or not.
         m_wasAssociated = context().shellIntegration.isAssociated();
     }
-    if (!m_fontName->currentText().isEmpty())
+    // Only what the user chose here is taken: filling the page changes no
+    // stored value.
+    if (m_fontName->currentIndex() != m_loadedName && !m_fontName->currentText().isEmpty())
         settings.Font2Name = toWindows1252(m_fontName->currentText());
-    const int size = std::max(0, m_fontSize->currentIndex());
-    settings.Font2Size100 = kMenuFontPercents[static_cast<std::size_t>(size)];
+    if (m_fontSize->currentIndex() != m_loadedSize && m_fontSize->currentIndex() >= 0)
+        settings.Font2Size100 = kMenuFontPercents[static_cast<std::size_t>(m_fontSize->currentIndex())];
+    m_loadedName = m_fontName->currentIndex();
+    m_loadedSize = m_fontSize->currentIndex();
     settings.Font2Bold = m_bold->isChecked();
     settings.Font2Italic = m_italic->isChecked();
 }
 
 void GeneralPage::resetFont()
 {
+    // Chosen by the user: Apply takes it even where it equals what was shown.
+    m_loadedName = m_loadedSize = -2;
     const int name = static_cast<int>(m_fontName->findText(context().menuFontName));
     if (name >= 0)
         m_fontName->setCurrentIndex(name);

@@ -44,6 +44,10 @@ private:
     QLabel *m_sample = nullptr;
     QPushButton *m_resetFont = nullptr;
     bool m_wasAssociated = false;
+    // What the last load showed: an unchanged list keeps the stored value
+    // (a stored family or size the lists do not hold included).
+    int m_loadedName = -1;
+    int m_loadedSize = -1;
 };
 
 } // namespace vantor

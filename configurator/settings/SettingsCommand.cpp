@@ -6,12 +6,12 @@
 #include "configurator/MainWindow.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "run/NodeRunner.h"
+#include "platform/FontFamilies.h"
 #include "platform/LocalPath.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 namespace vantor {
 
@@ -30,7 +30,7 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
         crypto,
         shell.services().system.userName(),
         shell.services().system.programFolder(),
-        QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
+        desktopFontFamily(),
         cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm.bytes()),
     };
 }

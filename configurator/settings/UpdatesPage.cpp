@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantor {
 
 UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
@@ -59,8 +61,15 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     auto *portLabel = new QLabel(QStringLiteral("Port number"), group);
     auto *userLabel = new QLabel(QStringLiteral("User name"), group);
     auto *passwordLabel = new QLabel(QStringLiteral("Password"), group);
+    // The arrows sit against the field's right edge, together as tall as it.
+    const int arrowHeight = std::max(6, m_port->sizeHint().height() / 2);
+    for (QToolButton *arrow : {m_portUp, m_portDown}) {
+        arrow->setFixedSize(arrowHeight + 4, arrowHeight);
+        arrow->setIconSize(QSize(arrowHeight - 4, arrowHeight - 4));
+    }
     auto *arrows = new QVBoxLayout;
     arrows->setSpacing(0);
+    arrows->setContentsMargins(0, 0, 0, 0);
     arrows->addWidget(m_portUp);
     arrows->addWidget(m_portDown);
     grid->addWidget(new QLabel(QStringLiteral("Proxy type"), group), 0, 0);
@@ -69,6 +78,7 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     grid->addWidget(m_host, 1, 1);
     grid->addWidget(portLabel, 1, 2);
     auto *portBox = new QHBoxLayout;
+    portBox->setSpacing(0);
     portBox->addWidget(m_port);
     portBox->addLayout(arrows);
     grid->addLayout(portBox, 1, 3);

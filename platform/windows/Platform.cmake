@@ -34,6 +34,7 @@ add_library(vantor_platform STATIC
   ConnectionSources.h ConnectionSources.cpp
   FileChangeWatcher.h FileChangeWatcher.cpp
   LoginStore.h LoginStore.cpp
+  FontFamilies.h FontFamilies.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)

@@ -16,11 +16,16 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -41,6 +46,21 @@ struct WindowRig {
         window->shell().start();
         window->applySettings();
         return *window;
+    }
+
+    // Started on a tree file of one node "web01" with macro, shown on the
+    // pages.
+    MainWindow &startOnNode(const QString &file, const char *macro)
+    {
+        [&] { QVERIFY(writeFile(file, treeFileBytes({{1, "web01", macro}}))); }();
+        rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow &w = start();
+        ConfigurationShell &shell = w.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
+                                                         QItemSelectionModel::ClearAndSelect);
+        w.showFocusedNode(web01);
+        return w;
     }
 
     FakeMessageHub hub;
@@ -194,6 +214,145 @@ private slots:
         }
     }
 
+    void toolbarPicturesTellTheCommandsApart()
+    {
+        // No theme: every button shows a picture of its own.
+        const QString themeBefore = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("vantor-no-such-theme"));
+        {
+            WindowRig r;
+            MainWindow &window = r.start();
+            QHash<QByteArray, QString> seen;
+            for (int i = 0; i < 3; ++i) {
+                for (QAction *a : window.toolBar(i)->actions()) {
+                    QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+                    const QImage image = a->icon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+                    const QByteArray key(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+                    QVERIFY2(!seen.contains(key), qPrintable(a->objectName() + " looks like " + seen.value(key)));
+                    seen.insert(key, a->objectName());
+                }
+            }
+            for (QAction *a : window.toolBar(3)->actions()) {
+                if (a->objectName() != QLatin1String("mnApply"))
+                    QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+            }
+        }
+        // A theme that has "edit-cut": Cut takes it, the rest keep ours.
+        QTemporaryDir themes;
+        const QString theme = themes.filePath(QStringLiteral("vantor-test/22x22/actions"));
+        QVERIFY(QDir().mkpath(theme));
+        QVERIFY(writeFile(themes.filePath(QStringLiteral("vantor-test/index.theme")),
+                          "[Icon Theme]\nName=vantor-test\nDirectories=22x22/actions\n\n"
+                          "[22x22/actions]\nSize=22\nType=Fixed\n"));
+        QPixmap cut(22, 22);
+        cut.fill(Qt::red);
+        QVERIFY(cut.save(theme + QStringLiteral("/edit-cut.png")));
+        const QStringList pathsBefore = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("vantor-test"));
+        {
+            WindowRig r;
+            MainWindow &window = r.start();
+            QCOMPARE(window.action("mnCut")->icon().name(), QStringLiteral("edit-cut"));
+            QCOMPARE(window.action("mnPaste")->icon().name(), QString());
+            QVERIFY(!window.action("mnPaste")->icon().isNull());
+        }
+        QIcon::setThemeSearchPaths(pathsBefore);
+        QIcon::setThemeName(themeBefore);
+    }
+
+    void applyButtonShowsItsCaption()
+    {
+        WindowRig r;
+        MainWindow &window = r.start();
+        QAction *apply = window.action("mnApply");
+        auto *button = qobject_cast<QToolButton *>(window.toolBar(3)->widgetForAction(apply));
+        QVERIFY(button);
+        QCOMPARE(apply->text(), QStringLiteral("Apply changes"));
+        // Every change of the action refreshes the button from it.
+        for (bool enabled : {true, false, true}) {
+            apply->setEnabled(enabled);
+            QCOMPARE(button->text(), QStringLiteral("Apply"));
+            QCOMPARE(button->toolTip(), QStringLiteral("Apply changes (F12)"));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        }
+    }
+
+    // Every show gives the tree the keyboard focus, so the tree commands are
+    // there at once, without a click into the tree.
+    void treeCommandsReadyAfterStart_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addRow("new tree") << false;
+        QTest::addRow("last file") << true;
+    }
+    void treeCommandsReadyAfterStart()
+    {
+        QFETCH(bool, withFile);
+        WindowRig r;
+        if (withFile) {
+            const QString file = r.rig.path("lab.vxf");
+            QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}, {1, "db01"}})));
+            r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        }
+        MainWindow &window = r.start();
+        // Shown while another program is active (a desktop may refuse to
+        // activate a window nobody clicked): the tree is the window's focus
+        // all the same, and the commands follow it.
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(nullptr);
+        window.shell().requestRefresh();
+        QCOMPARE(window.focusTarget(), FocusTarget::Tree);
+        QTRY_VERIFY(window.action("mnAddChild")->isEnabled());
+        QVERIFY(window.shell().editor().focusedNode());
+        // Once active, the same.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
+        QVERIFY(window.action("mnAddChild")->isEnabled());
+    }
+
+    // Without a stored placement the window opens as large as its toolbars
+    // and both panes need (never below 700 x 440); the tree keeps its width
+    // when the window grows and when a node fills the pages.
+    void openingSizeShowsToolbarsAndPanes()
+    {
+        WindowRig r;
+        MainWindow &window = r.startOnNode(r.rig.path("lab.vxf"), "connect 'a'");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() >= 700 && window.height() >= 440);
+        const QSize initial = window.initialSize();
+        const QSize screen = window.screen()->availableGeometry().size();
+        QCOMPARE(window.size(), initial.boundedTo(screen));
+        // (The offscreen screen is small; a desktop's is not.)
+        window.resize(initial);
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i) {
+            QToolBar *bar = window.toolBar(i);
+            for (QAction *a : bar->actions())
+                QVERIFY2(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible(), qPrintable(a->objectName()));
+        }
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("Splitter"));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->sizes().at(0), 200);
+        for (int page = 0; page < 4; ++page) {
+            window.pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            QCOMPARE(splitter->sizes().at(0), 200);
+            QVERIFY2(window.pages()->width() >= window.pages()->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(window.pages()->width()).arg(window.pages()->sizeHint().width())));
+        }
+        window.resize(window.width() + 150, window.height() + 50);
+        QApplication::processEvents();
+        QCOMPARE(splitter->sizes().at(0), 200);
+    }
+
     void toolbarSettingsAndTheirMenuItems()
     {
         WindowRig r;
@@ -254,9 +413,17 @@ private slots:
     {
         WindowRig r;
         MainWindow &window = r.start();
+        // The designed widths, wider where the font needs it for the
+        // longest text, so that no text runs into the next panel.
         const int widths[] = {330, 120, 80, 40, 40, 40, 60, 5};
         for (int i = 0; i < MainWindow::kStatusPanels; ++i)
-            QCOMPARE(window.statusPanel(i)->minimumWidth(), widths[i]);
+            QVERIFY(window.statusPanel(i)->minimumWidth() >= widths[i]);
+        QCOMPARE(window.statusPanel(7)->minimumWidth(), 5);
+        const QFontMetrics metrics(window.statusPanel(0)->font());
+        QVERIFY(window.statusPanel(0)->minimumWidth()
+                > metrics.horizontalAdvance(QStringLiteral(" Node last updated on Wednesday, 30-Sep-2026 at 23:59:59")));
+        QVERIFY(window.statusPanel(1)->minimumWidth()
+                > QFontMetrics(window.statusPanel(1)->font()).horizontalAdvance(QStringLiteral("Ln. 99999, Col. 9999")));
         window.shell().setNodeModified(true);
         QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
         window.shell().setNodeModified(false);
@@ -363,14 +530,9 @@ private slots:
     {
         WindowRig r;
         const QString file = r.rig.path("lab.vxf");
-        QVERIFY(writeFile(file, treeFileBytes({{1, "web01", "connect 'a'"}})));
-        r.rig.settings.writeString("LastVXFFile", file.toStdString());
-        MainWindow &window = r.start();
+        MainWindow &window = r.startOnNode(file, "connect 'a'");
         ConfigurationShell &shell = window.shell();
         TreeNode *web01 = shell.tree().top()->child(0);
-        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
-                                                         QItemSelectionModel::ClearAndSelect);
-        window.showFocusedNode(web01);
         QCOMPARE(window.macroEditor()->text(), QStringLiteral("connect 'a'"));
         window.macroEditor()->setText(QStringLiteral("connect 'b'"));
         QVERIFY(shell.isNodeModified());
@@ -387,6 +549,31 @@ private slots:
         QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
                     .ok());
         QCOMPARE(decodeField(stored.at(0).macro), std::string("connect 'b'"));
+    }
+
+    void typedAndPastedLineBreaksAreCrLf()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        MainWindow &window = r.startOnNode(file, "connect 'a'\r\nwait '$'");
+        TreeNode *web01 = window.shell().tree().top()->child(0);
+        QsciScintilla *editor = window.macroEditor();
+        editor->setCursorPosition(1, 8);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("sendln 'x'"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Pasted text of any line break style takes CR LF.
+        QApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
+        editor->paste();
+        window.action("mnApply")->trigger();
+        const std::string expected = "connect 'a'\r\nwait '$'\r\nsendln 'x'\r\na\r\nb\r\nc\r\nd";
+        QCOMPARE(decodeField(web01->record().macro), expected);
+        window.action("mnSave")->trigger();
+        NodeList stored;
+        const QByteArray bytes = slurp(file);
+        QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
+                    .ok());
+        QCOMPARE(decodeField(stored.at(0).macro), expected);
     }
 
     void closingAsksAndSavesThePlacement()

@@ -207,6 +207,9 @@ private slots:
         f.editor.addChild();
         QVERIFY(f.view.isEditingName());
         QCOMPARE(f.view.nameEditor()->text(), "Unnamed connection #1");
+        // All of it selected, and its start in sight however narrow the tree.
+        QCOMPARE(f.view.nameEditor()->selectedText(), "Unnamed connection #1");
+        QCOMPARE(f.view.nameEditor()->cursorPosition(), 0);
         QVERIFY(f.view.isExpanded(f.model.index(f.node("A"))));
         f.view.nameEditor()->setText("Fresh");
         QTest::keyClick(f.view.nameEditor(), Qt::Key_Enter);

@@ -24,6 +24,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vantor;
 using namespace vantor::test;
 using namespace vantor::testsupport;
@@ -700,6 +702,38 @@ private slots:
         QCOMPARE(fileBytes(tt + QStringLiteral("teraterm_15Dec2026_191005.ini")), QByteArray("[A]\r\nk=now\r\n"));
         QVERIFY(QFileInfo(program + QStringLiteral("cygterm.cfg")).isFile());
         QCOMPARE(fileBytes(program + QStringLiteral("cygterm.cfg")), QByteArray());
+    }
+
+    void restoredCopyKeepsTheOriginalsMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("readable by all") << 0644;
+        QTest::addRow("owner only") << 0600;
+        QTest::addRow("group may read") << 0640;
+    }
+
+    void restoredCopyKeepsTheOriginalsMode()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString tt = dir.path() + QLatin1Char('/');
+        const QString ini = tt + QStringLiteral("teraterm.ini");
+        QVERIFY(writeFile(ini, "[A]\r\nk=now\r\n"));
+        QVERIFY(::chmod(QFile::encodeName(ini).constData(), static_cast<mode_t>(mode)) == 0);
+        MemorySettingsStore store;
+        store.putString("IniBackup", encodeField("stamp\r\n[A]k=old\r\n"));
+        ScriptedDialogService dialogs;
+        TeraTermBackup backup({store, dialogs, [&] { return (tt + QStringLiteral("ttermpro.exe")).toStdString(); },
+                               tt, fixedTime});
+        dialogs.answerMessage(B::Yes);
+        QVERIFY(backup.restore());
+        struct stat copy {};
+        QVERIFY(::stat(QFile::encodeName(tt + QStringLiteral("teraterm_15Dec2026_191005.ini")).constData(), &copy)
+                == 0);
+        QCOMPARE(static_cast<int>(copy.st_mode & 07777), mode);
+        struct stat restored {};
+        QVERIFY(::stat(QFile::encodeName(ini).constData(), &restored) == 0);
+        QCOMPARE(static_cast<int>(restored.st_mode & 07777), mode);
     }
 
     // A program folder that cannot take cygterm.cfg (an installation's is

@@ -155,6 +155,16 @@ private slots:
         QVERIFY(about.licenseText()->isReadOnly());
         QVERIFY(about.licenseText()->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
         QVERIFY(about.historyText()->toPlainText().startsWith(QStringLiteral("Development history")));
+        // Its newest entry is the version the programs are built as, which
+        // the About page shows.
+        const QStringList version = QStringLiteral(VANTOR_PROJECT_VERSION).split(QLatin1Char('.'));
+        const OwnVersion built{version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt(), 0};
+        const QRegularExpressionMatch newest =
+            QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+$"), QRegularExpression::MultilineOption)
+                .match(about.historyText()->toPlainText());
+        QVERIFY(newest.hasMatch());
+        QVERIFY2(vantor::versionLine(built).startsWith(newest.captured() + QLatin1Char(' ')),
+                 qPrintable(newest.captured() + " / " + vantor::versionLine(built)));
 
         // The licence link switches tabs; the others open their address.
         about.activateLink(QStringLiteral("#license"));

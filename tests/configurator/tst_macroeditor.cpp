@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vantor;
@@ -67,6 +69,19 @@ struct EditorRig {
         rig.settings.writeString("LastVXFFile", file.toStdString());
         MainWindow &w = start();
         focus({0});
+        return w;
+    }
+
+    // The window with the data files beside the program, on a node, shown
+    // and active.
+    MainWindow &shownOnANode()
+    {
+        installDataFiles();
+        MainWindow &w = startOnANode();
+        support().loadDataFiles();
+        w.show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
+        QApplication::setActiveWindow(&w);
         return w;
     }
 
@@ -344,14 +359,14 @@ private slots:
         // Ctrl+Space after "if": the chosen entry's insert text replaces the
         // typed word, its <CR> a line break.
         QsciScintilla &macro = r.editor();
-        macro.setText(QStringLiteral("x = 1\n  if"));
+        macro.setText(QStringLiteral("x = 1\r\n  if"));
         macro.setCursorPosition(1, 4);
         QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(macro.isListActive());
         send(macro, QsciScintillaBase::SCI_AUTOCSELECT, 0, reinterpret_cast<long>("if ..."));
         send(macro, QsciScintillaBase::SCI_AUTOCCOMPLETE);
         QVERIFY(!macro.isListActive());
-        QCOMPARE(macro.text(), QStringLiteral("x = 1\n  if  then\nendif"));
+        QCOMPARE(macro.text(), QStringLiteral("x = 1\r\n  if  then\r\nendif"));
         QVERIFY(r.rig.dialogs.messages().isEmpty());
 
         // A "." opens the list by itself after its delay.
@@ -361,6 +376,32 @@ private slots:
         QTest::keyClicks(&macro, QStringLiteral("."));
         QVERIFY(!macro.isListActive());
         QTRY_VERIFY_WITH_TIMEOUT(macro.isListActive(), 3000);
+    }
+
+    // The list shows four rows at a time and fits its widest entry: no
+    // horizontal scroll bar.
+    void completionListShowsFourRows()
+    {
+        EditorRig r;
+        MainWindow &window = r.shownOnANode();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QsciScintilla &macro = r.editor();
+        macro.setFocus();
+        QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(macro.isListActive());
+        QListWidget *list = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 4)
+                list = l;
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        QCOMPARE(list->viewport()->height() / row, 4);
+        const int widest = list->sizeHintForColumn(0);
+        QVERIFY2(list->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(widest)));
     }
 
     void completionWithoutItsFile()
@@ -403,12 +444,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(int, context);
         EditorRig r;
-        r.installDataFiles();
-        MainWindow &window = r.startOnANode();
-        r.support().loadDataFiles();
-        window.show();
+        MainWindow &window = r.shownOnANode();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
         QsciScintilla &macro = r.editor();
         macro.setText(text);
         if (caret < 0)

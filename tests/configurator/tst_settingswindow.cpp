@@ -411,6 +411,27 @@ private slots:
     }
 
     // Port 0: OK neither applies nor closes; leaving the field explains it.
+    // The port's arrows sit against the field, together as tall as it.
+    void portArrowsBesideTheField()
+    {
+        WindowRig r;
+        SettingsWindow &w = r.shown();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.selectPage(3);
+        UpdatesPage *updates = w.updatesPage();
+        QTRY_VERIFY(updates->isVisible() && updates->portField()->height() > 0);
+        const QRect field = updates->portField()->geometry();
+        const QRect up = updates->portUpButton()->geometry();
+        const QRect down = updates->portDownButton()->geometry();
+        QVERIFY2(up.left() - field.right() <= 2 && up.left() > field.right() - 1,
+                 qPrintable(QStringLiteral("field ends at %1, arrows start at %2").arg(field.right()).arg(up.left())));
+        QCOMPARE(down.left(), up.left());
+        QVERIFY2(up.height() + down.height() <= field.height() + 2, qPrintable(QStringLiteral("%1+%2 vs %3").arg(up.height()).arg(down.height()).arg(field.height())));
+        QVERIFY(up.top() >= field.top() - 2 && down.bottom() <= field.bottom() + 2);
+        w.cancel();
+    }
+
     void portZeroRefusesOk()
     {
         WindowRig r;
@@ -645,6 +666,46 @@ private slots:
             QCOMPARE(w.userDataPage()->field(UserDataPage::Pager)->text(), QStringLiteral("555-0100"));
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
+    }
+
+    // Filling the page changes no stored value: an OK after an unrelated
+    // change leaves the menu font as it was, also when the list cannot show
+    // it (a family that is gone shows the desktop's font).
+    void menuFontStaysAsStored_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("listed family") << "DejaVu Sans Mono" << 111 << "DejaVu Sans Mono";
+        QTest::addRow("family gone") << "Gone Sans" << 100 << "DejaVu Sans";
+        QTest::addRow("size not listed") << "DejaVu Sans Mono" << 150 << "DejaVu Sans Mono";
+    }
+    void menuFontStaysAsStored()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, percent);
+        QFETCH(QString, shown);
+        WindowRig r;
+        r.settings().Font2Name = family.toStdString();
+        r.settings().Font2Size100 = percent;
+        SettingsWindow &w = r.shown();
+        QCOMPARE(w.generalPage()->fontNameBox()->currentText(), shown);
+        for (const QString &item : itemsOf(w.generalPage()->fontNameBox()))
+            QVERIFY2(!item.contains(QLatin1String(" [")), qPrintable(item));
+        w.generalPage()->hideIconsBox()->click();
+        QVERIFY(w.applyEnabled());
+        w.ok();
+        QCOMPARE(dword(r.rig.settings, "HideIcons"), 1);
+        QCOMPARE(text(r.rig.settings, "Font2Name"), family.toStdString());
+        QCOMPARE(dword(r.rig.settings, "Font2Size100"), percent);
+
+        // A family the user picks is stored as fontconfig names it.
+        w.load();
+        QComboBox *names = w.generalPage()->fontNameBox();
+        names->setCurrentIndex(names->findText(QStringLiteral("DejaVu Serif")));
+        w.generalPage()->hideIconsBox()->click();
+        w.ok();
+        QCOMPARE(text(r.rig.settings, "Font2Name"), std::string("DejaVu Serif"));
     }
 
     // Autostart and association through the freedesktop files of a

@@ -230,11 +230,18 @@ private slots:
         const QByteArrayList pool{"A", "A", "A", "Copy of A", "Copy (2) of A", "Copy (3) of A", "B",
                                   "Copy of B", kSeparatorName, "a"};
         std::mt19937 random(7);
-        for (int round = 0; round < 200; ++round) {
+        // Wide groups too: hundreds of names, many clashing, so that the
+        // name tables grow while they are filled.
+        QByteArrayList wide = pool;
+        for (int i = 0; i < 150; ++i)
+            wide << "n" + QByteArray::number(i) << "Copy of n" + QByteArray::number(i);
+        for (int round = 0; round < 230; ++round) {
+            const bool large = round >= 200;
+            const QByteArrayList &from = large ? wide : pool;
             QByteArrayList names;
-            const int count = 1 + int(random() % 40);
+            const int count = 1 + int(random() % (large ? 2000 : 40));
             for (int i = 0; i < count; ++i)
-                names << pool[int(random() % pool.size())];
+                names << from[int(random() % from.size())];
             NodeTree fast;
             NodeTree reference;
             addChildren(fast, fast.top(), names);

@@ -191,6 +191,12 @@ private slots:
             << "A/1(A1/2 A2/2(A2a/3)) X/1(Y/2) X/1(Y/2) B/1 C/1";
         QTest::addRow("remove a subtree")
             << "takeA2" << QStringList{"aboutToRemove A 1 1", "removed A 1 1"} << "A/1(A1/2) B/1 C/1";
+        QTest::addRow("remove a range of siblings")
+            << "takeAB" << QStringList{"aboutToRemove <top> 0 1", "removed <top> 0 1"} << "C/1";
+        QTest::addRow("remove a range that runs past the end")
+            << "takeBOn" << QStringList{"aboutToRemove <top> 1 2", "removed <top> 1 2"} << "A/1(A1/2 A2/2(A2a/3))";
+        QTest::addRow("remove a range that starts past the end") << "takePastEnd" << QStringList{}
+                                                                  << "A/1(A1/2 A2/2(A2a/3)) B/1 C/1";
         QTest::addRow("move up")
             << "moveUpC" << QStringList{"aboutToMove <top> 2 2 <top> 1", "moved <top> 2 2 <top> 1"}
             << "A/1(A1/2 A2/2(A2a/3)) C/1 B/1";
@@ -252,6 +258,18 @@ private slots:
             QVERIFY(scratch.empty());
         } else if (edit == "takeA2") {
             QVERIFY(tree.take(find(tree, "A2")));
+        } else if (edit == "takeAB") {
+            const auto taken = tree.takeRange(tree.top(), 0, 2);
+            QCOMPARE(taken.size(), std::size_t(2));
+            QCOMPARE(taken[1]->name(), std::string("B"));
+            QVERIFY(taken[0]->isTop() && taken[0]->row() == 0 && taken[1]->row() == 0);
+            QCOMPARE(taken[0]->childCount(), std::size_t(2));
+            QCOMPARE(find(tree, "C")->row(), std::size_t(0));
+        } else if (edit == "takeBOn") {
+            QCOMPARE(tree.takeRange(tree.top(), 1, 9).size(), std::size_t(2));
+        } else if (edit == "takePastEnd") {
+            QVERIFY(tree.takeRange(tree.top(), 3, 1).empty());
+            QVERIFY(tree.takeRange(tree.top(), 0, 0).empty());
         } else if (edit == "moveUpC") {
             TreeNode *c = find(tree, "C");
             QVERIFY(tree.move(c, c->parent(), int(c->row()) - 1));

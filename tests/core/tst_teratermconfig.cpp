@@ -253,11 +253,14 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<bool>("config");
         QTest::addColumn<bool>("tray");
-        QTest::addRow("configuration utility's macro") << QByteArray("~macroC12.ttl") << true << true;
-        QTest::addRow("configuration utility's ini") << QByteArray("~TTiniC3.ini") << true << true;
+        // Each program's own only: the configuration utility may still be
+        // handing its files to Tera Term while the tray launcher starts.
+        QTest::addRow("configuration utility's macro") << QByteArray("~macroC12.ttl") << true << false;
+        QTest::addRow("configuration utility's ini") << QByteArray("~TTiniC3.ini") << true << false;
         QTest::addRow("tray launcher's macro") << QByteArray("~macro0.ttl") << false << true;
         QTest::addRow("tray launcher's ini") << QByteArray("~TTini7.ini") << false << true;
-        QTest::addRow("letter case ignored") << QByteArray("~MACROC1.TTL") << true << true;
+        QTest::addRow("letter case ignored") << QByteArray("~MACROC1.TTL") << true << false;
+        QTest::addRow("letter case ignored, tray launcher's") << QByteArray("~Macro5.TTL") << false << true;
         QTest::addRow("other extension") << QByteArray("~macro1.ttl.bak") << false << false;
         QTest::addRow("other file") << QByteArray("teraterm.ini") << false << false;
     }

@@ -181,6 +181,49 @@ private slots:
         QVERIFY(enterIsDefault);
     }
 
+    // A question about a line of text never covers the line: below it in
+    // the upper two thirds of the editor, above it further down.
+    void messageBesideTheLine_data()
+    {
+        QTest::addColumn<int>("lineTop");
+        QTest::addColumn<bool>("below");
+        QTest::addRow("line near the top") << 150 << true;
+        QTest::addRow("line near the bottom") << 430 << false;
+    }
+    void messageBesideTheLine()
+    {
+        QFETCH(int, lineTop);
+        QFETCH(bool, below);
+        TextAnchor anchor;
+        anchor.editor = QRect(100, 100, 600, 400);
+        anchor.x = 180;
+        anchor.lineTop = lineTop;
+        anchor.lineBottom = lineTop + 16;
+        QRect shown;
+        whenModal([&](QWidget *modal) {
+            // Placed once it is laid out and shown; looked at a moment later.
+            QTimer::singleShot(100, modal, [&shown, modal] {
+                shown = modal->frameGeometry();
+                qobject_cast<QDialog *>(modal)->reject();
+            });
+        });
+        MessageRequest request;
+        request.icon = MessageIcon::Confirmation;
+        request.caption = "Confirm replace";
+        request.text = "Replace this occurence of \"abc\"?";
+        request.buttons = {B::Yes, B::No, B::Cancel, B::YesToAll};
+        request.buttonCaptions = {"&Yes", "&No", "Cancel", "Yes to &all"};
+        request.nearText = anchor;
+        QtDialogService service;
+        service.showMessage(request);
+        QVERIFY(shown.isValid());
+        if (below)
+            QVERIFY2(shown.top() >= anchor.lineBottom, qPrintable(QStringLiteral("top %1").arg(shown.top())));
+        else
+            QVERIFY2(shown.bottom() < anchor.lineTop, qPrintable(QStringLiteral("bottom %1").arg(shown.bottom())));
+        QCOMPARE(shown.left(), anchor.x);
+    }
+
     void inputBox_data()
     {
         QTest::addColumn<bool>("accept");

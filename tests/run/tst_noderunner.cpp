@@ -581,8 +581,11 @@ private slots:
         QTest::addColumn<QStringList>("remaining");
         QTest::addRow("configuration utility: its own files")
             << C << QStringList{"notes.txt", "~TTini3.ini", "~macro0.ttl", "~macro1.txt", "~macro5.ttl", "~macro7.ttl"};
-        QTest::addRow("tray launcher: also the configuration utility's")
-            << T << QStringList{"notes.txt", "~macro1.txt", "~macro5.ttl"};
+        // Never the other program's: a running configuration utility may
+        // still be handing its files to Tera Term.
+        QTest::addRow("tray launcher: its own files")
+            << T << QStringList{"notes.txt", "~MACROC2.TTL", "~TTiniC1.ini", "~TTiniC9.ini", "~macro1.txt",
+                                "~macro5.ttl", "~macroC1.ttl", "~macroC3-Ab12Cd.ttl"};
     }
     void cleanTempFiles()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf macro, due and settings run as real processes in a throw-away profile.
 #include "tests/support/FileBytes.h"
+#include "tests/support/FontFixture.h"
 #include "core/NodeRecord.h"
 #include "core/NodeText.h"
 #include "services/ProxyCrypto.h"
@@ -55,9 +56,13 @@ class TestVxfCommands : public QObject
     QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
     QString registryFile() const { return configHome() + QStringLiteral("/vantor/HKCU.reg"); }
 
+    // Extra variables of the next runs (a fontconfig setup, say).
+    QProcessEnvironment m_extraEnv;
+
     Run vxf(const QStringList &args, const QByteArray &input = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(m_extraEnv);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
@@ -440,6 +445,41 @@ private slots:
                                      << QByteArray("vxf: unknown setting \"Nope\"; see \"vxf settings list\"\n");
     }
     // File names of any script pass unchanged through set, the store and get.
+    // Every family fontconfig lists is taken as the menu font, stored as
+    // fontconfig names it: on this machine's fonts, and on a setup where
+    // one family comes from two foundries (which Qt lists with tags).
+    void everyFontconfigFamilyIsAMenuFont_data()
+    {
+        QTest::addColumn<bool>("twoFoundries");
+        QTest::addRow("this machine's fonts") << false;
+        QTest::addRow("one family from two foundries") << true;
+    }
+    void everyFontconfigFamilyIsAMenuFont()
+    {
+        QFETCH(bool, twoFoundries);
+        TwoFoundryFonts fonts;
+        m_extraEnv = QProcessEnvironment();
+        if (twoFoundries) {
+            if (!fonts.ok())
+                QSKIP("the DejaVu fonts are not installed (fonts-dejavu-core)");
+            m_extraEnv.insert(QStringLiteral("FONTCONFIG_FILE"), fonts.configFile());
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(m_extraEnv);
+        const std::optional<QStringList> listed = fontconfigFamilies(env);
+        if (!listed)
+            QSKIP("fc-list is not installed");
+        const QStringList &names = *listed;
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : names) {
+            const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("Font2Name"), name}));
+            QVERIFY2(r.exitCode == 0, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+            QCOMPARE(vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("Font2Name")})).out,
+                     name.toUtf8() + '\n');
+        }
+        m_extraEnv = QProcessEnvironment();
+    }
+
     void settingsPaths_data()
     {
         QTest::addColumn<QString>("name");

@@ -170,7 +170,9 @@ private slots:
         Rig rig;
         rig.useTree(rig.writeTree("Lab.vxf", treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect"}})));
         writeFile(rig.path("data/Vantor/Temp_TTL/~macro5.ttl"), "old");
-        writeFile(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini"), "old");
+        writeFile(rig.path("data/Vantor/Temp_TTL/~TTini3.ini"), "old");
+        writeFile(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini"), "in use");
+        writeFile(rig.path("data/Vantor/Temp_TTL/~macroC2.ttl"), "in use");
         writeFile(rig.path("data/Vantor/Temp_TTL/keep.txt"), "mine");
         TrayController &form = rig.create(startup());
 
@@ -186,9 +188,13 @@ private slots:
         QVERIFY(!rig.timer("VXFReloadDelayTimer")->isActive());
         QCOMPARE(rig.settings.stringValue("InstallPath"), ansi(rig.path("inst/vantor")));
         QVERIFY(rig.icon.balloons().isEmpty()); // "ShowWelcomeBalloon" is "no"
-        // Earlier runs' temporary files are gone, of both programs; others stay.
+        // Its own earlier runs' temporary files are gone; those of a
+        // configuration utility (which may still hand them to Tera Term)
+        // and others stay.
         QVERIFY(!QFile::exists(rig.path("data/Vantor/Temp_TTL/~macro5.ttl")));
-        QVERIFY(!QFile::exists(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini")));
+        QVERIFY(!QFile::exists(rig.path("data/Vantor/Temp_TTL/~TTini3.ini")));
+        QVERIFY(QFile::exists(rig.path("data/Vantor/Temp_TTL/~TTiniC3.ini")));
+        QVERIFY(QFile::exists(rig.path("data/Vantor/Temp_TTL/~macroC2.ttl")));
         QVERIFY(QFile::exists(rig.path("data/Vantor/Temp_TTL/keep.txt")));
         QVERIFY(rig.dialogs.shown().isEmpty());
     }
