@@ -1,15 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileChangeWatcher.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace vantor {
 
+namespace {
+
+// A fast 64-bit hash of a byte stream, in the manner of xxHash64: four
+// lanes over 32-byte stripes, then a final mix. It tells whether a file's
+// bytes changed, several gigabytes a second; it is no defence against
+// someone who crafts a collision, which no other program here has reason to.
+class StreamHash
+{
+public:
+    void add(const char *data, std::size_t size)
+    {
+        m_total += size;
+        if (m_tailSize > 0) {
+            const std::size_t take = std::min(size, sizeof m_tail - m_tailSize);
+            std::memcpy(m_tail + m_tailSize, data, take);
+            m_tailSize += take;
+            data += take;
+            size -= take;
+            if (m_tailSize < sizeof m_tail)
+                return;
+            stripe(m_tail);
+            m_tailSize = 0;
+        }
+        for (; size >= sizeof m_tail; data += sizeof m_tail, size -= sizeof m_tail)
+            stripe(reinterpret_cast<const unsigned char *>(data));
+        std::memcpy(m_tail, data, size);
+        m_tailSize = size;
+    }
+
+    QByteArray result() const
+    {
+        std::uint64_t h = m_total >= sizeof m_tail
+                              ? rotl(m_lanes[0], 1) + rotl(m_lanes[1], 7) + rotl(m_lanes[2], 12) + rotl(m_lanes[3], 18)
+                              : kSeed + kPrime5;
+        for (const std::uint64_t lane : m_lanes)
+            h = (h ^ round(0, lane)) * kPrime1 + kPrime4;
+        h += m_total;
+        std::size_t i = 0;
+        for (; i + 8 <= m_tailSize; i += 8)
+            h = rotl(h ^ round(0, load(m_tail + i)), 27) * kPrime1 + kPrime4;
+        for (; i < m_tailSize; ++i)
+            h = rotl(h ^ (m_tail[i] * kPrime5), 11) * kPrime1;
+        h ^= h >> 33;
+        h *= kPrime2;
+        h ^= h >> 29;
+        h *= kPrime3;
+        h ^= h >> 32;
+        QByteArray out(8, Qt::Uninitialized);
+        for (int k = 0; k < 8; ++k)
+            out[k] = static_cast<char>((h >> (8 * k)) & 0xFF);
+        return out;
+    }
+
+private:
+    static constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+    static constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+    static constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ULL;
+    static constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63ULL;
+    static constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ULL;
+    static constexpr std::uint64_t kSeed = 0x5641454E544F52ULL; // any fixed value
+
+    static std::uint64_t rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+    static std::uint64_t round(std::uint64_t acc, std::uint64_t input)
+    {
+        return rotl(acc + input * kPrime2, 31) * kPrime1;
+    }
+    static std::uint64_t load(const unsigned char *p)
+    {
+        std::uint64_t v = 0;
+        for (int k = 7; k >= 0; --k)
+            v = (v << 8) | p[k];
+        return v;
+    }
+    void stripe(const unsigned char *p)
+    {
+        for (int lane = 0; lane < 4; ++lane)
+            m_lanes[lane] = round(m_lanes[lane], load(p + 8 * lane));
+    }
+
+    std::uint64_t m_lanes[4] = {kSeed + kPrime1 + kPrime2, kSeed + kPrime2, kSeed, kSeed - kPrime1};
+    unsigned char m_tail[32] = {};
+    std::size_t m_tailSize = 0;
+    std::uint64_t m_total = 0;
+};
+
+} // namespace
+
 struct FileIdentityHash::Private {
-    QCryptographicHash hash{QCryptographicHash::Sha256};
+    StreamHash hash;
     qint64 size = 0;
 };
 
@@ -18,7 +109,7 @@ FileIdentityHash::~FileIdentityHash() = default;
 
 void FileIdentityHash::add(std::string_view piece)
 {
-    d->hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+    d->hash.add(piece.data(), piece.size());
     d->size += static_cast<qint64>(piece.size());
 }
 
@@ -58,9 +149,16 @@ bool changedOnDisk(const QString &path, FileIdentity &identity)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return true;
+    StreamHash hash;
+    std::vector<char> buffer(1u << 20);
+    for (;;) {
+        const qint64 n = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (n < 0)
+            return true;
+        if (n == 0)
+            break;
+        hash.add(buffer.data(), static_cast<std::size_t>(n));
+    }
     if (hash.result() != identity.hash)
         return true;
     identity.modified = info.lastModified().toMSecsSinceEpoch();
