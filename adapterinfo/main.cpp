@@ -2,7 +2,9 @@
 // Vantori: the details of one network adapter, opened from the tray
 // launcher's "IP Addresses" submenu.
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -72,6 +74,7 @@ int main(int argc, char *argv[])
     if (font.family().isEmpty())
         font = QApplication::font();
     AdapterDetailsWindow window(adapters, font);
+    addHelpKey(window, help::kAdapterDetails, system.programFolder(), launcher, dialogs);
     window.listen(bus);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
     if (tracing) {

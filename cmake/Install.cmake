@@ -71,6 +71,11 @@ endif()
 
 if(TARGET vxf)
   install(FILES "${data}/completion/vxf" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+  # vantor's completion lives in the same file (its node paths come from vxf).
+  if(TARGET vantor)
+    vantor_install_link("${CMAKE_INSTALL_DATADIR}/bash-completion/completions" vantor
+                        "${CMAKE_INSTALL_DATADIR}/bash-completion/completions/vxf")
+  endif()
 endif()
 
 # Files the programs look for beside themselves: kept in share/vantor and
@@ -110,6 +115,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.vantor.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "dbus, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine, gnome-keyring | keepassxc | kwalletmanager")
 set(CPACK_GENERATOR "DEB")
 include(CPack)

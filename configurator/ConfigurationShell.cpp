@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/NodePages.h"
 #include "core/Stamp.h"
 #include "core/NodeText.h"
 #include "core/SuitePrograms.h"
 #include "core/TreeFile.h"
+#include "gui/HelpPages.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -18,11 +20,14 @@
 #include "platform/registry/RegistryStore.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+
+#include <vector>
 
 namespace vantor {
 
@@ -81,6 +86,7 @@ ConfigurationShell::ConfigurationShell(ShellServices services, NodePages &pages,
     m_keywordTipTimer.setSingleShot(true);
     m_keywordTipTimer.setInterval(3000);
 
+    connect(&m_fileWatcher, &FileChangeWatcher::changed, this, &ConfigurationShell::onFileChangedOnDisk);
     connect(m_editor.get(), &TreeEditor::treeModified, this, [this] {
         if (!m_loading && !m_closing)
             setFileModified(true);
@@ -121,7 +127,7 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     m_recent = RecentFiles::fromStored(m_settings.MRU);
     m_runPacingTimer.setInterval(m_settings.MultiStartInterval * 1000 + 1);
     m_editor->newTree();
-    const QString last = fromWindows1252(m_settings.LastVXFFile);
+    const QString last = fromFilePath(m_settings.LastVXFFile);
     if (fileExists(last)) {
         m_loadProgress = progress;
         loadTreeFile(last);
@@ -185,9 +191,9 @@ void ConfigurationShell::emitCaption() { emit captionChanged(caption()); }
 
 void ConfigurationShell::emitSelectionText() { emit selectionTextChanged(selectionText()); }
 
-std::string ConfigurationShell::displayName(const QString &path) const
+QString ConfigurationShell::displayName(const QString &path) const
 {
-    return toWindows1252(fileDisplayName(path));
+    return fileDisplayName(path);
 }
 
 void ConfigurationShell::applyPendingEdit()
@@ -217,7 +223,7 @@ DialogButton ConfigurationShell::askToKeepChanges()
     if (!m_fileModified)
         return B::No;
     return dialogs.message(MessageIcon::Warning,
-                           "Do you want to save the changes made to " + toWindows1252(fileLabel()) + "?",
+                           QStringLiteral("Do you want to save the changes made to ") + fileLabel() + u'?',
                            {B::Yes, B::No, B::Cancel});
 }
 
@@ -239,7 +245,9 @@ bool ConfigurationShell::clearTreeIfAllowed()
     m_pages.clearEditors();
     m_pages.selectFirstColorScheme();
     m_currentFile.clear();
-    m_settings.LastVXFFile.clear();
+    m_diskIdentity = FileIdentity();
+    m_fileWatcher.watch(QString());
+    m_settings.LastVXFFile = {};
     setNodeModified(false);
     emitCaption();
     m_pages.showFocusedNode(m_editor->focusedNode());
@@ -251,26 +259,23 @@ bool ConfigurationShell::clearTreeIfAllowed()
 
 // --- Files --------------------------------------------------------------------------
 
-void ConfigurationShell::showTreeFileMessage(int kind, const std::string &text)
+void ConfigurationShell::showTreeFileMessage(const FileMessage &message)
 {
-    const auto k = static_cast<TreeFileMessageKind>(kind);
-    m_services.dialogs.message(k == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, text);
+    m_services.dialogs.fileMessage(message);
 }
 
 bool ConfigurationShell::loadTreeFile(const QString &path)
 {
-    const std::string name = displayName(path);
+    const QString name = displayName(path);
     if (!fileExists(path)) {
-        const TreeFileMessage m = configuratorFileMissingMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
     // Read in pieces and loaded as they come: the file's bytes are never
-    // held whole beside the tree.
+    // held whole beside the tree. Their hash is taken on the way.
     FileInPieces file(QFile::encodeName(path).toStdString());
     const auto cannotOpen = [&] {
-        const TreeFileMessage m = configuratorCannotOpenMessage(name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     };
     if (!file.result().ok())
@@ -279,8 +284,16 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
     options.selectedNodeIndex = m_settings.SelectedNodeIndex;
     options.progress = m_loadProgress;
     m_loading = true;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 size = 0;
     const TreeLoadResult result = vantor::loadTreeFile(
-        [&file](char *out, std::size_t size) { return file.read(out, size); }, m_tree, options);
+        [&](char *out, std::size_t room) {
+            const std::size_t got = file.read(out, room);
+            hash.addData(QByteArrayView(out, static_cast<qsizetype>(got)));
+            size += static_cast<qint64>(got);
+            return got;
+        },
+        m_tree, options);
     m_loading = false;
     if (!file.result().ok()) {
         // Reading failed midway: as when it fails at once, nothing of the
@@ -294,20 +307,29 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
-        m_settings.LastVXFFile = toWindows1252(path);
+        // Bytes after the last record count too.
+        std::vector<char> rest(kReadPiece);
+        while (const std::size_t got = file.read(rest.data(), rest.size())) {
+            hash.addData(QByteArrayView(rest.data(), static_cast<qsizetype>(got)));
+            size += static_cast<qint64>(got);
+        }
+        noteDiskFile(path, FileIdentity::of(path, size, hash.result()));
+        m_settings.LastVXFFile = toFilePath(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
         // not the one Save writes to: saving the shortened tree over it
         // would throw away what could not be read.
         m_currentFile.clear();
-        m_settings.LastVXFFile = toWindows1252(path);
+        m_diskIdentity = FileIdentity();
+        m_fileWatcher.watch(QString());
+        m_settings.LastVXFFile = toFilePath(path);
     }
     setFileModified(false);
     setNodeModified(false);
     emitCaption();
     if (!result.read.ok()) {
-        const TreeFileMessage m = configuratorReadFailedMessage(result.read.status, name);
-        showTreeFileMessage(static_cast<int>(m.kind), m.text);
+        showTreeFileMessage(withFileName(
+            [&result](const std::string &n) { return configuratorReadFailedMessage(result.read.status, n); }, name));
         return false;
     }
     return true;
@@ -315,20 +337,106 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
 
 bool ConfigurationShell::saveTreeFile(const QString &path)
 {
+    // Another program wrote the file since this window read it: its change
+    // is not written over without asking.
+    if (path == m_currentFile && changedOnDisk(path, m_diskIdentity)) {
+        switch (askBeforeOverwriting(path)) {
+        case OverwriteAnswer::Reloaded: return true;
+        case OverwriteAnswer::Cancel: return false;
+        case OverwriteAnswer::SaveOver: break;
+        }
+    }
     AtomicWriteOptions options;
     // Macros may hold passwords: a new tree file is the user's alone; an
     // existing one keeps the mode its owner gave it.
     options.newFileMode = 0600;
     // The file goes to the temporary file piece by piece from one reused
     // buffer: building a large tree's file whole first would cost more in
-    // fresh memory than the writing itself.
-    const auto produce = [this](const FilePieceWriter &write) { return writeTreeFile(m_tree, write); };
+    // fresh memory than the writing itself. Its hash is taken on the way.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 size = 0;
+    const auto produce = [&](const FilePieceWriter &write) {
+        return writeTreeFile(m_tree, [&](std::string_view piece) {
+            hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+            size += static_cast<qint64>(piece.size());
+            return write(piece);
+        });
+    };
     if (!writeFileAtomically(QFile::encodeName(path).toStdString(), produce, options).ok) {
-        m_services.dialogs.error(configuratorWriteFailedMessage(displayName(path)).text);
+        showTreeFileMessage(withFileName(configuratorWriteFailedMessage, displayName(path)));
         return false;
     }
+    if (path == m_currentFile)
+        noteDiskFile(path, FileIdentity::of(path, size, hash.result()));
     saveSettingsAndNotify();
     return true;
+}
+
+void ConfigurationShell::noteDiskFile(const QString &path, const FileIdentity &identity)
+{
+    m_diskIdentity = identity;
+    m_fileWatcher.watch(path);
+}
+
+ConfigurationShell::OverwriteAnswer ConfigurationShell::askBeforeOverwriting(const QString &path)
+{
+    MessageRequest request;
+    request.icon = MessageIcon::Warning;
+    request.text = "The file '" + displayName(path) +
+                   "' was changed by another program since it was opened here.\r"
+                   "Reload it and lose the changes made here, or save over the other program's changes?";
+    request.buttons = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel};
+    request.buttonCaptions = {"&Reload", "&Save over it"};
+    request.defaultButton = DialogButton::Cancel;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.showMessage(request);
+    m_askingAboutChange = false;
+    if (answer == DialogButton::No)
+        return OverwriteAnswer::SaveOver;
+    if (answer != DialogButton::Yes)
+        return OverwriteAnswer::Cancel;
+    reloadFile(path);
+    return OverwriteAnswer::Reloaded;
+}
+
+void ConfigurationShell::onFileChangedOnDisk()
+{
+    const QString path = m_currentFile;
+    if (path.isEmpty() || m_closing || m_askingAboutChange || !changedOnDisk(path, m_diskIdentity))
+        return;
+    // Pending edits are asked about when they are saved.
+    if (m_fileModified || m_nodeModified)
+        return;
+    m_askingAboutChange = true;
+    const DialogButton answer = m_services.dialogs.message(
+        MessageIcon::Confirmation,
+        "The file '" + displayName(path) + "' was changed by another program.\rDo you want to reload it?",
+        {DialogButton::Yes, DialogButton::No});
+    m_askingAboutChange = false;
+    if (answer != DialogButton::Yes) {
+        // Asked once per change: the next question comes with the next change.
+        if (QFileInfo::exists(path)) {
+            const FileReadResult read = readFileBytes(QFile::encodeName(path).toStdString());
+            if (read.ok())
+                m_diskIdentity = FileIdentity::of(path, read.bytes);
+        }
+        return;
+    }
+    if (m_fileModified || m_nodeModified)
+        return; // edited while the question was open
+    reloadFile(path);
+}
+
+void ConfigurationShell::reloadFile(QString path)
+{
+    // The edits made here are dropped: the user chose the file's state.
+    setNodeModified(false);
+    setFileModified(false);
+    if (!clearTreeIfAllowed())
+        return;
+    loadTreeFile(path);
+    m_pages.showFocusedNode(m_editor->focusedNode());
+    requestRefresh();
 }
 
 void ConfigurationShell::saveSettingsAndNotify()
@@ -342,7 +450,7 @@ void ConfigurationShell::saveSettingsAndNotify()
     saveSettings(m_services.settings, m_settings);
     emit settingsSaved();
     // The tree file the whole suite works on is this window's.
-    writeSettingString(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
+    writeSettingPath(m_services.settings, "LastVXFFile", m_settings.LastVXFFile);
     MessageBus &bus = m_services.bus;
     bus.broadcast(bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
 }
@@ -403,7 +511,9 @@ void ConfigurationShell::saveAs()
     if (!chosen)
         return;
     m_currentFile = QFileInfo(*chosen).absoluteFilePath();
-    m_settings.LastVXFFile = toWindows1252(m_currentFile);
+    // The file chosen here is written over by choice (the dialog asked).
+    m_diskIdentity = FileIdentity();
+    m_settings.LastVXFFile = toFilePath(m_currentFile);
     emitCaption();
     save();
     m_recent.add(m_currentFile);
@@ -418,7 +528,7 @@ void ConfigurationShell::openRecent(int index)
         m_services.processEvents();
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
-        m_services.dialogs.warning("The file '" + displayName(path) + "' does not exist.");
+        m_services.dialogs.warning(QStringLiteral("The file '") + displayName(path) + QStringLiteral("' does not exist."));
         m_recent.removeAt(index);
         emit recentFilesChanged();
         return;
@@ -499,7 +609,7 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.wordWrapChecked = m_pages.wordWrapChecked();
     f.backgroundRadioChecked = m_pages.backgroundRadioChecked();
     f.backgroundsAllEqual = m_pages.backgroundsAllEqual();
-    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm, kTeraTermExe,
+    f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm.bytes(), kTeraTermExe,
                                                 [](const std::string &p) { return QFileInfo(QFile::decodeName(p.c_str())).isFile(); });
     return f;
 }
@@ -613,8 +723,8 @@ void ConfigurationShell::openFileFromMessage()
 {
     if (!clearTreeIfAllowed())
         return;
-    const std::string stored = readSettingString(m_services.settings, "VXFFile2Edit");
-    const QString path = fromWindows1252(stored);
+    const FilePath stored = readSettingPath(m_services.settings, "VXFFile2Edit");
+    const QString path = fromFilePath(stored);
     if (loadTreeFile(path)) {
         m_recent.add(path);
         emit recentFilesChanged();
@@ -637,7 +747,7 @@ QString ConfigurationShell::helpFile() const
 
 QString ConfigurationShell::macroHelpFile() const
 {
-    const QString teraTerm = fromWindows1252(m_settings.Path2TeraTerm);
+    const QString teraTerm = fromFilePath(m_settings.Path2TeraTerm);
     if (teraTerm.isEmpty())
         return QString::fromLatin1(kMacroHelpFile);
     return QFileInfo(teraTerm).absolutePath() + QLatin1Char('/') + QLatin1String(kMacroHelpFile);
@@ -650,18 +760,25 @@ bool ConfigurationShell::macroHelpFileExists() const { return fileExists(macroHe
 void ConfigurationShell::showHelpFile(const QString &file, int context)
 {
     if (!fileExists(file)) {
-        m_services.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        m_services.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
-    // The suite's pages carry an anchor per help context; Tera Term's help
-    // file is opened as it is.
+    // The suite's pages carry an anchor per help context, each on the page
+    // of its topic; Tera Term's help file is opened as it is.
     if (file.endsWith(QLatin1String(".html")))
-        url.setFragment(QStringLiteral("context-%1").arg(context));
+        url = helpPageFor(QFileInfo(file).absolutePath(), context);
     m_services.launcher.open(url.toString());
 }
 
-void ConfigurationShell::showHelp() { showHelpFile(helpFile(), kHelpContents); }
+QUrl ConfigurationShell::helpTarget(int context) const
+{
+    return helpPageFor(QFileInfo(helpFile()).absolutePath(), context);
+}
+
+void ConfigurationShell::showHelpContext(int context) { showHelpFile(helpFile(), context); }
+
+void ConfigurationShell::showHelp() { showHelpContext(kHelpContents); }
 
 void ConfigurationShell::showMacroHelp() { showHelpFile(macroHelpFile(), kMacroHelpContext); }
 

@@ -8,6 +8,8 @@
 #include "core/Settings.h"
 #include "gui/DialogService.h"
 
+#include "platform/FileChangeWatcher.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -145,6 +147,11 @@ public:
     QString macroHelpFile() const;
     bool helpFileExists() const;
     bool macroHelpFileExists() const;
+    // The help page of a help context and its anchor (the page of the help
+    // folder that holds it); showHelpContext opens it, or says that the help
+    // file is missing.
+    QUrl helpTarget(int context) const;
+    void showHelpContext(int context);
     QString supportForumAddress() const;
     QString editionsPageAddress() const;
     // The end-of-support marker of the update check is set.
@@ -189,12 +196,21 @@ private:
     void onMessage(const QString &name, qint64 senderId, qint64 argument);
     void onShutdown();
     void openFileFromMessage();
+    // The current file as it now is on disk; watches it.
+    void noteDiskFile(const QString &path, const FileIdentity &identity);
+    // Someone else wrote the current file: Save asks (reload, save over it,
+    // cancel); while nothing is pending, a change offers to reload.
+    enum class OverwriteAnswer { Reloaded, SaveOver, Cancel };
+    OverwriteAnswer askBeforeOverwriting(const QString &path);
+    void onFileChangedOnDisk();
+    // By value: callers may hand in m_currentFile, which the reload clears on the way.
+    void reloadFile(QString path);
     void noteSelectedNodeIndex();
-    void showTreeFileMessage(int kind, const std::string &text);
+    void showTreeFileMessage(const FileMessage &message);
     void showHelpFile(const QString &file, int context);
     void emitCaption();
     void emitSelectionText();
-    std::string displayName(const QString &path) const;
+    QString displayName(const QString &path) const;
 
     ShellServices m_services;
     NodePages &m_pages;
@@ -208,6 +224,12 @@ private:
     CommandStates m_states;
 
     QString m_currentFile;
+    // The current file as this window last read or wrote it, and the watch
+    // that tells when another program (the wizard, a second utility, a
+    // shared folder) changes it.
+    FileIdentity m_diskIdentity;
+    FileChangeWatcher m_fileWatcher;
+    bool m_askingAboutChange = false;
     bool m_fileModified = false;
     bool m_nodeModified = false;
     bool m_closing = false;

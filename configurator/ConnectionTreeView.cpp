@@ -3,7 +3,9 @@
 
 #include "configurator/NodePictures.h"
 #include "core/NodeNames.h"
+#include "gui/DialogService.h"
 #include "gui/NodeTreeModel.h"
+#include "gui/OneLineEdit.h"
 #include "platform/Windows1252.h"
 
 #include <QApplication>
@@ -223,6 +225,7 @@ bool ConnectionTreeView::beginEdit()
     scrollTo(index);
     m_editor.cancelClipboardMarkOn(node);
     auto *line = new QLineEdit(viewport());
+    keepOnOneLine(line);
     line->setFrame(true);
     line->setFont(font());
     m_d->editStartText = fromWindows1252(node->name());
@@ -265,10 +268,14 @@ void ConnectionTreeView::commitNameEdit()
     line->hide();
     line->deleteLater();
     setFocus(Qt::OtherFocusReason);
-    if (node && changed)
-        m_editor.renameNode(node, text);
+    const bool refused = node && changed && !m_editor.renameNode(node, text);
     m_d->committing = false;
     emit nameEditingChanged(false);
+    // A name with characters the file cannot hold comes back for correction.
+    if (refused && !unstorableCharacters(text).isEmpty() && beginEdit()) {
+        m_d->nameEditor->setText(text);
+        m_d->editStartText = fromWindows1252(node->name());
+    }
     emit m_editor.refreshRequested();
 }
 

@@ -43,16 +43,7 @@ DocumentCommands::DocumentCommands(MainWindow &window)
             [this](int index) { m_window.shell().settings().PrintPreviewScale = index; });
     connect(m_print.get(), &PrintCommands::printersChanged, this, &DocumentCommands::refreshPrintCommands);
 
-    m_print->previewWindow().setHelpHandler([this](int context) {
-        ConfigurationShell &s = m_window.shell();
-        if (!s.helpFileExists()) {
-            s.services().dialogs.error("Help file '" + toWindows1252(s.helpFile()) + "' not found.");
-            return;
-        }
-        QUrl url = QUrl::fromLocalFile(s.helpFile());
-        url.setFragment(QStringLiteral("context-%1").arg(context));
-        s.services().launcher.open(url.toString());
-    });
+    m_print->previewWindow().setHelpHandler([this](int context) { m_window.shell().showHelpContext(context); });
 
     m_search = std::make_unique<MacroSearch>(*window.macroEditor(), dialogs);
 

@@ -26,7 +26,7 @@ ImportExportActions::ImportExportActions(MainWindow &window)
     m_backup = std::make_unique<TeraTermBackup>(TeraTermBackup::Services{
         services.settings,
         services.dialogs,
-        [&shell] { return shell.settings().Path2TeraTerm; },
+        [&shell] { return shell.settings().Path2TeraTerm.bytes(); },
         services.system.programFolder(),
         currentLocalTime,
     });
@@ -35,6 +35,20 @@ ImportExportActions::ImportExportActions(MainWindow &window)
             &ImportExportCommands::importConnections);
     connect(window.action(QStringLiteral("mnExportConnection")), &QAction::triggered, m_commands.get(),
             &ImportExportCommands::exportConnections);
+    const std::pair<const char *, ImportSource> imports[] = {
+        {"mnImportSshConfig", ImportSource::SshConfig},
+        {"mnImportPutty", ImportSource::Putty},
+        {"mnImportMremoteng", ImportSource::Mremoteng},
+        {"mnImportCsv", ImportSource::Csv},
+    };
+    for (const auto &[name, source] : imports) {
+        connect(window.action(QLatin1String(name)), &QAction::triggered, m_commands.get(),
+                [this, source = source] { m_commands->importFromProgram(source); });
+    }
+    connect(window.action(QStringLiteral("mnExportCsv")), &QAction::triggered, m_commands.get(),
+            [this] { m_commands->exportToProgram(ExportFormat::Csv); });
+    connect(window.action(QStringLiteral("mnExportSshConfig")), &QAction::triggered, m_commands.get(),
+            [this] { m_commands->exportToProgram(ExportFormat::SshConfig); });
     connect(window.action(QStringLiteral("mnImportMacro")), &QAction::triggered, m_commands.get(),
             &ImportExportCommands::importMacro);
     connect(window.action(QStringLiteral("mnBackup")), &QAction::triggered, m_backup.get(), &TeraTermBackup::backup);

@@ -3,6 +3,9 @@
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/MacroEditorAccess.h"
+#include "core/Ascii.h"
+#include "core/MacroAssembly.h"
+#include "core/NodeText.h"
 #include "core/TreeFile.h"
 #include "gui/DialogService.h"
 #include "platform/AtomicFile.h"
@@ -10,7 +13,10 @@
 #include "platform/LocalPath.h"
 #include "platform/Windows1252.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstring>
 
@@ -18,9 +24,30 @@ namespace vantor {
 
 namespace {
 
-void showTreeFileMessage(DialogService &dialogs, const TreeFileMessage &m)
+
+// A report of several lines for a message box: lines end in a single CR,
+// and a long report is cut at a length a box can hold.
+QString messageText(const std::string &utf8)
 {
-    dialogs.message(m.kind == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, m.text);
+    QStringList lines = QString::fromStdString(utf8).split(QLatin1Char('\n'));
+    constexpr int kMostLines = 30;
+    if (lines.size() > kMostLines) {
+        const qsizetype more = lines.size() - kMostLines;
+        lines = lines.mid(0, kMostLines);
+        lines << QStringLiteral("... and %1 more").arg(more);
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+const char *sourceCaption(ImportSource source)
+{
+    switch (source) {
+    case ImportSource::SshConfig: return "Import connections from an OpenSSH configuration";
+    case ImportSource::Putty: return "Import PuTTY or KiTTY sessions from folder";
+    case ImportSource::Mremoteng: return "Import connections from an mRemoteNG file";
+    case ImportSource::Csv: return "Import connections from a CSV file";
+    }
+    return "";
 }
 
 } // namespace
@@ -51,9 +78,9 @@ std::string ImportExportCommands::renamedMessage(int count)
     return head + " renamed to avoid duplicate names among siblings.";
 }
 
-std::string ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
+QString ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
 {
-    return "Cannot open file \"" + toWindows1252(path) + "\". " + std::strerror(error);
+    return QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool ImportExportCommands::importConnections()
@@ -72,14 +99,14 @@ bool ImportExportCommands::importConnections()
         return false;
     }
 
-    const std::string name = toWindows1252(fileDisplayName(path));
+    const QString name = fileDisplayName(path);
     const FileReadResult read = readFileBytes(localPathBytes(path));
     if (read.outcome == FileReadOutcome::Missing) {
-        showTreeFileMessage(dialogs, configuratorFileMissingMessage(name));
+        dialogs.fileMessage(withFileName(configuratorFileMissingMessage, name));
         return false;
     }
     if (!read.ok()) {
-        showTreeFileMessage(dialogs, configuratorCannotOpenMessage(name));
+        dialogs.fileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
     }
     // The file is read into a tree of its own; its first-level connections
@@ -89,8 +116,11 @@ bool ImportExportCommands::importConnections()
     options.import = true;
     options.selectedNodeIndex = -1;
     const TreeLoadResult result = loadTreeFile(read.bytes, imported, options);
+    const auto readFailed = [&result](const std::string &n) {
+        return configuratorReadFailedMessage(result.read.status, n);
+    };
     if (result.read.status == TreeReadStatus::BadSignature) {
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
         return false;
     }
     std::vector<std::unique_ptr<TreeNode>> subtrees;
@@ -100,7 +130,7 @@ bool ImportExportCommands::importConnections()
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     // Nodes read before a damaged part stay, as with an open.
     if (!result.read.ok())
-        showTreeFileMessage(dialogs, configuratorReadFailedMessage(result.read.status, name));
+        dialogs.fileMessage(withFileName(readFailed, name));
     m_shell.requestRefresh();
     if (renamed > 0)
         dialogs.warning(renamedMessage(renamed));
@@ -139,7 +169,7 @@ bool ImportExportCommands::exportConnections()
         if (written)
             m_shell.saveSettingsAndNotify();
         else
-            dialogs.error(configuratorWriteFailedMessage(toWindows1252(fileDisplayName(path))).text);
+            dialogs.fileMessage(withFileName(configuratorWriteFailedMessage, fileDisplayName(path)));
     }
     if (editor.isSelected(top))
         editor.setSelected(top, false);
@@ -180,6 +210,148 @@ bool ImportExportCommands::importMacro()
     m_macroEditor.replaceText(read.bytes);
     m_shell.setNodeModified(true);
     m_shell.requestRefresh();
+    return true;
+}
+
+} // namespace vantor
+
+namespace vantor {
+
+bool ImportExportCommands::importFromProgram(ImportSource source)
+{
+    DialogService &dialogs = m_shell.services().dialogs;
+    const QString usual = defaultImportPath(source);
+    std::optional<QString> chosen;
+    if (source == ImportSource::Putty) {
+        FolderRequest request;
+        request.caption = sourceCaption(source);
+        request.initialFolder = QFileInfo(usual).isDir() ? usual : QDir::homePath();
+        chosen = dialogs.chooseFolder(request);
+    } else {
+        FileRequest request;
+        request.caption = sourceCaption(source);
+        if (source == ImportSource::Mremoteng)
+            request.nameFilters = {QStringLiteral("mRemoteNG connections (*.xml)"), QStringLiteral("All files (*)")};
+        else if (source == ImportSource::Csv)
+            request.nameFilters = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")};
+        else
+            request.nameFilters = {QStringLiteral("All files (*)")};
+        if (!usual.isEmpty()) {
+            request.initialFolder = QFileInfo(usual).absolutePath();
+            if (QFileInfo::exists(usual))
+                request.fileName = usual;
+        }
+        chosen = dialogs.openFile(request);
+    }
+    if (!chosen || chosen->isEmpty())
+        return false;
+
+    ImportResult result = readImportSource(source, QFileInfo(*chosen).absoluteFilePath());
+    if (!result.ok()) {
+        dialogs.error(messageText(result.error));
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const LocalTime time{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                         now.time().minute(), now.time().second(), now.date().dayOfWeek()};
+    const NodeList nodes = importedNodes(result, time, QLocale().toString(now.time(), QLocale::ShortFormat).toStdString(),
+                                         m_shell.editor().defaultColors());
+    if (result.connections.empty()) {
+        dialogs.information(messageText(importSummary(result, false)));
+        return false;
+    }
+    // The preview: what is added and what is skipped, before anything is.
+    MessageRequest preview;
+    preview.icon = MessageIcon::Confirmation;
+    preview.text = messageText(importSummary(result, false)) + QStringLiteral("\r\rAdd them to the tree?");
+    preview.buttons = {DialogButton::OK, DialogButton::Cancel};
+    if (dialogs.showMessage(preview) != DialogButton::OK)
+        return false;
+
+    std::string bytes;
+    writeNodeArray(nodes, bytes);
+    NodeTree imported;
+    TreeLoadOptions options;
+    options.import = true;
+    options.selectedNodeIndex = -1;
+    loadTreeFile(bytes, imported, options);
+    std::vector<std::unique_ptr<TreeNode>> subtrees;
+    while (imported.top()->hasChildren())
+        subtrees.push_back(imported.take(imported.top()->child(0)));
+    const int renamed = m_shell.editor().addImported(std::move(subtrees));
+    m_shell.requestRefresh();
+    if (renamed > 0)
+        dialogs.warning(renamedMessage(renamed));
+    return true;
+}
+
+bool ImportExportCommands::exportToProgram(ExportFormat format)
+{
+    TreeEditor &editor = m_shell.editor();
+    DialogService &dialogs = m_shell.services().dialogs;
+    // The selected nodes with their subtrees; the whole tree when the top
+    // node is among them or nothing is selected.
+    std::vector<const TreeNode *> roots;
+    for (TreeNode *node : editor.selectedNodes()) {
+        if (node->isTop()) {
+            roots.clear();
+            break;
+        }
+        roots.push_back(node);
+    }
+    if (roots.empty())
+        roots.push_back(m_shell.tree().top());
+
+    std::vector<ExportEntry> entries;
+    std::vector<const TreeNode *> done;
+    std::vector<const TreeNode *> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        const TreeNode *node = stack.back();
+        stack.pop_back();
+        if (std::find(done.begin(), done.end(), node) != done.end())
+            continue;
+        done.push_back(node);
+        for (std::size_t i = node->childCount(); i-- > 0;)
+            stack.push_back(node->child(i));
+        if (node->isTop() || isSeparatorName(node->name()) || trimBlanks(decodeField(node->record().macro)).empty())
+            continue;
+        const TreeLineage lineage(node);
+        const AssembledMacro macro = assembleMacro(lineage, true, RunnerProgram::Configurator);
+        if (macro.tooLarge)
+            continue;
+        ExportEntry entry;
+        for (int up = lineage.count() - 1; up >= 0; --up)
+            entry.path.push_back(fromWindows1252(unescapeName(lineage.name(up))).toStdString());
+        entry.macro = macro.text;
+        if (!macro.partSizes.empty())
+            entry.ownFrom = macro.text.size() - macro.partSizes.back();
+        entries.push_back(std::move(entry));
+    }
+
+    FileRequest request;
+    request.overwritePrompt = true;
+    if (format == ExportFormat::Csv) {
+        request.caption = "Export connections as CSV";
+        request.nameFilters = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")};
+        request.defaultExtension = "csv";
+    } else {
+        request.caption = "Export connections as an OpenSSH configuration";
+        request.nameFilters = {QStringLiteral("All files (*)")};
+        request.initialFolder = QDir::homePath() + QLatin1String("/.ssh");
+    }
+    const std::optional<QString> chosen = dialogs.saveFile(request);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    const ExportResult result = vantor::exportConnections(entries, format);
+    AtomicWriteOptions write;
+    write.newFileMode = 0600;
+    const AtomicWriteResult written = writeFileAtomically(localPathBytes(path), result.text, write);
+    if (!written.ok) {
+        dialogs.fileMessage(withFileName(configuratorWriteFailedMessage, fileDisplayName(path)));
+        return false;
+    }
+    dialogs.information(messageText(exportSummary(result)));
     return true;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ConnectionExport.h"
+#include "platform/ConnectionSources.h"
+
 #include <QObject>
 #include <QString>
 
@@ -39,13 +42,21 @@ public:
     static std::string renamedMessage(int count);
     static constexpr const char *kUnsupportedFormatMessage = "Cannot import the file. Unsupported file format.";
     // The standard error text of a file that cannot be read.
-    static std::string cannotOpenFileMessage(const QString &path, int error);
+    static QString cannotOpenFileMessage(const QString &path, int error);
 
 public slots:
     // Each returns whether it changed anything.
     bool importConnections();
     bool exportConnections();
     bool importMacro();
+    // Connections of another program's store (an OpenSSH configuration, PuTTY
+    // sessions, an mRemoteNG file, CSV), shown first as a preview of what is
+    // added and what is skipped; added below the top node as one undo step.
+    bool importFromProgram(vantor::ImportSource source);
+    // The selected connections (with everything below them), or the whole
+    // tree when only the top node or nothing is selected, as CSV or an
+    // OpenSSH configuration; a report says what could not be exported.
+    bool exportToProgram(vantor::ExportFormat format);
 
 private:
     ConfigurationShell &m_shell;

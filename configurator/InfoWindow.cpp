@@ -81,6 +81,7 @@ InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, 
         auto *form = new QFormLayout(box);
         for (const QString &label : labels) {
             auto *value = new QLabel(box);
+            value->setTextFormat(Qt::PlainText); // file names are never markup
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             form->addRow(label, value);
             m_values.insert(label, value);

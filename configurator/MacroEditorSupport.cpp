@@ -7,6 +7,7 @@
 #include "core/MacroAssembly.h"
 #include "core/Settings.h"
 #include "gui/ColorValue.h"
+#include "gui/HelpPages.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/SystemInfo.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr const char *kBackgroundValue = "Background";
 constexpr const char *kForegroundValue = "Foreground";
 constexpr const char *kStyleValue = "Style";
-constexpr const char *kHelpIndexPage = "index.html";
 // Data files larger than this are not the small text files we ship.
 constexpr qint64 kMaxDataFileSize = 4 * 1024 * 1024;
 // Scintilla's list separators: characters no completion entry holds.
@@ -178,30 +178,6 @@ QString ttlWordAt(const QString &line, int index, int *start)
     return line.mid(first, last - first + 1);
 }
 
-QUrl helpPageFor(const QString &helpFolder, int context)
-{
-    const QDir dir(helpFolder);
-    QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
-    const QString index = QString::fromLatin1(kHelpIndexPage);
-    pages.removeAll(index);
-    pages.prepend(index);
-    const QString fragment = QStringLiteral("context-%1").arg(context);
-    const QByteArray anchor = QStringLiteral("id=\"%1\"").arg(fragment).toLatin1();
-    for (const QString &page : pages) {
-        QFile file(dir.filePath(page));
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDataFileSize)
-            continue;
-        if (file.readAll().contains(anchor)) {
-            QUrl url = QUrl::fromLocalFile(dir.filePath(page));
-            url.setFragment(fragment);
-            return url;
-        }
-    }
-    QUrl url = QUrl::fromLocalFile(dir.filePath(index));
-    url.setFragment(QStringLiteral("context-%1").arg(kMacroEditorHelpId));
-    return url;
-}
-
 // --- The editors -------------------------------------------------------------------
 
 MacroEditorSupport::MacroEditorSupport(MainWindow &window)
@@ -232,6 +208,7 @@ void MacroEditorSupport::attach()
 {
     m_tip = new QLabel(&m_macro);
     m_tip->setObjectName(QStringLiteral("stLabel"));
+    m_tip->setTextFormat(Qt::PlainText); // the keyword file's hints, shown as written
     m_tip->setAutoFillBackground(true);
     m_tip->setPalette(QToolTip::palette());
     m_tip->setFrameShape(QFrame::Box);
@@ -534,7 +511,7 @@ QUrl MacroEditorSupport::contextHelpTarget(const QString &word) const
     if (word.isEmpty())
         return {};
     const int id = contextHelpId(word);
-    return helpPageFor(helpFolder(), id > 0 ? id : kMacroEditorHelpId);
+    return helpPageFor(helpFolder(), id > 0 ? id : kMacroEditorHelpId, kMacroEditorHelpId);
 }
 
 void MacroEditorSupport::showContextHelp()
@@ -554,7 +531,7 @@ void MacroEditorSupport::openHelp(const QUrl &target)
 {
     const QString page = target.toLocalFile();
     if (!QFileInfo(page).isFile()) {
-        m_shell.services().dialogs.error("Help file '" + toWindows1252(page) + "' not found.");
+        m_shell.services().dialogs.error(QStringLiteral("Help file '") + page + QStringLiteral("' not found."));
         return;
     }
     m_shell.services().launcher.open(target.toString());

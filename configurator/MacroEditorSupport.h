@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/TtlKeywords.h"
+#include "gui/HelpPages.h"
 #include "gui/TtlLexer.h"
 
 #include <QObject>
@@ -45,11 +46,6 @@ int smartTabColumn(const QString &previousLine, int column);
 // none. start receives the run's first index.
 QString ttlWordAt(const QString &line, int index, int *start = nullptr);
 
-// The help page and anchor for a help context: the first of the pages in
-// helpFolder (index.html first, then the others by name) with the anchor
-// "context-N"; the macro editor's topic when no page has it. Empty when the
-// help folder has no index page.
-QUrl helpPageFor(const QString &helpFolder, int context);
 
 // The macro and popup editors of the configuration utility's main window
 // made into TTL editors: the settings' tab, gutter, font and colour choices,

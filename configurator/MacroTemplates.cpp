@@ -22,7 +22,7 @@ MacroTemplates::MacroTemplates(QMenu &menu, ConfigurationShell &shell, MacroEdit
 
 bool MacroTemplates::loadFromSettings()
 {
-    return load(pathFromLocalBytes(m_shell.settings().TemplateFile));
+    return load(fromFilePath(m_shell.settings().TemplateFile));
 }
 
 bool MacroTemplates::load(const QString &path)

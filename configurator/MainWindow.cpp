@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MainWindow.h"
+#include "configurator/FavouriteCommands.h"
 
 #include "configurator/AssembledMacroView.h"
 #include "configurator/ConfigurationShell.h"
@@ -13,6 +14,7 @@
 #include "core/NodeText.h"
 #include "core/Settings.h"
 #include "gui/BringToFront.h"
+#include "platform/LocalPath.h"
 #include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -197,6 +199,15 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addAction(file, QStringLiteral("mnImportConnection"), QStringLiteral("Import connection ..."));
     addAction(file, QStringLiteral("mnExportConnection"), QStringLiteral("Export connection ..."));
+    QMenu *fromPrograms =
+        newMenu(file, QStringLiteral("mnImportFromPrograms"), QStringLiteral("Import from other programs"));
+    addAction(fromPrograms, QStringLiteral("mnImportSshConfig"), QStringLiteral("OpenSSH configuration ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportPutty"), QStringLiteral("PuTTY or KiTTY sessions ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportMremoteng"), QStringLiteral("mRemoteNG connections ..."));
+    addAction(fromPrograms, QStringLiteral("mnImportCsv"), QStringLiteral("CSV file ..."));
+    QMenu *toPrograms = newMenu(file, QStringLiteral("mnExportToPrograms"), QStringLiteral("Export to other programs"));
+    addAction(toPrograms, QStringLiteral("mnExportCsv"), QStringLiteral("CSV file ..."));
+    addAction(toPrograms, QStringLiteral("mnExportSshConfig"), QStringLiteral("OpenSSH configuration ..."));
     newMenu(file, QStringLiteral("mnImportTemplate"), QStringLiteral("Import macro Template"));
     addAction(file, QStringLiteral("mnImportMacro"), QStringLiteral("Import macro ..."));
     addAction(file, QStringLiteral("mnExportMacro"), QStringLiteral("Export macro ..."));
@@ -301,6 +312,9 @@ void MainWindow::buildMenus()
     addAction(connection, QStringLiteral("mnExpandAll"), QStringLiteral("Expand all"));
     addAction(connection, QStringLiteral("mnCollapseAll"), QStringLiteral("Collapse all"));
     addAction(connection, QStringLiteral("mnSelectFromRoot"), QStringLiteral("Select from root"));
+    connection->addSeparator();
+    addAction(connection, QStringLiteral("mnAddFavourite"), QStringLiteral("Add to favourites"));
+    addAction(connection, QStringLiteral("mnRemoveFavourite"), QStringLiteral("Remove from favourites"));
     connection->addSeparator();
     addAction(connection, QStringLiteral("mnApply"), QStringLiteral("Apply changes"), QKeySequence(Qt::Key_F12),
               QStringLiteral("Apply changes (F12)"));
@@ -552,6 +566,8 @@ void MainWindow::buildContextMenu()
     m_contextMenu->addSeparator();
     QAction *path = addAction(m_contextMenu, QStringLiteral("pmCopyNodePath"), QStringLiteral("Copy node path"));
     connect(path, &QAction::triggered, &m_shell->editor(), &TreeEditor::copyLastTouchedNodePath);
+    add("mnAddFavourite");
+    add("mnRemoveFavourite");
     m_contextMenu->addSeparator();
     add("mnAddChild");
     add("mnAddSibling");
@@ -632,6 +648,8 @@ void MainWindow::buildStatusBar()
     for (int i = 0; i < kStatusPanels; ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        // The panels show node and file names: never markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(kPanels[static_cast<std::size_t>(i)].alignment);
         label->setMinimumWidth(kPanels[static_cast<std::size_t>(i)].width);
         label->setFrameShape(QFrame::StyledPanel);
@@ -669,6 +687,13 @@ void MainWindow::connectShell()
     bind("mnSelectFromRoot", &editor, &TreeEditor::selectFromRoot);
     bind("mnCopyNodePath", &editor, &TreeEditor::copyNodePath);
     bind("mnApply", this, &MainWindow::applyChanges);
+    m_favourites = new FavouriteCommands(shell->services().settings, shell->services().bus,
+                                         [&editor] { return editor.focusedNode(); }, this);
+    bind("mnAddFavourite", m_favourites, &FavouriteCommands::addFocused);
+    bind("mnRemoveFavourite", m_favourites, &FavouriteCommands::removeFocused);
+    for (const char *name : {"mnAddFavourite", "mnRemoveFavourite"})
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, shell,
+                &ConfigurationShell::requestRefresh);
 
     // Undo, Cut, Copy, Paste and Select All act on what has the focus.
     using Edit = NodeEditorPanel::EditCommand;
@@ -787,6 +812,9 @@ void MainWindow::showStates()
     set("mnCollapseAll", tree.collapseAll);
     set("mnSelectFromRoot", tree.selectFromRoot);
     set("mnCopyNodePath", tree.copyNodePath);
+    const FavouriteCommands::States favourite = m_favourites ? m_favourites->states() : FavouriteCommands::States{};
+    set("mnAddFavourite", favourite.add);
+    set("mnRemoveFavourite", favourite.remove);
 
     m_panels[1]->setText(s.caretText);
     const FocusTarget target = focusTarget();
@@ -825,12 +853,14 @@ void MainWindow::onFileMenuAboutToShow()
     m_actions.value(QStringLiteral("mnExportMacro"))
         ->setEnabled(m_runActions && m_runActions->states(runContext(), m_shell->settings()).exportMacro);
     m_actions.value(QStringLiteral("mnImportConnection"))->setEnabled(treeVisible && !applyEnabled);
+    m_menus.value(QStringLiteral("mnImportFromPrograms"))->setEnabled(treeVisible && !applyEnabled);
+    m_menus.value(QStringLiteral("mnExportToPrograms"))->setEnabled(treeVisible && !applyEnabled);
     m_actions.value(QStringLiteral("mnExportConnection"))
         ->setEnabled((treeVisible && selected == 1 && pagesVisible) || (selected > 1 && !applyEnabled));
     // Disabled as well when the printer list cannot be read (it is empty then).
     m_actions.value(QStringLiteral("mnPrinterSetup"))->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
     m_menus.value(QStringLiteral("mnTeraTermConfig"))
-        ->setEnabled(QFileInfo(latin(m_shell->settings().Path2TeraTerm)).isFile());
+        ->setEnabled(QFileInfo(fromFilePath(m_shell->settings().Path2TeraTerm)).isFile());
     m_actions.value(QStringLiteral("mnInfo"))
         ->setText(QStringLiteral("Information for ") + m_shell->fileLabel() + QStringLiteral(" ..."));
 }

@@ -32,6 +32,7 @@ class AssembledMacroView;
 class NodeEditorPanel;
 class ConfigurationShell;
 class ConnectionTreeView;
+class FavouriteCommands;
 class MacroEditorSupport;
 class NodeRunner;
 class WindowArranger;
@@ -206,6 +207,7 @@ private:
     QWidget *m_warningPanel = nullptr;
     QLabel *m_warningLink = nullptr;
     std::unique_ptr<RunActions> m_runActions;
+    FavouriteCommands *m_favourites = nullptr;
     QDockWidget *m_assembledDock = nullptr;
     AssembledMacroView *m_assembledView = nullptr;
     std::function<LockKeyState()> m_lockKeys;

@@ -174,7 +174,7 @@ bool NodeEditorPanel::pagesShown() const { return !m_pages->isHidden(); }
 
 std::string NodeEditorPanel::defaultColors() const
 {
-    const std::string config = teraTermConfigFile(m_shell.settings().Path2TeraTerm);
+    const std::string config = teraTermConfigFile(m_shell.settings().Path2TeraTerm.bytes());
     if (config.empty())
         return defaultColorString();
     QFile file(resolvePathNoCase(pathFromLocalBytes(config)));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/RecentFiles.h"
 
-#include "platform/Windows1252.h"
+#include "platform/LocalPath.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ RecentFiles RecentFiles::fromStored(const std::string &text)
             end = text.size();
         const std::string line = text.substr(start, end - start);
         if (!line.empty()) {
-            const QString path = fromWindows1252(line);
+            const QString path = pathFromLocalBytes(line);
             if (!list.m_files.contains(path))
                 list.m_files.append(path);
         }
@@ -32,7 +32,7 @@ std::string RecentFiles::toStored() const
     for (const QString &path : m_files) {
         if (!text.empty())
             text += "\r\n";
-        text += toWindows1252(path);
+        text += localPathBytes(path);
     }
     return text;
 }

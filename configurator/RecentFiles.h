@@ -15,7 +15,8 @@ class RecentFiles
 public:
     static constexpr int kMaximum = 4;
 
-    // From the stored text (Windows-1252 paths); empty lines are skipped,
+    // From the stored text (file names as the file system has them, one a
+    // line); empty lines are skipped,
     // repeats and entries past the fourth dropped.
     static RecentFiles fromStored(const std::string &text);
     std::string toStored() const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/RunActions.h"
 
+#include "platform/LocalPath.h"
+
 #include "core/Ascii.h"
 #include "core/NodeText.h"
 #include "core/TeraTermConfig.h"
@@ -134,9 +136,9 @@ RunActions::RunActions(NodeTree &tree, NodeRunner &runner, DialogService &dialog
 
 RunActions::~RunActions() = default;
 
-bool RunActions::teraTermPathUsable(const std::string &path)
+bool RunActions::teraTermPathUsable(const FilePath &path)
 {
-    return endsWithNoCase(path, "ttermpro.exe") && QFileInfo(fromWindows1252(path)).isFile();
+    return endsWithNoCase(path.bytes(), "ttermpro.exe") && QFileInfo(fromFilePath(path)).isFile();
 }
 
 RunActionStates RunActions::states(const RunActionContext &c, const Settings &settings) const

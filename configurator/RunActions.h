@@ -119,7 +119,7 @@ public:
 
     // "Exactly one node selected" etc. aside: the Tera Term path names an
     // existing file called ttermpro.exe (any letter case).
-    static bool teraTermPathUsable(const std::string &path);
+    static bool teraTermPathUsable(const FilePath &path);
 
 private:
     class TreeWatch;

@@ -95,8 +95,8 @@ QString TeraTermBackup::cygTermConfigPath() const
 
 void TeraTermBackup::fileError(const char *verb, const QString &path, int error)
 {
-    m_services.dialogs.error(std::string("Cannot ") + verb + " file \"" + toWindows1252(path) + "\". "
-                             + std::strerror(error != 0 ? error : EIO));
+    m_services.dialogs.error(QStringLiteral("Cannot ") + QLatin1String(verb) + QStringLiteral(" file \"") + path
+                             + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
 }
 
 bool TeraTermBackup::backup()
@@ -222,7 +222,8 @@ bool TeraTermBackup::restore()
         replaceFile(cygPath, cygText);
     }
 
-    m_services.dialogs.information(restoreDoneMessage(toWindows1252(iniCopy), stamp));
+    m_services.dialogs.information(
+        withFileName([&stamp](const std::string &copy) { return restoreDoneMessage(copy, stamp); }, iniCopy));
     return true;
 }
 

@@ -748,6 +748,11 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
         record.schedule.clear();
         record.flags = 0;
     } else {
+        // Not as question marks: the user is told which characters do not fit.
+        if (const MessageText refusal = unstorableTextMessage(trimmed); !refusal.empty()) {
+            m_dialogs.warning(refusal);
+            return false;
+        }
         const std::string candidate = toWindows1252(trimmed);
         if (!m_d->pasting) {
             const std::string refusal = validateNodeName(candidate, node);

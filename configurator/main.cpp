@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorc, the configuration utility: the editor of the connection tree.
 #include "configurator/ConfigurationShell.h"
+#include "platform/LocalPath.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -12,6 +13,7 @@
 #include "gui/QtDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
@@ -71,6 +73,8 @@ protected:
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))
@@ -88,6 +92,10 @@ int main(int argc, char *argv[])
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
                                  settings);
@@ -142,7 +150,7 @@ int main(int argc, char *argv[])
     if (tracing)
         trace(QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
-                  .arg(fromWindows1252(shell.settings().LastVXFFile)));
+                  .arg(fromFilePath(shell.settings().LastVXFFile)));
     splash.close();
     window.macroEditorSupport().loadDataFiles();
     window.show();

@@ -98,6 +98,18 @@ bool isWaitCommand(const std::string &word)
     return std::find(kWait.begin(), kWait.end(), word) != kWait.end();
 }
 
+// String commands that store their result in the variable named by their
+// first argument ("strconcat pwd 'x'"), and strcopy, which names it last.
+bool isAssigningStringCommand(const std::string &word)
+{
+    static constexpr std::array<std::string_view, 15> kAssignFirst{
+        "strconcat", "strinsert", "strreplace", "strtrim",  "strspecial", "sprintf2", "int2str", "code2str",
+        "tolower",   "toupper",   "expandenv",  "basename", "dirname",    "strjoin",  "strremove"};
+    return std::find(kAssignFirst.begin(), kAssignFirst.end(), word) != kAssignFirst.end();
+}
+
+bool namesPassword(std::string_view loweredName) { return containsAny(loweredName, {"pass", "pwd", "secret"}); }
+
 bool mentionsPassword(std::string_view lowered) { return containsAny(lowered, {"pass", "assword", "pwd", "secret"}); }
 
 // Masks the value of every "/passwd=" and "/password=" option.
@@ -150,10 +162,41 @@ void maskPasswords(std::vector<AnnotatedLine> &lines)
             }
             continue;
         }
-        if (s.assignment && containsAny(s.word, {"pass", "pwd", "secret"})) {
+        if (s.assignment && namesPassword(s.word)) {
             line.text = line.text.substr(0, s.equals + 1) + ' ' + kPasswordMask;
             line.masked = true;
             continue;
+        }
+        // "strconcat password 'x'": the variable shows, what it is given does not.
+        if (!s.assignment && isAssigningStringCommand(s.word)) {
+            std::size_t start = s.wordEnd;
+            while (start < line.text.size() && isSpace(line.text[start]))
+                ++start;
+            std::size_t end = start;
+            while (end < line.text.size() && isWordChar(line.text[end]))
+                ++end;
+            std::size_t rest = end;
+            while (rest < line.text.size() && isSpace(line.text[rest]))
+                ++rest;
+            if (end > start && rest < line.text.size() && namesPassword(asciiLower(line.text.substr(start, end - start)))) {
+                line.text = line.text.substr(0, end) + ' ' + kPasswordMask;
+                line.masked = true;
+                continue;
+            }
+        }
+        // "strcopy 'secret' 1 6 password": the variable comes last.
+        if (!s.assignment && s.word == "strcopy") {
+            std::size_t end = line.text.size();
+            while (end > s.wordEnd && isSpace(line.text[end - 1]))
+                --end;
+            std::size_t start = end;
+            while (start > s.wordEnd && isWordChar(line.text[start - 1]))
+                --start;
+            if (start < end && start > s.wordEnd && namesPassword(asciiLower(line.text.substr(start, end - start)))) {
+                line.text = line.text.substr(0, s.wordEnd) + ' ' + kPasswordMask + ' ' + line.text.substr(start, end - start);
+                line.masked = true;
+                continue;
+            }
         }
         if (maskPasswordOptions(line.text))
             line.masked = true;

@@ -43,6 +43,11 @@ AnnotatedMacro annotateMacro(const MacroLineage &node, bool withAncestors, const
 //    Term's command line): the option's value is masked;
 //  - it assigns to a variable whose name contains "pass", "pwd" or
 //    "secret" ("password = 'x'"): everything after "=" is masked;
+//  - a string command that stores its result gives it to such a variable
+//    (strconcat, strinsert, strreplace, strtrim, strspecial, sprintf2,
+//    int2str, code2str, tolower, toupper, expandenv, basename, dirname,
+//    strjoin, strremove with the variable first; strcopy with it last):
+//    everything but the command and the variable is masked;
 //  - it is a send command (send, sendln, sendtext, sendbinary and their
 //    broadcast and multicast forms) whose previous statement, blank and
 //    comment and label lines skipped, is a wait command (wait, waitln,

@@ -7,7 +7,7 @@ namespace vantor {
 
 // The help contexts of the suite's own help pages. Every program that opens
 // help names its context from here; each number is an anchor
-// "context-" + number in the help pages (data/help/index.html), and a test
+// "context-" + number on one of the help pages (data/help/), and a test
 // checks that every one of them exists. Keyword help ids (1 to 9999) come
 // from the keyword file and are not listed here.
 namespace help {
@@ -31,6 +31,9 @@ inline constexpr int kSettingsTeraTerm = 6190;
 inline constexpr int kSettingsPenwright = 6200;
 inline constexpr int kSettingsUserData = 6210;
 inline constexpr int kOptions = 9050;          // the option check boxes
+inline constexpr int kWizard = 6300;           // F1 in the connection wizard
+inline constexpr int kAdapterDetails = 6310;   // F1 in the adapter details
+inline constexpr int kVersionDetails = 6320;   // F1 in the version details
 
 inline constexpr std::array kAll{
     kContents,          kMainWindow,         kToolbars,           kConnectionTree,
@@ -38,6 +41,7 @@ inline constexpr std::array kAll{
     kPrintPreview,      kSettingsGeneral,    kSettingsConfigUtility, kSettingsTrayApplication,
     kSettingsMacroEditor, kSettingsHighlighter, kSettingsTemplates, kSettingsUpdates,
     kSettingsTeraTerm,  kSettingsPenwright,  kSettingsUserData,   kOptions,
+    kWizard,            kAdapterDetails,     kVersionDetails,
 };
 
 // Tera Term's own help file opens at this context for "Tera Term Macro

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/FilePath.h"
 #include "core/SettingsStore.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,15 +25,16 @@ namespace vantor {
 // once. Only these fields (and those of VersionWindowSettings) follow that
 // rule; everything else is named in Qt's idiom.
 //
-// Integers keep the stored 32-bit pattern, so the system colours
+// File names are FilePath (the rows flagged SettingHoldsPath); the other
+// texts are Windows-1252 bytes. Integers keep the stored 32-bit pattern, so the system colours
 // (0xFF000005, ...) read as negative numbers. The member initialisers are
 // placeholders: defaults come from the settings table (configDefaults,
 // trayDefaults).
 struct Settings {
     // Shared by several programs.
-    std::string LastVXFFile;
-    std::string Path2TeraTerm;
-    std::string Path2Penwright;
+    FilePath LastVXFFile;
+    FilePath Path2TeraTerm;
+    FilePath Path2Penwright;
     bool PenwrightNotInstalled = false;
     std::string VarName;
     std::string VarEmail;
@@ -69,7 +72,7 @@ struct Settings {
     std::string ShowWelcomeBalloon;
 
     // The configuration utility's own.
-    std::string TemplateFile;
+    FilePath TemplateFile;
     std::int32_t MultiStartInterval = 0; // stored as a decimal string
     std::int32_t SpacePerTAB = 0;
     bool AllowTAB = false;
@@ -87,7 +90,7 @@ struct Settings {
     bool SmartTile = false;
     bool DoNotPrompt = false;
     bool FullPathMRU = false;
-    std::string MRU; // paths separated by CR LF
+    std::string MRU; // file names (FilePath bytes) separated by CR LF
     std::int32_t TreeWidth = 0;
     std::int32_t SCPWidth = 0;
     std::int32_t PrintPreviewScale = 0;
@@ -113,6 +116,10 @@ struct Settings {
 
     // Ours: base address of the update service and product web site.
     std::string UpdateServiceAddress;
+    // Ours: the tray launcher's hotkey of the find window (0: none), and how
+    // many recently run nodes its menu shows (0: none).
+    std::int32_t FindHotKeyValue = 0;
+    std::int32_t RecentCount = 0;
 
     bool operator==(const Settings &) const = default;
 };
@@ -153,6 +160,7 @@ enum class SettingRule : std::uint8_t {
     HotKey,          // virtual-key code plus modifier bits (checked on input only)
     ProxyPassword,   // see isProxyPwdWellFormed (checked on input only)
     ServiceAddress,  // see isValidServiceAddress
+    YesNo,           // a yes/no text: input takes the boolean words, stores "yes" or "no" (checked on input only)
 };
 
 // Where a default comes from when it is not a constant.
@@ -189,8 +197,8 @@ enum class TrayTake : std::uint8_t {
     Positive, // only a number above 0
 };
 
-using SettingMember =
-    std::variant<std::monostate, std::string Settings::*, std::int32_t Settings::*, bool Settings::*>;
+using SettingMember = std::variant<std::monostate, std::string Settings::*, FilePath Settings::*,
+                                   std::int32_t Settings::*, bool Settings::*>;
 
 // One row of the settings table.
 struct SettingDef {
@@ -227,8 +235,6 @@ std::span<const SettingDef> settingsTable();
 const SettingDef *findSetting(std::string_view name);
 // Whether the named value holds a file name (or, "MRU", several).
 bool isPathSetting(std::string_view name);
-// Whether the named value holds a file name (or, "MRU", several).
-bool isPathSetting(std::string_view name);
 // The default as a listing shows it ("8080", "empty", "detected", ...).
 std::string settingDefaultText(const SettingDef &def);
 // "string", "integer", "boolean"; a decimal string is a "string".
@@ -261,6 +267,9 @@ std::string readSettingString(SettingsStore &store, std::string_view name);
 bool writeSettingString(SettingsStore &store, std::string_view name, std::string_view text);
 bool writeSettingInteger(SettingsStore &store, std::string_view name, std::int32_t value);
 bool writeSettingBool(SettingsStore &store, std::string_view name, bool value);
+// The same for the values that hold a file name ("LastVXFFile", "VXFFile2Edit").
+FilePath readSettingPath(SettingsStore &store, std::string_view name);
+bool writeSettingPath(SettingsStore &store, std::string_view name, const FilePath &path);
 
 // Executable detection and path validation.
 inline constexpr const char *kTeraTermExe = "ttermpro.exe";
@@ -346,8 +355,8 @@ bool readKill2ndInstance(SettingsStore &store);
 // The version window (Vantorv): paths only when valid, else empty. Fields
 // are named as the registry values, as in Settings.
 struct VersionWindowSettings {
-    std::string Path2TeraTerm;
-    std::string Path2Penwright;
+    FilePath Path2TeraTerm;
+    FilePath Path2Penwright;
     bool PenwrightNotInstalled = false;
     std::string VersionInfo;
     std::string UpdateServiceAddress;
@@ -364,9 +373,12 @@ struct SettingCheck {
     bool ok() const { return def && error.empty(); }
 };
 // Parses and validates text as the value of name, with the loaders' rules:
-// numbers in decimal (integers also as 0x hexadecimal), booleans as 0, 1,
-// false or true. Unknown names and invalid values are refused with a message.
+// numbers in decimal (integers also as 0x hexadecimal), booleans (and the
+// yes/no texts) as 0, 1, false, true, no or yes in any letter case. Unknown
+// names and invalid values are refused with a message.
 SettingCheck checkSettingValue(std::string_view name, std::string_view text, const SettingsEnvironment &env);
+// The words checkSettingValue takes for on and off; nothing for any other text.
+std::optional<bool> parseBooleanInput(std::string_view input);
 // Writes under def's name; false when the value's kind does not fit the type.
 bool writeSettingValue(SettingsStore &store, const SettingDef &def, const StoredValue &value);
 

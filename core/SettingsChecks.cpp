@@ -165,6 +165,16 @@ std::string serviceHostName(std::string_view address)
     return std::string(at == std::string_view::npos ? address : address.substr(at + 3));
 }
 
+std::optional<bool> parseBooleanInput(std::string_view input)
+{
+    const std::string lower = asciiLower(input);
+    if (lower == "1" || lower == "true" || lower == "yes")
+        return true;
+    if (lower == "0" || lower == "false" || lower == "no")
+        return false;
+    return std::nullopt;
+}
+
 SettingCheck checkSettingValue(std::string_view name, std::string_view input, const SettingsEnvironment &env)
 {
     SettingCheck check;
@@ -177,14 +187,15 @@ SettingCheck checkSettingValue(std::string_view name, std::string_view input, co
     const std::string quoted = "\"" + std::string(def.name) + "\"";
     const std::string given = "\"" + std::string(input) + "\"";
 
-    if (def.type == SettingType::Boolean) {
-        const std::string lower = asciiLower(input);
-        if (lower == "1" || lower == "true")
-            check.value = std::uint32_t{1};
-        else if (lower == "0" || lower == "false")
-            check.value = std::uint32_t{0};
+    // One set of words for every value that is on or off, whatever its stored form.
+    if (def.type == SettingType::Boolean || def.rule == SettingRule::YesNo) {
+        const std::optional<bool> on = parseBooleanInput(input);
+        if (!on)
+            check.error = quoted + " is a boolean: 0, 1, false, true, no or yes, not " + given + ".";
+        else if (def.rule == SettingRule::YesNo)
+            check.value = std::string(*on ? "yes" : "no");
         else
-            check.error = quoted + " is a boolean: 0, 1, false or true, not " + given + ".";
+            check.value = std::uint32_t{*on ? 1u : 0u};
         return check;
     }
 

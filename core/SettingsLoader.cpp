@@ -38,6 +38,11 @@ Raw readRaw(SettingsStore &store, const SettingDef &def)
     return raw;
 }
 
+std::string textOf(const Settings &values, const SettingDef &def);
+void setText(Settings &values, const SettingDef &def, std::string text);
+void applyText(const SettingDef &def, TrayTake take, const SettingsEnvironment &env, const std::string &got,
+               std::string &field, bool &rejected);
+
 // Applies one read value to values. rejected is set when the value failed to
 // read or was refused in a way Vantorc repairs by writing the set back.
 void takeValue(SettingsStore &store, const SettingDef &def, TrayTake take, const SettingsEnvironment &env,
@@ -101,8 +106,30 @@ void takeValue(SettingsStore &store, const SettingDef &def, TrayTake take, const
         break;
     }
 
-    std::string &field = values.*std::get<std::string S::*>(def.member);
-    const std::string &got = raw.text;
+    std::string field = textOf(values, def);
+    applyText(def, take, env, raw.text, field, rejected);
+    setText(values, def, std::move(field));
+}
+
+// The string value of def in values: a text as it is, a path as its bytes.
+std::string textOf(const Settings &values, const SettingDef &def)
+{
+    if (const auto p = std::get_if<FilePath S::*>(&def.member))
+        return (values.*(*p)).bytes();
+    return values.*std::get<std::string S::*>(def.member);
+}
+
+void setText(Settings &values, const SettingDef &def, std::string text)
+{
+    if (const auto p = std::get_if<FilePath S::*>(&def.member))
+        values.*(*p) = FilePath::fromBytes(std::move(text));
+    else
+        values.*std::get<std::string S::*>(def.member) = std::move(text);
+}
+
+void applyText(const SettingDef &def, TrayTake take, const SettingsEnvironment &env, const std::string &got,
+               std::string &field, bool &rejected)
+{
     if (take == TrayTake::NotEmpty) {
         if (!got.empty())
             field = got;
@@ -151,7 +178,7 @@ bool writeValue(SettingsStore &store, const SettingDef &def, const Settings &val
     const std::string_view name = def.savedAs ? def.savedAs : def.name;
     switch (def.type) {
     case SettingType::String: {
-        const std::string &v = values.*std::get<std::string S::*>(def.member);
+        const std::string v = textOf(values, def);
         const bool isPath = def.rule == SettingRule::TeraTermPath || def.rule == SettingRule::PenwrightPath ||
                             def.rule == SettingRule::ExistingFile;
         return store.writeString(name, isPath ? trimBlanks(v) : std::string_view(v));
@@ -195,6 +222,16 @@ bool writeSettingBool(SettingsStore &store, std::string_view name, bool value)
     return store.writeDword(name, value ? 1u : 0u);
 }
 
+FilePath readSettingPath(SettingsStore &store, std::string_view name)
+{
+    return FilePath::fromBytes(readSettingString(store, name));
+}
+
+bool writeSettingPath(SettingsStore &store, std::string_view name, const FilePath &path)
+{
+    return store.writeString(name, path.bytes());
+}
+
 std::string detectExecutable(const std::vector<std::string> &candidates,
                              const std::function<bool(const std::string &)> &fileExists)
 {
@@ -210,7 +247,7 @@ Settings configDefaults(const SettingsEnvironment &env)
     for (const SettingDef &def : settingsTable()) {
         if (std::holds_alternative<std::monostate>(def.member))
             continue;
-        if (const auto m = std::get_if<std::string S::*>(&def.member)) {
+        if (def.type == SettingType::String) {
             std::string v = def.defaultText;
             switch (def.source) {
             case DefaultSource::DetectedTeraTerm:
@@ -231,7 +268,7 @@ Settings configDefaults(const SettingsEnvironment &env)
             default:
                 break;
             }
-            values.*(*m) = v;
+            setText(values, def, std::move(v));
         } else if (const auto n = std::get_if<std::int32_t S::*>(&def.member)) {
             values.*(*n) = def.defaultNumber;
         } else if (const auto b = std::get_if<bool S::*>(&def.member)) {
@@ -300,7 +337,7 @@ TraySettings loadTraySettings(SettingsStore &store, const SettingsEnvironment &e
     for (const SettingDef *def : settingsInTrayOrder()) {
         // A Penwright declared not installed has no path; it is not even read.
         if (def->rule == SettingRule::PenwrightPath && tray.values.PenwrightNotInstalled) {
-            tray.values.Path2Penwright.clear();
+            tray.values.Path2Penwright = {};
             continue;
         }
         bool ignored = false;
@@ -336,12 +373,12 @@ VersionWindowSettings loadVersionWindowSettings(SettingsStore &store, const Sett
     std::uint32_t flagValue = 0;
     out.PenwrightNotInstalled =
         store.readDword("PenwrightNotInstalled", flagValue) == Status::Ok && flagValue != 0;
-    const std::string teraTerm = readSettingString(store, "Path2TeraTerm");
-    if (isValidExecutablePath(teraTerm, kTeraTermExe, env.fileExists))
+    const FilePath teraTerm = readSettingPath(store, "Path2TeraTerm");
+    if (isValidExecutablePath(teraTerm.bytes(), kTeraTermExe, env.fileExists))
         out.Path2TeraTerm = teraTerm;
     if (!out.PenwrightNotInstalled) {
-        const std::string penwright = readSettingString(store, "Path2Penwright");
-        if (isValidExecutablePath(penwright, kPenwrightExe, env.fileExists))
+        const FilePath penwright = readSettingPath(store, "Path2Penwright");
+        if (isValidExecutablePath(penwright.bytes(), kPenwrightExe, env.fileExists))
             out.Path2Penwright = penwright;
     }
     out.VersionInfo = readSettingString(store, "VersionInfo");

@@ -46,6 +46,13 @@ struct Row : SettingDef {
         r.flags |= SettingWrittenBack;
         return r;
     }
+    // A value this suite adds (see SettingAddedBySuite).
+    constexpr Row added(std::uint8_t more = 0) const
+    {
+        Row r = *this;
+        r.flags |= SettingAddedBySuite | more;
+        return r;
+    }
     // The value is a file name (see SettingHoldsPath).
     constexpr Row path() const
     {
@@ -60,6 +67,14 @@ constexpr Row text(const char *name, std::string S::*m, std::uint8_t r, std::uin
                    DefaultSource src = DefaultSource::Literal, std::uint8_t flags = 0)
 {
     return {{name, SettingType::String, r, w, rule, src, def, 0, 0, 0, 0, flags, m, 0, nullptr, 0, TrayTake::AsRead}};
+}
+
+// A file name: held as a FilePath, stored as the file system's bytes.
+constexpr Row pathText(const char *name, FilePath S::*m, std::uint8_t r, std::uint8_t w, SettingRule rule,
+                       DefaultSource src = DefaultSource::Literal)
+{
+    return {{name, SettingType::String, r, w, rule, src, "", 0, 0, 0, 0, SettingHoldsPath, m, 0, nullptr, 0,
+             TrayTake::AsRead}};
 }
 
 constexpr Row number(const char *name, std::int32_t S::*m, std::uint8_t r, std::uint8_t w, std::int64_t def,
@@ -101,13 +116,13 @@ using D = DefaultSource;
 // saved as "UseSameBackGround", the spelling it has always been written with.
 constexpr SettingDef kTable[] = {
     // Values used by more than one program, or written by a program other than Vantorc.
-    text("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, "", R::ClearedWhenGone)
-        .path().saved(30).tray(18, TrayTake::ByRule),
+    pathText("LastVXFFile", &S::LastVXFFile, C | T | W, C | T | W, R::ClearedWhenGone)
+        .saved(30).tray(18, TrayTake::ByRule),
     unkept("VXFFile2Edit", SettingType::String, C, T, SettingOnDemand).path(),
-    text("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, "", R::TeraTermPath, D::DetectedTeraTerm)
-        .path().saved(7).tray(19, TrayTake::ByRule),
-    text("Path2Penwright", &S::Path2Penwright, C | T | V, C, "", R::PenwrightPath, D::DetectedPenwright)
-        .path().saved(8).tray(21, TrayTake::ByRule),
+    pathText("Path2TeraTerm", &S::Path2TeraTerm, C | T | V, C, R::TeraTermPath, D::DetectedTeraTerm)
+        .saved(7).tray(19, TrayTake::ByRule),
+    pathText("Path2Penwright", &S::Path2Penwright, C | T | V, C, R::PenwrightPath, D::DetectedPenwright)
+        .saved(8).tray(21, TrayTake::ByRule),
     flag("PenwrightNotInstalled", &S::PenwrightNotInstalled, C | T | V, C, false).saved(28).tray(20),
     text("VarName", &S::VarName, C | T, C).saved(1).tray(9),
     text("VarEmail", &S::VarEmail, C | T, C).saved(2).tray(10),
@@ -145,12 +160,12 @@ constexpr SettingDef kTable[] = {
     text("VersionInfo", &S::VersionInfo, T | V, T).tray(35),
     number("Counter", &S::Counter, T, T, 0, 0, kIntMax).tray(2),
     flag("HideVer3Reminder", &S::HideVer3Reminder, T, T, false).tray(1),
-    text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes").tray(3),
+    text("ShowWelcomeBalloon", &S::ShowWelcomeBalloon, T, T, "yes", R::YesNo).tray(3),
     unkept("InstallPath", SettingType::String, 0, T).path(),
     unkept("RunVXFfn", SettingType::Integer, 0, T),
 
     // The configuration utility's own values.
-    text("TemplateFile", &S::TemplateFile, C, C, "", R::ExistingFile, D::TemplateCandidate).path().saved(6),
+    pathText("TemplateFile", &S::TemplateFile, C, C, R::ExistingFile, D::TemplateCandidate).saved(6),
     decimal("MultiStartInterval", &S::MultiStartInterval, C, C, 3, R::Clamp, 0, 30).saved(9),
     number("SpacePerTAB", &S::SpacePerTAB, C, C, 4, 2, 31, R::Clamp).saved(46),
     flag("AllowTAB", &S::AllowTAB, C, C, false).saved(40),
@@ -199,6 +214,19 @@ constexpr SettingDef kTable[] = {
     text("UpdateServiceAddress", &S::UpdateServiceAddress, C | T | V, 0, kDefaultUpdateServiceAddress,
          R::ServiceAddress, D::Literal, SettingAddedBySuite)
         .tray(36, TrayTake::ByRule),
+    // The find window's hotkey, off unless the user sets it; the number of
+    // recently run nodes above the tree in the tray menu.
+    number("FindHotKeyValue", &S::FindHotKeyValue, T, 0, 0, 0, kHotKeyMask, R::HotKey).added().tray(37),
+    number("RecentCount", &S::RecentCount, T, 0, 5, 0, 20, R::Clamp).added().tray(38, TrayTake::ByRule),
+    // Node paths, one a line (CR LF), each read and written when it changes:
+    // the last nodes run from the tray launcher, newest first; the favourites,
+    // set in the configuration utility and the find window; the folder whose
+    // login quick connect used last; the nodes a "vantor -run" or "vxf run"
+    // hands to the running tray launcher, each "tree file TAB node path".
+    unkept("RecentNodes", SettingType::String, T, T).added(SettingOnDemand),
+    unkept("FavouriteNodes", SettingType::String, C | T, C | T).added(SettingOnDemand),
+    unkept("QuickConnectFolder", SettingType::String, T, T).added(SettingOnDemand),
+    unkept("RunNodePaths", SettingType::String, T, T).added(SettingOnDemand),
 };
 
 // Each sequence numbers its rows 1, 2, 3, ... without a gap or a repeat, so a
@@ -295,7 +323,9 @@ std::string settingDefaultText(const SettingDef &def)
     case DefaultSource::Literal:
         break;
     }
-    if (std::holds_alternative<std::monostate>(def.member))
+    // Values a program reads when it needs them read as empty when missing;
+    // the others have no default at all.
+    if (std::holds_alternative<std::monostate>(def.member) && !(def.flags & SettingOnDemand))
         return "none";
     switch (def.type) {
     case SettingType::String:

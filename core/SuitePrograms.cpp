@@ -142,6 +142,13 @@ std::optional<std::int32_t> parseAdapterIndex(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+std::string badAdapterArgumentText(const std::optional<std::string> &argument)
+{
+    if (!argument)
+        return "ERROR: No network adapter number was given after \"-show\".";
+    return "ERROR: \"" + *argument + "\" is not the number of a network adapter.";
+}
+
 std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,
                                               const std::vector<std::string> &arguments)
 {

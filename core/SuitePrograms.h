@@ -28,6 +28,7 @@ inline constexpr const char *kVerMessage = "VantorVerMessage";
 inline constexpr std::int64_t kVantorMessageAlreadyRunning = 1;
 inline constexpr std::int64_t kVantorMessageLoadFile = 3; // "-open": load "LastVXFFile"
 inline constexpr std::int64_t kVantorMessageEditFile = 6; // "-edit": load it and open the editor
+inline constexpr std::int64_t kVantorMessageRunNodes = 8; // "-run", "vxf run": run the nodes of "RunNodePaths"
 // "VantorConfigMessage":
 inline constexpr std::int64_t kConfigMessageFront = 0;
 inline constexpr std::int64_t kConfigMessageOpenFile = 1; // open "VXFFile2Edit"
@@ -117,6 +118,10 @@ std::optional<std::int32_t> parseAdapterIndex(std::string_view text);
 // argument of the hand-over message a second start sends: the adapter index
 // argument for ShowAndIndex (nothing when it is missing or not a number),
 // else 0.
+// What a second start of the adapter details says when it has no adapter
+// index to hand over: `argument` is the second argument (Windows-1252), or
+// nothing when there is none.
+std::string badAdapterArgumentText(const std::optional<std::string> &argument);
 std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,
                                               const std::vector<std::string> &arguments);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TeraTermConfig.h"
 
+#include "core/TtlText.h"
+
 #include "core/Ascii.h"
 
 #include <cstdint>
@@ -170,9 +172,12 @@ std::string teraTermParameters(std::string_view configFile, std::string_view mac
     params += macroFile;
     params += '"';
     if (logFile) {
-        // Tera Term's command line separates arguments at tabs as well.
+        // Tera Term expands the name with strftime: "%%" keeps the "%" of an
+        // encoded stem ("Box%2E1_"), so the log is the file $logfilename$
+        // names. Its command line separates arguments at tabs as well.
+        const std::string name = teraTermLogName(*logFile);
         params += " /L=";
-        params += logFile->find('\t') == std::string::npos ? quoteIfSpace(*logFile) : '"' + *logFile + '"';
+        params += name.find('\t') == std::string::npos ? quoteIfSpace(name) : '"' + name + '"';
     }
     return params;
 }

@@ -61,7 +61,8 @@ std::string logFileName(std::string_view stem, const LaunchTime &time);
 std::string logFilePath(std::string_view logsFolder, std::string_view stem, const LaunchTime &time);
 
 // The parameters for ttermpro.exe, character for character: /F= and /M=
-// always quoted, /L= quoted only when the log path holds a space (or a tab).
+// always quoted, /L= quoted only when the log path holds a space (or a tab),
+// its "%" doubled (Tera Term expands the name with strftime).
 std::string teraTermParameters(std::string_view configFile, std::string_view macroFile,
                                const std::optional<std::string> &logFile = std::nullopt);
 

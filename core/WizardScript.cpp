@@ -3,6 +3,7 @@
 
 #include "core/NodeText.h"
 #include "core/Stamp.h"
+#include "core/TtlText.h"
 
 #include <cstdio>
 
@@ -48,7 +49,7 @@ std::string linkCheckLines(const std::string &failure)
         "  showtt 1",
         "  end",
         "elseif result = 1 then",
-        "  messagebox \"" + failure + "\" \"Connection Error\"",
+        "  messagebox " + ttlString(failure) + " \"Connection Error\"",
         "  showtt 1",
         "  end",
         "endif",
@@ -80,41 +81,55 @@ std::string promptTimeout(const std::string &what, const std::string &caption)
 
 std::string passwordFileLine(const WizardAnswers &a)
 {
-    return "getpassword \"" + a.passwordFile + "\" \"Enter password for " + a.connectionName + "\" password";
+    return "getpassword " + ttlString(a.passwordFile) + " " + ttlString("Enter password for " + a.connectionName)
+        + " password";
 }
 
 // The serial and Telnet blocks: credentials, connect, then the prompts.
 void addPromptedLogin(std::vector<std::string> &items, const WizardAnswers &a, bool serial)
 {
     const std::string connect = serial
-        ? "connect \"/C=" + a.port + "\"\r" + serialLinkCheck(a)
-        : "connect \"" + a.hostName + ":" + a.port + " /nossh /T=1\"\r" + tcpLinkCheck(a);
+        ? "connect " + ttlString("/C=" + a.port) + "\r" + serialLinkCheck(a)
+        : "connect " + ttlString(a.hostName + ":" + a.port + " /nossh /T=1") + "\r" + tcpLinkCheck(a);
     if (a.userNameMethod == UserNameMethod::NoCredentials) {
         items.push_back(connect);
         return;
     }
-    const std::string target = serial ? "\"Connecting via Serial Port COM" + a.port + "\""
-                                      : "\"Connecting " + a.hostName + "\"";
+    const std::string target = ttlString(serial ? "Connecting via Serial Port COM" + a.port : "Connecting " + a.hostName);
     if (a.userNameMethod == UserNameMethod::Hardcoded)
-        items.push_back("username = \"" + a.userName + "\"");
+        items.push_back("username = " + ttlString(a.userName));
     if (a.userNameMethod == UserNameMethod::Interactive)
         items.push_back(fragment({"inputbox \"Enter user name:\" " + target, "username = inputstr"}));
     if (a.passwordMethod == PasswordMethod::Hardcoded)
-        items.push_back("password = \"" + a.password + "\"");
+        items.push_back("password = " + ttlString(a.password));
     if (a.passwordMethod == PasswordMethod::Interactive)
         items.push_back(fragment({"passwordbox \"Enter password:\" " + target, "password = inputstr"}));
     if (a.passwordMethod == PasswordMethod::FromFile)
         items.push_back(passwordFileLine(a));
 
     items.push_back(connect);
-    items.push_back("wait \"" + a.userNamePrompt + "\"");
+    items.push_back("wait " + ttlString(a.userNamePrompt));
     items.push_back(promptTimeout("user name", "User Name Prompt Error"));
     items.push_back("sendln username");
     if (a.passwordMethod != PasswordMethod::NotRequired) {
-        items.push_back("wait \"" + a.passwordPrompt + "\"");
+        items.push_back("wait " + ttlString(a.passwordPrompt));
         items.push_back(promptTimeout(serial ? "Password" : "password", "Password Prompt Error"));
         items.push_back("sendln password");
     }
+}
+
+// The key file in apostrophes, as the option has always been written; a name
+// that holds a blank, a tab, ";" or a quote of either kind in the option
+// parser's own double quotes instead (the parser splits at blanks outside
+// double quotes and knows no other quote).
+std::string keyFileOption(const std::string &keyFile)
+{
+    if (keyFile.find_first_of("'\" \t;") == std::string::npos)
+        return "'" + keyFile + "'";
+    std::string out = "\"";
+    for (const char c : keyFile)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
 }
 
 void addSshBlock(std::vector<std::string> &items, const WizardAnswers &a)
@@ -126,27 +141,27 @@ void addSshBlock(std::vector<std::string> &items, const WizardAnswers &a)
         case SshAuthentication::Password: c += " /auth=password"; break;
         case SshAuthentication::Challenge: c += " /auth=challenge"; break;
         case SshAuthentication::Pageant: c += " /auth=pageant"; break;
-        case SshAuthentication::PublicKey: c += " /auth=publickey /keyfile='" + a.keyFile + "'"; break;
+        case SshAuthentication::PublicKey: c += " /auth=publickey /keyfile=" + keyFileOption(a.keyFile); break;
         case SshAuthentication::Unset:
         case SshAuthentication::NoCredentials: break;
         }
         if (a.userNameMethod == UserNameMethod::Hardcoded)
-            c += " /user=" + a.userName;
+            c += " /user=" + teraTermOptionValue(a.userName);
         if (a.authentication != SshAuthentication::Pageant) {
             switch (a.passwordMethod) {
             case PasswordMethod::Interactive:
             case PasswordMethod::NotRequired: c += " /ask4passwd"; break;
-            case PasswordMethod::Hardcoded: c += " /passwd=" + a.password; break;
+            case PasswordMethod::Hardcoded: c += " /passwd=" + teraTermOptionValue(a.password); break;
             case PasswordMethod::FromFile:
                 fromFile = true;
                 items.push_back(passwordFileLine(a));
-                items.push_back(fragment({"connectstr = \"" + c + " /passwd=\"", "strconcat connectstr password"}));
+                items.push_back(fragment({"connectstr = " + ttlString(c + " /passwd="), "strconcat connectstr password"}));
                 break;
             case PasswordMethod::Unset: break;
             }
         }
     }
-    items.push_back(fromFile ? std::string("connect connectstr") : "connect \"" + c + "\"");
+    items.push_back(fromFile ? std::string("connect connectstr") : "connect " + ttlString(c));
     items.push_back(tcpLinkCheck(a));
 }
 
@@ -228,16 +243,6 @@ bool isValidPortNumber(std::string_view text, bool serialPort)
         value = value * 10 + (c - '0');
     }
     return value >= 1 && value <= (serialPort ? 256 : 65535);
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string withTreeFileExtension(std::string_view path)

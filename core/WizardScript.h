@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Ascii.h"
 #include "core/LocalTime.h"
 #include "core/NodeRecord.h"
 
@@ -28,7 +29,8 @@ struct WizardAnswers {
     SshAuthentication authentication = SshAuthentication::Unset;
     UserNameMethod userNameMethod = UserNameMethod::Unset;
     PasswordMethod passwordMethod = PasswordMethod::Unset;
-    // As typed: nothing is trimmed, quoted or escaped on the way into the script.
+    // As typed: nothing is trimmed. The script writes each as a TTL string (or,
+    // inside connect's options, an option value) that means exactly this text.
     std::string hostName;
     std::string port;
     std::string baudRate;
@@ -68,8 +70,6 @@ bool isValidHostName(std::string_view hostName);
 // A port: decimal digits only (no sign, no blanks), within 1..256 for a
 // serial port and 1..65535 otherwise.
 bool isValidPortNumber(std::string_view text, bool serialPort);
-// Text without leading and trailing control characters and blanks.
-std::string_view trimBlanks(std::string_view text);
 // The tree file path as the wizard uses it: unless its extension (from the
 // last "." after the last "/") is ".VXF" in any letter case, ".VXF" is
 // appended.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/DialogService.h"
 
+#include "platform/Windows1252.h"
+
 #include <algorithm>
 
 namespace vantor {
@@ -11,6 +13,55 @@ bool has(const std::vector<DialogButton> &buttons, DialogButton button)
     return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
 }
 } // namespace
+
+MessageText::MessageText(const std::string &windows1252)
+    : m_text(fromWindows1252(windows1252))
+{
+}
+
+MessageText::MessageText(const char *windows1252)
+    : m_text(fromWindows1252(windows1252 ? std::string_view(windows1252) : std::string_view()))
+{
+}
+
+std::string MessageText::windows1252() const { return toWindows1252(m_text); }
+
+QString withFileName(const std::function<std::string(const std::string &)> &build, const QString &name)
+{
+    // A control character no message holds stands for the name.
+    static const std::string kStandIn = "\x1a";
+    QString text = fromWindows1252(build(kStandIn));
+    text.replace(QChar(0x1a), name);
+    return text;
+}
+
+FileMessage withFileName(const std::function<TreeFileMessage(const std::string &)> &build, const QString &name)
+{
+    FileMessage out;
+    out.text = withFileName(
+        [&](const std::string &standIn) {
+            const TreeFileMessage m = build(standIn);
+            out.kind = m.kind;
+            return m.text;
+        },
+        name);
+    return out;
+}
+
+MessageText unstorableTextMessage(const QString &text)
+{
+    const QString characters = unstorableCharacters(text);
+    if (characters.isEmpty())
+        return {};
+    QStringList each;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+        each << characters.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return QStringLiteral("A Vantor file cannot store these characters: ") + each.join(QLatin1Char(' '))
+        + QStringLiteral("\rReplace them and try again.");
+}
 
 std::string standardCaption(MessageIcon icon)
 {
@@ -59,7 +110,7 @@ QPoint placeNearText(const TextAnchor &anchor, QSize windowSize)
     return {left, top};
 }
 
-DialogButton DialogService::message(MessageIcon icon, const std::string &text,
+DialogButton DialogService::message(MessageIcon icon, const MessageText &text,
                                     const std::vector<DialogButton> &buttons)
 {
     MessageRequest request;

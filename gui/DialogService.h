@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/TreeFile.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -63,12 +65,51 @@ struct TextAnchor {
 // editor's height, else 4 pixels below it.
 QPoint placeNearText(const TextAnchor &anchor, QSize windowSize);
 
-// Texts are Windows-1252 bytes, as the core holds them; a single CR breaks a
-// line. Caption empty: the icon's standard caption.
+// The text of a message box: Windows-1252 bytes as the core builds its
+// messages, or Unicode text, which a message naming a file needs (file names
+// hold any character). Either way a single CR breaks a line.
+class MessageText
+{
+public:
+    MessageText() = default;
+    MessageText(const std::string &windows1252);
+    MessageText(const char *windows1252);
+    MessageText(const QString &text) : m_text(text) {}
+
+    const QString &text() const { return m_text; }
+    bool empty() const { return m_text.isEmpty(); }
+    // The text as Windows-1252 bytes; characters the code page lacks become "?".
+    std::string windows1252() const;
+
+    friend bool operator==(const MessageText &, const MessageText &) = default;
+
+private:
+    QString m_text;
+};
+
+// A core message (Windows-1252) that names a file: built with a stand-in
+// where the name goes, which is then replaced by name as it is (any
+// character). Each use is one place where a file's name meets a core text.
+QString withFileName(const std::function<std::string(const std::string &)> &build, const QString &name);
+
+// The warning for text that a tree file cannot hold (names, macros and
+// popups are stored in Windows-1252): it names the characters, so that the
+// user can replace them. Empty when text can be stored whole.
+MessageText unstorableTextMessage(const QString &text);
+
+// The same for the core's tree file messages: their kind, and their text
+// with name in it as it is.
+struct FileMessage {
+    TreeFileMessageKind kind = TreeFileMessageKind::Error;
+    QString text;
+};
+FileMessage withFileName(const std::function<TreeFileMessage(const std::string &)> &build, const QString &name);
+
+// Caption empty: the icon's standard caption.
 struct MessageRequest {
     MessageIcon icon = MessageIcon::Information;
     std::string caption;
-    std::string text;
+    MessageText text;
     std::vector<DialogButton> buttons{DialogButton::OK};
     DialogButton defaultButton = DialogButton::None; // None: defaultButtonOf(buttons)
     // Captions that replace the standard ones of the first buttons, blanks
@@ -197,11 +238,17 @@ public:
     virtual bool printerSetup(QPrinter &printer, const PrintRequest &request) = 0;
 
     // Shorthand for showMessage with the standard caption.
-    DialogButton message(MessageIcon icon, const std::string &text,
+    DialogButton message(MessageIcon icon, const MessageText &text,
                          const std::vector<DialogButton> &buttons = {DialogButton::OK});
-    void error(const std::string &text) { message(MessageIcon::Error, text); }
-    void warning(const std::string &text) { message(MessageIcon::Warning, text); }
-    void information(const std::string &text) { message(MessageIcon::Information, text); }
+    void error(const MessageText &text) { message(MessageIcon::Error, text); }
+    void warning(const MessageText &text) { message(MessageIcon::Warning, text); }
+    void information(const MessageText &text) { message(MessageIcon::Information, text); }
+    // A tree file message: a warning box or an error box. (A balloon kind
+    // shows as an error box here; only the tray launcher has balloons.)
+    void fileMessage(const FileMessage &m)
+    {
+        message(m.kind == TreeFileMessageKind::Warning ? MessageIcon::Warning : MessageIcon::Error, m.text);
+    }
 };
 
 } // namespace vantor

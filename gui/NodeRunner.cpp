@@ -215,7 +215,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
 {
     const bool configurator = m_program == RunnerProgram::Configurator;
 
-    const QString teraTerm = resolvePathNoCase(pathFromLocalBytes(settings.Path2TeraTerm));
+    const QString teraTerm = resolvePathNoCase(fromFilePath(settings.Path2TeraTerm));
     if (!isFile(teraTerm)) {
         showError(teraTermMissingMessage(m_program));
         return RunResult::Failed;
@@ -289,7 +289,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         options.newFileMode = 0600;
         const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes, options);
         if (!written.ok) {
-            showError("Cannot create file \"" + toWindows1252(macroFile) + "\". " + std::strerror(written.error));
+            showError(QStringLiteral("Cannot create file \"") + macroFile + QStringLiteral("\". ")
+                      + QString::fromLocal8Bit(std::strerror(written.error)));
             return RunResult::Failed;
         }
         return RunResult::Exported;
@@ -302,7 +303,7 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
-        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm))),
+        if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm.bytes()))),
                                 iniText))
             return RunResult::ConfigUnreadable;
         if (batch)
@@ -354,7 +355,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
                                       : configWritten && macroWritten;
     if (!present) {
         const bool configMissing = !configWritten || !isFile(configFile);
-        showError(fileNotCreatedMessage(toWindows1252(configMissing ? configFile : macroFile), nodePath));
+        showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },
+                               configMissing ? configFile : macroFile));
         return RunResult::Failed;
     }
 
@@ -375,8 +377,8 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
         text = read.bytes;
         return true;
     }
-    showError("Cannot read Tera Term's configuration file \"" + toWindows1252(path) + "\".\r"
-              + std::strerror(read.error));
+    showError(QStringLiteral("Cannot read Tera Term's configuration file \"") + path + QStringLiteral("\".\r")
+              + QString::fromLocal8Bit(std::strerror(read.error)));
     return false;
 }
 
@@ -432,6 +434,6 @@ bool NodeRunner::cygwinInstalled(const std::string &teraTermPath)
 
 void NodeRunner::showError(const std::string &text) { m_dialogs.error(text); }
 
-void NodeRunner::showError(const QString &text) { m_dialogs.error(toWindows1252(text)); }
+void NodeRunner::showError(const QString &text) { m_dialogs.error(text); }
 
 } // namespace vantor

@@ -9,6 +9,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -73,11 +75,17 @@ QMessageBox::StandardButton standardButtonOf(DialogButton button)
     return QMessageBox::NoButton;
 }
 
+// Room for the sidebar, a name and the size, type and date columns.
+constexpr int kFileDialogMinimumWidth = 800;
+constexpr int kFileDialogMinimumHeight = 480;
+
 } // namespace
 
-QString displayText(const std::string &bytes)
+QString displayText(const std::string &bytes) { return displayText(MessageText(bytes)); }
+
+QString displayText(const MessageText &message)
 {
-    QString text = fromWindows1252(bytes);
+    QString text = message.text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -195,6 +203,16 @@ std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request
         dialog.setDefaultSuffix(displayText(request.defaultExtension));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's own dialog (no desktop dialog here): its detail columns show
+    // whole and the name takes the rest of a window wide enough for them.
+    if (auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = tree->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        dialog.resize(qMax(dialog.width(), kFileDialogMinimumWidth), qMax(dialog.height(), kFileDialogMinimumHeight));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -44,5 +44,6 @@ private:
 
 // Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
 QString displayText(const std::string &bytes);
+QString displayText(const MessageText &message);
 
 } // namespace vantor

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QFileInfo>
 
@@ -129,9 +130,10 @@ SuiteCoordinator::StartVerdict SuiteCoordinator::checkStartConditions(const QStr
     if (*m_self.semaphore && lock.tryAcquire() == InstanceLock::State::HeldByOther) {
         const std::optional<std::int64_t> parameter = handOverParameter(m_self, args);
         // A second start without a usable adapter index has nothing to hand
-        // over: it is refused like a first start with bad arguments.
+        // over. The tray launcher may well run: the box names the argument.
         if (!parameter) {
-            refuse(nullptr);
+            m_dialogs.error(badAdapterArgumentText(arguments.size() < 2 ? std::nullopt
+                                                                        : std::optional(toWindows1252(arguments[1]))));
             return StartVerdict::Refused;
         }
         if (*m_self.handOverMessage)

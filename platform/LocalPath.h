@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include "core/FilePath.h"
+
 #include <string>
 
 namespace vantor {
@@ -17,5 +19,9 @@ inline QString pathFromLocalBytes(const std::string &bytes)
 {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
+
+// The one conversion between the core's FilePath and Qt's file names.
+inline FilePath toFilePath(const QString &path) { return FilePath::fromBytes(localPathBytes(path)); }
+inline QString fromFilePath(const FilePath &path) { return pathFromLocalBytes(path.bytes()); }
 
 } // namespace vantor

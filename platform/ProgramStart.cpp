@@ -27,18 +27,21 @@ const char *usageOf(SuiteProgramId program)
 {
     switch (program) {
     case SuiteProgramId::Vantor:
-        return "Usage: vantor [-startup | -open FILE | -edit FILE]\n"
+        return "Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]\n"
                "The tray launcher of the Vantor suite: its tray menu runs the TTL macros of\n"
                "a tree file's connections in Tera Term.\n"
                "\n"
                "  -startup     start at logon, after the configured start-up delay\n"
                "  -open FILE   make the tree file FILE the current one\n"
                "  -edit FILE   the same, then open it in the configuration utility\n"
+               "  -run NODEPATH  run that node of the current tree (\\Servers\\Web 1 or\n"
+               "               /Servers/Web 1) as its menu item does\n"
                "  --help       show this help and end\n"
                "  --version    show the version and end\n"
                "\n"
                "A second start replaces the running copy, or hands the file to it when the\n"
-               "setting \"Kill2ndInstance\" is off.\n";
+               "setting \"Kill2ndInstance\" is off. \"-run\" always goes to the running copy;\n"
+               "a path that names no node there ends with exit status 1.\n";
     case SuiteProgramId::Vantorc:
         return "Usage: vantorc -open FILE | -new_file\n"
                "The configuration utility of the Vantor suite: edits the tree file, its\n"

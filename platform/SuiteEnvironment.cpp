@@ -49,7 +49,7 @@ MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &
     env.windowsFolder = localPathBytes(system.windowsFolder());
     env.programFolder = localPathBytes(system.programFolder());
     env.logsFolder = localPathBytes(logsFolder);
-    env.teraTermPath = settings.Path2TeraTerm;
+    env.teraTermPath = settings.Path2TeraTerm.bytes();
     env.treeFile = localPathBytes(treeFile);
     env.varName = settings.VarName;
     env.varEmail = settings.VarEmail;

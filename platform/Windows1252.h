@@ -58,4 +58,26 @@ inline std::string toWindows1252(const QString &text)
     return bytes;
 }
 
+// The characters of text that the code page lacks, each once, in the order
+// they first appear (a character outside the basic plane as one). Empty when
+// the whole text can be stored.
+inline QString unstorableCharacters(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QString character(text[i]);
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character += text[++i];
+        if (character.size() == 1 && (c < 0x80 || (c >= 0xA0 && c <= 0xFF)))
+            continue;
+        bool mapped = false;
+        for (int k = 0; k < 32 && character.size() == 1; ++k)
+            mapped = mapped || windows1252::kHighControls[k] == c;
+        if (!mapped && !out.contains(character))
+            out += character;
+    }
+    return out;
+}
+
 } // namespace vantor

@@ -21,11 +21,16 @@
 #include "platform/SystemInfo.h"
 #include "platform/Windows1252.h"
 #include "platform/SafeFile.h"
+#include "tray/FindWindow.h"
 #include "tray/IpAddressMenu.h"
 #include "tray/TrayHint.h"
 #include "tray/TrayHintLayout.h"
 #include "tray/TrayMenu.h"
 #include "core/TreeFile.h"
+#include "core/NodeFinder.h"
+#include "core/NodePath.h"
+#include "core/QuickConnect.h"
+#include "core/TrayMenuModel.h"
 
 #include <QEvent>
 #include <QFile>
@@ -47,6 +52,9 @@ namespace vantor {
 
 namespace {
 
+// Recently run node paths kept in "RecentNodes", however many the menu shows.
+constexpr std::size_t kRecentKept = 20;
+
 // How often a copy that replaced a running one tries to take over its lock.
 constexpr int kLockRetryInterval = 250;
 
@@ -67,9 +75,17 @@ TrayController::TrayController(const TrayServices &services, const TrayStartupRe
     , m_announceNextLoad(startup.announceNextLoad)
     , m_lockPending(startup.lockPending)
 {
+    if (!startup.runPath.isEmpty())
+        m_pendingRuns.push_back({std::string(), toWindows1252(startup.runPath)});
     m_startupDelayTimer = newTimer("StartupDelayTimer", 0);
     m_schedulerTimer = newTimer("SchedulerTimer", Scheduler::kAlignmentInterval);
     m_vxfReloadDelayTimer = newTimer("VXFReloadDelayTimer", kReloadDelay);
+    m_treeFileWatcher = new FileChangeWatcher(this);
+    connect(m_treeFileWatcher, &FileChangeWatcher::changed, this, [this](const QString &path) {
+        const QFileInfo info(path);
+        if (info.exists() && (info.size() != m_loadedSize || info.lastModified().toMSecsSinceEpoch() != m_loadedTime))
+            requestReload();
+    });
     m_hintTimer = newTimer("HintTimer", kHintTime);
     // The update checks keep their timers.
     m_updates = new UpdateChecker(*this,
@@ -153,9 +169,9 @@ void TrayController::start()
         return installedVersionText(v.major, v.minor, v.release, v.build);
     };
     const FileVersion own = m_services.versions.read(m_services.system.programPath());
-    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm);
+    const std::string teraTermVersion = versionText(m_tray.values.Path2TeraTerm.bytes());
     const std::string ownVersionText = installedVersionText(own.major, own.minor, own.release, own.build);
-    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright);
+    const std::string penwrightVersion = versionText(m_tray.values.Path2Penwright.bytes());
     // The request names a missing Penwright "0"; the records then say "N/A".
     const std::string serviceAddress = isValidServiceAddress(m_tray.values.UpdateServiceAddress)
         ? m_tray.values.UpdateServiceAddress
@@ -172,7 +188,11 @@ void TrayController::start()
     connect(m_menu.get(), &TrayMenu::teraTermTriggered, this, &TrayController::onTeraTermTriggered);
     connect(m_menu.get(), &TrayMenu::cygWinTriggered, this, &TrayController::onCygWinTriggered);
     connect(m_menu.get(), &TrayMenu::nodeTriggered, this, &TrayController::onTreeItemTriggered);
+    connect(m_menu.get(), &TrayMenu::findTriggered, this, &TrayController::onFindTriggered);
     loadTree();
+    // Closed while a message of the load waited for its answer.
+    if (m_closed)
+        return;
     buildTrayMenu();
     // The stored answer, the marker and the timers of the update checks.
     m_updates->start(requestAddress);
@@ -192,12 +212,14 @@ void TrayController::start()
     connect(&icon, &TrayIconView::activated, this, &TrayController::onTrayActivated);
     connect(&icon, &TrayIconView::messageClicked, this, &TrayController::onBalloonClicked);
     connect(&m_services.hotkey, &GlobalHotkey::pressed, this, &TrayController::onHotkeyPressed);
+    if (m_services.findHotkey)
+        connect(m_services.findHotkey, &GlobalHotkey::pressed, this, &TrayController::onFindTriggered);
     createHint();
     icon.show();
     m_iconShown = true;
     const std::vector<PendingBalloon> pending = std::exchange(m_pendingBalloons, {});
     for (const PendingBalloon &balloon : pending)
-        showTrayBalloon(balloon.text, balloon.clickOpensVersionDetails);
+        showBalloonText(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
         showTrayBalloon(kWelcomeText, false);
@@ -213,6 +235,9 @@ void TrayController::start()
         connect(m_lockRetryTimer, &QTimer::timeout, this, &TrayController::takeLockWhenFree);
         m_lockRetryTimer->start();
     }
+    // "-run": once start-up is over (the run may ask its popup question).
+    if (!m_pendingRuns.empty())
+        QTimer::singleShot(0, this, &TrayController::runPendingRequests);
 }
 
 TrayController::~TrayController()
@@ -306,6 +331,10 @@ void TrayController::onMessage(const QString &name, qint64 /*senderId*/, qint64 
         if (argument == kVantorMessageLoadFile) {
             m_announceNextLoad = true;
             requestReload();
+        } else if (argument == kVantorMessageRunNodes) {
+            for (RunRequest &request : takeRunRequests(m_services.settings))
+                m_pendingRuns.push_back(std::move(request));
+            runPendingRequests();
         } else if (argument == kVantorMessageEditFile) {
             requestReload();
             m_services.coordinator.openConfigurationUtility();
@@ -381,27 +410,32 @@ void TrayController::loadSettings()
     m_tray = loadTraySettings(m_services.settings, m_services.settingsEnvironment);
     m_menuFontPercent = m_tray.values.Font2Size100;
     registerTrayHotkey(m_services.hotkey, m_tray.values.HotKeyValue);
+    if (m_services.findHotkey) {
+        // One key cannot both pop up the menu and open the find window.
+        const std::int32_t find = m_tray.values.FindHotKeyValue;
+        registerTrayHotkey(*m_services.findHotkey, find == m_tray.values.HotKeyValue ? 0 : find);
+    }
     if (m_hint)
         m_hint->updateHintTitle();
 }
 
 QString TrayController::currentFilePath() const
 {
-    return pathFromLocalBytes(m_tray.values.LastVXFFile);
+    return fromFilePath(m_tray.values.LastVXFFile);
 }
 
 void TrayController::forgetCurrentFile()
 {
     // Only this copy forgets it; the stored setting stays for the next start.
-    m_tray.values.LastVXFFile.clear();
+    m_tray.values.LastVXFFile = {};
 }
 
-void TrayController::treeFileMessage(const TreeFileMessage &message)
+void TrayController::treeFileMessage(const FileMessage &message)
 {
     switch (message.kind) {
     case TreeFileMessageKind::Error: m_services.dialogs.error(message.text); break;
     case TreeFileMessageKind::Warning: m_services.dialogs.warning(message.text); break;
-    case TreeFileMessageKind::Balloon: showTrayBalloon(message.text, false); break;
+    case TreeFileMessageKind::Balloon: showBalloonText(message.text, false); break;
     }
 }
 
@@ -419,9 +453,15 @@ struct TrayController::BackgroundLoad {
     TreeReadResult result{};
     std::shared_ptr<NodeList> data = std::make_shared<NodeList>();
     std::shared_ptr<std::vector<std::uint8_t>> markers = std::make_shared<std::vector<std::uint8_t>>();
+    // The file's size and time before it was read: a later change rereads it.
+    qint64 size = -1;
+    qint64 modified = 0;
 
     void readAndDecode()
     {
+        const QFileInfo info(path);
+        size = info.size();
+        modified = info.lastModified().toMSecsSinceEpoch();
         // Read in pieces and decoded as they come: the file's bytes are
         // never held whole beside the decoded tree.
         FileInPieces file(QFile::encodeName(path).toStdString());
@@ -460,7 +500,7 @@ void TrayController::loadTree()
     const QFileInfo info(path);
     if (!info.isFile()) {
         forgetCurrentFile();
-        treeFileMessage(trayFileMissingMessage(toWindows1252(fileDisplayName(path))));
+        treeFileMessage(withFileName(trayFileMissingMessage, fileDisplayName(path)));
         finishLoad(none);
         return;
     }
@@ -499,6 +539,7 @@ void TrayController::onBackgroundLoadFinished()
     }
     finishLoad(*load);
     buildTrayMenu();
+    runPendingRequests();
 }
 
 void TrayController::finishLoad(BackgroundLoad &load)
@@ -506,20 +547,21 @@ void TrayController::finishLoad(BackgroundLoad &load)
     std::shared_ptr<NodeList> data = load.data ? std::move(load.data) : std::make_shared<NodeList>();
     bool loaded = false;
     if (!load.path.isEmpty()) {
-        const std::string name = toWindows1252(fileDisplayName(load.path));
+        const QString name = fileDisplayName(load.path);
         if (load.exhausted || !load.readOk) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayCannotOpenMessage(name));
+            treeFileMessage(withFileName(trayCannotOpenMessage, name));
         } else if (!load.result.ok()) {
             data->clear();
             forgetCurrentFile();
-            treeFileMessage(trayReadFailedMessage(load.result.status, name));
+            treeFileMessage(withFileName(
+                [&load](const std::string &n) { return trayReadFailedMessage(load.result.status, n); }, name));
         } else {
             loaded = true;
             if (m_announceNextLoad) {
                 m_announceNextLoad = false;
-                showTrayBalloon(trayLoadedMessage(name).text, false);
+                showBalloonText(withFileName(trayLoadedMessage, name).text, false);
             }
         }
     }
@@ -527,6 +569,9 @@ void TrayController::finishLoad(BackgroundLoad &load)
     m_data = std::move(data);
     // Markers that do not match the kept nodes (a failed load) are dropped.
     m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
+    m_loadedSize = loaded ? load.size : -1;
+    m_loadedTime = loaded ? load.modified : 0;
+    m_treeFileWatcher->watch(loaded ? load.path : QString());
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
@@ -535,7 +580,7 @@ void TrayController::finishLoad(BackgroundLoad &load)
 void TrayController::buildTrayMenu()
 {
     const Settings &s = m_tray.values;
-    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm);
+    m_cygWinBinFolder = cygWinBinFolder(s.Path2TeraTerm.bytes());
 
     QFont font = m_menuFont;
     if (!s.Font2Name.empty())
@@ -548,11 +593,15 @@ void TrayController::buildTrayMenu()
     TrayMenuOptions options;
     options.hideIcons = s.HideIcons;
     options.teraTermExists = !s.Path2TeraTerm.empty() && m_services.settingsEnvironment.fileExists &&
-                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm);
+                             m_services.settingsEnvironment.fileExists(s.Path2TeraTerm.bytes());
     options.cygWinVisible = !m_cygWinBinFolder.isEmpty();
     options.font = font;
     options.dblClickAction = m_tray.dblClickAction;
     m_menu->build(m_data, options, m_markers.get());
+    refreshQuickItems();
+    // An open find window searches the new tree; what is typed stays.
+    if (m_findWindow && m_findWindow->isVisible())
+        updateFindWindow();
     emit menuBuilt();
 }
 
@@ -578,7 +627,7 @@ void TrayController::onMenuAboutToShow()
     // The menu takes the hint window's place at once.
     if (m_hint)
         m_hint->onMouseExit();
-    const std::string &teraTerm = m_tray.values.Path2TeraTerm;
+    const std::string &teraTerm = m_tray.values.Path2TeraTerm.bytes();
     m_menu->setTeraTermEnabled(!teraTerm.empty() && m_services.settingsEnvironment.fileExists &&
                                m_services.settingsEnvironment.fileExists(teraTerm));
     // The adapters as they are now; the hint window reads its address text
@@ -600,11 +649,163 @@ void TrayController::onTreeItemTriggered(int index)
         m_lastExecuted = index;
     // Counted even when the run was cancelled or failed.
     m_selectedNode = (*data)[static_cast<std::size_t>(index)].imageIndex + 1;
+    countRun();
+    if (s.SelectLast)
+        writeSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+    SettingsStore &store = m_services.settings;
+    writeSettingString(store, "RecentNodes",
+                       withRecentPath(readSettingString(store, "RecentNodes"), nodePath(*data, index), kRecentKept));
+    if (data == m_data)
+        refreshQuickItems();
+}
+
+void TrayController::countRun()
+{
+    Settings &s = m_tray.values;
     if (s.Counter != std::numeric_limits<std::int32_t>::max())
         ++s.Counter;
     writeSettingInteger(m_services.settings, "Counter", s.Counter);
-    if (s.SelectLast)
-        writeSettingInteger(m_services.settings, "SelectedNodeIndex", m_selectedNode);
+}
+
+// ---- recent, favourites, find window ------------------------------------------
+
+void TrayController::refreshQuickItems()
+{
+    SettingsStore &store = m_services.settings;
+    std::vector<std::string> paths = pathLines(readSettingString(store, "FavouriteNodes"));
+    const std::size_t favouriteCount = paths.size();
+    for (std::string &path : pathLines(readSettingString(store, "RecentNodes")))
+        paths.push_back(std::move(path));
+    const std::vector<int> nodes = findNodesByPaths(*m_data, paths);
+    // Paths that name no node any more drop out; the menu shows the newest
+    // "RecentCount" of those that do.
+    std::vector<int> favourites;
+    std::vector<int> recent;
+    const auto shown = static_cast<std::size_t>(std::max(0, m_tray.values.RecentCount));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i] < 0)
+            continue;
+        if (i < favouriteCount)
+            favourites.push_back(nodes[i]);
+        else if (recent.size() < shown)
+            recent.push_back(nodes[i]);
+    }
+    m_menu->setQuickItems(favourites, recent);
+    if (m_findWindow)
+        m_findWindow->setFavourites(favourites);
+}
+
+std::vector<int> TrayController::favouriteNodes() const
+{
+    std::vector<int> nodes =
+        findNodesByPaths(*m_data, pathLines(readSettingString(m_services.settings, "FavouriteNodes")));
+    std::erase(nodes, -1);
+    return nodes;
+}
+
+void TrayController::onFindTriggered()
+{
+    if (!m_findWindow) {
+        m_findWindow = std::make_unique<FindWindow>();
+        connect(m_findWindow.get(), &FindWindow::runRequested, this, &TrayController::onTreeItemTriggered);
+        connect(m_findWindow.get(), &FindWindow::favouriteToggled, this, &TrayController::onFavouriteToggled);
+        connect(m_findWindow.get(), &FindWindow::quickConnectRequested, this,
+                &TrayController::onQuickConnectRequested);
+    }
+    updateFindWindow();
+    m_findWindow->popUp();
+}
+
+void TrayController::updateFindWindow()
+{
+    if (m_finderData != m_data) {
+        // Built on first use after each load: loading stays as fast as before.
+        m_finder = std::make_shared<const NodeFinder>(*m_data, runnableNodes(TrayMenuModel::Build(*m_data, false, true)));
+        m_finderData = m_data;
+        m_findWindow->setTree(m_data, m_finder,
+                              quickConnectFolders(*m_data, readSettingString(m_services.settings, "QuickConnectFolder")));
+    }
+    m_findWindow->setFavourites(favouriteNodes());
+}
+
+void TrayController::onFavouriteToggled(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_data->size()))
+        return;
+    SettingsStore &store = m_services.settings;
+    const std::string stored = readSettingString(store, "FavouriteNodes");
+    const std::string path = nodePath(*m_data, index);
+    const std::vector<std::string> lines = pathLines(stored);
+    const bool favourite = std::find(lines.begin(), lines.end(), path) != lines.end();
+    writeSettingString(store, "FavouriteNodes", withFavouritePath(stored, path, !favourite));
+    refreshQuickItems();
+}
+
+void TrayController::onQuickConnectRequested(int folder, const QString &host)
+{
+    const std::shared_ptr<const NodeList> data = m_data;
+    const std::string hostText = toWindows1252(host);
+    if (folder < 0 || folder >= static_cast<int>(data->size()) || !isQuickConnectHost(hostText))
+        return;
+    writeSettingString(m_services.settings, "QuickConnectFolder", nodePath(*data, folder));
+    m_finderData.reset(); // the folders' order changed
+    const NodeList nodes = quickConnectNodes(*data, folder, hostText);
+    m_runner->runNode(nodes, static_cast<int>(nodes.size()) - 1, !m_tray.values.NoPopups, m_tray.values,
+                      currentFilePath());
+    countRun();
+}
+
+// ---- run by name -------------------------------------------------------------
+
+void TrayController::runPendingRequests()
+{
+    // After a load on a thread of its own the tree is there.
+    if (m_loadThread || m_closed || !m_runner)
+        return;
+    const std::vector<RunRequest> runs = std::exchange(m_pendingRuns, {});
+    for (const RunRequest &run : runs)
+        runNodeByPath(run.treeFile, run.nodePath);
+}
+
+void TrayController::runNodeByPath(const std::string &treeFile, const std::string &typedPath)
+{
+    const QString current = currentFilePath();
+    QString file = current;
+    std::shared_ptr<const NodeList> data = m_data;
+    auto fail = [this](const std::string &text) {
+        showTrayBalloon(text, false);
+        emit runByNameFailed(fromWindows1252(text));
+    };
+    if (!treeFile.empty()) {
+        file = pathFromLocalBytes(treeFile);
+        if (current.isEmpty() || QFileInfo(file).canonicalFilePath() != QFileInfo(current).canonicalFilePath()) {
+            // Another tree than the loaded one: read for this run only.
+            auto other = std::make_shared<NodeList>();
+            const FileReadResult read = safefile::readFile(file);
+            if (!read.ok() || !loadNodeArray(read.bytes, *other).ok()) {
+                fail(trayCannotOpenMessage(toWindows1252(fileDisplayName(file))).text);
+                return;
+            }
+            data = std::move(other);
+        }
+    }
+    const std::optional<std::string> path = canonicalNodePath(typedPath);
+    if (!path) {
+        fail(notANodePathText(typedPath));
+        return;
+    }
+    const int index = findRunnableNode(*data, *path);
+    if (index < 0) {
+        fail(file.isEmpty() ? noSuchNodeText(*path, "the tray menu (no tree file is loaded)")
+                            : noSuchNodeText(*path, toWindows1252(fileDisplayName(file))));
+        return;
+    }
+    if (data == m_data) {
+        onTreeItemTriggered(index);
+        return;
+    }
+    m_runner->runNode(*data, index, !m_tray.values.NoPopups, m_tray.values, file);
+    countRun();
 }
 
 void TrayController::onExitTriggered()
@@ -665,18 +866,23 @@ void TrayController::onHotkeyPressed()
 
 void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
 {
+    showBalloonText(MessageText(text).text(), clickOpensVersionDetails);
+}
+
+void TrayController::showBalloonText(const QString &text, bool clickOpensVersionDetails)
+{
     if (!m_iconShown) {
-        if (!text.empty())
+        if (!text.isEmpty())
             m_pendingBalloons.push_back({text, clickOpensVersionDetails});
         return;
     }
     m_balloonOpensVersionDetails = clickOpensVersionDetails;
-    if (text.empty())
+    if (text.isEmpty())
         return;
     // Balloon texts use CR as line break, as message boxes do. A Windows
     // balloon starts its text with a line break below the title; a desktop
     // notification has its own body and would show an empty line, so none here.
-    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(text),
+    m_services.trayIcon.showMessage(QStringLiteral("Vantor ") + fromWindows1252(ownVersion()), displayText(MessageText(text)),
                                     kBalloonTime);
     m_hintTimer->start();
 }
@@ -713,7 +919,7 @@ void TrayController::openConfigurationUtility()
 
 void TrayController::startTeraTerm()
 {
-    m_services.launcher.startProgram(resolvePathNoCase(pathFromLocalBytes(m_tray.values.Path2TeraTerm)), QString());
+    m_services.launcher.startProgram(resolvePathNoCase(fromFilePath(m_tray.values.Path2TeraTerm)), QString());
 }
 
 void TrayController::runLastExecutedNode()
@@ -741,7 +947,7 @@ void TrayController::lockScreen()
 
 void TrayController::startCygWin()
 {
-    runCygWinCommand(m_tray.values.Path2TeraTerm, m_cygWinBinFolder, m_services.launcher);
+    runCygWinCommand(m_tray.values.Path2TeraTerm.bytes(), m_cygWinBinFolder, m_services.launcher);
 }
 
 // ---- end ---------------------------------------------------------------------
@@ -760,6 +966,10 @@ void TrayController::Close()
     if (m_runner)
         m_runner->cleanTempFiles();
     m_services.hotkey.clear();
+    if (m_services.findHotkey)
+        m_services.findHotkey->clear();
+    if (m_findWindow)
+        m_findWindow->hide();
     m_services.trayIcon.hide();
     // This closes the configuration utility and the other windows of this
     // user; not when a newer copy replaced this one.

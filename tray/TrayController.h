@@ -3,6 +3,7 @@
 
 #include "core/LocalTime.h"
 #include "core/NodeRecord.h"
+#include "core/RunRequests.h"
 #include "core/Scheduler.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
@@ -11,6 +12,8 @@
 #include "tray/TrayStartup.h"
 #include "tray/UpdateChecker.h"
 #include "core/UpdateProtocol.h"
+#include "platform/FileChangeWatcher.h"
+#include "gui/DialogService.h"
 
 #include <QFont>
 #include <QObject>
@@ -28,6 +31,8 @@ class QTimer;
 namespace vantor {
 
 class DesktopActions;
+class FindWindow;
+class NodeFinder;
 class DialogService;
 class EndOfSupportMarker;
 class FileVersionReader;
@@ -70,6 +75,8 @@ struct TrayServices {
     // request (empty: every request fails).
     EndOfSupportMarker *endOfSupportMarker = nullptr;
     std::function<std::string(const std::string &address, const Settings &settings)> fetchVersionInfo = {};
+    // The find window's hotkey ("FindHotKeyValue"); nullptr: none.
+    GlobalHotkey *findHotkey = nullptr;
 };
 
 // The tray launcher's main window: never shown itself, it owns the tray icon
@@ -99,6 +106,8 @@ public:
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
     void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
+    // The same with Unicode text (a balloon that names a file).
+    void showBalloonText(const QString &text, bool clickOpensVersionDetails);
 
     // Rebuilds the tree items of the menu from the loaded tree.
     void buildTrayMenu();
@@ -115,13 +124,21 @@ public:
     void setNetworkAdapters(NetworkAdapters *adapters);
     const NodeList &nodes() const { return *m_data; }
     // The tree file loaded (empty when none or when the load failed).
-    const std::string &currentFile() const { return m_tray.values.LastVXFFile; }
+    const FilePath &currentFile() const { return m_tray.values.LastVXFFile; }
     const TraySettings &traySettings() const { return m_tray; }
     const std::string &ownVersion() const { return m_products[VantorProduct].installedVersion; }
     int menuFontPercent() const { return m_menuFontPercent; }
     UpdateChecker &updateChecker() const { return *m_updates; }
     TrayHint *hint() const { return m_hint; }
     bool isClosed() const { return m_closed; }
+    // The find window; nullptr until it is first opened.
+    FindWindow *findWindow() const { return m_findWindow.get(); }
+
+    // Runs the node a "-run" or "vxf run" names, as its menu item would: in
+    // the loaded tree when treeFile is empty or the loaded file, else in
+    // that file, read for this run only. A path that names no node gets a
+    // balloon and runByNameFailed.
+    void runNodeByPath(const std::string &treeFile, const std::string &typedPath);
 
 public slots:
     // Timer and tray icon events.
@@ -146,6 +163,10 @@ public slots:
     void onCygWinTriggered();
     void onMenuAboutToShow();
     void onTreeItemTriggered(int index);
+    // The find window: opened by "Find connection ..." and its hotkey.
+    void onFindTriggered();
+    void onFavouriteToggled(int index);
+    void onQuickConnectRequested(int folder, const QString &host);
 
 signals:
     // After every load of the tree file: nodes in the array, the file (empty
@@ -155,6 +176,8 @@ signals:
     void menuBuilt();
     // The window is gone; the program ends.
     void closed();
+    // A node asked for by name is not there (the balloon's text).
+    void runByNameFailed(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -172,10 +195,15 @@ private:
     void finishLoad(BackgroundLoad &load);
     void onBackgroundLoadFinished();
     void forgetCurrentFile();
-    void treeFileMessage(const TreeFileMessage &message);
+    void treeFileMessage(const FileMessage &message);
     QString currentFilePath() const;
     void takeLockWhenFree();
     void createHint();
+    void refreshQuickItems();
+    void updateFindWindow();
+    void countRun();
+    void runPendingRequests();
+    std::vector<int> favouriteNodes() const;
 
     // TrayActionTarget: the double-click actions.
     void openConfigurationUtility() override;
@@ -199,7 +227,7 @@ private:
     // Balloons given before the icon shows (a damaged tree, "-open"): the
     // tray drops them, so they wait here until the icon is there.
     struct PendingBalloon {
-        std::string text;
+        QString text;
         bool clickOpensVersionDetails = false;
     };
     std::vector<PendingBalloon> m_pendingBalloons;
@@ -236,6 +264,13 @@ private:
     std::shared_ptr<BackgroundLoad> m_backgroundLoad;
     QThread *m_loadThread = nullptr;
     bool m_reloadAfterLoad = false;
+    // The loaded tree file, watched so that a change made elsewhere (another
+    // machine writing a shared folder, a program that does not broadcast) is
+    // reread too; size and time as loaded, so that a change already reread
+    // after the broadcast is not read twice.
+    FileChangeWatcher *m_treeFileWatcher = nullptr;
+    qint64 m_loadedSize = -1;
+    qint64 m_loadedTime = 0;
     Scheduler m_scheduler;
     Products m_products;
 
@@ -250,6 +285,10 @@ private:
     int m_lastExecuted = -1; // node index of the last run from the menu, -1: none
     std::int32_t m_selectedNode = 0;
     QString m_cygWinBinFolder;
+    std::unique_ptr<FindWindow> m_findWindow;
+    std::shared_ptr<const NodeFinder> m_finder;
+    std::shared_ptr<const NodeList> m_finderData; // the tree m_finder was built over
+    std::vector<RunRequest> m_pendingRuns;        // asked for before the tree was there
     QFont m_menuFont;
     double m_menuFontBaseSize = 0;
     int m_menuFontPercent = 100;

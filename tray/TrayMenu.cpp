@@ -124,6 +124,9 @@ void TrayMenu::createFixedItems()
             action->setIcon(this->picture(picture));
         return action;
     };
+    m_find = add("pmnFind", QStringLiteral("Find connection ..."),
+                 QStringLiteral("Find a connection by its name or path"), -1);
+    m_menu->addSeparator();
     m_exit = add("pmnExit", QStringLiteral("Exit"), QStringLiteral("Exit Vantor"), 0);
     m_configure = add("pmnConfigure", QStringLiteral("Configure ..."),
                       QStringLiteral("Open Vantor Configuration Utility"), 1);
@@ -147,6 +150,7 @@ void TrayMenu::createFixedItems()
     m_menu->addSeparator();
     m_fixedCount = static_cast<int>(m_menu->actions().size());
 
+    connect(m_find, &QAction::triggered, this, &TrayMenu::findTriggered);
     connect(m_exit, &QAction::triggered, this, &TrayMenu::exitTriggered);
     connect(m_configure, &QAction::triggered, this, &TrayMenu::configureTriggered);
     connect(m_upgrade, &QAction::triggered, this, &TrayMenu::upgradeTriggered);
@@ -166,12 +170,13 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
         data = std::make_shared<const NodeList>();
     m_cygWin->setVisible(options.cygWinVisible);
     m_teraTerm->setEnabled(options.teraTermExists);
+    m_teraTermExists = options.teraTermExists;
     clearTree();
 
     m_font = options.font;
     m_hideIcons = options.hideIcons;
     // Every "pmn" item takes the menu font, the IP submenu's items included.
-    QList<QAction *> fixed{m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress};
+    QList<QAction *> fixed{m_find, m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress};
     fixed += m_ipAddress->menu()->findChildren<QAction *>();
     for (QAction *action : fixed) {
         if (action->objectName().startsWith(QLatin1String("pmn")))
@@ -233,6 +238,52 @@ void TrayMenu::clearTree()
     m_actionOfEntry.clear();
     m_filled.clear();
     m_pages.clear();
+    m_quickActions.clear(); // among those just removed
+}
+
+void TrayMenu::setQuickItems(const std::vector<int> &favourites, const std::vector<int> &recent)
+{
+    for (QAction *action : std::as_const(m_quickActions)) {
+        m_menu->removeAction(action);
+        action->deleteLater();
+    }
+    m_quickActions.clear();
+    if (!m_data)
+        return;
+    auto addGroup = [this](const std::vector<int> &nodes, const QString &prefix) {
+        bool any = false;
+        for (int index : nodes) {
+            if (index < 0 || static_cast<std::size_t>(index) >= m_data->size())
+                continue;
+            const NodeRecord &node = (*m_data)[static_cast<std::size_t>(index)];
+            int image = -1;
+            bool clickable = false;
+            TrayMenuModel::appearance(node, m_hideIcons, image, clickable);
+            auto *action = new QAction(captionOf(node.name), m_menu.get());
+            action->setObjectName(prefix + QString::number(index));
+            action->setFont(m_font);
+            if (image >= 0)
+                action->setIcon(picture(image));
+            action->setEnabled(clickable && m_teraTermExists);
+            if (clickable)
+                connect(action, &QAction::triggered, this, [this, index] { emit nodeTriggered(index); });
+            m_quickActions.append(action);
+            any = true;
+        }
+        if (any) {
+            auto *separator = new QAction(m_menu.get());
+            separator->setSeparator(true);
+            m_quickActions.append(separator);
+        }
+    };
+    addGroup(favourites, QStringLiteral("F_"));
+    addGroup(recent, QStringLiteral("R_"));
+    m_menu->insertActions(m_menu->actions().value(m_fixedCount), m_quickActions);
+}
+
+QList<QAction *> TrayMenu::quickItems() const
+{
+    return m_quickActions;
 }
 
 QIcon TrayMenu::picture(int number)
@@ -393,7 +444,7 @@ void TrayMenu::fillAll()
 
 QAction *TrayMenu::item(const QString &objectName) const
 {
-    for (QAction *action : {m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress}) {
+    for (QAction *action : {m_find, m_exit, m_configure, m_upgrade, m_teraTerm, m_cygWin, m_ipAddress}) {
         if (action->objectName() == objectName)
             return action;
     }

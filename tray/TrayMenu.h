@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -59,10 +60,17 @@ public:
     void build(std::shared_ptr<const NodeList> data, const TrayMenuOptions &options,
                const std::vector<std::uint8_t> *markers = nullptr);
 
+    // The favourite and the recently run nodes (indexes into the data of
+    // the last build), each group followed by a separator, between the
+    // fixed items and the tree: items "F_" / "R_" + node index that run
+    // their node as its tree item does. A build removes them.
+    void setQuickItems(const std::vector<int> &favourites, const std::vector<int> &recent);
+    QList<QAction *> quickItems() const;
+
     void setUpgradeVisible(bool visible);
     void setTeraTermEnabled(bool enabled);
 
-    // The fixed items by name ("pmnExit", ..., "pmnIPaddress") and tree items
+    // The fixed items by name ("pmnFind", "pmnExit", ..., "pmnIPaddress") and tree items
     // by "M_" + node index; the submenus on the way to a tree item are filled
     // first. nullptr when there is no such item.
     QAction *item(const QString &objectName) const;
@@ -81,6 +89,7 @@ public:
 signals:
     // The menu is about to open (refresh what depends on the moment).
     void aboutToShow();
+    void findTriggered();
     void exitTriggered();
     void configureTriggered();
     void upgradeTriggered();
@@ -110,6 +119,7 @@ private:
     std::unique_ptr<QStyle> m_style;
     std::unique_ptr<QMenu> m_menu;
 
+    QAction *m_find = nullptr;
     QAction *m_exit = nullptr;
     QAction *m_configure = nullptr;
     QAction *m_upgrade = nullptr;
@@ -136,6 +146,8 @@ private:
     std::vector<Page> m_pages;
     unsigned m_generation = 0;
     bool m_hideIcons = false;
+    bool m_teraTermExists = false;
+    QList<QAction *> m_quickActions;
     QFont m_font;
     std::array<QIcon, 22> m_pictures;
     QMenu *m_pressedMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/MessageBus.h"
 #include "platform/ProcessFinder.h"
 #include "platform/Windows1252.h"
+#include "core/RunRequests.h"
 #include "core/Settings.h"
 #include "core/SuitePrograms.h"
 
@@ -15,6 +16,7 @@ namespace {
 const QString kOpenSwitch = QStringLiteral("-open");
 const QString kEditSwitch = QStringLiteral("-edit");
 const QString kStartupSwitch = QStringLiteral("-startup");
+const QString kRunSwitch = QStringLiteral("-run");
 } // namespace
 
 TrayStartup::TrayStartup(SettingsStore &settings, MessageBus &bus, ProcessFinder &processes, InstanceLock &lock,
@@ -74,6 +76,18 @@ TrayStartupResult TrayStartup::run(const QStringList &arguments)
     result.secondStart = m_lock.tryAcquire() == InstanceLock::State::HeldByOther;
     const QString file = fileSwitch(arguments, m_fileExists);
     const bool editing = !file.isEmpty() && arguments[0] == kEditSwitch;
+
+    if (arguments.size() >= 2 && arguments[0] == kRunSwitch) {
+        result.runPath = arguments[1];
+        if (result.secondStart) {
+            // The node path is Windows-1252 text like every name.
+            appendRunRequest(m_settings, {std::string(), toWindows1252(result.runPath)});
+            send(kVantorMessage, kVantorMessageRunNodes);
+            return result;
+        }
+        result.run = true;
+        return result;
+    }
 
     if (result.secondStart && !kill2ndInstance) {
         // Hand everything to the running copy and end.

@@ -28,12 +28,18 @@ struct TrayStartupResult {
     // This start replaced a running copy, which still holds the instance
     // lock until it has ended: the main window takes the lock over then.
     bool lockPending = false;
+    // "-run" with a node path: the path as typed. With run true the new
+    // launcher runs it once its tree is loaded; with run false it was handed
+    // to the running copy through "RunNodePaths".
+    QString runPath = {};
 };
 
 // The start-up code of the tray launcher (program start, before any window):
 // the command line, the single-instance lock and the hand-over of a file to
 // a copy that already runs, either by replacing it ("Kill2ndInstance" true,
-// the default) or by signalling it and ending.
+// the default) or by signalling it and ending. "-run" with a node path is
+// always handed to a running copy, whatever "Kill2ndInstance" says: it asks
+// for a run, not for another launcher.
 //
 // Data for the running copy go into the settings key before the message that
 // announces them. Every broadcast carries this process's own handle as

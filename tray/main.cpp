@@ -8,6 +8,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
+#include "gui/ModalDialogCloser.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
@@ -19,6 +20,7 @@
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
 #include "gui/SuiteIcons.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
@@ -31,9 +33,16 @@
 #include "platform/EndOfSupportMarker.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/VersionInfoFetch.h"
+#include "platform/FileDisplayName.h"
+#include "platform/LocalPath.h"
+#include "core/NodeFinder.h"
+#include "core/RunRequests.h"
+#include "core/Settings.h"
+#include "core/TreeFile.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -95,6 +104,31 @@ private:
     bool m_applied = false;
 };
 
+// "-run" handed to the running launcher, which shows a balloon when the
+// node is not there. This process can tell too, from the same tree file:
+// a line on standard error and exit status 1.
+int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
+{
+    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
+    const std::string typed = toWindows1252(typedPath);
+    const std::optional<std::string> path = canonicalNodePath(typed);
+    std::string problem;
+    if (!path) {
+        problem = notANodePathText(typed);
+    } else {
+        NodeList data;
+        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
+        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
+                                                : toWindows1252(fileDisplayName(file));
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
+            problem = noSuchNodeText(*path, name);
+    }
+    if (problem.empty())
+        return 0;
+    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +138,8 @@ int main(int argc, char *argv[])
     // each); the main heap grows in one move of its end. A large tree then
     // loads about a sixth faster. The threads seldom allocate at the same time.
     mallopt(M_ARENA_MAX, 1);
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -130,6 +166,10 @@ int main(int argc, char *argv[])
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
@@ -144,7 +184,7 @@ int main(int argc, char *argv[])
     arguments.removeFirst();
     const TrayStartupResult started = startup.run(arguments);
     if (!started.run)
-        return 0;
+        return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
     // The panel may come up after the autostart programs. The offscreen
     // platform (tests, headless checks) has no desktop to wait for.
@@ -163,6 +203,7 @@ int main(int argc, char *argv[])
     QtTrayIconView trayIcon;
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
+    const std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
     SystemDesktopActions desktop;
     EndOfSupportMarker marker(registry);
     const TrayServices services{
@@ -185,9 +226,25 @@ int main(int argc, char *argv[])
         [](const std::string &address, const Settings &values) {
             return fetchVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto());
         },
+        findHotkey.get(),
     };
 
     TrayController form(services, started);
+    // A close (the shutdown message, a logout, Exit) ends the program also
+    // while a message box waits for an answer, the start-up's included.
+    ModalDialogCloser dialogCloser;
+    if (tracing) {
+        dialogCloser.setShownHandler([](QDialog *dialog) {
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            trace(QStringLiteral("box shown: ") + (box ? box->text() : dialog->windowTitle()).replace(u'\n', u' '));
+        });
+    }
+    QObject::connect(&form, &TrayController::closed, &app, [&dialogCloser] {
+        dialogCloser.closeAll();
+        // Every event loop ends, a box's too; quit() would first ask the
+        // open windows, and a box may refuse.
+        QCoreApplication::exit(0);
+    });
     LinuxNetworkAdapters networkAdapters(launcher);
     form.setNetworkAdapters(&networkAdapters);
     // A logout or a kill ends the launcher the way its shutdown message does:
@@ -195,6 +252,11 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
     QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &form,
                      &TrayController::onTerminationRequested);
+    // A node asked for by name that is not there: the balloon's text here too.
+    QObject::connect(&form, &TrayController::runByNameFailed, &form, [](const QString &text) {
+        std::fprintf(stderr, "vantor: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    });
     if (tracing) {
         QObject::connect(&form, &TrayController::treeLoaded, &form, [](int nodes, const QString &file) {
             trace(QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file));
@@ -202,11 +264,13 @@ int main(int argc, char *argv[])
         QObject::connect(&form, &TrayController::menuBuilt, &form, [] { trace(QStringLiteral("menu ready")); });
     }
     form.start();
+    // Closed while starting: the event loop would never be told to end.
+    if (form.isClosed())
+        return 0;
     if (tracing)
         QTimer::singleShot(0, &form, [] { trace(QStringLiteral("tray icon shown")); });
     QTimer::singleShot(0, &form, [&windowIcon] { windowIcon.apply(); });
     // A system font change is how a theme change shows here.
     app.installEventFilter(&form);
-    QObject::connect(&form, &TrayController::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

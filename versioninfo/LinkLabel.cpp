@@ -11,8 +11,11 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    // The link colour while it can be clicked; a disabled link keeps the
+    // style's disabled text colour, so that it looks like one.
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(56, 74, 136));
+    p.setColor(QPalette::Active, QPalette::WindowText, QColor(56, 74, 136));
+    p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(56, 74, 136));
     setPalette(p);
 }
 

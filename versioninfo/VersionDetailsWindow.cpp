@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "versioninfo/VersionDetailsWindow.h"
 
+#include "platform/LocalPath.h"
+
 #include "core/SettingsStore.h"
 #include "core/SuitePrograms.h"
 #include "gui/BringToFront.h"
@@ -91,6 +93,7 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
         name->setEnabled(false);
         m_installed[i] = new QLabel(QString::fromLatin1(kUnknownVersion), installedGroup);
         m_installed[i]->setObjectName(QLatin1String(kInstalledNames[i]));
+        m_installed[i]->setTextFormat(Qt::PlainText);
         m_installed[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_installed[i]->setEnabled(false);
         installedGrid->addWidget(name, i, 0);
@@ -106,6 +109,8 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
         auto *name = new QLabel(QString::fromLatin1(kRowNames[i]), m_latestGroup);
         m_latest[i] = new QLabel(QString::fromLatin1(kUnknownVersion), m_latestGroup);
         m_latest[i]->setObjectName(QLatin1String(kLatestNames[i]));
+        // The update service's text, shown as it came: never markup.
+        m_latest[i]->setTextFormat(Qt::PlainText);
         m_latest[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_showDetails[i] = new LinkLabel(QStringLiteral("Show details"), m_latestGroup);
         m_showDetails[i]->setObjectName(QLatin1String(kDetailsNames[i]));
@@ -162,6 +167,8 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
         memoFont.setStyleHint(QFont::Monospace);
     }
     m_memo->setFont(memoFont);
+    // Enough of the change log to read, also while the warning panel shows.
+    m_memo->setMinimumHeight(QFontMetrics(memoFont).lineSpacing() * kMemoMinimumLines + 2 * m_memo->frameWidth());
     m_memo->setPlainText(QString::fromLatin1(kMemoStartText));
     m_memo->setContextMenuPolicy(Qt::CustomContextMenu);
     m_memoMenu = new QMenu(this);
@@ -254,6 +261,13 @@ void VersionDetailsWindow::layoutStatusButtons()
 void VersionDetailsWindow::setWarningShown(bool shown)
 {
     m_warningPanel->setVisible(shown);
+    // The designed height leaves no room for the warning panel with the
+    // desktop's fonts: the window grows to what its rows and the change log need.
+    layout()->activate();
+    const int needed = qMax(kMinimumHeight, layout()->minimumSize().height());
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void VersionDetailsWindow::load()
@@ -273,13 +287,13 @@ void VersionDetailsWindow::load()
         const FileVersion v = m_services.versions.read(path);
         return installedVersionLabel(v.major, v.minor, v.release, v.build);
     };
-    m_products[TeraTermProduct].installedVersion = versionOf(fromWindows1252(m_settings.Path2TeraTerm));
+    m_products[TeraTermProduct].installedVersion = versionOf(fromFilePath(m_settings.Path2TeraTerm));
     m_products[VantorProduct].installedVersion = versionOf(
         m_services.system.programFolder() +
         QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable));
     m_products[PenwrightProduct].installedVersion =
         m_settings.PenwrightNotInstalled ? std::string(kUnknownVersion)
-                                         : versionOf(fromWindows1252(m_settings.Path2Penwright));
+                                         : versionOf(fromFilePath(m_settings.Path2Penwright));
     for (int i = 0; i < kProductCount; ++i)
         m_installed[i]->setText(QString::fromStdString(m_products[i].installedVersion));
     applyVersionInfo(m_settings.VersionInfo);

@@ -78,6 +78,8 @@ class VersionDetailsWindow : public QWidget
 public:
     static constexpr int kMinimumHeight = 419;
     static constexpr int kStartWidth = 539;
+    // Lines of the change log that always show.
+    static constexpr int kMemoMinimumLines = 5;
 
     explicit VersionDetailsWindow(const VersionDetailsServices &services, QWidget *parent = nullptr);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantorv: installed and latest versions of Tera Term, Vantor and Penwright.
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
@@ -13,6 +15,7 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "platform/Windows1252.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
@@ -38,6 +41,10 @@ int main(int argc, char *argv[])
     DBusMessageBus bus(system.userName());
     QtDialogService dialogs;
     SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
     LinuxProcessFinder processes;
     // The shutdown messages close the window from the start on.
     ShutdownListener shutdown(bus);
@@ -55,6 +62,7 @@ int main(int argc, char *argv[])
         settings, systemSettingsEnvironment(system), versions, &marker, processes, system, launcher, bus, dialogs,
     };
     VersionDetailsWindow window(services);
+    addHelpKey(window, help::kVersionDetails, system.programFolder(), launcher, dialogs);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
     const QString verMessage = bus.userName() + QLatin1String(kVerMessage);
     QObject::connect(&bus, &MessageBus::received, &window, [&](const QString &name, qint64, qint64 argument) {

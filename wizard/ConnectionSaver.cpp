@@ -16,8 +16,7 @@
 
 namespace vantor {
 
-ConnectionSaver::Result ConnectionSaver::save(const QString &path, const NodeRecord &record, bool openInTray,
-                                              const QString &lastTreeFile)
+ConnectionSaver::Result ConnectionSaver::save(const QString &path, const NodeRecord &record, bool openInTray)
 {
     Result result;
     m_nodes.clear();
@@ -52,7 +51,7 @@ ConnectionSaver::Result ConnectionSaver::save(const QString &path, const NodeRec
     if (openInTray) {
         // The tray launcher runs in a folder of its own: it gets the full path.
         const QString stored = QFileInfo(path).absoluteFilePath();
-        if (stored != lastTreeFile)
+        if (stored != pathFromLocalBytes(readSettingString(m_settings, "LastVXFFile")))
             writeSettingString(m_settings, "LastVXFFile", localPathBytes(stored));
         m_bus.broadcast(m_bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);
     }

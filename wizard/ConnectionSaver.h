@@ -33,10 +33,11 @@ public:
 
     ConnectionSaver(SettingsStore &settings, MessageBus &bus) : m_settings(settings), m_bus(bus) {}
 
-    // lastTreeFile is "LastVXFFile" as read when the wizard started. With
-    // openInTray the path is stored as "LastVXFFile" when it differs from it,
-    // and the reread message is broadcast either way.
-    Result save(const QString &path, const NodeRecord &record, bool openInTray, const QString &lastTreeFile);
+    // With openInTray the path is stored as "LastVXFFile" when it differs
+    // from the tray launcher's current file (the value stored now, which an
+    // earlier pass or another program may have changed since the start), and
+    // the reread message is broadcast either way.
+    Result save(const QString &path, const NodeRecord &record, bool openInTray);
 
     // The tree as last loaded and written (empty after a failure).
     const NodeList &nodes() const { return m_nodes; }

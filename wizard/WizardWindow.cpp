@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "gui/DialogService.h"
+#include "gui/OneLineEdit.h"
 #include "gui/QtDialogService.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -233,19 +235,21 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     };
     auto edit = [w, v](QLineEdit *&field) {
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         v->addWidget(field);
         return field;
     };
     auto fileRow = [w, v](QLineEdit *&field, QPushButton *&browse) {
         auto *row = new QHBoxLayout;
         field = new QLineEdit(w);
+        keepOnOneLine(field);
         browse = new QPushButton(QStringLiteral("Browse..."), w);
         row->addWidget(field, 1);
         row->addWidget(browse);
         v->addLayout(row);
     };
     auto text = [w, v](const char *caption) {
-        QLabel *label = wrappedLabel(displayText(caption), w);
+        QLabel *label = wrappedLabel(displayText(std::string(caption)), w);
         v->addWidget(label);
         return label;
     };
@@ -329,6 +333,7 @@ QWidget *WizardWindow::buildPage(WizardPage page)
     case WizardPage::HardcodedPassword:
         text("Enter the password");
         edit(m_ui.password)->setEchoMode(QLineEdit::Password);
+        maskWithAsterisks(m_ui.password);
         text("(case sensitive)");
         m_ui.showPassword = new QCheckBox(QStringLiteral("Show password"), w);
         v->addWidget(m_ui.showPassword);
@@ -490,10 +495,27 @@ void WizardWindow::setNoCredentialsShown(bool shown)
     m_ui.userNameNone->setVisible(shown);
 }
 
+bool WizardWindow::storable(QLineEdit *field)
+{
+    const MessageText refusal = unstorableTextMessage(field->text());
+    if (refusal.empty())
+        return true;
+    // The text stays as typed, for the user to correct.
+    m_services.dialogs.warning(refusal);
+    field->setFocus();
+    return false;
+}
+
 void WizardWindow::next()
 {
     const WizardPage page = m_page;
     const bool serial = m_ui.serial->isChecked();
+    // Every answer ends up in the tree file, which holds Windows-1252 text.
+    for (QLineEdit *field : {m_ui.keyFile, m_ui.userName, m_ui.userNamePrompt, m_ui.passwordFile, m_ui.password,
+                             m_ui.passwordPrompt, m_ui.connectionName}) {
+        if (m_pages[static_cast<std::size_t>(page)]->isAncestorOf(field) && !storable(field))
+            return;
+    }
     switch (page) {
     case WizardPage::HostName:
         if (!isValidHostName(toWindows1252(m_ui.hostName->text())))
@@ -561,7 +583,7 @@ void WizardWindow::generate()
     const ScriptTime time = m_services.now();
     const NodeRecord record = wizardNodeRecord(answers.connectionName, wizardScript(answers, time), time.time);
     const ConnectionSaver::Result result =
-        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked(), m_lastTreeFile);
+        m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked());
     switch (result.outcome) {
     case ConnectionSaver::Outcome::Saved:
         m_ui.allDone->setText(displayText(result.allDoneText));
@@ -621,9 +643,27 @@ void WizardWindow::onConnectionTypeClicked()
         m_ui.port->setText(QStringLiteral("1"));
 }
 
+// The dialog opens in the folder of the path a field holds, on its file.
+static void startAtField(FileRequest &request, const QString &field)
+{
+    const QString path = trimmedBlanks(field);
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        request.initialFolder = info.absoluteFilePath();
+        return;
+    }
+    if (!info.absoluteDir().exists())
+        return;
+    request.initialFolder = info.absolutePath();
+    request.fileName = info.fileName();
+}
+
 void WizardWindow::browseKeyFile()
 {
     FileRequest request;
+    startAtField(request, m_ui.keyFile->text());
     request.caption = "Select Key File";
     request.nameFilters = {QStringLiteral("All Files (*.*)")};
     if (const std::optional<QString> file = m_services.dialogs.openFile(request))
@@ -634,6 +674,7 @@ void WizardWindow::browsePasswordFile()
 {
     // Tera Term creates the password file on the first run: a new name is fine.
     FileRequest request;
+    startAtField(request, m_ui.passwordFile->text());
     request.nameFilters = {QStringLiteral("Tera Term Password Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "dat";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
@@ -642,8 +683,9 @@ void WizardWindow::browsePasswordFile()
 
 void WizardWindow::browseTreeFile()
 {
-    // An existing or a new tree file.
+    // An existing or a new tree file, starting where the field points.
     FileRequest request;
+    startAtField(request, m_ui.treeFile->text());
     request.caption = "Select Vantor File";
     request.nameFilters = {QStringLiteral("Vantor Files (*.VXF)"), QStringLiteral("All Files (*.*)")};
     request.defaultExtension = "VXF";

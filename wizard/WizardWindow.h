@@ -149,6 +149,8 @@ private:
     void stay(QLineEdit *field, const char *warning);
     // Key or password file: a name, and an existing file unless the user
     // wants to go on without one.
+    // Whether the field's text fits the tree file; warns and keeps it when not.
+    bool storable(QLineEdit *field);
     bool checkFileField(QLineEdit *field);
     void setNoCredentialsShown(bool shown);
     void generate();

@@ -3,18 +3,21 @@
 // it to a tree file. It takes no arguments, needs no other program of the
 // suite and runs as often as the user starts it.
 #include "platform/Windows1252.h"
+#include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
+#include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/DBusMessageBus.h"
+#include "platform/linux/SystemProgramLauncher.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -38,6 +41,8 @@ ScriptTime currentScriptTime()
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
         return *done;
     QApplication app(argc, argv);
@@ -50,11 +55,17 @@ int main(int argc, char *argv[])
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     QtDialogService dialogs;
+    SystemProgramLauncher launcher;
+    // Without a browser the desktop only writes to standard error: tell the user.
+    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
+        dialogs.error(message);
+    });
 
-    WizardWindow window({dialogs, settings, bus, currentScriptTime, [](const QUrl &url) {
-                             QDesktopServices::openUrl(url);
+    WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
+                             launcher.open(url.toString());
                          }});
     dialogs.setParentWindow(&window);
+    addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

@@ -102,11 +102,11 @@ PathPage::PathPage(Kind kind, const SettingsPageContext &context, QWidget *paren
 void PathPage::load(const Settings &settings)
 {
     switch (m_kind) {
-    case Kind::Templates: m_path->setText(pathFromLocalBytes(settings.TemplateFile)); break;
-    case Kind::TeraTerm: m_path->setText(pathFromLocalBytes(settings.Path2TeraTerm)); break;
+    case Kind::Templates: m_path->setText(fromFilePath(settings.TemplateFile)); break;
+    case Kind::TeraTerm: m_path->setText(fromFilePath(settings.Path2TeraTerm)); break;
     case Kind::Penwright:
         m_notInstalled->setChecked(settings.PenwrightNotInstalled);
-        m_path->setText(pathFromLocalBytes(settings.Path2Penwright));
+        m_path->setText(fromFilePath(settings.Path2Penwright));
         break;
     }
     updateEnablings();
@@ -115,7 +115,7 @@ void PathPage::load(const Settings &settings)
 
 void PathPage::apply(Settings &settings)
 {
-    const std::string path = localPathBytes(m_path->text());
+    const FilePath path = toFilePath(m_path->text());
     switch (m_kind) {
     case Kind::Templates:
         if (path == settings.TemplateFile)

@@ -20,7 +20,7 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
 {
     ConfigurationShell &shell = window.shell();
     const Settings &settings = shell.settings();
-    const QString teraTerm = pathFromLocalBytes(settings.Path2TeraTerm);
+    const QString teraTerm = fromFilePath(settings.Path2TeraTerm);
     // CygWin sessions start "cygterm.exe" beside Tera Term.
     const bool cygTerm = !teraTerm.isEmpty()
                          && QFileInfo(QFileInfo(teraTerm).absolutePath() + QStringLiteral("/cygterm.exe")).isFile();
@@ -31,7 +31,7 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
         shell.services().system.userName(),
         shell.services().system.programFolder(),
         QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
-        cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm),
+        cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm.bytes()),
         settings.NT,
     };
 }

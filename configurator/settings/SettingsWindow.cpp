@@ -198,16 +198,14 @@ void SettingsWindow::help()
 {
     const QString file = m_shell.helpFile();
     if (!QFileInfo(file).isFile()) {
-        m_context.dialogs.error("Help file '" + toWindows1252(file) + "' not found.");
+        m_context.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
         return;
     }
     int context = m_entries.front().helpContext;
     for (const PageEntry &entry : m_entries)
         if (entry.key == currentPageKey())
             context = entry.helpContext;
-    QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment(QStringLiteral("context-%1").arg(context));
-    m_shell.services().launcher.open(url.toString());
+    m_shell.services().launcher.open(m_shell.helpTarget(context).toString());
 }
 
 void SettingsWindow::selectPage(int key)

@@ -2,11 +2,14 @@
 #include "platform/linux/LinuxInstanceLock.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +24,57 @@ struct LockFolder {
     QByteArray name;
 };
 
-LockFolder lockFolder(const QString &fallbackRoot)
+// The user's cache folder: $XDG_CACHE_HOME when absolute, else ~/.cache.
+QByteArray cacheHome()
+{
+    const char *cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/')
+        return QByteArray(cache);
+    QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/')) {
+        const passwd *account = getpwuid(geteuid());
+        home = account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray();
+    }
+    if (!home.startsWith('/'))
+        return {};
+    return home + "/.cache";
+}
+
+// This machine's name as a file name: a home folder shared by several
+// machines must not make their programs wait for each other.
+QByteArray hostPart()
+{
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return QByteArrayLiteral("localhost");
+    QByteArray host(name);
+    for (char &c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_' || (c == '.' && &c != host.data());
+        if (!plain)
+            c = '_';
+    }
+    return host;
+}
+
+// Without a runtime folder the locks go to the user's cache folder: a
+// shared folder such as /tmp would let another user take the name first
+// and so switch the locks off.
+LockFolder lockFolder()
 {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/')
         return {QByteArray(runtime), QByteArrayLiteral("vantor")};
-    return {QFile::encodeName(fallbackRoot), "vantor-" + QByteArray::number(geteuid())};
+    const QByteArray cache = cacheHome();
+    if (cache.isEmpty())
+        return {};
+    // The cache folder itself may not exist yet; as the XDG convention asks, 0700.
+    if (!QFileInfo::exists(QFile::decodeName(cache))) {
+        const mode_t old = umask(077);
+        QDir().mkpath(QFile::decodeName(cache));
+        umask(old);
+    }
+    return {cache, "vantor-locks-" + hostPart()};
 }
 
 // Opens (creating it with mode 0700) a folder that only this user can
@@ -34,6 +82,8 @@ LockFolder lockFolder(const QString &fallbackRoot)
 // by a folder that others can write to or read.
 int openPrivateFolder(const LockFolder &folder)
 {
+    if (folder.parent.isEmpty())
+        return -1;
     int parent = open(folder.parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0)
         return -1;
@@ -55,8 +105,8 @@ int openPrivateFolder(const LockFolder &folder)
 
 } // namespace
 
-LinuxInstanceLock::LinuxInstanceLock(QString userName, QString name, QString fallbackRoot)
-    : m_fileName(userName + name + QStringLiteral(".lock")), m_fallbackRoot(std::move(fallbackRoot))
+LinuxInstanceLock::LinuxInstanceLock(QString userName, QString name)
+    : m_fileName(userName + name + QStringLiteral(".lock"))
 {
     // The names become one file name: nothing in them may lead elsewhere.
     if (userName.contains(QLatin1Char('/')) || name.contains(QLatin1Char('/')) || name.isEmpty()
@@ -71,14 +121,14 @@ LinuxInstanceLock::~LinuxInstanceLock()
 
 int LinuxInstanceLock::openLockFolder() const
 {
-    return openPrivateFolder(lockFolder(m_fallbackRoot));
+    return openPrivateFolder(lockFolder());
 }
 
 QString LinuxInstanceLock::lockFilePath() const
 {
-    if (m_fileName.isEmpty())
+    LockFolder folder = lockFolder();
+    if (m_fileName.isEmpty() || folder.parent.isEmpty())
         return QString();
-    LockFolder folder = lockFolder(m_fallbackRoot);
     QByteArray parent = folder.parent;
     if (!parent.endsWith('/'))
         parent += '/';

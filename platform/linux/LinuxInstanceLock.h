@@ -8,13 +8,14 @@
 namespace vantor {
 
 // An exclusive flock on "<user><name>.lock" in "$XDG_RUNTIME_DIR/vantor/",
-// or, without XDG_RUNTIME_DIR, in the folder "vantor-<uid>" under
-// `fallbackRoot`. Folders are created with mode 0700 and refused when they
-// are symbolic links, belong to someone else or are open to others.
+// or, without XDG_RUNTIME_DIR, in "vantor-locks-<host>" in the user's cache
+// folder ($XDG_CACHE_HOME, else ~/.cache), which no other user can create.
+// Folders are created with mode 0700 and refused when they are symbolic
+// links, belong to someone else or are open to others.
 class LinuxInstanceLock : public InstanceLock
 {
 public:
-    LinuxInstanceLock(QString userName, QString name, QString fallbackRoot = QStringLiteral("/tmp"));
+    LinuxInstanceLock(QString userName, QString name);
     ~LinuxInstanceLock() override;
     LinuxInstanceLock(const LinuxInstanceLock &) = delete;
     LinuxInstanceLock &operator=(const LinuxInstanceLock &) = delete;
@@ -29,7 +30,6 @@ private:
     int openLockFolder() const;
 
     QString m_fileName;
-    QString m_fallbackRoot;
     int m_fd = -1;
     bool m_held = false;
 };

@@ -2,10 +2,12 @@
 #include "platform/linux/SystemProgramLauncher.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace vantor {
@@ -93,10 +95,59 @@ QUrl urlForTarget(const QString &target)
     return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
 }
 
+QString SystemProgramLauncher::openFailedMessage(const QString &target)
+{
+    const QString scheme = urlForTarget(target).scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("Cannot open the web page ") + target +
+               QStringLiteral("\r\rNo web browser is installed. Install one, or name it in the BROWSER "
+                              "environment variable, then try again.");
+    return QStringLiteral("Cannot open ") + target +
+           QStringLiteral("\r\rNo program that opens it is installed.");
+}
+
 bool SystemProgramLauncher::open(const QString &target)
 {
     const QUrl url = urlForTarget(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const bool opened = url.isValid() && openUrl(url);
+    if (!opened && m_openFailed)
+        m_openFailed(target, openFailedMessage(target));
+    return opened;
+}
+
+bool SystemProgramLauncher::openUrl(const QUrl &url)
+{
+    // QDesktopServices hands the address to xdg-open and reports success
+    // before it has tried: xdg-open's own answer tells whether anything
+    // could open it.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProgram(xdgOpen);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->start();
+    if (!process->waitForStarted(kOpenVerdictMs)) {
+        delete process;
+        return false;
+    }
+    // The event loop runs meanwhile; most answers come within milliseconds.
+    QEventLoop wait;
+    QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(kOpenVerdictMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (process->state() != QProcess::NotRunning) {
+        // Still at work (a browser run in the foreground): it has found a
+        // program. The object is left to the process's end, so that the
+        // program is never killed, also when this one exits first.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
 }
 
 bool SystemProgramLauncher::hasTool(const QString &name) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace vantor {
 
 // Wine's name for a file of this system: "Z:" + the path with "\" for "/".
@@ -21,12 +23,25 @@ QStringList wineArguments(const QStringList &arguments);
 // letters as the address it is, anything else as a file (made absolute).
 QUrl urlForTarget(const QString &target);
 
-// The Linux ProgramLauncher: QProcess::startDetached and QDesktopServices.
-// A Windows executable (its file starts with "MZ") is started through the
-// first "wine" on PATH, with WineArguments.
+// The Linux ProgramLauncher: QProcess::startDetached and xdg-open (else
+// QDesktopServices). A Windows executable (its file starts with "MZ") is
+// started through the first "wine" on PATH, with WineArguments.
 class SystemProgramLauncher : public ProgramLauncher
 {
 public:
+    // How long open() waits for xdg-open to report that nothing can open the
+    // target; one that runs longer has found a program.
+    static constexpr int kOpenVerdictMs = 3000;
+
+    // Called when open() fails, with the target and what the user is told:
+    // without a browser the desktop only writes a line to standard error.
+    void setOpenFailedHandler(std::function<void(const QString &target, const QString &message)> handler)
+    {
+        m_openFailed = std::move(handler);
+    }
+    // The message for a target that cannot be opened; single CRs break lines.
+    static QString openFailedMessage(const QString &target);
+
     bool startProgram(const QString &program, const QString &parameters) override;
     bool open(const QString &target) override;
     bool hasTool(const QString &name) const override;
@@ -35,6 +50,10 @@ public:
     // What startProgram would start: the executable and its arguments
     // (wine first for a Windows executable). Empty when it cannot start it.
     QStringList commandFor(const QString &program, const QString &parameters) const;
+
+private:
+    bool openUrl(const QUrl &url);
+    std::function<void(const QString &, const QString &)> m_openFailed;
 };
 
 } // namespace vantor

@@ -2,13 +2,18 @@
 // The configuration utility's messages on a real session bus (the test runs
 // itself inside dbus-run-session): coming to the front, opening the file the
 // tray launcher hands over, and closing on the shutdown messages.
+#include "tests/support/FileNameTable.h"
 #include "tests/support/PrivateSessionBus.h"
 
 #include "tests/configurator/ShellRig.h"
 
 #include "core/TreeFile.h"
 #include "platform/linux/DBusMessageBus.h"
+#include "tests/support/FakeInstanceLock.h"
+#include "tests/support/FakeMessageBus.h"
+#include "tests/support/FakeProcessFinder.h"
 #include "tests/support/FileBytes.h"
+#include "tray/TrayStartup.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QDBusConnection>
@@ -106,6 +111,41 @@ private slots:
         // The tray launcher is told to reread.
         QTRY_VERIFY(r.heard.contains(QStringLiteral("aliceVantorRereadConfigMessage")));
         QVERIFY(!shell.isFileModified());
+    }
+
+    // "vantor -edit FILE" while vantorc runs: the tray launcher's start hands
+    // the file over through "VXFFile2Edit", whatever its name holds.
+    void trayHandsOverFilesOfAnyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder + u'/' + n.file;
+    }
+    void trayHandsOverFilesOfAnyName()
+    {
+        QFETCH(QString, name);
+        BusRig r;
+        const QString file = r.rig.path(name);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        ConfigurationShell &shell = r.rig.start();
+
+        FakeProcessFinder processes;
+        processes.addProcess(QStringLiteral("vantorc"), QStringLiteral("alice"));
+        FakeInstanceLock lock(InstanceLock::State::HeldByOther);
+        FakeMessageHub hub;
+        FakeMessageBus trayBus(hub, QStringLiteral("alice"), 4242);
+        TrayStartup second(r.rig.settings, trayBus, processes, lock,
+                           [](const QString &path) { return QFileInfo(path).isFile(); });
+        second.run({QStringLiteral("-edit"), file});
+        // What it sent travels over the session bus, as from another process.
+        for (const FakeMessageHub::Sent &m : hub.sent())
+            r.send(m.name, 0, m.argument);
+        QTRY_COMPARE(shell.currentFile(), file);
+        QCOMPARE(treeNames(shell.tree()), QStringList{"web01"});
+        QCOMPARE(shell.caption(), QStringLiteral("Vantor Configuration - [") + QFileInfo(file).fileName() + u']');
+        QCOMPARE(shell.recentFiles().files(), QStringList{file});
+        QVERIFY(r.rig.dialogs.messages().isEmpty());
     }
 
     void aFileThatCannotBeLoadedIsStillNamed()

@@ -3,6 +3,7 @@
 // Term stand-in (a real process) for the focused node, the assembled-macro
 // view under View follows the focus, and the commands are off on the top node.
 #include "tests/configurator/ShellRig.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/AssembledMacroView.h"
 #include "configurator/MainWindow.h"
@@ -61,7 +62,7 @@ struct RunWindowRig {
         window->attachRunner(*runner, arranger);
         window->shell().start();
         window->applySettings();
-        window->shell().settings().Path2TeraTerm = toWindows1252(teraTerm);
+        window->shell().settings().Path2TeraTerm = toFilePath(teraTerm);
     }
 
     TreeNode *add(TreeNode *parent, const char *name, const char *macro)

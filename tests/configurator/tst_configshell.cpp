@@ -10,6 +10,7 @@
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
 #include "core/TreeFile.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
@@ -40,7 +41,7 @@ std::vector<std::string> texts(const ScriptedDialogService &dialogs)
 {
     std::vector<std::string> out;
     for (const MessageRequest &m : dialogs.messages())
-        out.push_back(m.text);
+        out.push_back(m.text.windows1252());
     return out;
 }
 
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(shell.askToKeepChanges(), result);
         QStringList shown;
         for (const MessageRequest &m : f.rig.dialogs.messages()) {
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
             QCOMPARE(m.icon, MessageIcon::Warning);
             QCOMPARE(m.buttons, (std::vector<B>{B::Yes, B::No, B::Cancel}));
         }
@@ -300,6 +301,67 @@ private slots:
         QCOMPARE(QString::fromStdString(stored), file);
     }
 
+    // File names with characters of any script, blanks, quotes and "%":
+    // Open, Save as, the recent files and the messages naming a file all
+    // keep the name as the file system has it.
+    void filesOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder << n.file;
+    }
+    void filesOfAnyName()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.rig.path(folder)));
+        const QString file = f.rig.path(folder + QLatin1Char('/') + name);
+        const QString copy = f.rig.path(folder + QStringLiteral("/copy ") + name);
+        QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
+        const auto stored = [&f](const char *value) {
+            std::string bytes;
+            f.rig.settings.readString(value, bytes);
+            return QFile::decodeName(QByteArray::fromStdString(bytes));
+        };
+        {
+            ConfigurationShell &shell = f.rig.start();
+            f.rig.dialogs.answerFile(file);
+            shell.openFile();
+            QCOMPARE(treeNames(shell.tree()), QStringList{"web01"});
+            QCOMPARE(shell.caption(), QStringLiteral("Vantor Configuration - [") + name + u']');
+            QCOMPARE(stored("LastVXFFile"), file);
+            f.rig.dialogs.answerFile(copy);
+            shell.saveAs();
+            QCOMPARE(storedNames(copy), QStringList{"web01"});
+            QCOMPARE(shell.currentFile(), copy);
+            QCOMPARE(stored("LastVXFFile"), copy);
+            QCOMPARE(shell.recentFiles().files(), (QStringList{copy, file}));
+            QVERIFY(f.rig.dialogs.messages().isEmpty());
+            shell.saveSettingsAndNotify();
+            QCOMPARE(stored("MRU"), copy + QStringLiteral("\r\n") + file);
+        }
+        // The next start finds both in its recent files.
+        f.rig.shell.reset();
+        ConfigurationShell &shell = f.rig.start();
+        QCOMPARE(shell.recentFiles().files(), (QStringList{copy, file}));
+        QCOMPARE(shell.currentFile(), copy);
+        QVERIFY(QFile::remove(file));
+        shell.openRecent(1);
+        QCOMPARE(f.rig.dialogs.messages().size(), 1);
+        QCOMPARE(f.rig.dialogs.messages().front().text.text(),
+                 QStringLiteral("The file '") + file + QStringLiteral("' does not exist."));
+        // A damaged file is named as it is.
+        f.rig.dialogs.clear();
+        QVERIFY(writeFile(file, "not a tree"));
+        f.rig.dialogs.answerFile(file);
+        shell.openFile();
+        QCOMPARE(f.rig.dialogs.messages().size(), 1);
+        QCOMPARE(f.rig.dialogs.messages().front().text.text(),
+                 QStringLiteral("Cannot open file ") + name + QStringLiteral(".\rThe file has invalid format."));
+    }
+
     void saveWritesTheCurrentFileWithoutAsking()
     {
         Fixture f;
@@ -350,7 +412,7 @@ private slots:
         shell.openFile();
         QCOMPARE(f.rig.dialogs.messages().size(), 1);
         QCOMPARE(int(f.rig.dialogs.messages().front().icon), icon);
-        QCOMPARE(QString::fromStdString(f.rig.dialogs.messages().front().text), text);
+        QCOMPARE(QString::fromStdString(f.rig.dialogs.messages().front().text.windows1252()), text);
         QCOMPARE(treeNames(shell.tree()), nodes);
         QCOMPARE(slurp(file), bytes);
         // A damaged file never becomes the file Save writes to.
@@ -867,7 +929,7 @@ private slots:
         const QList<MessageRequest> boxes = f.rig.dialogs.messages();
         QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
-            QCOMPARE(QString::fromStdString(boxes.front().text), box);
+            QCOMPARE(QString::fromStdString(boxes.front().text.windows1252()), box);
             QCOMPARE(boxes.front().icon, MessageIcon::Error);
         }
         QCOMPARE(f.hub.sent().contains(FakeMessageHub::Sent{QStringLiteral("aliceVantorConfigMessage"), 0, 0, 100}),

@@ -3,6 +3,7 @@
 // profile, beside a stand-in tray launcher: it starts on the last tree file,
 // a second start brings the first copy to the front and ends at once, and
 // the tray launcher's shutdown message closes it, writing its settings.
+#include "tests/support/FileNameTable.h"
 #include "tests/support/PrivateSessionBus.h"
 
 #include "core/SuitePrograms.h"
@@ -52,6 +53,39 @@ private:
     QString m_output;
 };
 
+// A throw-away profile with the programs in a folder of their own: vantorc,
+// a stand-in tray launcher that waits for the shutdown message, and the two
+// other siblings the installation check looks for.
+struct Suite {
+    QTemporaryDir dir;
+    QString programs = dir.filePath(QStringLiteral("programs"));
+    QString config = dir.filePath(QStringLiteral("config"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    bool ready()
+    {
+        if (!QDir().mkpath(programs))
+            return false;
+        bool ok = QFile::copy(QStringLiteral(VANTOR_SUITEPROBE), programs + QStringLiteral("/vantor"))
+            && QFile::copy(QStringLiteral(VANTOR_CONFIGURATOR), programs + QStringLiteral("/vantorc"));
+        // The macro editor's keyword and completion files lie beside it.
+        for (const char *data : {"KeyFile.ini", "SynComp.pro"})
+            ok = ok && QFile::copy(QStringLiteral(VANTOR_SOURCE_DATA "/") + QLatin1String(data),
+                                   programs + QLatin1Char('/') + QLatin1String(data));
+        for (const char *sibling : {"vantori", "vantorv"})
+            ok = ok && writeFile(programs + QLatin1Char('/') + QLatin1String(sibling), "#!/bin/sh\n");
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        ok = ok && QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        return ok;
+    }
+};
+
 } // namespace
 
 class TestConfiguratorE2e : public QObject
@@ -59,31 +93,57 @@ class TestConfiguratorE2e : public QObject
     Q_OBJECT
 
 private slots:
+    // "vantorc -open" on a tree whose folder and name hold characters of any
+    // script, blanks, quotes or "%": the file opens under its own name, and
+    // the setting written at the end names it byte for byte.
+    void openOnAnyPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder << n.file;
+    }
+    void openOnAnyPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        Suite suite;
+        QVERIFY(suite.ready());
+        QVERIFY(QDir().mkpath(suite.dir.filePath(folder)));
+        const QString tree = suite.dir.filePath(folder + QLatin1Char('/') + name);
+        QVERIFY(writeFile(tree, treeFileBytes({{1, "Lab"}, {2, "web01"}})));
+        FileRegistryStore registry(suite.config + QStringLiteral("/vantor/HKCU.reg"));
+        RegistrySettingsKey settings(registry);
+        QVERIFY(settings.writeString("LastVXFFile", QFile::encodeName(tree).toStdString()));
+
+        Program tray;
+        tray.start(suite.programs + QStringLiteral("/vantor"), {}, suite.env);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.has(QStringLiteral("ready")), 10000);
+        Program configurator;
+        configurator.start(suite.programs + QStringLiteral("/vantorc"), {QStringLiteral("-open"), tree}, suite.env);
+        QTRY_VERIFY_WITH_TIMEOUT(configurator.has(QStringLiteral("shown \"")), 20000);
+        QVERIFY2(configurator.has(QStringLiteral("shown \"Vantor Configuration - [") + name + QStringLiteral("]\"")),
+                 qPrintable(configurator.output()));
+        QVERIFY2(configurator.has(QStringLiteral("loaded 2 nodes from \"") + tree + QStringLiteral("\"")),
+                 qPrintable(configurator.output()));
+
+        DBusMessageBus bus(LinuxSystemInfo().userName());
+        bus.broadcast(LinuxSystemInfo().userName() + QLatin1String(kShutdownMessage), 4242, 0);
+        QVERIFY(configurator.process().waitForFinished(20000));
+        std::string last;
+        QCOMPARE(settings.readString("LastVXFFile", last), SettingsStore::ReadStatus::Ok);
+        QCOMPARE(QFile::decodeName(QByteArray::fromStdString(last)), tree);
+        QVERIFY(tray.process().waitForFinished(10000));
+    }
+
     void startHandOverAndShutdown()
     {
-        QTemporaryDir dir;
-        const QString programs = dir.filePath(QStringLiteral("programs"));
-        QVERIFY(QDir().mkpath(programs));
-        // The tray launcher is a stand-in that waits for the shutdown message.
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_SUITEPROBE), programs + QStringLiteral("/vantor")));
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_CONFIGURATOR), programs + QStringLiteral("/vantorc")));
-        // The macro editor's keyword and completion files lie beside it.
-        for (const char *data : {"KeyFile.ini", "SynComp.pro"})
-            QVERIFY(QFile::copy(QStringLiteral(VANTOR_SOURCE_DATA "/") + QLatin1String(data),
-                                programs + QLatin1Char('/') + QLatin1String(data)));
-        for (const char *sibling : {"vantori", "vantorv"})
-            QVERIFY(writeFile(programs + QLatin1Char('/') + QLatin1String(sibling), "#!/bin/sh\n"));
-
-        const QString runtime = dir.filePath(QStringLiteral("run"));
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString config = dir.filePath(QStringLiteral("config"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+        Suite suite;
+        QVERIFY(suite.ready());
+        QTemporaryDir &dir = suite.dir;
+        const QString &programs = suite.programs;
+        const QString &config = suite.config;
+        const QProcessEnvironment &env = suite.env;
 
         // The last tree file, with its second node remembered.
         const QString tree = dir.filePath(QStringLiteral("lab.vxf"));

@@ -504,7 +504,8 @@ private slots:
             if (!a->isSeparator() && a->isVisible())
                 items << a->text();
         }
-        QCOMPARE(items, (QStringList{"Undo", "Cut", "Copy", "Paste", "Select All", "Copy node path", "Add child",
+        QCOMPARE(items, (QStringList{"Undo", "Cut", "Copy", "Paste", "Select All", "Copy node path",
+                                     "Add to favourites", "Remove from favourites", "Add child",
                                      "Add sibling", "Rename selected", "Duplicate selected", "Delete selected",
                                      "Add separator line", "Move up", "Move down", "Run", "Run branch",
                                      "Run all selected", "Apply changes"}));
@@ -519,6 +520,47 @@ private slots:
         QVERIFY(!window.action("pmAddSeparator")->isVisible());
         QVERIFY(window.action("mnAddChild")->isVisible());
         QVERIFY(window.action("pmPaste")->isVisible());
+    }
+
+    // Favourites are kept by node path in the settings, for the tray
+    // launcher, which hears of each change; the tree file stays as it is.
+    void favouritesByNodePath()
+    {
+        WindowRig r;
+        const QString file = r.rig.path("lab.vxf");
+        const QByteArray bytes = treeFileBytes({{1, "Lab", "connect 'a'"}, {2, "web01", "x"}, {1, "-sep"}});
+        QVERIFY(writeFile(file, bytes));
+        r.rig.settings.writeString("LastVXFFile", file.toStdString());
+        r.rig.settings.writeString("FavouriteNodes", "\\Other");
+        MainWindow &window = r.start();
+        ConfigurationShell &shell = window.shell();
+        QVERIFY(window.action("mnAddFavourite")->parent());
+        QCOMPARE(window.action("mnAddFavourite")->text(), QStringLiteral("Add to favourites"));
+        QCOMPARE(window.action("mnRemoveFavourite")->text(), QStringLiteral("Remove from favourites"));
+        QVERIFY(shell.editor().focusNode(shell.tree().top()->child(0)->child(0)));
+        shell.refreshCommandStates();
+        QVERIFY(window.action("mnAddFavourite")->isEnabled());
+        QVERIFY(!window.action("mnRemoveFavourite")->isEnabled());
+        const std::size_t sent = r.hub.sent().size();
+        window.action("pmAddFavourite")->trigger();
+        QCOMPARE(r.rig.settings.stringValue("FavouriteNodes"), std::string("\\Other\r\n\\Lab\\web01"));
+        QCOMPARE(r.hub.sent().size(), sent + 1);
+        QCOMPARE(r.hub.sent().back().name, QStringLiteral("aliceVantorRereadConfigMessage"));
+        shell.refreshCommandStates();
+        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
+        window.prepareContextMenu();
+        QVERIFY(window.action("pmRemoveFavourite")->isEnabled());
+        window.action("mnRemoveFavourite")->trigger();
+        QCOMPARE(r.rig.settings.stringValue("FavouriteNodes"), std::string("\\Other"));
+        // Neither the top node nor a separator can be a favourite.
+        QVERIFY(shell.editor().focusNode(shell.tree().top()));
+        shell.refreshCommandStates();
+        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
+        QVERIFY(shell.editor().focusNode(shell.tree().top()->child(1)));
+        shell.refreshCommandStates();
+        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
+        QVERIFY(!shell.isFileModified());
+        QCOMPARE(fileBytes(file), bytes);
     }
 
     void recentFilesInTheFileMenu()

@@ -148,6 +148,29 @@ private slots:
         QCOMPARE(modified.count(), 0);
     }
 
+    // A name with characters a tree file cannot hold is not stored as "?":
+    // the user is told which ones, and the editor comes back with the text.
+    // Pasted line breaks never reach the name.
+    void nameEditorKeepsUnstorableText()
+    {
+        ViewFixture f({"A", "B"});
+        QVERIFY(f.editor.focusNode(f.node("A")));
+        QVERIFY(f.view.beginEdit());
+        const QString typed = QStringLiteral("тест box");
+        f.view.nameEditor()->setText(typed);
+        QTest::keyClick(f.view.nameEditor(), Qt::Key_Return);
+        QCOMPARE(f.shape(), "A,B");
+        QCOMPARE(f.dialogs.messages().size(), 1);
+        QCOMPARE(f.dialogs.messages().value(0).text.text(),
+                 QStringLiteral("A Vantor file cannot store these characters: т е с\rReplace them and try again."));
+        QVERIFY(f.view.isEditingName());
+        QCOMPARE(f.view.nameEditor()->text(), typed);
+        f.view.nameEditor()->setText(QStringLiteral("test\r\nbox"));
+        QCOMPARE(f.view.nameEditor()->text(), QStringLiteral("testbox"));
+        QTest::keyClick(f.view.nameEditor(), Qt::Key_Return);
+        QCOMPARE(f.shape(), "testbox,B");
+    }
+
     void nameEditorOverwriteMode()
     {
         ViewFixture f({"Abc"});

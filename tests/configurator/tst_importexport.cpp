@@ -3,6 +3,7 @@
 // and the Tera Term configuration backup, driven through the main window's
 // commands on the offscreen platform with scripted dialogs and real files.
 #include "tests/configurator/ShellRig.h"
+#include "platform/LocalPath.h"
 
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -27,6 +28,8 @@ using namespace vantor;
 using namespace vantor::test;
 using namespace vantor::testsupport;
 using B = DialogButton;
+
+Q_DECLARE_METATYPE(vantor::DialogButton)
 
 namespace {
 
@@ -104,7 +107,7 @@ QStringList records(const QByteArray &file)
     return out;
 }
 
-QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text); }
+QString messageText(const MessageRequest &m) { return QString::fromStdString(m.text.windows1252()); }
 
 LocalTime fixedTime()
 {
@@ -182,6 +185,77 @@ private slots:
         // One undo takes the whole import back.
         rig.shell().undoStack().undo();
         QCOMPARE(rig.names(), (QStringList{"A", " A1", "B"}));
+    }
+
+    // Other programs' connections: a preview of what is added and skipped,
+    // then one undoable step; Cancel adds nothing.
+    void importFromOtherPrograms_data()
+    {
+        QTest::addColumn<DialogButton>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::addRow("added") << B::OK << QStringList{"A", "Lab", " web01", " A", "sw"};
+        QTest::addRow("cancelled") << B::Cancel << QStringList{"A"};
+    }
+    void importFromOtherPrograms()
+    {
+        QFETCH(DialogButton, answer);
+        QFETCH(QStringList, names);
+        Rig rig;
+        rig.start();
+        rig.openTree({{1, "A"}});
+        const QString csv = rig.path(QStringLiteral("hosts.csv"));
+        QVERIFY(writeFile(csv, "folder,name,protocol,host,port,user\nLab,web01,ssh,10.0.0.5,,alice\n"
+                               "Lab,A,ssh,a.lab,,\n,sw,telnet,10.0.0.9,,\n,desk,rdp,pc,,\n"));
+        rig.dialogs().answerFile(csv);
+        rig.dialogs().answerMessage(answer);
+        rig.trigger("mnImportCsv");
+
+        const QList<MessageRequest> messages = rig.dialogs().messages();
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messageText(messages[0]),
+                 QStringLiteral("3 connections in 1 folder to import, 1 entry skipped:\rline 5 (desk): protocol rdp is "
+                                "not supported\r\rAdd them to the tree?"));
+        QCOMPARE(messages[0].buttons, (std::vector<DialogButton>{B::OK, B::Cancel}));
+        QCOMPARE(rig.names(), names);
+        if (answer != B::OK) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY(!rig.shell().isFileModified());
+            return;
+        }
+        // The folder's copy of A clashes with nothing: only names among
+        // siblings count. The imported macro connects without a password.
+        QCOMPARE(messages.size(), 1);
+        const std::string macro = decodeField(rig.node(QStringLiteral("web01"))->record().macro);
+        QVERIFY2(macro.find("10.0.0.5:22 /ssh /2 /auth=password /user=alice /ask4passwd") != std::string::npos,
+                 macro.c_str());
+        QVERIFY(rig.shell().isFileModified());
+        rig.shell().undoStack().undo();
+        QCOMPARE(rig.names(), QStringList{"A"});
+    }
+
+    // A node's own connect line, with what its ancestors set (the user name
+    // a folder assigns) and its name for $connection$.
+    void exportToOtherPrograms()
+    {
+        Rig rig;
+        rig.start();
+        rig.openTree({{1, "Lab", "username = 'ops'"},
+                      {2, "web01", "connect '$connection$:22 /ssh /2'"},
+                      {2, "console", "connect '/C=2 /BAUD=9600'"},
+                      {1, "notes", "sendln 'hello'"}});
+        const QString out = rig.path(QStringLiteral("out.config"));
+        rig.dialogs().answerFile(out);
+        rig.trigger("mnExportSshConfig");
+        QCOMPARE(QString::fromUtf8(slurp(out)),
+                 QStringLiteral("# \\Lab\\web01\nHost web01\n    HostName web01\n    User ops\n\n"));
+        const QList<MessageRequest> messages = rig.dialogs().messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messageText(messages[0]),
+                 QStringLiteral("1 connection exported. Not exported:\r"
+                                "\\Lab: its macro has no connect command\r"
+                                "\\Lab\\console: an OpenSSH configuration cannot hold a serial connection\r"
+                                "\\notes: its macro has no connect command"));
+        QCOMPARE(QFile::permissions(out) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     }
 
     void importRefused_data()
@@ -419,7 +493,7 @@ private slots:
         MainWindow &window = rig.start();
         const QString path = rig.path(QStringLiteral("my.tpl"));
         QVERIFY(writeFile(path, file));
-        rig.shell().settings().TemplateFile = path.toStdString();
+        rig.shell().settings().TemplateFile = toFilePath(path);
         rig.actions->reloadTemplates();
         QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
         QStringList shown;
@@ -458,7 +532,7 @@ private slots:
         rig.openTree({{1, "A", "first"}});
         const QString path = rig.path(QStringLiteral("my.tpl"));
         QVERIFY(writeFile(path, "[macro_template Greeting]\r\nsendln 'hi'\r\nsendln 'there'\r\n"));
-        rig.shell().settings().TemplateFile = path.toStdString();
+        rig.shell().settings().TemplateFile = toFilePath(path);
         rig.actions->reloadTemplates();
         QsciScintilla *editor = window.macroEditor();
         editor->setText(QStringLiteral("first\r\nsecond"));
@@ -477,7 +551,7 @@ private slots:
     {
         Rig rig;
         MainWindow &window = rig.start();
-        rig.shell().settings().TemplateFile = VANTOR_TEST_DATA "/../../data/ttmacro.tpl";
+        rig.shell().settings().TemplateFile = FilePath::fromBytes(VANTOR_TEST_DATA "/../../data/ttmacro.tpl");
         rig.actions->reloadTemplates();
         QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
         QVERIFY(menu->isEnabled());
@@ -718,7 +792,7 @@ private slots:
         QVERIFY(!window.action(QStringLiteral("mnRestore"))->isEnabled());
         const QString tt = rig.path(QString());
         QVERIFY(writeFile(tt + QStringLiteral("teraterm.ini"), "[A]\r\nk=1\r\n"));
-        rig.shell().settings().Path2TeraTerm = (tt + QStringLiteral("ttermpro.exe")).toStdString();
+        rig.shell().settings().Path2TeraTerm = toFilePath(tt + QStringLiteral("ttermpro.exe"));
         rig.trigger("mnBackup");
         QCOMPARE(rig.dialogs().messages().size(), 1);
         QCOMPARE(rig.dialogs().messages().at(0).icon, MessageIcon::Information);

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Info window over a loaded and a new tree, the About window (version
 // line, tabs, links), the splash window's version lines, and the help
-// pages: every help context of the suite has its anchor.
+// pages: every help context of the suite lands on the page of its topic.
 #include "tests/configurator/DocumentRig.h"
 
 #include "configurator/AboutWindow.h"
 #include "configurator/InfoWindow.h"
 #include "configurator/StartupSplash.h"
 #include "core/HelpContexts.h"
+#include "gui/HelpPages.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QSet>
 #include <QPlainTextEdit>
@@ -175,27 +178,75 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Starting Configuration Utility...")));
     }
 
-    // Every help context of the suite opens an existing anchor, and every
-    // link inside the pages leads somewhere.
-    void helpAnchors()
+    // Every help context of the suite has its anchor on exactly one page, and
+    // opening the context lands there; every link between the pages leads to
+    // a page and an anchor that exist, every page is in the contents, and the
+    // pictures are PNG files of the size the pages give them, kept small.
+    void helpPages()
     {
-        QFile page(QStringLiteral(VANTOR_SOURCE_DIR "/data/help/index.html"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(page.readAll());
-        QSet<QString> ids;
+        const QDir dir(QStringLiteral(VANTOR_SOURCE_DIR "/data/help"));
+        const QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files);
+        QVERIFY(pages.contains(QStringLiteral("index.html")));
+        QHash<QString, QString> texts;
+        QHash<QString, QSet<QString>> ids;
         const QRegularExpression idPattern(QStringLiteral("id=\"([^\"]+)\""));
-        for (auto it = idPattern.globalMatch(html); it.hasNext();)
-            ids.insert(it.next().captured(1));
-        for (int context : help::kAll)
-            QVERIFY2(ids.contains(QStringLiteral("context-%1").arg(context)), qPrintable(QString::number(context)));
-        QVERIFY(std::find(help::kAll.begin(), help::kAll.end(), ConfigurationShell::kHelpContents) != help::kAll.end());
-        const QRegularExpression linkPattern(QStringLiteral("href=\"#([^\"]+)\""));
-        int links = 0;
-        for (auto it = linkPattern.globalMatch(html); it.hasNext(); ++links) {
-            const QString target = it.next().captured(1);
-            QVERIFY2(ids.contains(target), qPrintable(target));
+        for (const QString &page : pages) {
+            QFile file(dir.filePath(page));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            texts[page] = QString::fromUtf8(file.readAll());
+            for (auto it = idPattern.globalMatch(texts[page]); it.hasNext();) {
+                const QString id = it.next().captured(1);
+                QVERIFY2(!ids[page].contains(id), qPrintable(page + QLatin1Char('#') + id));
+                ids[page].insert(id);
+            }
         }
-        QVERIFY(links > 10);
+
+        for (int context : help::kAll) {
+            const QString anchor = QStringLiteral("context-%1").arg(context);
+            QStringList holders;
+            for (const QString &page : pages)
+                if (ids[page].contains(anchor))
+                    holders << page;
+            QVERIFY2(holders.size() == 1, qPrintable(anchor + QLatin1String(": ") + holders.join(QLatin1Char(' '))));
+            const QUrl target = helpPageFor(dir.path(), context);
+            QCOMPARE(target.fileName(), holders.front());
+            QCOMPARE(target.fragment(), anchor);
+        }
+        QVERIFY(std::find(help::kAll.begin(), help::kAll.end(), ConfigurationShell::kHelpContents) != help::kAll.end());
+        QVERIFY(ids[QStringLiteral("index.html")].contains(QStringLiteral("context-%1").arg(ConfigurationShell::kHelpContents)));
+
+        const QRegularExpression linkPattern(QStringLiteral("href=\"([^\"]+)\""));
+        const QRegularExpression picturePattern(QStringLiteral("<img src=\"([^\"]+)\"[^>]*?width=\"(\\d+)\" height=\"(\\d+)\""));
+        int links = 0;
+        QSet<QString> linkedFromIndex;
+        for (const QString &page : pages) {
+            for (auto it = linkPattern.globalMatch(texts[page]); it.hasNext(); ++links) {
+                const QString link = it.next().captured(1);
+                QVERIFY2(!link.contains(QLatin1String("://")), qPrintable(page + QLatin1String(": ") + link));
+                const QString target = link.section(QLatin1Char('#'), 0, 0);
+                const QString fragment = link.section(QLatin1Char('#'), 1);
+                const QString targetPage = target.isEmpty() ? page : target;
+                QVERIFY2(QFileInfo(dir.filePath(targetPage)).isFile(), qPrintable(page + QLatin1String(": ") + link));
+                if (!fragment.isEmpty())
+                    QVERIFY2(ids[targetPage].contains(fragment), qPrintable(page + QLatin1String(": ") + link));
+                if (page == QLatin1String("index.html"))
+                    linkedFromIndex.insert(targetPage);
+            }
+            int pictures = 0;
+            for (auto it = picturePattern.globalMatch(texts[page]); it.hasNext(); ++pictures) {
+                const QRegularExpressionMatch m = it.next();
+                const QString path = dir.filePath(m.captured(1));
+                QVERIFY2(path.endsWith(QLatin1String(".png")), qPrintable(path));
+                QVERIFY2(QFileInfo(path).size() <= 150 * 1024, qPrintable(path));
+                QImageReader reader(path);
+                QCOMPARE(reader.format(), QByteArray("png"));
+                QCOMPARE(reader.size(), QSize(m.captured(2).toInt(), m.captured(3).toInt()));
+            }
+            QCOMPARE(pictures, static_cast<int>(texts[page].count(QLatin1String("<img "))));
+        }
+        QVERIFY(links > 100);
+        for (const QString &page : pages)
+            QVERIFY2(page == QLatin1String("index.html") || linkedFromIndex.contains(page), qPrintable(page));
     }
 
     // The sources name help contexts only through the shared list: a number

@@ -361,7 +361,7 @@ private slots:
         QTest::addRow("system variable") << "if result=0 end" << 5 << "ttl-commands.html" << 91004;
         QTest::addRow("Vantor key word") << "sendln '$CONNECTION$'" << 10 << "ttl-commands.html" << 9001;
         QTest::addRow("selection") << "endif" << -1 << "ttl-commands.html" << 92050;
-        QTest::addRow("not a keyword") << "myvariable = 1" << 2 << "index.html" << 6050;
+        QTest::addRow("not a keyword") << "myvariable = 1" << 2 << "node-pages.html" << 6050;
         QTest::addRow("no word at the caret") << "wait   'x'" << 6 << "" << 0;
     }
 
@@ -397,7 +397,7 @@ private slots:
         // Plain F1 in the editor: its own topic, not the window's help.
         QTest::keyClick(&macro, Qt::Key_F1);
         QVERIFY(!r.rig.launcher.opened().isEmpty());
-        QUrl editorTopic = QUrl::fromLocalFile(r.rig.path(QStringLiteral("help/index.html")));
+        QUrl editorTopic = QUrl::fromLocalFile(r.rig.path(QStringLiteral("help/node-pages.html")));
         editorTopic.setFragment(QStringLiteral("context-6050"));
         QCOMPARE(r.rig.launcher.opened().back(), editorTopic.toString());
         QVERIFY(r.rig.dialogs.messages().isEmpty());
@@ -553,8 +553,12 @@ private slots:
         }
         QVERIFY(checked > 200);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
-        // The macro editor's own topic is there too.
-        QCOMPARE(helpPageFor(helpFolder, 6050).fileName(), QStringLiteral("index.html"));
+        // The macro editor's own topic is there too, on the page of the node pages.
+        QCOMPARE(helpPageFor(helpFolder, 6050).fileName(), QStringLiteral("node-pages.html"));
+        // An id no page has falls back to that topic.
+        const QUrl unknown = helpPageFor(helpFolder, 8999, 6050);
+        QCOMPARE(unknown.fileName(), QStringLiteral("node-pages.html"));
+        QCOMPARE(unknown.fragment(), QStringLiteral("context-6050"));
     }
 
     void smartTabColumns_data()

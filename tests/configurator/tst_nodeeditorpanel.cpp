@@ -368,7 +368,7 @@ private slots:
         page->verifyButton()->click();
         QCOMPARE(page->field(0)->text(), verified);
         QCOMPARE(r.rig.dialogs.messages().size(), 1);
-        QCOMPARE(QByteArray::fromStdString(r.rig.dialogs.messages().front().text), message);
+        QCOMPARE(QByteArray::fromStdString(r.rig.dialogs.messages().front().text.windows1252()), message);
         QCOMPARE(r.rig.dialogs.messages().front().icon, MessageIcon::Information);
         QVERIFY(!page->verifyButton()->isEnabled());
     }

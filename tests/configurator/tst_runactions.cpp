@@ -111,7 +111,7 @@ struct Sandbox {
         QFile::copy(kTeraTermIni, dir.filePath("Tera Term/teraterm.ini"));
         QFile::copy(kStandin, teraTerm);
         QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        settings.Path2TeraTerm = sb(teraTerm.toLatin1());
+        settings.Path2TeraTerm = FilePath::fromBytes(sb(teraTerm.toLatin1()));
         treeFile = dir.filePath("hosts.vxf");
 
         const LocalTime now{2026, 12, 14, 10, 41, 33, 1};
@@ -314,12 +314,12 @@ private slots:
         if (words.contains("otherProgram")) {
             const QString other = box.dir.filePath("Tera Term/ttermpro.exe.bak");
             QVERIFY(QFile::copy(box.teraTerm, other));
-            box.settings.Path2TeraTerm = sb(other.toLatin1());
+            box.settings.Path2TeraTerm = FilePath::fromBytes(sb(other.toLatin1()));
         }
         if (words.contains("capitals")) {
             const QString capitals = box.dir.filePath("Tera Term/TTERMPRO.EXE");
             QVERIFY(QFile::rename(box.teraTerm, capitals));
-            box.settings.Path2TeraTerm = sb(capitals.toLatin1());
+            box.settings.Path2TeraTerm = FilePath::fromBytes(sb(capitals.toLatin1()));
         }
 
         const RunActionStates s = box.actions->states(c, box.settings);
@@ -512,7 +512,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Information);
-        QCOMPARE(qb(shown.first().text), QByteArray("You can not run more than 128 macros at the same time."));
+        QCOMPARE(qb(shown.first().text.windows1252()), QByteArray("You can not run more than 128 macros at the same time."));
         QVERIFY(shown.first().buttons == std::vector<DialogButton>{DialogButton::OK});
         QVERIFY(box.log.isEmpty());
         QVERIFY(!QFileInfo::exists(box.tempFolder()));
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Finished);
         QCOMPARE(box.dialogs.messages().size(), 2);
         for (const MessageRequest &m : box.dialogs.messages())
-            QVERIFY(qb(m.text).startsWith("Updates page of Settings window contains invalid path to ttermpro.exe."));
+            QVERIFY(qb(m.text.windows1252()).startsWith("Updates page of Settings window contains invalid path to ttermpro.exe."));
         QCOMPARE(box.log, (QStringList{"minimizeAll", "pause 1", "pause 1", "pause 2000", "tileHorizontally"}));
 
         QVERIFY(QFile::copy(kStandin, box.teraTerm));
@@ -550,7 +550,7 @@ private slots:
         box.log.clear();
         QCOMPARE(box.actions->runAllSelected(c, box.settings, box.treeFile), BatchResult::Stopped);
         QCOMPARE(box.dialogs.messages().size(), 1);
-        QVERIFY(qb(box.dialogs.messages().first().text).startsWith("Cannot read Tera Term's configuration file \""));
+        QVERIFY(qb(box.dialogs.messages().first().text.windows1252()).startsWith("Cannot read Tera Term's configuration file \""));
         QCOMPARE(box.log, QStringList{"minimizeAll"});
         QVERIFY(!box.runner->inBatch());
         QVERIFY(!box.actions->busy());
@@ -645,7 +645,7 @@ private slots:
         box.dialogs.answerFile(nowhere);
         QCOMPARE(box.actions->exportMacro(c, box.settings, box.treeFile), RunResult::Failed);
         QCOMPARE(box.dialogs.messages().size(), 1);
-        QVERIFY(qb(box.dialogs.messages().first().text).startsWith("Cannot create file \"" + nowhere.toLatin1() + "\"."));
+        QVERIFY(qb(box.dialogs.messages().first().text.windows1252()).startsWith("Cannot create file \"" + nowhere.toLatin1() + "\"."));
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 

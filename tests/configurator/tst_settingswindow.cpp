@@ -6,6 +6,7 @@
 // dbus-run-session), autostart and association in a temporary XDG profile,
 // the connection test through a real proxy, and the highlighter page.
 #include "tests/support/PrivateSessionBus.h"
+#include "platform/LocalPath.h"
 
 #include "tests/configurator/ShellRig.h"
 
@@ -508,7 +509,7 @@ private slots:
         WindowRig r;
         const QString oldTemplate = r.file(QStringLiteral("old.tpl"));
         const QString newTemplate = r.file(QStringLiteral("new.tpl"));
-        r.settings().TemplateFile = oldTemplate.toStdString();
+        r.settings().TemplateFile = toFilePath(oldTemplate);
         r.settings().PenwrightNotInstalled = false;
         SettingsWindow &w = r.shown();
         QSignalSpy templates(&w, &SettingsWindow::templateFileChanged);
@@ -520,7 +521,7 @@ private slots:
         QStringList texts;
         for (const MessageRequest &m : r.rig.dialogs.messages()) {
             QCOMPARE(m.icon, MessageIcon::Warning);
-            texts << QString::fromStdString(m.text);
+            texts << QString::fromStdString(m.text.windows1252());
         }
         QCOMPARE(texts, (QStringList{
                             "Cannot load templates. Template file not found.",

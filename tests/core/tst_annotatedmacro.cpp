@@ -232,6 +232,16 @@ private slots:
                                                      << QByteArray("wait 'login:'\nsendln 'root'");
         QTest::addRow("sendln without argument stays") << QByteArray("wait 'Password:'\nsendln")
                                                        << QByteArray("wait 'Password:'\nsendln");
+        QTest::addRow("string commands that store into a password variable")
+            << QByteArray("strconcat password 'hunter2'\nStrConcat  MyPwd  'a' ; c\nsprintf2 secret '%s%d' 'x' 7\n"
+                          "strinsert pass 1 'abc'\nstrreplace pwd 1 'a' 'b'\ntoupper PASSWORD 'x'\nint2str pwd 1234\n"
+                          "strcopy 'hunter2' 1 6 password")
+            << QByteArray("*strconcat password ********\n*StrConcat  MyPwd ********\n*sprintf2 secret ********\n"
+                          "*strinsert pass ********\n*strreplace pwd ********\n*toupper PASSWORD ********\n"
+                          "*int2str pwd ********\n*strcopy ******** password");
+        QTest::addRow("string commands into other variables stay")
+            << QByteArray("strconcat msg password\nstrconcat user 'root'\nstrcopy password 1 3 head\nstrconcat pwd")
+            << QByteArray("strconcat msg password\nstrconcat user 'root'\nstrcopy password 1 3 head\nstrconcat pwd");
         QTest::addRow("commands that take no typed password stay")
             << QByteArray("getpassword 'pw.dat' 'host' pw\npasswordbox 'Password' 'Login'\nsendln pw")
             << QByteArray("getpassword 'pw.dat' 'host' pw\npasswordbox 'Password' 'Login'\nsendln pw");

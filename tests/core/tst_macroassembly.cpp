@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+#include <ctime>
 #include <random>
 #include "tests/support/FileBytes.h"
 
@@ -526,6 +527,43 @@ private slots:
         QCOMPARE(qb(teraTermParameters("C:\\T\\~TTini0.ini", "C:\\T\\~macro0.ttl", run.logFile)),
                  QByteArray(" /F=\"C:\\T\\~TTini0.ini\"  /M=\"C:\\T\\~macro0.ttl\" /L=\"C:\\Users\\j\\AppData\\Local\\"
                             "Vantor\\Logs\\Servers_Web 1_20261214104133.log\""));
+    }
+
+    // Tera Term runs /L= through strftime before it opens the log: what that
+    // makes of the switch must be the file $LOGFILENAME$ names, "%" of the
+    // encoded stem and of the folders included.
+    void logSwitchExpandsToTheNamedFile_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("logs");
+        QTest::addRow("dot") << QByteArray("Box.1") << QByteArray("C:\\Users\\j\\Vantor\\Logs\\");
+        QTest::addRow("percent in the folder") << QByteArray("Box.1") << QByteArray("C:\\100%Y\\Logs\\");
+        QTest::addRow("many encoded") << QByteArray("a&b%c d") << QByteArray("/home/j/Logs/");
+    }
+    void logSwitchExpandsToTheNamedFile()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, logs);
+        const Trees trees("1 1 " + name + "|logopen $LOGFILENAME$ 0 0");
+        MacroEnvironment env = baseEnv();
+        env.logsFolder = logs.toStdString();
+        const MacroRun run = buildRunMacro(FlatLineage(trees.flat, 0), true, {}, env, RunnerProgram::TrayLauncher);
+        const std::string params = teraTermParameters("c.ini", "m.ttl", run.logFile);
+        std::string value = params.substr(params.find("/L=") + 3);
+        if (value.size() >= 2 && value.front() == '"')
+            value = value.substr(1, value.size() - 2);
+        std::tm when{};
+        when.tm_year = 2026 - 1900;
+        when.tm_mon = 11;
+        when.tm_mday = 14;
+        char expanded[1024] = {};
+        QVERIFY(std::strftime(expanded, sizeof expanded, value.c_str(), &when) > 0);
+        QCOMPARE(QByteArray(expanded), qb(run.logFile));
+        // The macro's own variable names that same file.
+        QByteArray quoted = qb(run.logFile);
+        if (quoted.contains(' '))
+            quoted = '"' + quoted + '"';
+        QCOMPARE(qb(run.text), "logopen " + quoted + " 0 0");
     }
 
     void dotInNameEncodedInLogName()

@@ -45,6 +45,8 @@ std::string fieldText(const Settings &s, const SettingDef &def)
 {
     if (const auto m = std::get_if<std::string Settings::*>(&def.member))
         return s.*(*m);
+    if (const auto p = std::get_if<FilePath Settings::*>(&def.member))
+        return (s.*(*p)).bytes();
     if (const auto n = std::get_if<std::int32_t Settings::*>(&def.member))
         return std::to_string(s.*(*n));
     if (const auto b = std::get_if<bool Settings::*>(&def.member))
@@ -252,7 +254,7 @@ private slots:
         QCOMPARE(before.values.Font1Size, 0);
         QCOMPARE(before.values.ProxyPort, 8080);
         QCOMPARE(before.values.ShowWelcomeBalloon, std::string("yes"));
-        QCOMPARE(before.values.Path2TeraTerm, kTtSecond);
+        QCOMPARE(before.values.Path2TeraTerm.bytes(), kTtSecond);
         QCOMPARE(before.values.UpdateServiceAddress, std::string(kDefaultUpdateServiceAddress));
         QVERIFY(store.writeLog().empty());
         QVERIFY(!store.keyExists());
@@ -449,8 +451,8 @@ private slots:
     {
         MemorySettingsStore store;
         Settings values = configDefaults(testEnv());
-        values.Path2TeraTerm = "  /data/TTERMPRO.EXE \t";
-        values.LastVXFFile = " /data/tree.vxf ";
+        values.Path2TeraTerm = FilePath::fromBytes("  /data/TTERMPRO.EXE \t");
+        values.LastVXFFile = FilePath::fromBytes(" /data/tree.vxf ");
         values.Font1CharSet = 0x1CC;
         QVERIFY(saveSettings(store, values));
         QCOMPARE(store.stringValue("Path2TeraTerm"), std::string("/data/TTERMPRO.EXE"));
@@ -506,11 +508,11 @@ private slots:
         store.putDword("PenwrightNotInstalled", 1);
         store.putString("Path2Penwright", "/data/Penwright.EXE");
         const TraySettings tray = loadTraySettings(store, testEnv());
-        QCOMPARE(tray.values.Path2Penwright, std::string());
+        QCOMPARE(tray.values.Path2Penwright.bytes(), std::string());
         const auto &reads = store.readLog();
         QVERIFY(std::find(reads.begin(), reads.end(), "Path2Penwright") == reads.end());
         // Vantorc still reads it.
-        QCOMPARE(loadSettings(store, testEnv()).values.Path2Penwright, std::string("/data/Penwright.EXE"));
+        QCOMPARE(loadSettings(store, testEnv()).values.Path2Penwright.bytes(), std::string("/data/Penwright.EXE"));
     }
 
     // One value changed in a complete key, then loaded by the tray launcher.
@@ -534,6 +536,11 @@ private slots:
         QTest::addRow("ShowWelcomeBalloon absent") << QByteArray("ShowWelcomeBalloon") << "none" << QByteArray() << QByteArray("");
         QTest::addRow("Counter as string") << QByteArray("Counter") << "string" << QByteArray("12") << QByteArray("0");
         QTest::addRow("Counter") << QByteArray("Counter") << "dword" << QByteArray("12") << QByteArray("12");
+        QTest::addRow("RecentCount absent") << QByteArray("RecentCount") << "none" << QByteArray() << QByteArray("5");
+        QTest::addRow("RecentCount 0") << QByteArray("RecentCount") << "dword" << QByteArray("0") << QByteArray("0");
+        QTest::addRow("RecentCount clamped") << QByteArray("RecentCount") << "dword" << QByteArray("99") << QByteArray("20");
+        QTest::addRow("FindHotKeyValue absent") << QByteArray("FindHotKeyValue") << "none" << QByteArray() << QByteArray("0");
+        QTest::addRow("FindHotKeyValue") << QByteArray("FindHotKeyValue") << "dword" << QByteArray("49222") << QByteArray("49222");
     }
     void trayLoad()
     {
@@ -603,19 +610,19 @@ private slots:
     void versionWindowPaths()
     {
         MemorySettingsStore store;
-        QCOMPARE(loadVersionWindowSettings(store, testEnv()).Path2TeraTerm, std::string()); // nothing detected
+        QCOMPARE(loadVersionWindowSettings(store, testEnv()).Path2TeraTerm.bytes(), std::string()); // nothing detected
         store.putString("Path2TeraTerm", "/data/ttermpro.exe/ttermpro.exe");
         store.putString("Path2Penwright", "/data/Penwright.EXE");
         store.putString("VersionInfo", "[TeraTerm]\r\n");
         VersionWindowSettings v = loadVersionWindowSettings(store, testEnv());
-        QCOMPARE(v.Path2TeraTerm, std::string());
-        QCOMPARE(v.Path2Penwright, std::string("/data/Penwright.EXE"));
+        QCOMPARE(v.Path2TeraTerm.bytes(), std::string());
+        QCOMPARE(v.Path2Penwright.bytes(), std::string("/data/Penwright.EXE"));
         QCOMPARE(v.VersionInfo, std::string("[TeraTerm]\r\n"));
         store.putString("Path2TeraTerm", "/data/TTERMPRO.EXE");
         store.putDword("PenwrightNotInstalled", 1);
         v = loadVersionWindowSettings(store, testEnv());
-        QCOMPARE(v.Path2TeraTerm, std::string("/data/TTERMPRO.EXE"));
-        QCOMPARE(v.Path2Penwright, std::string());
+        QCOMPARE(v.Path2TeraTerm.bytes(), std::string("/data/TTERMPRO.EXE"));
+        QCOMPARE(v.Path2Penwright.bytes(), std::string());
         QVERIFY(v.PenwrightNotInstalled);
     }
 
@@ -690,6 +697,8 @@ private slots:
         QTest::addColumn<QByteArray>("result"); // the value as loaded, or a piece of the message
         QTest::addColumn<bool>("ok");
         QTest::addRow("port") << QByteArray("ProxyPort") << QByteArray("3128") << QByteArray("3128") << true;
+        QTest::addRow("recent count 21") << QByteArray("RecentCount") << QByteArray("21") << QByteArray("from 0 to 20") << false;
+        QTest::addRow("find hotkey modifier only") << QByteArray("FindHotKeyValue") << QByteArray("0x4000") << QByteArray("virtual-key") << false;
         QTest::addRow("port 0") << QByteArray("ProxyPort") << QByteArray("0") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port 70000") << QByteArray("ProxyPort") << QByteArray("70000") << QByteArray("from 1 to 65535") << false;
         QTest::addRow("port text") << QByteArray("ProxyPort") << QByteArray("80a") << QByteArray("whole number") << false;
@@ -701,7 +710,15 @@ private slots:
         QTest::addRow("tab width 32") << QByteArray("SpacePerTAB") << QByteArray("32") << QByteArray("from 2 to 31") << false;
         QTest::addRow("boolean true") << QByteArray("NoColors") << QByteArray("TRUE") << QByteArray("true") << true;
         QTest::addRow("boolean 0") << QByteArray("SelectLast") << QByteArray("0") << QByteArray("false") << true;
-        QTest::addRow("boolean yes") << QByteArray("NoColors") << QByteArray("yes") << QByteArray("boolean") << false;
+        QTest::addRow("boolean yes") << QByteArray("NoColors") << QByteArray("yes") << QByteArray("true") << true;
+        QTest::addRow("boolean No") << QByteArray("CheckUpdates") << QByteArray("No") << QByteArray("false") << true;
+        QTest::addRow("boolean off") << QByteArray("CheckUpdates") << QByteArray("off") << QByteArray("0, 1, false, true, no or yes") << false;
+        QTest::addRow("boolean empty") << QByteArray("NoColors") << QByteArray("") << QByteArray("boolean") << false;
+        // The welcome balloon's yes/no text takes the same words as every boolean.
+        QTest::addRow("yes/no text no") << QByteArray("ShowWelcomeBalloon") << QByteArray("no") << QByteArray("no") << true;
+        QTest::addRow("yes/no text 0") << QByteArray("ShowWelcomeBalloon") << QByteArray("0") << QByteArray("no") << true;
+        QTest::addRow("yes/no text TRUE") << QByteArray("ShowWelcomeBalloon") << QByteArray("TRUE") << QByteArray("yes") << true;
+        QTest::addRow("yes/no text other") << QByteArray("ShowWelcomeBalloon") << QByteArray("nope") << QByteArray("0, 1, false, true, no or yes") << false;
         QTest::addRow("colour in hex") << QByteArray("EditorBgColor") << QByteArray("0xFF00000D") << QByteArray("-16777203") << true;
         QTest::addRow("menu font percent") << QByteArray("Font2Size100") << QByteArray("311") << QByteArray("311") << true;
         QTest::addRow("menu font 90") << QByteArray("Font2Size100") << QByteArray("90") << QByteArray("one of 56, 67") << false;
@@ -739,6 +756,11 @@ private slots:
         }
         MemorySettingsStore store = completeKey();
         QVERIFY(writeSettingValue(store, *check.def, check.value));
+        if (!(check.def->readers & ReadByConfigurator)) {
+            // A value of the tray launcher alone.
+            QCOMPARE(qb(fieldText(loadTraySettings(store, testEnv()).values, *check.def)), result);
+            return;
+        }
         const SettingsLoadResult loaded = loadSettings(store, testEnv());
         QVERIFY(!loaded.writeBack);
         QCOMPARE(qb(fieldText(loaded.values, *check.def)), result);
@@ -751,6 +773,10 @@ private slots:
         QCOMPARE(settingDefaultText(*findSetting("SelectLast")), std::string("true"));
         QCOMPARE(settingDefaultText(*findSetting("Path2TeraTerm")), std::string("detected"));
         QCOMPARE(settingDefaultText(*findSetting("ShowWelcomeBalloon")), std::string("yes"));
+        // Read when needed, empty when missing; no program reads the last two.
+        QCOMPARE(settingDefaultText(*findSetting("VXFFile2Edit")), std::string("empty"));
+        QCOMPARE(settingDefaultText(*findSetting("InstallPath")), std::string("none"));
+        QCOMPARE(settingDefaultText(*findSetting("RunVXFfn")), std::string("none"));
         QCOMPARE(std::string(settingTypeName(findSetting("StartupDelay")->type)), std::string("string"));
     }
 };

@@ -50,7 +50,7 @@ public:
     DialogButton showMessage(const MessageRequest &request) override
     {
         printLine(QStringLiteral("box: ") +
-                  QString::fromLatin1(request.text.data(), static_cast<qsizetype>(request.text.size()))
+                  QString(request.text.text())
                       .replace(QLatin1Char('\r'), QLatin1String("\\r")));
         return ScriptedDialogService::showMessage(request);
     }

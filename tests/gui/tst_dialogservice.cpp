@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -228,7 +231,12 @@ private slots:
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             selectedFilter = dialog->selectedNameFilter();
-            dialog->selectFile(dir.filePath("backup"));
+            // Typed, as a user does: selectFile() leaves the name field
+            // alone while it has the focus, which it has whenever the
+            // application is active.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.filePath("backup"));
             QMetaObject::invokeMethod(dialog, "accept");
         });
 
@@ -245,6 +253,59 @@ private slots:
         QCOMPARE(title, QStringLiteral("Export selected connections to file"));
         QCOMPARE(filters, (QStringList{"Vantor file (*.VXF)", "All files (*.*)"}));
         QCOMPARE(selectedFilter, QStringLiteral("All files (*.*)"));
+    }
+
+    // Qt's own file dialog opens in the folder asked for, on the file, and
+    // shows its size and type columns whole.
+    void fileDialogFolderAndColumns()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("trees"))));
+        QFile file(dir.filePath(QStringLiteral("trees/A rather long tree file name for the lab.VXF")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(123456, 'x'));
+        file.close();
+        QString folder;
+        QStringList selected;
+        QList<int> cut; // columns cut off: size, type, date
+        bool listed = false;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return void(modal->close());
+            folder = dialog->directory().absolutePath();
+            selected = dialog->selectedFiles();
+            auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (tree) {
+                dialog->setViewMode(QFileDialog::Detail);
+                listed = QTest::qWaitFor([tree] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 10000);
+                QTest::qWait(100);
+                for (int column = 1; column <= 3; ++column) {
+                    // The widest text of the column, the header's included.
+                    int needed = tree->fontMetrics().horizontalAdvance(
+                        tree->model()->headerData(column, Qt::Horizontal).toString());
+                    for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row)
+                        needed = qMax(needed, tree->fontMetrics().horizontalAdvance(
+                                                  tree->model()->index(row, column, tree->rootIndex()).data().toString()));
+                    const int right = tree->header()->sectionViewportPosition(column) + tree->header()->sectionSize(column);
+                    if (tree->header()->sectionSize(column) < needed || right > tree->viewport()->width())
+                        cut << column;
+                }
+            }
+            dialog->reject();
+        });
+        QtDialogService service;
+        FileRequest request;
+        request.caption = "Select Vantor File";
+        request.nameFilters = {"Vantor Files (*.VXF)", "All Files (*.*)"};
+        request.initialFolder = dir.filePath(QStringLiteral("trees"));
+        request.fileName = QStringLiteral("lab.VXF");
+        QCOMPARE(service.saveFile(request), std::optional<QString>());
+        QCOMPARE(folder, dir.filePath(QStringLiteral("trees")));
+        QCOMPARE(selected, QStringList{dir.filePath(QStringLiteral("trees/lab.VXF"))});
+        QVERIFY(listed);
+        QCOMPARE(cut, QList<int>());
     }
 
     void openDialogCancelled()

@@ -153,7 +153,7 @@ struct Sandbox {
         teraTerm = dir.filePath("Tera Term/ttermpro.exe");
         QFile::copy(kTeraTermIni, dir.filePath("Tera Term/teraterm.ini"));
         writeFile(teraTerm, "#!/bin/false\n");
-        settings.Path2TeraTerm = sb(teraTerm);
+        settings.Path2TeraTerm = FilePath::fromBytes(sb(teraTerm));
         treeFile = dir.filePath("hosts.vxf");
     }
 
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(QFile::copy(kTeraTermIni, ttFolder + iniName));
         QVERIFY(QFile::copy(kStandin, ttFolder + exeName));
         QVERIFY(QFile::setPermissions(ttFolder + exeName, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        box.settings.Path2TeraTerm = sb(QFile::encodeName(ttFolder + configuredName));
+        box.settings.Path2TeraTerm = FilePath::fromBytes(sb(QFile::encodeName(ttFolder + configuredName)));
         const QString record = box.dir.filePath("record.jsonl");
         box.env.set("VANTOR_STANDIN_RECORD", QFile::encodeName(record));
 
@@ -370,14 +370,14 @@ private slots:
         QFETCH(QByteArray, message);
         Sandbox box;
         QVERIFY(box.valid());
-        box.settings.Path2TeraTerm = path.isEmpty() ? std::string() : sb(box.dir.filePath(path));
+        box.settings.Path2TeraTerm = FilePath::fromBytes(path.isEmpty() ? std::string() : sb(box.dir.filePath(path)));
         auto runner = box.runner(program);
         Branch branch(nodeRecord({1, "Web 1", "sendln 'x'", 0, {}, "popup", kGreenOnBlack}));
         QCOMPARE(box.run(*runner, branch, {}, true), RunResult::Failed);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), message);
+        QCOMPARE(qb(shown.first().text.windows1252()), message);
         QVERIFY(shown.first().buttons == std::vector<DialogButton>{DialogButton::OK});
         QVERIFY(box.launcher.starts().isEmpty());
         QVERIFY(box.tempFiles().isEmpty());
@@ -527,7 +527,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(qb(shown.first().text), popup + "\rPress Ok to continue.");
+            QCOMPARE(qb(shown.first().text.windows1252()), popup + "\rPress Ok to continue.");
             QCOMPARE(shown.first().icon, MessageIcon::Information);
             QVERIFY(shown.first().buttons == (std::vector<DialogButton>{DialogButton::OK, DialogButton::Cancel}));
         }
@@ -562,7 +562,8 @@ private slots:
         Branch branch(nodeRecord({1, sb(nodeName), "sendln 'x'", flagBit(NodeFlag::LogSession)}));
         QCOMPARE(box.run(*runner, branch), RunResult::Started);
         QString stem = QString::fromLatin1(nodeName);
-        stem.replace(u'.', QStringLiteral("%2E")).replace(u'/', QStringLiteral("%2F"));
+        // Encoded, and its "%" doubled for Tera Term's strftime.
+        stem.replace(u'.', QStringLiteral("%%2E")).replace(u'/', QStringLiteral("%%2F"));
         const QString log = box.logsFolder() + QStringLiteral("Servers_%1_20261214104133.log").arg(stem);
         const QString expected = quoted ? u'"' + log + u'"' : log;
         const QString parameters = box.launcher.starts().first().parameters;
@@ -617,7 +618,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), "Cannot create directory" + QFile::encodeName(box.dataHome + "Vantor"));
+        QCOMPARE(qb(shown.first().text.windows1252()), "Cannot create directory" + QFile::encodeName(box.dataHome + "Vantor"));
     }
 
     void noLocalDataFolderUsesProgramFolder()
@@ -660,9 +661,9 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QVERIFY2(qb(shown.first().text).startsWith("Cannot read Tera Term's configuration file \""
+        QVERIFY2(qb(shown.first().text.windows1252()).startsWith("Cannot read Tera Term's configuration file \""
                                                     + QFile::encodeName(box.iniPath()) + "\".\r"),
-                 shown.first().text.c_str());
+                 shown.first().text.windows1252().c_str());
         QVERIFY(box.launcher.starts().isEmpty());
         // The macro file stays until the next clean-up.
         const QString c = program == C ? "C1" : "0";
@@ -753,9 +754,9 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QVERIFY2(qb(shown.first().text).startsWith("Cannot run macro \"\\$connection$$connection$\\"),
-                 shown.first().text.c_str());
-        QVERIFY(qb(shown.first().text).contains("larger than 16 MB"));
+        QVERIFY2(qb(shown.first().text.windows1252()).startsWith("Cannot run macro \"\\$connection$$connection$\\"),
+                 shown.first().text.windows1252().c_str());
+        QVERIFY(qb(shown.first().text.windows1252()).contains("larger than 16 MB"));
         QVERIFY(box.launcher.starts().isEmpty());
         QVERIFY(box.tempFiles().isEmpty());
         QVERIFY(!QFile::exists(target));
@@ -841,7 +842,7 @@ private slots:
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, MessageIcon::Error);
-        QCOMPARE(qb(shown.first().text), "ERROR: Vantor failed to create the file \"" + QFile::encodeName(box.tempFolder() + named)
+        QCOMPARE(qb(shown.first().text.windows1252()), "ERROR: Vantor failed to create the file \"" + QFile::encodeName(box.tempFolder() + named)
                                              + "\".\r\rCannot run macro \"\\Servers\\Web 1\"");
         QVERIFY(box.launcher.starts().isEmpty());
         // No half-made file is left behind.
@@ -866,7 +867,7 @@ private slots:
         QCOMPARE(box.run(*runner, branch), RunResult::Failed);
         const QList<MessageRequest> shown = box.dialogs.messages();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(qb(shown.first().text).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.c_str());
+        QVERIFY2(qb(shown.first().text.windows1252()).endsWith("Cannot run macro \"\\Servers\\Web 1\""), shown.first().text.windows1252().c_str());
     }
 
     void oldFilesOfTheSameNumberAreReplaced()
@@ -970,7 +971,7 @@ private slots:
         QVERIFY(QFile::remove(box.iniPath()));
         if (withIni)
             QVERIFY(writeFile(box.iniPath(), ini));
-        QCOMPARE(NodeRunner::cygwinInstalled(box.settings.Path2TeraTerm), installed);
+        QCOMPARE(NodeRunner::cygwinInstalled(box.settings.Path2TeraTerm.bytes()), installed);
     }
 
     void macroEnvironment()
@@ -981,7 +982,7 @@ private slots:
         system.setProgramFolder(QStringLiteral("/opt/vantor/"));
         system.setWindowsFolder(QStringLiteral("/etc/"));
         Settings settings;
-        settings.Path2TeraTerm = "/opt/tt/ttermpro.exe";
+        settings.Path2TeraTerm = FilePath::fromBytes("/opt/tt/ttermpro.exe");
         settings.VarName = "Ann";
         settings.VarEmail = "a@example.org";
         settings.VarPhone = "+1 (555)";
@@ -998,7 +999,7 @@ private slots:
         QCOMPARE(qb(env.logsFolder), QByteArray("/d/Vantor/Logs/"));
         // Paths are the file system's bytes (UTF-8), names and texts Windows-1252.
         QCOMPARE(qb(env.treeFile), QByteArray("/d/h\xC3\xA9sts.vxf"));
-        QCOMPARE(qb(env.teraTermPath), qb(settings.Path2TeraTerm));
+        QCOMPARE(qb(env.teraTermPath), qb(settings.Path2TeraTerm.bytes()));
         QCOMPARE(qb(env.varName), QByteArray("Ann"));
         QCOMPARE(qb(env.varEmail), QByteArray("a@example.org"));
         QCOMPARE(qb(env.varPhone), QByteArray("+1 (555)"));

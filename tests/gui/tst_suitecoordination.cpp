@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/PrivateSessionBus.h"
 
+#include "platform/Windows1252.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
@@ -338,11 +339,17 @@ private slots:
         QTest::addRow("i: second start hands over before looking further")
             << P::Vantori << QStringList{"-x", "12"} << none << Lock::HeldByOther << Verdict::HandedOver << ""
             << QList<Sent>{{"aliceVantorIPMessage", 0, 12, 100}} << false;
+        // The tray launcher runs: the box names what was wrong, not a standalone start.
         QTest::addRow("i: second start without a number is refused")
-            << P::Vantori << QStringList{"-show", "eth0"} << tray << Lock::HeldByOther << Verdict::Refused << i
+            << P::Vantori << QStringList{"-show", "eth0"} << tray << Lock::HeldByOther << Verdict::Refused
+            << QStringLiteral("ERROR: \"eth0\" is not the number of a network adapter.") << quiet << false;
+        QTest::addRow("i: second start with a name outside Latin-1")
+            << P::Vantori << QStringList{"-show", QStringLiteral("caf\u00e9 \u20ac")} << tray << Lock::HeldByOther
+            << Verdict::Refused << QStringLiteral("ERROR: \"caf\u00e9 \u20ac\" is not the number of a network adapter.")
             << quiet << false;
         QTest::addRow("i: second start without an index is refused")
-            << P::Vantori << QStringList{} << tray << Lock::HeldByOther << Verdict::Refused << i << quiet << false;
+            << P::Vantori << QStringList{} << tray << Lock::HeldByOther << Verdict::Refused
+            << QStringLiteral("ERROR: No network adapter number was given after \"-show\".") << quiet << false;
         // Version details: like the adapter details, the lock first.
         QTest::addRow("v: runs") << P::Vantorv << QStringList{"-show"} << tray << Lock::Acquired << Verdict::Run << ""
                                  << quiet << true;
@@ -381,7 +388,7 @@ private slots:
 
         QList<MessageRequest> boxes;
         if (!error.isEmpty())
-            boxes << errorBox(error.toStdString());
+            boxes << errorBox(toWindows1252(error));
         QCOMPARE(suite.dialogs.messages(), boxes);
         QCOMPARE(suite.sent(), sent);
         QCOMPARE(lock.held(), lockHeld);

@@ -7,6 +7,8 @@
 #include "platform/ProgramStart.h"
 #include "platform/ShellIntegration.h"
 #include "platform/linux/XdgShellIntegration.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,6 +257,67 @@ private slots:
         QStringList got = r.out.split(u'\n', Qt::SkipEmptyParts);
         got.sort();
         QCOMPARE(got, expected);
+    }
+
+    // Node paths for "vxf run TREE" and "vantor -run" (the current tree),
+    // typed plain, escaped or in quotes; vxf on the search path lists them.
+    void nodePathCompletion_data()
+    {
+        QTest::addColumn<QStringList>("words"); // TREE stands for the tree file
+        QTest::addColumn<QStringList>("expected");
+        const QString web01 = QStringLiteral("\\\\Lab\\ servers\\\\web01");
+        const QString web02 = QStringLiteral("\\\\Lab\\ servers\\\\web02");
+        QTest::addRow("vxf run, escaped") << QStringList{"vxf", "run", "TREE", "\\\\Lab\\ servers\\\\w"}
+                                          << QStringList{web01, web02};
+        QTest::addRow("vxf run, quoted") << QStringList{"vxf", "run", "TREE", "'\\Lab servers\\web0"}
+                                         << QStringList{web01, web02};
+        QTest::addRow("vxf run, first level") << QStringList{"vxf", "run", "TREE", "\\\\O"}
+                                              << QStringList{QStringLiteral("\\\\Other")};
+        QTest::addRow("vantor -run, the current tree") << QStringList{"vantor", "-run", "\\"} << QStringList{
+            QStringLiteral("\\\\Lab\\ servers"), web01, web02, QStringLiteral("\\\\Other")};
+        QTest::addRow("vantor switches") << QStringList{"vantor", "-r"} << QStringList{QStringLiteral("-run")};
+        QTest::addRow("vxf commands") << QStringList{"vxf", "pa"} << QStringList{QStringLiteral("paths")};
+    }
+    void nodePathCompletion()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, expected);
+        REQUIRE_TOOL("bash");
+        const QString helpers = QStringLiteral("/usr/share/bash-completion/bash_completion");
+        if (!QFile::exists(helpers))
+            QSKIP("bash-completion is not installed (scripts/deps installs it)");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString tree = dir.filePath(QStringLiteral("lab.vxf"));
+        QVERIFY(writeFile(tree, vantor::testsupport::treeFileBytes({{1, "Lab servers", "connect 'jump'"},
+                                                                    {2, "web01", "x"},
+                                                                    {2, "web02", "x"},
+                                                                    {2, "-sep"},
+                                                                    {1, "Other", "y"},
+                                                                    {1, "no macro"}})));
+        for (QString &w : words)
+            w.replace(QStringLiteral("TREE"), tree);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("PATH"),
+                   QFileInfo(QStringLiteral(VANTOR_VXF)).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
+        QCOMPARE(run(QStringLiteral(VANTOR_VXF), {QStringLiteral("settings"), QStringLiteral("set"),
+                                                  QStringLiteral("LastVXFFile"), tree},
+                     env)
+                     .exitCode,
+                 0);
+        const QString function = words.first() == QLatin1String("vxf") ? QStringLiteral("_vxf") : QStringLiteral("_vantor");
+        const QString driver = QStringLiteral(
+            "source \"$1\"; source \"$2\"; cd \"$3\"; f=$4; shift 4\n"
+            "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMP_LINE=\"$*\"; COMP_POINT=${#COMP_LINE}\n"
+            "$f \"$1\" \"${COMP_WORDS[-1]}\" \"${COMP_WORDS[-2]}\"\n"
+            "printf '%s\\n' \"${COMPREPLY[@]}\"\n");
+        const Run r = run(tool, QStringList{QStringLiteral("-c"), driver, QStringLiteral("bash"), helpers,
+                                            kData + QStringLiteral("completion/vxf"), dir.path(), function} + words,
+                          env);
+        QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), qPrintable(r.err));
+        QCOMPARE(r.out.split(u'\n', Qt::SkipEmptyParts), expected);
     }
 
     // The completion's list of setting names is the settings table of vxf.

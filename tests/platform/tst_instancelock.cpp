@@ -152,17 +152,44 @@ private slots:
         QCOMPARE(next.tryAcquire(), InstanceLock::State::Acquired);
     }
 
+    // Without a runtime folder the locks live in the user's cache folder
+    // (created 0700 when missing), never in a folder other users can write
+    // to: a "/tmp/vantor-<uid>" someone else made first changes nothing.
+    void fallbackFolderWithoutRuntimeDir_data()
+    {
+        QTest::addColumn<QString>("cacheHome"); // relative to the test's folder; empty: unset, HOME is used
+        QTest::addColumn<QString>("cacheFolder");
+        QTest::addRow("XDG_CACHE_HOME") << QStringLiteral("cache") << QStringLiteral("cache");
+        QTest::addRow("XDG_CACHE_HOME not there yet") << QStringLiteral("new/cache") << QStringLiteral("new/cache");
+        QTest::addRow("HOME/.cache") << QString() << QStringLiteral("home/.cache");
+    }
     void fallbackFolderWithoutRuntimeDir()
     {
+        QFETCH(QString, cacheHome);
+        QFETCH(QString, cacheFolder);
         QTemporaryDir root;
         m_env->unset("XDG_RUNTIME_DIR");
-        LinuxInstanceLock lock(kUser, kName, root.path());
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("home"))));
+        m_env->set("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+        if (cacheHome.isEmpty())
+            m_env->unset("XDG_CACHE_HOME");
+        else
+            m_env->set("XDG_CACHE_HOME", QFile::encodeName(root.filePath(cacheHome)));
+        // The name another user could have taken on a shared folder.
+        const QString tmpName = QStringLiteral("/tmp/vantor-") + QString::number(geteuid());
+
+        LinuxInstanceLock lock(kUser, kName);
         QCOMPARE(lock.tryAcquire(), InstanceLock::State::Acquired);
-        const QString folder = root.path() + QStringLiteral("/vantor-") + QString::number(geteuid());
-        QCOMPARE(lock.lockFilePath(), folder + QStringLiteral("/testerVantorSemaphore.lock"));
+        const QString folder = QFileInfo(lock.lockFilePath()).path();
+        QCOMPARE(QFileInfo(folder).path(), root.filePath(cacheFolder));
+        QVERIFY2(QFileInfo(folder).fileName().startsWith(QStringLiteral("vantor-locks-")), qPrintable(folder));
+        QVERIFY(!lock.lockFilePath().startsWith(tmpName));
+        QCOMPARE(QFileInfo(lock.lockFilePath()).fileName(), QStringLiteral("testerVantorSemaphore.lock"));
         QCOMPARE(modeOf(folder), 0700);
         QCOMPARE(modeOf(lock.lockFilePath()), 0600);
-        QCOMPARE(LinuxInstanceLock(kUser, kName, root.path()).tryAcquire(), InstanceLock::State::HeldByOther);
+        if (!cacheHome.isEmpty() && cacheHome.contains(u'/'))
+            QCOMPARE(modeOf(root.filePath(cacheFolder)), 0700);
+        QCOMPARE(LinuxInstanceLock(kUser, kName).tryAcquire(), InstanceLock::State::HeldByOther);
     }
 
     void unsafeFallbackFolderRefused_data()
@@ -178,7 +205,9 @@ private slots:
         QFETCH(QString, setup);
         QTemporaryDir root;
         m_env->unset("XDG_RUNTIME_DIR");
-        const QString folder = root.path() + QStringLiteral("/vantor-") + QString::number(geteuid());
+        m_env->set("XDG_CACHE_HOME", QFile::encodeName(root.path()));
+        const QString folder = QFileInfo(LinuxInstanceLock(kUser, kName).lockFilePath()).path();
+        QCOMPARE(QFileInfo(folder).path(), root.path());
         const QString elsewhere = root.path() + QStringLiteral("/elsewhere");
         QVERIFY(QDir().mkdir(elsewhere));
         QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -198,7 +227,7 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
             QVERIFY(QFile::link(elsewhere + QStringLiteral("/target"), folder + QStringLiteral("/testerVantorSemaphore.lock")));
         }
-        LinuxInstanceLock lock(kUser, kName, root.path());
+        LinuxInstanceLock lock(kUser, kName);
         QCOMPARE(lock.tryAcquire(), InstanceLock::State::Unavailable);
         QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/testerVantorSemaphore.lock")));
         QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/target")));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CoreDumps.h"
 #include "platform/ProcessFinder.h"
 #include "platform/SystemInfo.h"
 #include "platform/linux/LinuxSystemInfo.h"
@@ -6,6 +7,9 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vantor;
@@ -55,6 +59,18 @@ private:
     bool m_copied = false;
     QProcess m_process;
 };
+
+// "Max core file size" of /proc/<pid>/limits: its soft and hard limits.
+QByteArray coreLimits(qint64 pid)
+{
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : limits.readAll().split('\n'))
+        if (line.startsWith("Max core file size"))
+            return line.mid(18).simplified();
+    return {};
+}
 
 QString uniqueName(const char *stem)
 {
@@ -164,6 +180,51 @@ private slots:
         QVERIFY(finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::Any));
     }
 
+    // A program that switched core dumps off: no core file, and the files in
+    // its /proc folder belong to root (only the folder keeps its owner). It
+    // is still found as its user's.
+    void findsProgramWithoutCoreDumps_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::addRow("this user") << false;
+        QTest::addRow("another user") << true;
+    }
+    void findsProgramWithoutCoreDumps()
+    {
+        QFETCH(bool, otherUser);
+        if (otherUser && geteuid() != 0)
+            QSKIP("starting a process as another user needs root");
+        QTemporaryDir temp;
+        QVERIFY(QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                       | QFile::ReadOther | QFile::ExeOther));
+        const QString name = uniqueName("VtPfSecret");
+        const QString program = temp.filePath(name);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QProcess holder;
+        if (otherUser)
+            holder.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                     QStringLiteral("--clear-groups"), program,
+                                                     QStringLiteral("--without-core-dumps")});
+        else
+            holder.start(program, {QStringLiteral("--without-core-dumps")});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        const qint64 pid = holder.processId();
+
+        QVERIFY2(coreLimits(pid).startsWith("0 "), coreLimits(pid).constData()); // the soft limit
+        struct stat st {};
+        QVERIFY(::stat(QByteArray("/proc/" + QByteArray::number(pid) + "/environ").constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(0)); // also for another user's: it is not dumpable
+        const QString me = LinuxSystemInfo().userName();
+        LinuxProcessFinder finder;
+        QCOMPARE(finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::OtherUser), otherUser);
+        QCOMPARE(finder.isProcessRunning(name, me, NameMatch::Exact, OwnerMatch::GivenUser), !otherUser);
+        holder.kill();
+        holder.waitForFinished();
+    }
+
     void readsProcessFolders()
     {
         // A process folder laid out by hand: executable link, else first
@@ -197,5 +258,19 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessFinder)
+int main(int argc, char **argv)
+{
+    // Helper mode: switch core dumps off, say so and wait to be killed.
+    if (argc > 1 && std::strcmp(argv[1], "--without-core-dumps") == 0) {
+        if (!disableCoreDumps())
+            return 1;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    }
+    QCoreApplication app(argc, argv);
+    TestProcessFinder test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_processfinder.moc"

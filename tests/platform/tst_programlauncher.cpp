@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -215,6 +217,61 @@ private slots:
                  (QVariantList{kStandin, "/F=" + config, "/M=" + macro}));
         QCOMPARE(run["config"]["exists"].toBool(), true);
         QCOMPARE(run["macro"]["text"].toString(), QStringLiteral("connect 'host'\r\n"));
+    }
+
+    // Opening an address through the real xdg-open: without a browser the
+    // user is told; a browser that ends well or keeps running is success.
+    // BROWSER names the test's "browsers" (xdg-open takes only that list),
+    // and no desktop is named, so xdg-open goes its generic way.
+    void openTellsWhenNothingCanOpen_data()
+    {
+        QTest::addColumn<QByteArray>("browser"); // a script body; empty: no such program at all
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("no browser") << QByteArray() << QStringLiteral("http://127.0.0.1:9/page.html") << false;
+        QTest::addRow("browser fails") << QByteArray("exit 1\n") << QStringLiteral("https://127.0.0.1:9/") << false;
+        QTest::addRow("browser opens it") << QByteArray("echo \"$1\" > \"$0.seen\"\n")
+                                          << QStringLiteral("http://127.0.0.1:9/page.html") << true;
+        QTest::addRow("browser keeps running") << QByteArray("echo \"$1\" > \"$0.seen\"\nexec sleep 30\n")
+                                               << QStringLiteral("http://127.0.0.1:9/page.html") << true;
+    }
+    void openTellsWhenNothingCanOpen()
+    {
+        QFETCH(QByteArray, browser);
+        QFETCH(QString, target);
+        QFETCH(bool, opened);
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            QSKIP("xdg-open is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("browser"));
+        if (!browser.isEmpty())
+            QVERIFY(writeFile(program, "#!/bin/sh\n" + browser, kExecutableFile));
+        EnvGuard env;
+        env.set("BROWSER", QFile::encodeName(program));
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.unset(name);
+        env.set("HOME", QFile::encodeName(dir.path()));
+        env.set("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        env.set("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+
+        SystemProgramLauncher launcher;
+        QStringList told;
+        launcher.setOpenFailedHandler([&told](const QString &t, const QString &message) { told << t << message; });
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(launcher.open(target), opened);
+        QVERIFY(timer.elapsed() < SystemProgramLauncher::kOpenVerdictMs + 5000);
+        if (opened) {
+            QCOMPARE(told, QStringList());
+            QTRY_COMPARE(QString::fromUtf8(slurp(program + QStringLiteral(".seen"))).trimmed(), target);
+        } else {
+            QCOMPARE(told, (QStringList{target, QStringLiteral("Cannot open the web page ") + target +
+                                                    QStringLiteral("\r\rNo web browser is installed. Install one, or "
+                                                                   "name it in the BROWSER environment variable, "
+                                                                   "then try again.")}));
+        }
     }
 
     // A Windows build of Tera Term goes through wine with Wine's paths; here

@@ -36,3 +36,14 @@ inline void ReexecOnPrivateSessionBus(int argc, char **argv)
 }
 
 } // namespace vantor::test
+
+// main() of a QtTest class that runs on a session bus of its own; App is the
+// application class (QCoreApplication, QApplication).
+#define VANTOR_TEST_MAIN_ON_PRIVATE_BUS(TestClass, App)                                                          \
+    int main(int argc, char **argv)                                                                              \
+    {                                                                                                            \
+        vantor::test::ReexecOnPrivateSessionBus(argc, argv);                                                     \
+        App app(argc, argv);                                                                                     \
+        TestClass test;                                                                                          \
+        return QTest::qExec(&test, argc, argv);                                                                  \
+    }

@@ -201,6 +201,29 @@ private slots:
         QCOMPARE(r.err, "vxf: " + QFile::encodeName(path) + ": field-cut at offset 73, record 2 of 2\n");
     }
 
+    // A file that is no tree has no JSON form: nothing on standard output,
+    // only the reader's error.
+    void dumpJsonOfNoTree_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addRow("text file") << QByteArray("hello, world\n") << QByteArray("bad-signature at offset 0");
+        QTest::addRow("signature only") << QByteArray("VXF21") << QByteArray("count-cut at offset 5");
+        QTest::addRow("negative count") << (QByteArray("VXF21") + le32(-1)) << QByteArray("negative-count at offset 5");
+    }
+    void dumpJsonOfNoTree()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.vxf"));
+        put(path, file);
+        const Run r = vxf({QStringLiteral("dump"), QStringLiteral("--json"), path});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "vxf: " + QFile::encodeName(path) + ": " + error + '\n');
+    }
+
     void buildPlainFields()
     {
         QTemporaryDir dir;

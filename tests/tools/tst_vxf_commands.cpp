@@ -312,6 +312,15 @@ private slots:
                                                    << QByteArray("\"ProxyPort\"=dword:00000c38") << QByteArray("3128");
         QTest::addRow("boolean") << QStringLiteral("NoPopups") << QStringLiteral("true")
                                  << QByteArray("\"NoPopups\"=dword:00000001") << QByteArray("true");
+        // One set of words for every value that is on or off, whatever its stored form.
+        QTest::addRow("boolean as no") << QStringLiteral("CheckUpdates") << QStringLiteral("no")
+                                       << QByteArray("\"CheckUpdates\"=dword:00000000") << QByteArray("false");
+        QTest::addRow("boolean as YES") << QStringLiteral("HideIcons") << QStringLiteral("YES")
+                                        << QByteArray("\"HideIcons\"=dword:00000001") << QByteArray("true");
+        QTest::addRow("yes/no text as 0") << QStringLiteral("ShowWelcomeBalloon") << QStringLiteral("0")
+                                          << QByteArray("\"ShowWelcomeBalloon\"=\"no\"") << QByteArray("no");
+        QTest::addRow("yes/no text as no") << QStringLiteral("ShowWelcomeBalloon") << QStringLiteral("no")
+                                           << QByteArray("\"ShowWelcomeBalloon\"=\"no\"") << QByteArray("no");
         QTest::addRow("decimal string") << QStringLiteral("StartupDelay") << QStringLiteral("5")
                                         << QByteArray("\"StartupDelay\"=\"5\"") << QByteArray("5");
         QTest::addRow("system colour") << QStringLiteral("EditorBgColor") << QStringLiteral("0xFF000005")
@@ -350,6 +359,9 @@ private slots:
         QVERIFY(lines.contains(QByteArray(def->name) + "\tstored\t" + shown));
         QVERIFY(lines.contains(QByteArray("VarEmail\tdefault\tempty")));
         QVERIFY(lines.contains(QByteArray("ProxyPwd\tdefault\t(not set)")));
+        // Read when needed, empty when missing; the launcher's own record has no default.
+        QVERIFY(lines.contains(QByteArray("VXFFile2Edit\tdefault\tempty")));
+        QVERIFY(lines.contains(QByteArray("InstallPath\tdefault\tnone")));
     }
 
     void listShowsOneLinePerValue()
@@ -397,9 +409,13 @@ private slots:
         QTest::addRow("not a number") << set(QStringLiteral("ProxyPort"), QStringLiteral("80a")) << 1
                                       << QByteArray("vxf: \"ProxyPort\" takes a whole number, not \"80a\". "
                                                     "Nothing was changed.\n");
-        QTest::addRow("not a boolean") << set(QStringLiteral("NoPopups"), QStringLiteral("yes")) << 1
-                                       << QByteArray("vxf: \"NoPopups\" is a boolean: 0, 1, false or true, not "
-                                                     "\"yes\". Nothing was changed.\n");
+        QTest::addRow("not a boolean") << set(QStringLiteral("NoPopups"), QStringLiteral("on")) << 1
+                                       << QByteArray("vxf: \"NoPopups\" is a boolean: 0, 1, false, true, no or yes, "
+                                                     "not \"on\". Nothing was changed.\n");
+        QTest::addRow("yes/no text not a boolean")
+            << set(QStringLiteral("ShowWelcomeBalloon"), QStringLiteral("maybe")) << 1
+            << QByteArray("vxf: \"ShowWelcomeBalloon\" is a boolean: 0, 1, false, true, no or yes, not \"maybe\". "
+                          "Nothing was changed.\n");
         QTest::addRow("no such Tera Term")
             << set(QStringLiteral("Path2TeraTerm"), QStringLiteral("/nowhere/ttermpro.exe")) << 1
             << QByteArray("vxf: \"Path2TeraTerm\" must name an existing file called ttermpro.exe; "

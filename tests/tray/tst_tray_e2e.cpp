@@ -20,6 +20,7 @@
 #include "core/TreeFile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TreeFileBuilder.h"
+#include "tests/support/TrayProcess.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxInstanceLock.h"
 
@@ -39,56 +40,12 @@ using vantor::testsupport::treeFileBytes;
 
 namespace {
 
-// One running vantor; its trace lines collected as they come.
-class Launcher
-{
-public:
-    explicit Launcher(const QString &program) { m_process.setProgram(program); }
-    ~Launcher()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    void start(const QStringList &arguments = {})
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
-        m_process.setProcessEnvironment(env);
-        m_process.setArguments(arguments);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
-            m_trace += QString::fromLocal8Bit(m_process.readAllStandardError());
-        });
-        m_process.start();
-    }
-    bool hasLine(const QString &line) const { return m_trace.contains(QStringLiteral("vantor: ") + line + u'\n'); }
-    int count(const QString &line) const { return m_trace.count(QStringLiteral("vantor: ") + line + u'\n'); }
-    const QString &trace() const { return m_trace; }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_trace;
-};
+using Launcher = vantor::testsupport::TrayProcess;
+using vantor::testsupport::recordedRuns;
 
 QString loadedLine(int nodes, const QString &file)
 {
     return QStringLiteral("loaded %1 nodes from \"%2\"").arg(nodes).arg(file);
-}
-
-QList<QJsonObject> recordedRuns(const QString &path)
-{
-    QList<QJsonObject> runs;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return runs;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            runs << QJsonDocument::fromJson(line).object();
-    }
-    return runs;
 }
 
 } // namespace
@@ -100,32 +57,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_dir.isValid(), "temporary folder");
-        // The profile of this test and of every process it starts.
-        for (const char *name : {"home", "config", "data", "runtime", "inst", "tt"})
-            QVERIFY(QDir().mkpath(m_dir.filePath(QLatin1String(name))));
-        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
-        qputenv("VANTOR_STANDIN_RECORD", QFile::encodeName(runsFile()));
+        // The profile of this test and of every process it starts, with an
+        // installation and Tera Term's folder as its installer leaves it: the
+        // names in capitals.
+        m_vantor = vantor::testsupport::prepareTrayProfile(m_dir, QStringLiteral(VANTOR_TRAY),
+                                                           QStringLiteral(VANTOR_STANDIN), QStringLiteral("TTERMPRO.EXE"),
+                                                           QStringLiteral("TERATERM.INI"), runsFile());
+        QVERIFY(!m_vantor.isEmpty());
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus");
-
-        // An installation: the launcher and stand-ins for its three siblings,
-        // which the installation check looks for beside it.
-        m_vantor = m_dir.filePath(QStringLiteral("inst/vantor"));
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_TRAY), m_vantor));
-        QVERIFY(QFile::setPermissions(m_vantor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const char *sibling : {"vantorc", "vantori", "vantorv"})
-            QVERIFY(writeFile(m_dir.filePath(QStringLiteral("inst/") + QLatin1String(sibling)), "#!/bin/sh\nexit 0\n",
-                              kExecutableFile));
-        // Tera Term's folder as its installer leaves it: the names in capitals.
         const QString teraTerm = m_dir.filePath(QStringLiteral("tt/TTERMPRO.EXE"));
-        QVERIFY(QFile::copy(QStringLiteral(VANTOR_STANDIN), teraTerm));
-        QVERIFY(QFile::setPermissions(teraTerm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("tt/TERATERM.INI")),
-                          "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\nBGEnable=on\r\n"));
         QVERIFY(set("Path2TeraTerm", teraTerm));
         QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
     }
@@ -245,6 +185,56 @@ private slots:
         QCOMPARE(tempFiles(), QStringList());
     }
 
+    // A logout ends the launcher also while a message box waits for its
+    // answer, as the shutdown message does: the start-up's box about a
+    // tree file it cannot read, and the same box after a reread.
+    void closesWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("how"); // "SIGTERM" or "shutdown message"
+        QTest::addRow("start-up box, SIGTERM") << true << QStringLiteral("SIGTERM");
+        QTest::addRow("start-up box, shutdown message") << true << QStringLiteral("shutdown message");
+        QTest::addRow("box after a reread, SIGTERM") << false << QStringLiteral("SIGTERM");
+    }
+    void closesWhileABoxIsOpen()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(QString, how);
+        const QString bad = m_dir.filePath(QStringLiteral("Bad.vxf"));
+        QVERIFY(writeFile(bad, QByteArray("VXF21\x02\x00", 7)));
+        const QString good = m_dir.filePath(QStringLiteral("Good.vxf"));
+        QVERIFY(writeFile(good, treeFileBytes({{1, "web01", "connect 'web01'"}})));
+        QVERIFY(set("LastVXFFile", atStart ? bad : good));
+        const QString user = LinuxSystemInfo().userName();
+        DBusMessageBus bus(user);
+
+        Launcher launcher(m_vantor);
+        launcher.start();
+        if (!atStart) {
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.hasLine(QStringLiteral("tray icon shown")), 30000);
+            QVERIFY(set("LastVXFFile", bad));
+            bus.broadcast(user + QStringLiteral("VantorRereadConfigMessage"), 0, 0);
+        }
+        const QString box = QStringLiteral("box shown: Cannot read the file ");
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.trace().contains(QStringLiteral("vantor: ") + box), 30000);
+        QVERIFY2(launcher.trace().contains(QStringLiteral("Bad.vxf")), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().state(), QProcess::Running);
+        // It holds proxy passwords and macros with logins: no core dumps.
+        QVERIFY2(coreLimit(launcher.process().processId()).startsWith("0 "),
+                 coreLimit(launcher.process().processId()).constData());
+
+        if (how == QLatin1String("SIGTERM"))
+            QCOMPARE(::kill(static_cast<pid_t>(launcher.process().processId()), SIGTERM), 0);
+        else
+            bus.broadcast(user + QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY2(launcher.process().waitForFinished(15000), qPrintable(launcher.trace()));
+        QCOMPARE(launcher.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.process().exitCode(), 0);
+        // It ended there: no menu, no icon after the box.
+        if (atStart)
+            QVERIFY2(!launcher.hasLine(QStringLiteral("tray icon shown")), qPrintable(launcher.trace()));
+    }
+
     // A tree of 1,000,000 first-level nodes: the launcher answers its
     // shutdown message while it loads, and builds a menu of pages.
     void hugeTreeStaysResponsive_data()
@@ -305,6 +295,18 @@ private:
         return QStringLiteral("unknown");
     }
 
+    // "Max core file size" of /proc/<pid>/limits: the soft, then the hard limit.
+    static QByteArray coreLimit(qint64 pid)
+    {
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+        if (!limits.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : limits.readAll().split('\n'))
+            if (line.startsWith("Max core file size"))
+                return line.mid(18).simplified();
+        return {};
+    }
+
     static bool lockHeldByOther(LinuxInstanceLock &probe)
     {
         if (probe.tryAcquire() == InstanceLock::State::HeldByOther)
@@ -314,24 +316,9 @@ private:
     }
 
     // The settings key as the programs see it.
-    bool set(const char *name, const QString &value)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        return writeSettingString(key, name, QFile::encodeName(value).toStdString());
-    }
-    bool setDword(const char *name, std::uint32_t value)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        return key.writeDword(name, value);
-    }
-    QString get(const char *name)
-    {
-        FileRegistryStore store;
-        RegistrySettingsKey key(store);
-        return QFile::decodeName(QByteArray::fromStdString(readSettingString(key, name)));
-    }
+    bool set(const char *name, const QString &value) { return vantor::testsupport::setSuiteSetting(name, value); }
+    bool setDword(const char *name, std::uint32_t value) { return vantor::testsupport::setSuiteDword(name, value); }
+    QString get(const char *name) { return vantor::testsupport::suiteSetting(name); }
 
     QTemporaryDir m_dir;
     QString m_vantor;

@@ -2,6 +2,7 @@
 #include "tray/TrayController.h"
 
 #include "platform/DesktopActions.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/FakeMessageBus.h"
@@ -31,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdio>
 
 #include <limits>
 #include <optional>
@@ -222,6 +225,32 @@ private slots:
         QCOMPARE(rig.icon.balloons().size(), announce ? 1 : 0);
     }
 
+    // The balloon about the loaded file and the message about a damaged one
+    // name it as the file system has it.
+    void fileNamesOfAnyScript_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.file;
+    }
+    void fileNamesOfAnyScript()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        const QString file = rig.writeTree(name, treeFileBytes({{1, "web01", "x"}}));
+        rig.useTree(file);
+        TrayStartupResult r = startup();
+        r.announceNextLoad = true;
+        rig.create(r);
+        QCOMPARE(rig.balloonTexts(), QStringList{QStringLiteral("Successfully loaded file ") + name});
+        Rig damaged;
+        damaged.useTree(damaged.writeTree(name, "not a tree"));
+        damaged.create();
+        const QList<MessageRequest> shown = damaged.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.text().contains(name), qPrintable(shown.first().text.text()));
+    }
+
     // Balloons of the start-up (the announced file, then the welcome) in the
     // order they were given, each once, after the icon showed.
     void startupBalloonsInOrder()
@@ -372,12 +401,35 @@ private slots:
         QCOMPARE(loads.count(), 1);
         QCOMPARE(builds.count(), 1);
         QCOMPARE(int(rig.form->nodes().size()), 2);
-        QCOMPARE(rig.form->currentFile(), ansi(two));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(two));
         QVERIFY(rig.form->traySettings().values.HideIcons);
         const QList<TrayIconView::Picture> pictures = rig.icon.pictures().mid(picturesBefore);
         QVERIFY(!pictures.isEmpty());
         QCOMPARE(pictures.first(), TrayIconView::Picture::Busy);
         QCOMPARE(pictures.last(), TrayIconView::Picture::Normal);
+    }
+
+    // A tree file written elsewhere (no broadcast: another machine, a program
+    // of its own) is reread once; a touch that leaves it as it was is not.
+    void treeFileChangedOnDiskIsReread()
+    {
+        Rig rig;
+        const QString file = rig.writeTree("Shared.vxf", treeFileBytes({{1, "a", "x"}}));
+        rig.useTree(file);
+        rig.create();
+        QSignalSpy loads(rig.form.get(), &TrayController::treeLoaded);
+        // Replaced the way every save replaces it: a new file renamed over it.
+        const QString temporary = rig.path("Shared.vxf.new");
+        writeFile(temporary, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}}));
+        QVERIFY(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 2);
+        QTest::qWait(2 * TrayController::kReloadDelay);
+        QCOMPARE(loads.count(), 1);
+        // Written in place, a second time: the watch still follows the path.
+        writeFile(file, treeFileBytes({{1, "a", "x"}, {1, "b", "y"}, {1, "c", "z"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 5000);
+        QCOMPARE(int(rig.form->nodes().size()), 3);
     }
 
     void emptyTree()
@@ -386,11 +438,11 @@ private slots:
         rig.useTree(rig.writeTree("Empty.vxf", treeFileBytes({})));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), ansi(rig.path("Empty.vxf")));
+        QCOMPARE(rig.form->currentFile().bytes(), ansi(rig.path("Empty.vxf")));
         QVERIFY(rig.dialogs.shown().isEmpty());
         QVERIFY(rig.icon.balloons().isEmpty());
-        // Only the fixed items, up to the separator after "IP Addresses".
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        // Only the fixed items, from "Find connection ..." to the separator after "IP Addresses".
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
     }
 
     // A tree that cannot be loaded: its message, an empty menu, the file forgotten.
@@ -413,15 +465,15 @@ private slots:
         rig.useTree(rig.writeTree("Bad.vxf", bytes));
         rig.create();
         QCOMPARE(int(rig.form->nodes().size()), 0);
-        QCOMPARE(rig.form->currentFile(), std::string());
-        QCOMPARE(rig.form->menu().menu()->actions().size(), 10);
+        QCOMPARE(rig.form->currentFile().bytes(), std::string());
+        QCOMPARE(rig.form->menu().menu()->actions().size(), 12);
         const QList<MessageRequest> messages = rig.dialogs.messages();
         if (warning.isEmpty()) {
             QVERIFY(messages.isEmpty());
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.first().icon, MessageIcon::Warning);
-            QCOMPARE(QString::fromStdString(messages.first().text), warning);
+            QCOMPARE(QString::fromStdString(messages.first().text.windows1252()), warning);
         }
         QCOMPARE(rig.balloonTexts(), balloon.isEmpty() ? QStringList() : QStringList{balloon});
         QCOMPARE(rig.icon.droppedBalloons(), 0);

@@ -33,7 +33,8 @@ QString names(const QMenu *menu, int from = 0)
     return out.join(QLatin1Char(' '));
 }
 
-constexpr int kFixed = 10;
+// "Find connection ..." and a separator, then positions 0 to 9 of the fixed items.
+constexpr int kFixed = 12;
 
 } // namespace
 
@@ -49,13 +50,15 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<int>("picture");
         QTest::addColumn<bool>("visible");
-        QTest::addRow("Exit") << 0 << "pmnExit" << "Exit" << "Exit Vantor" << 0 << true;
-        QTest::addRow("Configure") << 1 << "pmnConfigure" << "Configure ..." << "Open Vantor Configuration Utility" << 1
+        QTest::addRow("Find") << 0 << "pmnFind" << "Find connection ..." << "Find a connection by its name or path" << -1
+                              << true;
+        QTest::addRow("Exit") << 2 << "pmnExit" << "Exit" << "Exit Vantor" << 0 << true;
+        QTest::addRow("Configure") << 3 << "pmnConfigure" << "Configure ..." << "Open Vantor Configuration Utility" << 1
                                    << true;
-        QTest::addRow("Upgrade") << 2 << "pmnUpgrade" << "New Version Details ..." << "" << 2 << false;
-        QTest::addRow("Tera Term") << 4 << "pmnTeraTerm" << "Tera Term" << "Start Tera Term" << 3 << true;
-        QTest::addRow("CygWin") << 6 << "pmnCygWin" << "CygWin" << "Start CygWin in Tera Term" << 4 << false;
-        QTest::addRow("IP Addresses") << 8 << "pmnIPaddress" << "IP Addresses" << "" << -1 << false;
+        QTest::addRow("Upgrade") << 4 << "pmnUpgrade" << "New Version Details ..." << "" << 2 << false;
+        QTest::addRow("Tera Term") << 6 << "pmnTeraTerm" << "Tera Term" << "Start Tera Term" << 3 << true;
+        QTest::addRow("CygWin") << 8 << "pmnCygWin" << "CygWin" << "Start CygWin in Tera Term" << 4 << false;
+        QTest::addRow("IP Addresses") << 10 << "pmnIPaddress" << "IP Addresses" << "" << -1 << false;
     }
     void fixedItems()
     {
@@ -85,20 +88,21 @@ private slots:
     {
         TrayMenu tm;
         QCOMPARE(names(tm.menu()),
-                 QStringLiteral("pmnExit pmnConfigure pmnUpgrade | pmnTeraTerm | pmnCygWin | pmnIPaddress |"));
+                 QStringLiteral("pmnFind | pmnExit pmnConfigure pmnUpgrade | pmnTeraTerm | pmnCygWin | pmnIPaddress |"));
         QVERIFY(tm.item(QStringLiteral("pmnIPaddress"))->menu());
         QVERIFY(tm.item(QStringLiteral("pmnIPaddress"))->menu()->actions().isEmpty());
 
         QStringList fired;
+        connect(&tm, &TrayMenu::findTriggered, [&] { fired << "find"; });
         connect(&tm, &TrayMenu::exitTriggered, [&] { fired << "exit"; });
         connect(&tm, &TrayMenu::configureTriggered, [&] { fired << "configure"; });
         connect(&tm, &TrayMenu::upgradeTriggered, [&] { fired << "upgrade"; });
         connect(&tm, &TrayMenu::teraTermTriggered, [&] { fired << "teraterm"; });
         connect(&tm, &TrayMenu::cygWinTriggered, [&] { fired << "cygwin"; });
         tm.build(NodeList{}, options());
-        for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin"})
+        for (const char *n : {"pmnFind", "pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin"})
             tm.item(QLatin1String(n))->trigger();
-        QCOMPARE(fired, QStringList({"exit", "configure", "upgrade", "teraterm", "cygwin"}));
+        QCOMPARE(fired, QStringList({"find", "exit", "configure", "upgrade", "teraterm", "cygwin"}));
 
         tm.setUpgradeVisible(true);
         QVERIFY(tm.item(QStringLiteral("pmnUpgrade"))->isVisible());
@@ -120,6 +124,26 @@ private slots:
         tm.build(NodeList{}, options());
         QCOMPARE(tm.menu()->actions().size(), kFixed);
         QVERIFY(!tm.item(QStringLiteral("M_0")));
+    }
+
+    // Favourites, then the recent nodes, above the tree; a build removes them.
+    void quickItemsAboveTheTree()
+    {
+        TrayMenu tm;
+        tm.build(NodeList{nodeRecord({1, "A", "m"}), nodeRecord({1, "B", ""}), nodeRecord({1, "C", "m"})}, options());
+        tm.setQuickItems({1, 7}, {2, 0});
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("F_1 | R_2 R_0 | M_0 M_1 M_2"));
+        QAction *favourite = tm.menu()->actions().value(kFixed);
+        QCOMPARE(favourite->text(), QStringLiteral("B"));
+        QVERIFY(!favourite->isEnabled()); // no macro, as its tree item
+        QSignalSpy runs(&tm, &TrayMenu::nodeTriggered);
+        tm.menu()->actions().value(kFixed + 2)->trigger();
+        QCOMPARE(runs.value(0).value(0).toInt(), 2);
+
+        tm.setQuickItems({}, {0});
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("R_0 | M_0 M_1 M_2"));
+        tm.build(NodeList{nodeRecord({1, "A", "m"})}, options());
+        QCOMPARE(names(tm.menu(), kFixed), QStringLiteral("M_0"));
     }
 
     void treeItemAppearance_data()
@@ -421,7 +445,7 @@ private slots:
         tm.build(NodeList{nodeRecord({1, "A", "m"})}, o);
         QAction *def = tm.menu()->defaultAction();
         QCOMPARE(def ? def->objectName() : QString(), marked);
-        for (const char *n : {"pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin", "pmnIPaddress"}) {
+        for (const char *n : {"pmnFind", "pmnExit", "pmnConfigure", "pmnUpgrade", "pmnTeraTerm", "pmnCygWin", "pmnIPaddress"}) {
             QAction *a = tm.item(QLatin1String(n));
             QFont expected = o.font;
             if (a == def)

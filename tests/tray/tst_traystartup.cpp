@@ -160,6 +160,59 @@ private slots:
         QCOMPARE(result.secondStart, lock == int(InstanceLock::State::HeldByOther));
     }
 
+    // "-run": a first start runs the node itself; a second start always
+    // hands it over, whatever "Kill2ndInstance" says, after the requests
+    // that wait already.
+    void runByName_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<bool>("secondStart");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("waiting"); // "RunNodePaths" before
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("runPath");
+        QTest::addColumn<QByteArray>("requests"); // "RunNodePaths" after
+        const QStringList run{QStringLiteral("-run"), QStringLiteral("\\Lab servers\\web01")};
+        QTest::addRow("first start runs it") << 1 << false << run << QByteArray() << true
+                                             << "\\Lab servers\\web01" << QByteArray();
+        QTest::addRow("second start, replace policy") << 1 << true << run << QByteArray() << false
+                                                      << "\\Lab servers\\web01" << QByteArray("\t\\Lab servers\\web01");
+        QTest::addRow("second start, switch policy") << 0 << true << run << QByteArray() << false
+                                                     << "\\Lab servers\\web01" << QByteArray("\t\\Lab servers\\web01");
+        QTest::addRow("after a waiting request")
+            << 1 << true << run << QByteArray("/t/a.vxf\t/A") << false << "\\Lab servers\\web01"
+            << QByteArray("/t/a.vxf\t/A\r\n\t\\Lab servers\\web01");
+        QTest::addRow("-run without a path is no -run")
+            << 1 << true << QStringList{QStringLiteral("-run")} << QByteArray() << true << "" << QByteArray();
+    }
+    void runByName()
+    {
+        QFETCH(int, policy);
+        QFETCH(bool, secondStart);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, waiting);
+        QFETCH(bool, runs);
+        QFETCH(QString, runPath);
+        QFETCH(QByteArray, requests);
+        MemorySettingsStore settings;
+        settings.putDword("Kill2ndInstance", std::uint32_t(policy));
+        if (!waiting.isEmpty())
+            settings.putString("RunNodePaths", waiting.toStdString());
+        FakeMessageHub hub;
+        FakeMessageBus bus(hub, kUser, kOwnHandle);
+        FakeProcessFinder processes;
+        FakeInstanceLock lock(secondStart ? InstanceLock::State::HeldByOther : InstanceLock::State::Acquired);
+        TrayStartup startup(settings, bus, processes, lock, [](const QString &) { return false; });
+        const TrayStartupResult result = startup.run(arguments);
+        QCOMPARE(result.run, runs);
+        QCOMPARE(result.runPath, runPath);
+        QCOMPARE(QByteArray::fromStdString(settings.stringValue("RunNodePaths")), requests);
+        const bool handedOver = !runs;
+        QCOMPARE(hub.sent().size(), handedOver || secondStart ? 1 : 0);
+        if (handedOver)
+            QCOMPARE(hub.sent().front().argument, qint64(8));
+    }
+
     // The start-up code listens for its three messages before anything else
     // can arrive.
     void registersStartupMessages()

@@ -7,6 +7,7 @@
 #include "core/SuitePrograms.h"
 #include "platform/EndOfSupportMarker.h"
 #include "platform/registry/MemoryRegistryStore.h"
+#include "tests/support/FileNameTable.h"
 #include "tests/support/FakeFileVersionReader.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeProcessFinder.h"
@@ -127,7 +128,7 @@ private slots:
                  QStringLiteral("http://127.0.0.1:8765/vantor-editions.html"));
         QCOMPARE(rig.text("lbWarning"),
                  QStringLiteral("You are using old version of Vantor that has reached the end of development and support."));
-        QCOMPARE(rig.window->link("lbTTPInstall")->palette().color(QPalette::WindowText), QColor(56, 74, 136));
+        QCOMPARE(rig.window->link("lbTTPInstall")->palette().color(QPalette::Active, QPalette::WindowText), QColor(56, 74, 136));
         QCOMPARE(rig.window->link("lbTTPInstall")->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!w.isWarningShown());
         // Nothing stored yet: no download offered.
@@ -193,6 +194,30 @@ private slots:
         rig.settings.putString("Path2TeraTerm", rig.path(teraTerm).toStdString());
         rig.create();
         QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("Unknown"));
+    }
+
+    // The program paths are file names: any script, blanks, quotes, "%".
+    void programPathsOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const testsupport::AwkwardName &n : testsupport::awkwardNames())
+            QTest::addRow("%s", n.row) << n.folder;
+    }
+    void programPathsOfAnyName()
+    {
+        QFETCH(QString, folder);
+        Rig rig;
+        const QString teraTerm = rig.path(folder + QStringLiteral("/tt/ttermpro.exe"));
+        const QString penwright = rig.path(folder + QStringLiteral("/pw/penwright.exe"));
+        writeFile(teraTerm, "x");
+        writeFile(penwright, "x");
+        rig.versions.setVersion(teraTerm, {4, 90, 0, 0});
+        rig.versions.setVersion(penwright, {1, 3, 0, 7});
+        rig.settings.putString("Path2TeraTerm", QFile::encodeName(teraTerm).toStdString());
+        rig.settings.putString("Path2Penwright", QFile::encodeName(penwright).toStdString());
+        rig.create();
+        QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("4.90"));
+        QCOMPARE(rig.text("lbEDTversion"), QStringLiteral("1.3.7"));
     }
 
     void penwrightNotInstalled()
@@ -298,7 +323,7 @@ private slots:
         emit rig.window->link("lbTTPInstall")->clicked();
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.launcher.opened(),
                  opened ? QStringList{QStringLiteral("http://127.0.0.1:8765/downloadfile.php?pvid=11")} : QStringList{});
@@ -365,7 +390,7 @@ private slots:
         rig.window->install(VantorProduct);
         QStringList shown;
         for (const MessageRequest &m : rig.dialogs.messages())
-            shown << QString::fromStdString(m.text);
+            shown << QString::fromStdString(m.text.windows1252());
         QCOMPARE(shown, messages);
         QCOMPARE(rig.sentNames().contains(kUser + QStringLiteral("VantorShutdownMessage")), proceeds);
         QCOMPARE(rig.launcher.opened(),
@@ -459,6 +484,68 @@ private slots:
         const StatusButtons b = statusButtonsLayout(bar, QSize(75, 26), QSize(75, 26));
         QCOMPARE(b.refresh, refresh);
         QCOMPARE(b.close, close);
+    }
+
+    // The service's texts are shown as they came, never as markup.
+    void outsideTextIsPlain()
+    {
+        Rig rig;
+        const std::string markup = "<font color=red size=7>9.9</font>";
+        rig.settings.putString("VersionInfo", answerWith(markup, "<b>3.0</b>", "1.3"));
+        rig.create();
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        QLabel *latest = rig.window->label("lbTTPNewVersion");
+        QCOMPARE(latest->text(), QString::fromStdString(markup));
+        // Drawn as text, the whole markup takes its room; as rich text only
+        // a large "9.9" would.
+        QVERIFY(latest->sizeHint().width() >= latest->fontMetrics().horizontalAdvance(QString::fromStdString(markup)));
+        QVERIFY(rig.window->label("lbVXFNewVersion")->sizeHint().width()
+                >= rig.window->label("lbVXFNewVersion")->fontMetrics().horizontalAdvance(QStringLiteral("<b>3.0</b>")));
+    }
+
+    // With the end-of-support panel every row shows whole and the change log
+    // keeps several lines; a disabled link is drawn in the disabled colour.
+    void warningPanelLayout()
+    {
+        Rig rig;
+        rig.marker.set();
+        rig.settings.putString("VersionInfo", answerWith("4.90", "3.0", "1.3"));
+        rig.create();
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        QVERIFY(rig.window->isWarningShown());
+        QVERIFY(rig.window->height() >= VersionDetailsWindow::kMinimumHeight);
+        QVERIFY(rig.window->minimumHeight() <= rig.window->height());
+        for (const char *name : {"lbTeraTerm", "lbPenwright", "lbTTPversion", "lbEDTversion", "lbEDTNewVersion",
+                                 "lbEDTInstall", "lbWarning", "lbWarningUpgrade"}) {
+            QWidget *w = rig.window->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(w, name);
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), name);
+            // Inside the window, not cut off by its bottom edge.
+            QVERIFY2(w->mapTo(rig.window.get(), QPoint(0, w->height())).y() <= rig.window->height(), name);
+        }
+        auto *memo = rig.window->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"));
+        QVERIFY(memo->viewport()->height() >= memo->fontMetrics().lineSpacing() * 5);
+
+        // The same link, enabled and disabled, in two colours.
+        LinkLabel *disabled = rig.window->link("lbVXFInstall");
+        LinkLabel *enabled = rig.window->link("lbTTPInstall");
+        QVERIFY(!disabled->isEnabled());
+        QVERIFY(enabled->isEnabled());
+        auto inkOf = [](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            const QColor background = image.pixelColor(0, 0);
+            QSet<QRgb> ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) != background)
+                        ink.insert(image.pixel(x, y));
+            return ink;
+        };
+        const QSet<QRgb> enabledInk = inkOf(enabled);
+        QVERIFY(enabledInk.contains(QColor(56, 74, 136).rgb()));
+        QVERIFY(!inkOf(disabled).contains(QColor(56, 74, 136).rgb()));
     }
 
     void linkUnderlinedWhileHovered()

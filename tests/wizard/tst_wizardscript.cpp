@@ -2,7 +2,9 @@
 // The wizard's generated scripts (against golden files), the page checks,
 // the new record and the unique-name rule.
 #include "core/NodeText.h"
+#include "core/TtlText.h"
 #include "core/WizardScript.h"
+#include "tests/support/TtlTokenizer.h"
 
 #include <QtTest>
 
@@ -37,6 +39,73 @@ NodeRecord node(int level, const std::string &name)
     return r;
 }
 
+// The words a generated line may begin with: the commands and variables
+// the generator writes. A line beginning with anything else came from an
+// answer.
+const QSet<QByteArray> kScriptWords = {"showtt",   "timeout",  "testlink",    "if",          "elseif",
+                                       "endif",    "messagebox", "end",       "sprintf",     "setsync",
+                                       "connect",  "username", "password",    "inputbox",    "passwordbox",
+                                       "wait",     "sendln",   "getpassword", "connectstr",  "strconcat",
+                                       "setbaud"};
+
+// Every line of script read as Tera Term reads it; a failure names the line.
+// The strings of each line, decoded, in order.
+QList<QList<QByteArray>> readScript(const std::string &script, QString *failure)
+{
+    QList<QList<QByteArray>> strings;
+    int number = 0;
+    for (const std::string &text : ttltest::scriptLines(script)) {
+        ++number;
+        const ttltest::Line line = ttltest::tokenizeLine(text);
+        if (!line.error.empty()) {
+            *failure = QStringLiteral("line %1 (%2): %3").arg(number).arg(qb(text)).arg(qb(line.error));
+            return {};
+        }
+        if (!line.tokens.empty() && !kScriptWords.contains(qb(line.tokens.front().text))) {
+            *failure = QStringLiteral("line %1 (%2) is not one the generator writes").arg(number).arg(qb(text));
+            return {};
+        }
+        QList<QByteArray> values;
+        for (const ttltest::Token &t : line.tokens)
+            if (t.kind == ttltest::Token::String)
+                values << qb(t.text);
+        strings << values;
+    }
+    return strings;
+}
+
+// The strings of the first line that begins with word.
+QList<QByteArray> stringsOf(const std::string &script, const QByteArray &word, int skip = 0)
+{
+    for (const std::string &text : ttltest::scriptLines(script)) {
+        const ttltest::Line line = ttltest::tokenizeLine(text);
+        if (line.error.empty() && !line.tokens.empty() && qb(line.tokens.front().text) == word && skip-- == 0) {
+            QList<QByteArray> values;
+            for (const ttltest::Token &t : line.tokens)
+                if (t.kind == ttltest::Token::String)
+                    values << qb(t.text);
+            return values;
+        }
+    }
+    return {};
+}
+
+// The value of an option ("/user=") in a Tera Term command line, as its
+// parser hands it over; a key file's apostrophes are its own quotes.
+QByteArray optionValue(const QByteArray &commandLine, const QByteArray &option)
+{
+    for (const std::string &o : ttltest::commandLineOptions(commandLine.toStdString())) {
+        QByteArray value = qb(o);
+        if (!value.startsWith(option))
+            continue;
+        value = value.mid(option.size());
+        if (option == "/keyfile=" && value.size() >= 2 && value.startsWith('\'') && value.endsWith('\''))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return "<missing " + option + ">";
+}
+
 } // namespace
 
 class TestWizardScript : public QObject
@@ -47,6 +116,10 @@ private slots:
     void golden_data();
     void golden();
     void itemsAreJoinedByCrLf();
+    void answersReadBack_data();
+    void answersReadBack();
+    void quotingForms_data();
+    void quotingForms();
     void hostName_data();
     void hostName();
     void port_data();
@@ -165,6 +238,130 @@ void TestWizardScript::itemsAreJoinedByCrLf()
     const QByteArray joined = qb(joinScriptItems(items));
     QVERIFY(joined.endsWith("showtt 1\rend\r; End of generated script\r\n"));
     QCOMPARE(joined.count("\r\n"), 14);
+}
+
+void TestWizardScript::answersReadBack_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("both quotes") << QByteArray("ab'c\"d");
+    QTest::addRow("double quotes") << QByteArray("\"quoted\"");
+    QTest::addRow("apostrophe") << QByteArray("it's");
+    QTest::addRow("backslash") << QByteArray("C:\\keys\\a b");
+    QTest::addRow("percent") << QByteArray("100% %Y%m");
+    QTest::addRow("blanks") << QByteArray("  a  b ");
+    QTest::addRow("semicolon and hash") << QByteArray("a;b #34 /* c */");
+    QTest::addRow("pasted line breaks") << QByteArray("u\"\nexec \"touch /tmp/x\"\r\n;");
+    QTest::addRow("tab") << QByteArray("a\tb");
+    QTest::addRow("windows-1252 letters") << QByteArray("caf\xe9 \x80");
+}
+
+// Every answer that reaches the script, in every place it goes, reads back
+// as the typed text; and no answer adds a line of its own.
+void TestWizardScript::answersReadBack()
+{
+    QFETCH(QByteArray, text);
+    const std::string t = text.toStdString();
+    const auto check = [](const WizardAnswers &answers, const WizardAnswers &plain) {
+        const std::string script = wizardScript(answers, kTime);
+        QString failure;
+        const QList<QList<QByteArray>> strings = readScript(script, &failure);
+        if (!failure.isEmpty())
+            return failure;
+        if (strings.size() != qsizetype(ttltest::scriptLines(wizardScript(plain, kTime)).size()))
+            return QStringLiteral("the answer changed the number of lines");
+        return QString();
+    };
+
+    // Telnet: every text the prompted login writes.
+    WizardAnswers a = base(ConnectionType::Telnet);
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.passwordMethod = PasswordMethod::Hardcoded;
+    WizardAnswers plain = a;
+    plain.userName = plain.password = "x";
+    a.userName = a.password = a.userNamePrompt = a.passwordPrompt = t;
+    QString failure = check(a, plain);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    std::string script = wizardScript(a, kTime);
+    QCOMPARE(stringsOf(script, "username"), QList<QByteArray>{text});
+    QCOMPARE(stringsOf(script, "password"), QList<QByteArray>{text});
+    QCOMPARE(stringsOf(script, "wait"), QList<QByteArray>{text});
+    QCOMPARE(stringsOf(script, "wait", 1), QList<QByteArray>{text});
+
+    // The password file line, with the connection name in its prompt.
+    a.passwordMethod = PasswordMethod::FromFile;
+    a.passwordFile = a.connectionName = t;
+    plain.passwordMethod = PasswordMethod::FromFile;
+    plain.passwordFile = "/srv/pw.dat";
+    failure = check(a, plain);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(stringsOf(wizardScript(a, kTime), "getpassword"), (QList<QByteArray>{text, "Enter password for " + text}));
+
+    // SSH: the answers as options of the connection text.
+    a = base(ConnectionType::Ssh2);
+    a.authentication = SshAuthentication::PublicKey;
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.passwordMethod = PasswordMethod::Hardcoded;
+    plain = a;
+    plain.keyFile = plain.userName = plain.password = "x";
+    a.keyFile = a.userName = a.password = t;
+    failure = check(a, plain);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QList<QByteArray> connect = stringsOf(wizardScript(a, kTime), "connect");
+    QCOMPARE(connect.size(), 1);
+    const std::vector<std::string> options = ttltest::commandLineOptions(connect[0].toStdString());
+    QCOMPARE(qb(options.at(0)), QByteArray("router.example:22"));
+    QCOMPARE(optionValue(connect[0], "/keyfile="), text);
+    QCOMPARE(optionValue(connect[0], "/user="), text);
+    QCOMPARE(optionValue(connect[0], "/passwd="), text);
+
+    // SSH with the password from a file: the connection text ends in the
+    // option the password is appended to.
+    a.passwordMethod = plain.passwordMethod = PasswordMethod::FromFile;
+    a.passwordFile = t;
+    plain.passwordFile = "x";
+    failure = check(a, plain);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QList<QByteArray> connectstr = stringsOf(wizardScript(a, kTime), "connectstr");
+    QCOMPARE(connectstr.size(), 1);
+    QVERIFY(connectstr[0].endsWith(" /passwd="));
+    QCOMPARE(optionValue(connectstr[0], "/user="), text);
+
+    // Serial: the interactive boxes and the prompts.
+    a = base(ConnectionType::Serial);
+    a.userNameMethod = UserNameMethod::Interactive;
+    a.passwordMethod = PasswordMethod::Interactive;
+    plain = a;
+    a.userNamePrompt = a.passwordPrompt = t;
+    failure = check(a, plain);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(stringsOf(wizardScript(a, kTime), "wait", 1), QList<QByteArray>{text});
+}
+
+void TestWizardScript::quotingForms_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("ttl");
+    QTest::addColumn<QByteArray>("option");
+    QTest::addRow("plain") << QByteArray("admin") << QByteArray("\"admin\"") << QByteArray("admin");
+    QTest::addRow("empty") << QByteArray() << QByteArray("\"\"") << QByteArray("\"\"");
+    QTest::addRow("double quote") << QByteArray("a\"b") << QByteArray("'a\"b'") << QByteArray("\"a\"\"b\"");
+    QTest::addRow("apostrophe") << QByteArray("a'b") << QByteArray("\"a'b\"") << QByteArray("a'b");
+    QTest::addRow("both") << QByteArray("ab'c\"d") << QByteArray("\"ab'c\"#34\"d\"") << QByteArray("\"ab'c\"\"d\"");
+    QTest::addRow("leading quote") << QByteArray("\"'") << QByteArray("#34\"'\"") << QByteArray("\"\"\"'\"");
+    QTest::addRow("line break") << QByteArray("a\r\nb") << QByteArray("\"a\"#13#10\"b\"") << QByteArray("a\r\nb");
+    QTest::addRow("blank") << QByteArray("a b") << QByteArray("\"a b\"") << QByteArray("\"a b\"");
+    QTest::addRow("semicolon") << QByteArray("a;b") << QByteArray("\"a;b\"") << QByteArray("\"a;b\"");
+}
+
+// The forms themselves: the script's golden files rely on a plain text
+// keeping its old form.
+void TestWizardScript::quotingForms()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, ttl);
+    QFETCH(QByteArray, option);
+    QCOMPARE(qb(ttlString(text.toStdString())), ttl);
+    QCOMPARE(qb(teraTermOptionValue(text.toStdString())), option);
 }
 
 void TestWizardScript::hostName_data()

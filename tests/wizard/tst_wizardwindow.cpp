@@ -8,9 +8,12 @@
 #include "tests/support/ScriptedDialogService.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TtlTokenizer.h"
 #include "wizard/WizardWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,11 +170,15 @@ private slots:
     void noCredentialsOptionComesBack();
     void backFollowsTheTable();
     void showPassword();
+    void pastedLineBreaksAreDropped();
+    void unstorableTextIsRefusedAndKept();
     void browseDialogs();
+    void browseStartsAtTheField();
     void creditLineAndLink();
     void generatesIntoNewFile();
     void secondPassAddsRenamedCopy();
     void createAnotherIntoNewFileHoldsOnlyTheNew();
+    void laterPassGoesBackToTheStartFile();
     void keepsExistingTree();
     void refusesForeignFile();
     void failedWriteLeavesFileAsItWas();
@@ -629,6 +636,92 @@ void TestWizardWindow::showPassword()
     box->click();
     QCOMPARE(rig.ui().password->echoMode(), QLineEdit::Password);
     QCOMPARE(rig.ui().password->text(), QStringLiteral("secret"));
+    // Masked with "*", as the wizard has always masked it.
+    QCOMPARE(rig.ui().password->displayText(), QStringLiteral("******"));
+}
+
+// A user name pasted with line breaks stays one line of text, and the script
+// gets no line of its own from it: the pasted exec stays inside the string.
+void TestWizardWindow::pastedLineBreaksAreDropped()
+{
+    QTemporaryDir dir;
+    Rig rig;
+    walkTelnet(rig, dir.filePath(QStringLiteral("paste.VXF")));
+    QLineEdit *user = rig.ui().userName;
+    user->clear();
+    const QString pasted = QStringLiteral("u\"\nexec \"touch /tmp/x\"\r\n;");
+    QGuiApplication::clipboard()->setText(pasted);
+    if (QGuiApplication::clipboard()->text() == pasted)
+        user->paste();
+    else
+        user->insert(pasted); // what paste does, where the platform has no clipboard
+    QCOMPARE(user->text(), QStringLiteral("u\"exec \"touch /tmp/x\";"));
+    QCOMPARE(user->cursorPosition(), int(user->text().size()));
+    // Typed into the middle, too.
+    user->setCursorPosition(1);
+    user->insert(QStringLiteral("a\r\nb"));
+    QCOMPARE(user->text(), QStringLiteral("uab\"exec \"touch /tmp/x\";"));
+    QCOMPARE(user->cursorPosition(), 3);
+
+    rig.next();
+    QCOMPARE(rig.page(), P::ConnectionName);
+    rig.ui().connectionName->setText(QStringLiteral("Pasted"));
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    const NodeList data = readTree(dir.filePath(QStringLiteral("paste.VXF")));
+    QCOMPARE(data.size(), std::size_t(1));
+    const std::string script = decodeField(data[0].macro);
+    for (const std::string &line : ttltest::scriptLines(script)) {
+        const ttltest::Line read = ttltest::tokenizeLine(line);
+        QVERIFY2(read.error.empty(), line.c_str());
+        QVERIFY2(read.tokens.empty() || read.tokens.front().text != "exec", line.c_str());
+        if (!read.tokens.empty() && read.tokens.front().text == "username")
+            QCOMPARE(QString::fromStdString(read.tokens.back().text), user->text());
+    }
+}
+
+// A name or answer the tree file cannot hold is not stored as question marks:
+// the wizard names the characters and keeps the text.
+void TestWizardWindow::unstorableTextIsRefusedAndKept()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("u.VXF"));
+    Rig rig;
+    walkTelnet(rig, file);
+    rig.next();
+    QCOMPARE(rig.page(), P::ConnectionName);
+    const QString name = QStringLiteral("тест box \U0001F600 é");
+    rig.ui().connectionName->setText(name);
+    rig.next();
+    QCOMPARE(rig.page(), P::ConnectionName);
+    QCOMPARE(rig.ui().connectionName->text(), name);
+    const QList<MessageRequest> shown = rig.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(shown[0].text.text(), QStringLiteral("A Vantor file cannot store these characters: т е с \U0001F600\r"
+                                                  "Replace them and try again."));
+    QVERIFY(!QFileInfo::exists(file));
+
+    rig.ui().connectionName->setText(QStringLiteral("test box é"));
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(qb(readTree(file).at(0).name), QByteArray("test box \xe9"));
+
+    // The same on an answer's page.
+    Rig other;
+    other.next();
+    other.ui().telnet->click();
+    other.next();
+    other.ui().hostName->setText(QStringLiteral("h"));
+    other.next();
+    other.next();
+    other.ui().userNameHardcoded->click();
+    other.next();
+    other.ui().userName->setText(QStringLiteral("юзер"));
+    other.next();
+    QCOMPARE(other.page(), P::HardcodedUserName);
+    QCOMPARE(other.ui().userName->text(), QStringLiteral("юзер"));
+    QCOMPARE(other.takeMessages().size(), 1);
 }
 
 void TestWizardWindow::browseDialogs()
@@ -662,6 +755,33 @@ void TestWizardWindow::browseDialogs()
     QCOMPARE(shown[2].file.nameFilters, (QStringList{"Vantor Files (*.VXF)", "All Files (*.*)"}));
     QCOMPARE(shown[2].file.defaultExtension, std::string("VXF"));
     QVERIFY(!shown[2].file.overwritePrompt);
+    // Nothing in the fields yet: the dialogs start where the system puts them.
+    for (const ScriptedDialogService::Shown &s : shown)
+        QCOMPARE(s.file.initialFolder, QString());
+}
+
+// The dialogs open in the folder of the path a field holds, on its file; a
+// path whose folder does not exist leaves the choice to the dialog.
+void TestWizardWindow::browseStartsAtTheField()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("trees"))));
+    Rig rig;
+    const WizardControls &ui = rig.ui();
+    ui.treeFile->setText(dir.filePath(QStringLiteral("trees/lab.VXF")));
+    ui.browseTreeFile->click();
+    ui.keyFile->setText(QStringLiteral("  ") + dir.filePath(QStringLiteral("trees")) + QStringLiteral(" "));
+    ui.browseKeyFile->click();
+    ui.passwordFile->setText(dir.filePath(QStringLiteral("gone/tt.dat")));
+    ui.browsePasswordFile->click();
+    const QList<ScriptedDialogService::Shown> &shown = rig.dialogs.shown();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].file.caption, std::string("Select Vantor File"));
+    QCOMPARE(shown[0].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[0].file.fileName, QStringLiteral("lab.VXF"));
+    QCOMPARE(shown[1].file.initialFolder, dir.filePath(QStringLiteral("trees")));
+    QCOMPARE(shown[1].file.fileName, QString());
+    QCOMPARE(shown[2].file.initialFolder, QString());
 }
 
 void TestWizardWindow::creditLineAndLink()
@@ -775,6 +895,40 @@ void TestWizardWindow::createAnotherIntoNewFileHoldsOnlyTheNew()
     QCOMPARE(rig.page(), P::AllDone);
     QCOMPARE(readTree(second).size(), std::size_t(1));
     QCOMPARE(readTree(dir.filePath(QStringLiteral("one.VXF"))).size(), std::size_t(1));
+}
+
+// "Open this file in Vantor" compares with the tray launcher's current file,
+// not with the one read at start: a pass back to the start file after a
+// pass into another file points the tray launcher at it again.
+void TestWizardWindow::laterPassGoesBackToTheStartFile()
+{
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start.VXF"));
+    const QString other = dir.filePath(QStringLiteral("other.VXF"));
+    Rig rig(start);
+    auto lastFile = [&rig] {
+        std::string stored;
+        rig.settings.readString("LastVXFFile", stored);
+        return QString::fromStdString(stored);
+    };
+    walkTelnet(rig, other);
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(lastFile(), other);
+
+    rig.ui().startButton->click();
+    for (int i = 0; i < 9; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::TreeFileName);
+    rig.ui().treeFile->setText(start);
+    QVERIFY(rig.ui().openInTray->isChecked());
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(readTree(start).size(), std::size_t(1));
+    QCOMPARE(lastFile(), start);
+    QCOMPARE(rig.hub.sent().size(), 2);
 }
 
 void TestWizardWindow::keepsExistingTree()

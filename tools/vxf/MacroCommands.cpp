@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/MacroCommands.h"
 
+#include "core/NodeFinder.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -54,8 +56,8 @@ constexpr const char *kDueUsage =
     "  Prints the node paths of the nodes the tray launcher's scheduler starts in that\n"
     "  local minute (default: the current one), one a line, in file order.\n";
 
+} // namespace
 
-// The tray launcher's flat array of the file.
 bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
 {
     const std::string name = displayName(path);
@@ -70,8 +72,6 @@ bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<LocalTime> parseMinute(const std::string &text)
 {
@@ -98,30 +98,12 @@ std::optional<LocalTime> parseMinute(const std::string &text)
 
 std::optional<std::string> canonicalPath(const std::string &input)
 {
-    if (input.empty() || (input[0] != '\\' && input[0] != '/'))
-        return std::nullopt;
-    const char separator = input[0];
-    std::string path;
-    std::size_t start = 1;
-    for (;;) {
-        const std::size_t end = input.find(separator, start);
-        const std::string_view name =
-            std::string_view(input).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        path += '\\';
-        path += escapeName(unescapeName(name));
-        if (end == std::string::npos)
-            return path;
-        start = end + 1;
-    }
+    return canonicalNodePath(input);
 }
 
 int findNode(const NodeList &data, const std::string &path)
 {
-    for (int i = 0; i < static_cast<int>(data.size()); ++i) {
-        if (nodePath(data, i) == path)
-            return i;
-    }
-    return -1;
+    return findNodeByPath(data, path);
 }
 
 int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)

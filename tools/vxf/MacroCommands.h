@@ -29,6 +29,9 @@ std::optional<LocalTime> parseMinute(const std::string &text);
 // unescaped and escaped again, so "It's" and "It%27s" both find the node
 // named It's. std::nullopt when the input starts otherwise.
 std::optional<std::string> canonicalPath(const std::string &input);
+// The tray launcher's flat array of the file ("-": standard input); on
+// failure a message naming the file goes to err.
+bool loadTree(const std::string &path, NodeList &data, std::ostream &err);
 // The first node of the array with that (canonical) path; -1 when there is
 // none.
 int findNode(const NodeList &data, const std::string &path);

@@ -296,9 +296,14 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
     NodeList data;
     const TreeReadResult read = readStoredRecords(bytes, data);
 
+    // A file that is no tree at all has no JSON form: only the error shows.
+    const bool noTree = read.status == TreeReadStatus::BadSignature || read.status == TreeReadStatus::CountCut
+        || read.status == TreeReadStatus::NegativeCount;
     if (json) {
-        const QByteArray text = treeToJson(data);
-        out.write(text.constData(), text.size());
+        if (!noTree) {
+            const QByteArray text = treeToJson(data);
+            out.write(text.constData(), text.size());
+        }
     } else {
         out << displayName(files[0]) << ": " << countText(read.count) << ", " << bytes.size() << " bytes\n";
         out << "Level Flags Name\n";

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
+#include "tools/vxf/ImportCommands.h"
+#include "tools/vxf/LoginCommands.h"
+#include "platform/CoreDumps.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
+#include "tools/vxf/RunCommands.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
@@ -36,6 +40,18 @@ const VxfCommand kCommands[] = {
      "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
     {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
      "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
+    {"import", "FORMAT SOURCE OUT.vxf",
+     "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
+     "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
+     &runImport},
+    {"login", "list | set NAME [--key-file PATH] | delete NAME",
+     "the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads\n"
+     "      the user name and the password from standard input",
+     &runLogin},
+    {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
+     &runExport},
+    {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
+    {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
 };
 
 void help(std::ostream &out)
@@ -60,6 +76,8 @@ void help(std::ostream &out)
 
 int main(int argc, char **argv)
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    vantor::disableCoreDumps();
     using namespace vantor::vxf;
     if (argc < 2) {
         std::cerr << "vxf: no command given; see \"vxf --help\"\n";

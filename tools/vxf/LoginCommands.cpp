@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/vxf/LoginCommands.h"
+
+#include "core/LoginMarkers.h"
+#include "platform/LoginStore.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/registry/RegistrySettingsKey.h"
+#include "tools/vxf/VxfCommand.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace vantor::vxf {
+
+namespace {
+
+constexpr const char *kLoginUsage =
+    "usage: vxf login list\n"
+    "       vxf login set NAME [--key-file PATH]\n"
+    "       vxf login delete NAME\n"
+    "  The logins kept in the desktop's secret store (GNOME Keyring, KWallet, KeePassXC),\n"
+    "  which macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
+    "  the password from standard input, one line each (asked for, without echo, on a\n"
+    "  terminal); a login of that name is replaced. A stored password is never shown.\n"
+    "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n";
+
+// Runs one store operation to its end: the store answers through the event loop.
+int runStoreOperation(const std::function<void(std::function<void(int)>)> &operation)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "vxf";
+        static char *argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    int result = ExitFailed;
+    QTimer::singleShot(0, [&] {
+        operation([&result](int status) {
+            result = status;
+            QCoreApplication::exit(0);
+        });
+    });
+    QCoreApplication::exec();
+    return result;
+}
+
+// One line of standard input, without its line break; on a terminal the
+// prompt goes to standard error, and echo is off for a secret.
+bool readLine(const char *prompt, bool secret, std::string &line)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::cerr << prompt << std::flush;
+        if (secret && tcgetattr(STDIN_FILENO, &saved) == 0) {
+            termios quiet = saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+    }
+    const bool ok = static_cast<bool>(std::getline(std::cin, line));
+    if (terminal && secret) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << '\n';
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return ok;
+}
+
+} // namespace
+
+int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    for (const std::string &a : args) {
+        if (a == "--help" || a == "-h") {
+            out << kLoginUsage;
+            return ExitOk;
+        }
+    }
+    if (args.empty()) {
+        err << kLoginUsage;
+        return ExitUsage;
+    }
+    FileRegistryStore file;
+    RegistrySettingsKey key(file);
+    KeychainLoginStore store(key);
+    const std::string &command = args[0];
+
+    if (command == "list" && args.size() == 1) {
+        for (const QString &name : store.loginNames())
+            out << name.toStdString() << '\n';
+        return ExitOk;
+    }
+    if ((command == "set" && (args.size() == 2 || (args.size() == 4 && args[2] == "--key-file"))) ||
+        (command == "delete" && args.size() == 2)) {
+        const std::string &name = args[1];
+        if (!isValidLoginName(name)) {
+            err << "vxf: \"" << terminalBytes(name)
+                << "\" is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n";
+            return ExitUsage;
+        }
+        const QString qName = QString::fromStdString(name);
+        if (command == "delete") {
+            return runStoreOperation([&](std::function<void(int)> finish) {
+                store.deleteLogin(qName, [&, finish](LoginStoreStatus status, const QString &error) {
+                    if (status != LoginStoreStatus::Ok) {
+                        err << "vxf: " << loginStoreMessage(status, qName, error).toStdString() << '\n';
+                        finish(ExitFailed);
+                        return;
+                    }
+                    out << "Deleted the login \"" << name << "\".\n";
+                    finish(ExitOk);
+                });
+            });
+        }
+        Login login;
+        login.name = qName;
+        std::string user, password;
+        if (!readLine("User name: ", false, user) || !readLine("Password: ", true, password)) {
+            err << "vxf: login set reads the user name and the password from standard input, a line each\n";
+            return ExitUsage;
+        }
+        login.userName = QString::fromUtf8(user.c_str());
+        login.password = QString::fromUtf8(password.c_str());
+        std::fill(password.begin(), password.end(), '\0');
+        if (args.size() == 4)
+            login.keyFile = QString::fromLocal8Bit(args[3].c_str());
+        return runStoreOperation([&](std::function<void(int)> finish) {
+            store.writeLogin(login, [&, finish](LoginStoreStatus status, const QString &error) {
+                if (status != LoginStoreStatus::Ok) {
+                    err << "vxf: " << loginStoreMessage(status, qName, error).toStdString() << '\n';
+                    finish(ExitFailed);
+                    return;
+                }
+                out << "Stored the login \"" << name << "\".\n";
+                finish(ExitOk);
+            });
+        });
+    }
+    err << kLoginUsage;
+    return ExitUsage;
+}
+
+} // namespace vantor::vxf
