@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
@@ -9,13 +8,13 @@
 #include "platform/SafeFile.h"
 #include "platform/TerminationSignals.h"
 #include "gui/ModalDialogCloser.h"
+#include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
-#include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
@@ -24,12 +23,6 @@
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/linux/SystemDesktopActions.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxNetworkAdapters.h"
 #include "platform/EndOfSupportMarker.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/VersionInfoFetch.h"
@@ -73,6 +66,30 @@ void trace(const QString &line)
     std::fflush(stderr);
 }
 
+// "-run" handed to the running launcher, which shows a balloon when the
+// node is not there. This process can tell too, from the same tree file:
+// a line on standard error and exit status 1.
+int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
+{
+    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
+    const std::string typed = toWindows1252(typedPath);
+    const std::optional<std::string> path = canonicalNodePath(typed);
+    QString problem;
+    if (!path) {
+        problem = fromWindows1252(notANodePathText(typed));
+    } else {
+        NodeList data;
+        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
+        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+                                            : fileDisplayName(file);
+        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
+            problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
+    }
+    if (problem.isEmpty())
+        return 0;
+    std::fprintf(stderr, "vantor: %s\n", problem.toLocal8Bit().constData());
+    return 1;
+}
 // The program's window icon (of its message boxes) is looked up in the icon
 // theme and drawn at the first event-loop pass, once the tray icon shows: on
 // the start's path it cost about a tenth of the start. A dialog shown before
@@ -104,42 +121,17 @@ private:
     bool m_applied = false;
 };
 
-// "-run" handed to the running launcher, which shows a balloon when the
-// node is not there. This process can tell too, from the same tree file:
-// a line on standard error and exit status 1.
-int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
-{
-    const QString file = pathFromLocalBytes(readSettingString(settings, "LastVXFFile"));
-    const std::string typed = toWindows1252(typedPath);
-    const std::optional<std::string> path = canonicalNodePath(typed);
-    std::string problem;
-    if (!path) {
-        problem = notANodePathText(typed);
-    } else {
-        NodeList data;
-        const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const std::string name = file.isEmpty() ? std::string("the tray menu (no tree file is loaded)")
-                                                : toWindows1252(fileDisplayName(file));
-        if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
-            problem = noSuchNodeText(*path, name);
-    }
-    if (problem.empty())
-        return 0;
-    std::fprintf(stderr, "vantor: %s\n", fromWindows1252(problem).toLocal8Bit().constData());
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Proxy passwords, macros with logins: no memory image of them on disk.
+    disableCoreDumps();
     // One heap for all threads. The tree is decoded on a thread of its own,
     // and a thread's own heap grows in steps of a few pages (an mprotect
     // each); the main heap grows in one move of its end. A large tree then
     // loads about a sixth faster. The threads seldom allocate at the same time.
     mallopt(M_ARENA_MAX, 1);
-    // Proxy passwords, macros with logins: no memory image of them on disk.
-    disableCoreDumps();
     // "--help", "--version" and a missing display end here, before the
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
@@ -155,22 +147,26 @@ int main(int argc, char *argv[])
     DeferredWindowIcon windowIcon;
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
-    RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey settings(*registry);
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
     // Settings that others could change decide which programs run: such a
     // folder is not used, and the user is told once, here.
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
-    SystemProgramLauncher launcher;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
         dialogs.error(message);
     });
-    LinuxProcessFinder processes;
+    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
+    ProcessFinder &processes = *processFinder;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
     // The shutdown message a failed check broadcasts is registered first.
@@ -178,7 +174,9 @@ int main(int argc, char *argv[])
     if (!coordinator.checkInstallation())
         return 0;
 
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    const std::unique_ptr<InstanceLock> instanceLock =
+        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    InstanceLock &lock = *instanceLock;
     TrayStartup startup(settings, bus, processes, lock, isFile);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -204,8 +202,9 @@ int main(int argc, char *argv[])
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
     const std::unique_ptr<GlobalHotkey> findHotkey = GlobalHotkey::create();
-    SystemDesktopActions desktop;
-    EndOfSupportMarker marker(registry);
+    const std::unique_ptr<DesktopActions> desktopActions = makeDesktopActions();
+    DesktopActions &desktop = *desktopActions;
+    EndOfSupportMarker marker(*registry);
     const TrayServices services{
         settings,
         systemSettingsEnvironment(system),
@@ -245,8 +244,8 @@ int main(int argc, char *argv[])
         // open windows, and a box may refuse.
         QCoreApplication::exit(0);
     });
-    LinuxNetworkAdapters networkAdapters(launcher);
-    form.setNetworkAdapters(&networkAdapters);
+    const std::unique_ptr<NetworkAdapters> networkAdapters = makeNetworkAdapters(launcher);
+    form.setNetworkAdapters(networkAdapters.get());
     // A logout or a kill ends the launcher the way its shutdown message does:
     // temporary macros (which may hold passwords) are deleted first.
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();
