@@ -20,14 +20,11 @@
 #include "platform/registry/RegistryStore.h"
 
 #include <QClipboard>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
-
-#include <vector>
 
 namespace vantor {
 
@@ -219,6 +216,9 @@ DialogButton ConfigurationShell::askToKeepChanges()
             m_pages.applyChanges();
         else
             setNodeModified(false);
+        // Edits that could not be applied are not given up.
+        if (m_nodeModified)
+            return B::Cancel;
     }
     if (!m_fileModified)
         return B::No;
@@ -272,8 +272,10 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         return false;
     }
     // Read in pieces and loaded as they come: the file's bytes are never
-    // held whole beside the tree. Their hash is taken on the way.
+    // held whole beside the tree (their hash is kept, to see later whether
+    // another program changed the file).
     FileInPieces file(QFile::encodeName(path).toStdString());
+    FileIdentityHash hash;
     const auto cannotOpen = [&] {
         showTreeFileMessage(withFileName(configuratorCannotOpenMessage, name));
         return false;
@@ -284,14 +286,11 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
     options.selectedNodeIndex = m_settings.SelectedNodeIndex;
     options.progress = m_loadProgress;
     m_loading = true;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    qint64 size = 0;
     const TreeLoadResult result = vantor::loadTreeFile(
-        [&](char *out, std::size_t room) {
-            const std::size_t got = file.read(out, room);
-            hash.addData(QByteArrayView(out, static_cast<qsizetype>(got)));
-            size += static_cast<qint64>(got);
-            return got;
+        [&file, &hash](char *out, std::size_t size) {
+            const std::size_t n = file.read(out, size);
+            hash.add(std::string_view(out, n));
+            return n;
         },
         m_tree, options);
     m_loading = false;
@@ -307,13 +306,7 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         m_settings.SelectedNodeIndex = 0;
     if (result.read.ok()) {
         m_currentFile = path;
-        // Bytes after the last record count too.
-        std::vector<char> rest(kReadPiece);
-        while (const std::size_t got = file.read(rest.data(), rest.size())) {
-            hash.addData(QByteArrayView(rest.data(), static_cast<qsizetype>(got)));
-            size += static_cast<qint64>(got);
-        }
-        noteDiskFile(path, FileIdentity::of(path, size, hash.result()));
+        noteDiskFile(path, hash.finish(path));
         m_settings.LastVXFFile = toFilePath(path);
     } else if (result.becomesCurrent) {
         // Part of the file was read. It stays the file the suite names, but
@@ -352,13 +345,11 @@ bool ConfigurationShell::saveTreeFile(const QString &path)
     options.newFileMode = 0600;
     // The file goes to the temporary file piece by piece from one reused
     // buffer: building a large tree's file whole first would cost more in
-    // fresh memory than the writing itself. Its hash is taken on the way.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    qint64 size = 0;
-    const auto produce = [&](const FilePieceWriter &write) {
+    // fresh memory than the writing itself.
+    FileIdentityHash hash;
+    const auto produce = [this, &hash](const FilePieceWriter &write) {
         return writeTreeFile(m_tree, [&](std::string_view piece) {
-            hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
-            size += static_cast<qint64>(piece.size());
+            hash.add(piece);
             return write(piece);
         });
     };
@@ -367,7 +358,7 @@ bool ConfigurationShell::saveTreeFile(const QString &path)
         return false;
     }
     if (path == m_currentFile)
-        noteDiskFile(path, FileIdentity::of(path, size, hash.result()));
+        noteDiskFile(path, hash.finish(path));
     saveSettingsAndNotify();
     return true;
 }
@@ -658,6 +649,7 @@ bool ConfigurationShell::closeQuery()
                 m_pages.applyChanges();
             else
                 setNodeModified(false);
+            cancelled = cancelled || m_nodeModified;
         }
         if (!cancelled) {
             save();

@@ -493,6 +493,13 @@ void NodeEditorPanel::applyChanges()
     if (!node || node->isTop() || !m_shell.isNodeModified())
         return;
     m_shell.editor().cancelClipboardMarkOn(node);
+    // Not as question marks: the user is told which characters do not fit,
+    // and the texts stay in the editors, still to be applied.
+    if (const MessageText refusal = unstorableTextMessage(m_macroEditor->text() + m_popupEditor->text());
+        !refusal.empty()) {
+        m_shell.services().dialogs.warning(refusal);
+        return;
+    }
 
     PagesContent pages;
     pages.macroText = macroText();

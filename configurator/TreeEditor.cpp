@@ -213,7 +213,8 @@ public:
                                                         {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
         if (answer == DialogButton::Yes) {
             guard->applyPendingEdit();
-            return true;
+            // Edits that could not be applied keep the node where it is.
+            return !guard->hasPendingEdit();
         }
         if (answer == DialogButton::No) {
             guard->discardPendingEdit();

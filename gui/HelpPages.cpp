@@ -65,7 +65,7 @@ void addHelpKey(QWidget &window, int context, const QString &programFolder, Prog
         const QString helpFolder = programFolder + QStringLiteral("help/");
         const QString index = helpFolder + QLatin1String(kIndexPage);
         if (!QFileInfo(index).isFile()) {
-            dialogs.error("Help file '" + toWindows1252(index) + "' not found.");
+            dialogs.error(QStringLiteral("Help file '") + index + QStringLiteral("' not found."));
             return;
         }
         launcher.open(helpPageFor(helpFolder, context).toString());

@@ -26,9 +26,11 @@
 #include <new>
 #include <stdexcept>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vantor {
 
@@ -43,6 +45,7 @@ std::string pathBytes(const QString &path)
 
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+#ifndef _WIN32
 bool writeAll(int fd, const std::string &bytes)
 {
     const char *p = bytes.data();
@@ -61,6 +64,7 @@ bool writeAll(int fd, const std::string &bytes)
     }
     return true;
 }
+#endif
 
 // Writes a temporary file that only its owner may read: a fresh file is
 // created exclusively beside it (so no existing file or link is ever opened)
@@ -70,6 +74,10 @@ bool writeAll(int fd, const std::string &bytes)
 // for good.
 bool writePrivateFile(const QString &path, const std::string &bytes)
 {
+#ifdef _WIN32
+    // The data folder lies in the user's own profile, which others cannot read.
+    return writeFileAtomically(QDir::toNativeSeparators(path).toStdString(), bytes).ok;
+#else
     const QByteArray target = QFile::encodeName(path);
     const qsizetype slash = target.lastIndexOf('/');
     qsizetype dot = target.lastIndexOf('.');
@@ -86,6 +94,7 @@ bool writePrivateFile(const QString &path, const std::string &bytes)
     if (!ok)
         ::unlink(temp.constData());
     return ok;
+#endif
 }
 
 int screenLogPixelsY()
@@ -408,7 +417,11 @@ void NodeRunner::cleanTempFiles()
         if (!isTempFileName(m_program, toWindows1252(name)))
             continue;
         // A file that cannot be deleted stays until the next clean-up.
+#ifdef _WIN32
+        QFile::remove(folder.filePath(name));
+#else
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+#endif
     }
 }
 

@@ -41,36 +41,9 @@ bool makeFolder(const QString &folder)
 
 DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder)
 {
-    QString base;
-    QString local = system.localDataFolder();
-    if (!local.isEmpty()) {
-        QString folder = local + QStringLiteral("Vantor");
-        if (!makeFolder(folder))
-            return {QString(), QStringLiteral("Cannot create directory") + folder};
-        // Temporary macros hold passwords and are run by Tera Term: nobody
-        // else may be able to put other files in their place.
-        const QString unsafe = safefile::unsafeFolderMessage(folder);
-        if (!unsafe.isEmpty())
-            return {QString(), unsafe};
-        base = folder + QLatin1Char('/');
-    } else {
-        base = system.programFolder();
-    }
-    if (base.isEmpty())
-        return {QString(), QStringLiteral("Cannot create directory") + subFolder};
-
-    QString name = subFolder;
-    while (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
-        name.chop(1);
-    if (name.isEmpty())
-        return {base, QString()};
-    QString path = base + name + QLatin1Char('/');
-    if (!makeFolder(path))
-        return {QString(), QStringLiteral("Cannot create directory") + path};
-    const QString unsafe = safefile::unsafeFolderMessage(path);
-    if (!unsafe.isEmpty())
-        return {QString(), unsafe};
-    return {path, QString()};
+    // Temporary macros hold passwords and are run by Tera Term: nobody else
+    // may be able to put other files in their place.
+    return datafolder::resolve(system, subFolder, {makeFolder, safefile::unsafeFolderMessage});
 }
 
 } // namespace vantor

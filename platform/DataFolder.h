@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vantor {
 
 class SystemInfo;
@@ -24,5 +26,17 @@ struct DataFolderResult {
 // passwords; the data folder and the sub-folder are refused when they belong
 // to another user or others may write to them.
 DataFolderResult dataFolder(const SystemInfo &system, const QString &subFolder);
+
+namespace datafolder {
+// What differs between systems: how a folder and its parents are made (true
+// when it is a folder afterwards), and why an existing one may not be used
+// (empty: it may; no function: every folder may).
+struct Steps {
+    std::function<bool(const QString &folder)> makeFolder;
+    std::function<QString(const QString &folder)> unsafe;
+};
+// The rule of dataFolder() with the system's separator.
+DataFolderResult resolve(const SystemInfo &system, const QString &subFolder, const Steps &steps);
+} // namespace datafolder
 
 } // namespace vantor

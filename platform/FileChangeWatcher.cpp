@@ -8,23 +8,37 @@
 
 namespace vantor {
 
-FileIdentity FileIdentity::of(const QString &path, std::string_view bytes)
+struct FileIdentityHash::Private {
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    qint64 size = 0;
+};
+
+FileIdentityHash::FileIdentityHash() : d(std::make_unique<Private>()) {}
+FileIdentityHash::~FileIdentityHash() = default;
+
+void FileIdentityHash::add(std::string_view piece)
 {
-    return of(path, static_cast<qint64>(bytes.size()),
-              QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                       QCryptographicHash::Sha256));
+    d->hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+    d->size += static_cast<qint64>(piece.size());
 }
 
-FileIdentity FileIdentity::of(const QString &path, qint64 size, const QByteArray &sha256)
+FileIdentity FileIdentityHash::finish(const QString &path)
 {
     FileIdentity identity;
     identity.known = true;
     const QFileInfo info(path);
     identity.exists = info.exists();
-    identity.size = size;
+    identity.size = d->size;
     identity.modified = info.lastModified().toMSecsSinceEpoch();
-    identity.hash = sha256;
+    identity.hash = d->hash.result();
     return identity;
+}
+
+FileIdentity FileIdentity::of(const QString &path, std::string_view bytes)
+{
+    FileIdentityHash hash;
+    hash.add(bytes);
+    return hash.finish(path);
 }
 
 bool changedOnDisk(const QString &path, FileIdentity &identity)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <string_view>
 
 namespace vantor {
@@ -25,6 +26,25 @@ struct FileIdentity {
     static FileIdentity of(const QString &path, std::string_view bytes);
     // The same for bytes that went by in pieces: their count and SHA-256.
     static FileIdentity of(const QString &path, qint64 size, const QByteArray &sha256);
+};
+
+// The identity of a file built from the pieces just read from or written to
+// it, in order: the file need not be held whole.
+class FileIdentityHash
+{
+public:
+    FileIdentityHash();
+    ~FileIdentityHash();
+    FileIdentityHash(const FileIdentityHash &) = delete;
+    FileIdentityHash &operator=(const FileIdentityHash &) = delete;
+
+    void add(std::string_view piece);
+    // The identity of path as it is now, with the bytes added.
+    FileIdentity finish(const QString &path);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // Whether the file at path now holds other bytes than identity describes (a

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 namespace vantor {
@@ -23,6 +25,12 @@ public:
     // folder given by its path in the user's preferred program.
     virtual bool open(const QString &target) = 0;
 
+    // Called when open() fails, with the target and what the user is told:
+    // the desktop itself may say nothing (without a browser it only writes a
+    // line to standard error).
+    using OpenFailedHandler = std::function<void(const QString &target, const QString &message)>;
+    void setOpenFailedHandler(OpenFailedHandler handler) { m_openFailed = std::move(handler); }
+
     // A system tool run to its end (the network's lease commands).
     struct ToolRun {
         bool started = false;
@@ -39,6 +47,16 @@ public:
     // still running then is killed. Launchers that run no tools report
     // "not started".
     virtual ToolRun runTool(const QString &name, const QStringList &arguments, int timeoutMs);
+
+protected:
+    void reportOpenFailed(const QString &target, const QString &message) const
+    {
+        if (m_openFailed)
+            m_openFailed(target, message);
+    }
+
+private:
+    OpenFailedHandler m_openFailed;
 };
 
 // Splits a parameter string into arguments by the rules Windows programs

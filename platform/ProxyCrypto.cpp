@@ -1,45 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProxyCrypto.h"
 
+#include "platform/ProxyCipher.h"
 #include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace vantor {
 
 namespace {
 
-constexpr int kKeyFileSize = ProxyCrypto::kKeySize + ProxyCrypto::kIvSize;
-constexpr std::size_t kPadBlock = 512;
+constexpr int kKeyFileSize = proxycipher::kKeyAndIvSize;
+static_assert(ProxyCrypto::kKeySize == proxycipher::kKeySize && ProxyCrypto::kIvSize == proxycipher::kIvSize);
 
 // Key material on the stack, wiped whatever way the scope is left.
 struct KeyBuffer {
     unsigned char bytes[kKeyFileSize] = {};
-    ~KeyBuffer() { OPENSSL_cleanse(bytes, sizeof bytes); }
-    const unsigned char *key() const { return bytes; }
-    const unsigned char *iv() const { return bytes + ProxyCrypto::kKeySize; }
-};
-
-// A byte buffer that is wiped before its memory is given back.
-struct SecretBytes {
-    std::vector<unsigned char> bytes;
-    explicit SecretBytes(std::size_t size) : bytes(size, 0) {}
-    ~SecretBytes() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~KeyBuffer() { proxycipher::wipe(bytes, sizeof bytes); }
 };
 
 enum class KeyFile { Ok, Missing, WrongSize, Link, Failed };
@@ -77,7 +62,7 @@ KeyFile readKeyFile(const QString &path, unsigned char *out, bool &tightened)
             continue;
         if (n < 0) {
             ::close(fd);
-            OPENSSL_cleanse(buffer, sizeof buffer);
+            proxycipher::wipe(buffer, sizeof buffer);
             return KeyFile::Failed;
         }
         if (n == 0)
@@ -88,34 +73,8 @@ KeyFile readKeyFile(const QString &path, unsigned char *out, bool &tightened)
     const bool right = got == kKeyFileSize;
     if (right)
         std::memcpy(out, buffer, kKeyFileSize);
-    OPENSSL_cleanse(buffer, sizeof buffer);
+    proxycipher::wipe(buffer, sizeof buffer);
     return right ? KeyFile::Ok : KeyFile::WrongSize;
-}
-
-bool cipher(bool encrypt, const KeyBuffer &key, const unsigned char *in, int size, unsigned char *out)
-{
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                         EVP_CIPHER_CTX_free);
-    if (!ctx)
-        return false;
-    int written = 0;
-    int final = 0;
-    // The stored format pads itself: no cipher padding.
-    return EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.key(), key.iv(), encrypt ? 1 : 0) == 1
-        && EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1
-        && EVP_CipherUpdate(ctx.get(), out, &written, in, size) == 1
-        && EVP_CipherFinal_ex(ctx.get(), out + written, &final) == 1 && written + final == size;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
 }
 
 } // namespace
@@ -140,7 +99,7 @@ bool ProxyCrypto::makeKey() const
     if (fd < 0)
         return false;
     KeyBuffer fresh;
-    bool ok = RAND_priv_bytes(fresh.bytes, kKeyFileSize) == 1;
+    bool ok = proxycipher::randomBytes(fresh.bytes, kKeyFileSize);
     int done = 0;
     while (ok && done < kKeyFileSize) {
         const ssize_t n = ::write(fd, fresh.bytes + done, static_cast<std::size_t>(kKeyFileSize - done));
@@ -217,40 +176,20 @@ std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &
     KeyBuffer key;
     if (!readKey(key.bytes, true))
         return std::nullopt;
-    const std::size_t size = (password.size() / kPadBlock + 1) * kPadBlock;
-    SecretBytes plain(size);
-    std::memcpy(plain.bytes.data(), password.data(), password.size());
-    SecretBytes encrypted(size);
-    if (!cipher(true, key, plain.bytes.data(), static_cast<int>(size), encrypted.bytes.data()))
+    std::string stored = proxycipher::encode(key.bytes, password);
+    if (stored.empty())
         return std::nullopt;
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(2 * size);
-    for (unsigned char b : encrypted.bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 0x0F];
-    }
-    return hex;
+    return stored;
 }
 
 std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
 {
-    const std::size_t whole = stored.size() / 2 / kIvSize * kIvSize;
-    if (whole == 0)
+    if (stored.size() / 2 < static_cast<std::size_t>(kIvSize))
         return std::string();
     KeyBuffer key;
     if (!readKey(key.bytes, false))
         return std::string();
-    SecretBytes encrypted(whole);
-    for (std::size_t i = 0; i < whole; ++i)
-        encrypted.bytes[i] = static_cast<unsigned char>(hexValue(stored[2 * i]) * 16 + hexValue(stored[2 * i + 1]));
-    SecretBytes plain(whole);
-    if (!cipher(false, key, encrypted.bytes.data(), static_cast<int>(whole), plain.bytes.data()))
-        return std::string();
-    const auto nul = std::find(plain.bytes.begin(), plain.bytes.end(), 0);
-    if (nul == plain.bytes.end())
-        return std::string();
-    return std::string(plain.bytes.begin(), nul);
+    return proxycipher::decode(key.bytes, stored);
 }
 
 } // namespace vantor

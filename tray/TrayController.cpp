@@ -567,11 +567,11 @@ void TrayController::finishLoad(BackgroundLoad &load)
     }
     m_lastExecuted = -1;
     m_data = std::move(data);
-    // Markers that do not match the kept nodes (a failed load) are dropped.
-    m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
     m_loadedSize = loaded ? load.size : -1;
     m_loadedTime = loaded ? load.modified : 0;
     m_treeFileWatcher->watch(loaded ? load.path : QString());
+    // Markers that do not match the kept nodes (a failed load) are dropped.
+    m_markers = load.markers && load.markers->size() == m_data->size() ? std::move(load.markers) : nullptr;
     emit treeLoaded(static_cast<int>(m_data->size()), loaded ? load.path : QString());
 }
 
@@ -772,9 +772,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     const QString current = currentFilePath();
     QString file = current;
     std::shared_ptr<const NodeList> data = m_data;
-    auto fail = [this](const std::string &text) {
-        showTrayBalloon(text, false);
-        emit runByNameFailed(fromWindows1252(text));
+    auto fail = [this](const MessageText &text) {
+        showBalloonText(text.text(), false);
+        emit runByNameFailed(text.text());
     };
     if (!treeFile.empty()) {
         file = pathFromLocalBytes(treeFile);
@@ -783,7 +783,7 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
             auto other = std::make_shared<NodeList>();
             const FileReadResult read = safefile::readFile(file);
             if (!read.ok() || !loadNodeArray(read.bytes, *other).ok()) {
-                fail(trayCannotOpenMessage(toWindows1252(fileDisplayName(file))).text);
+                fail(withFileName(trayCannotOpenMessage, fileDisplayName(file)).text);
                 return;
             }
             data = std::move(other);
@@ -796,8 +796,9 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     }
     const int index = findRunnableNode(*data, *path);
     if (index < 0) {
-        fail(file.isEmpty() ? noSuchNodeText(*path, "the tray menu (no tree file is loaded)")
-                            : noSuchNodeText(*path, toWindows1252(fileDisplayName(file))));
+        fail(file.isEmpty() ? MessageText(noSuchNodeText(*path, "the tray menu (no tree file is loaded)"))
+                            : MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
+                                                       fileDisplayName(file))));
         return;
     }
     if (data == m_data) {

@@ -9,10 +9,7 @@
 #include "gui/QtDialogService.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
@@ -48,14 +45,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistryStore &registry = *userRegistry;
     RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     QtDialogService dialogs;
-    SystemProgramLauncher launcher;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
     // Without a browser the desktop only writes to standard error: tell the user.
     launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
         dialogs.error(message);

@@ -110,8 +110,8 @@ bool SystemProgramLauncher::open(const QString &target)
 {
     const QUrl url = urlForTarget(target);
     const bool opened = url.isValid() && openUrl(url);
-    if (!opened && m_openFailed)
-        m_openFailed(target, openFailedMessage(target));
+    if (!opened)
+        reportOpenFailed(target, openFailedMessage(target));
     return opened;
 }
 

@@ -33,12 +33,6 @@ public:
     // target; one that runs longer has found a program.
     static constexpr int kOpenVerdictMs = 3000;
 
-    // Called when open() fails, with the target and what the user is told:
-    // without a browser the desktop only writes a line to standard error.
-    void setOpenFailedHandler(std::function<void(const QString &target, const QString &message)> handler)
-    {
-        m_openFailed = std::move(handler);
-    }
     // The message for a target that cannot be opened; single CRs break lines.
     static QString openFailedMessage(const QString &target);
 
@@ -53,7 +47,6 @@ public:
 
 private:
     bool openUrl(const QUrl &url);
-    std::function<void(const QString &, const QString &)> m_openFailed;
 };
 
 } // namespace vantor

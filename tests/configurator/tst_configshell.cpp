@@ -561,15 +561,19 @@ private slots:
         QTest::addColumn<DialogButton>("answer");
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<int>("applied");
-        QTest::addRow("apply") << B::Yes << true << 1;
-        QTest::addRow("drop the edit") << B::No << true << 0;
-        QTest::addRow("cancel") << B::Cancel << false << 0;
+        QTest::addColumn<bool>("applies");
+        QTest::addRow("apply") << B::Yes << true << 1 << true;
+        // The pages refused (a text the file cannot hold): nothing is given up.
+        QTest::addRow("apply refused") << B::Yes << false << 1 << false;
+        QTest::addRow("drop the edit") << B::No << true << 0 << true;
+        QTest::addRow("cancel") << B::Cancel << false << 0 << true;
     }
     void autoSaveAsksAboutEditsStillOnThePages()
     {
         QFETCH(DialogButton, answer);
         QFETCH(bool, allowed);
         QFETCH(int, applied);
+        QFETCH(bool, applies);
         Fixture f;
         const QString file = f.rig.path("lab.vxf");
         QVERIFY(writeFile(file, treeFileBytes({{1, "web01"}})));
@@ -577,6 +581,8 @@ private slots:
         f.rig.settings.writeDword("AutoSave", 1);
         f.rig.processes.addProcess(QStringLiteral("vantor"), QStringLiteral("alice"));
         ConfigurationShell &shell = f.rig.start();
+        if (applies)
+            f.rig.pages.onApply = [&shell] { shell.setNodeModified(false); };
         f.rig.focus(shell.tree().top()->child(0));
         shell.tree().addChild(shell.tree().top(), named("db01"));
         shell.setFileModified(true);

@@ -503,6 +503,30 @@ private slots:
         QCOMPARE(window.popupEditor()->text(), QStringLiteral("Check the VPN"));
     }
 
+    // A macro or popup with characters the tree file cannot hold is not
+    // stored as question marks: Apply names them and the edits stay, still
+    // to be applied; leaving the node with Yes does not give them up either.
+    void unstorableTextIsNotApplied()
+    {
+        PanelRig r;
+        MainWindow &window = r.start({{1, "web01", "connect 'a'"}, {1, "db01", "connect 'b'"}});
+        window.macroEditor()->setText(QStringLiteral("sendln 'привет'"));
+        window.popupEditor()->setText(QStringLiteral("Check \U0001F600"));
+        r.apply();
+        QCOMPARE(r.rig.dialogs.messages().size(), 1);
+        QCOMPARE(r.rig.dialogs.messages().front().text.text(),
+                 QStringLiteral("A Vantor file cannot store these characters: п р и в е т \U0001F600\r"
+                                "Replace them and try again."));
+        QCOMPARE(decodeField(r.node(0)->record().macro), std::string("connect 'a'"));
+        QVERIFY(r.shell().isNodeModified());
+        QCOMPARE(window.macroEditor()->text(), QStringLiteral("sendln 'привет'"));
+        r.rig.dialogs.clear();
+        r.rig.dialogs.answerMessage(DialogButton::Yes);
+        QVERIFY(!r.shell().editor().focusNode(r.node(1)));
+        QCOMPARE(r.shell().editor().focusedNode(), r.node(0));
+        QCOMPARE(window.macroEditor()->text(), QStringLiteral("sendln 'привет'"));
+    }
+
     void editsStayUntilApplied()
     {
         PanelRig r;

@@ -8,7 +8,11 @@
 // With --user the names are the per-user form (U + NAME). "listen" prints
 // "ready PID" once it hears broadcasts, then one "NAME WPARAM LPARAM" line per
 // message, and ends after COUNT messages.
+#ifdef _WIN32
+#include "platform/windows/WindowsMessageBus.h"
+#else
 #include "platform/linux/DBusMessageBus.h"
+#endif
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -50,7 +54,11 @@ int main(int argc, char **argv)
     if (args.isEmpty())
         return usage();
 
+#ifdef _WIN32
+    WindowsMessageBus bus(user);
+#else
     DBusMessageBus bus(user);
+#endif
     const auto fullName = [&](const QString &name) {
         return perUser ? bus.registerUserMessage(name) : bus.registerMessage(name);
     };

@@ -2,13 +2,11 @@
 #include "tools/vxf/SettingsCommands.h"
 
 #include "platform/Windows1252.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/registry/TextRegistryStore.h"
 #include "tools/vxf/VxfCommand.h"
-#include "platform/linux/LinuxSystemInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,17 +14,25 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <ostream>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <io.h>
+#else
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 // The settings key on Linux has no registry editor: this is the user's
-// editor. Every read and write goes through FileRegistryStore and the
-// settings table, exactly as the programs do, so a value set here passes the
-// same checks as the settings window's and is read back the same way.
+// editor. Every read and write goes through the user's registry (the
+// registry file on Linux, the real one on Windows) and the settings table,
+// exactly as the programs do, so a value set here passes the same checks as
+// the settings window's and is read back the same way.
 
 namespace vantor::vxf {
 namespace {
@@ -64,9 +70,9 @@ std::string pathText(const std::string &bytes, bool escapeControls)
     return escapeControls ? terminalBytes(bytes) : bytes;
 }
 
-std::string storePath(const FileRegistryStore &store)
+std::string storePath()
 {
-    return store.filePath().toStdString();
+    return userRegistryLocation().toStdString();
 }
 
 // The value as list and get show it; the proxy password never shows.
@@ -83,8 +89,8 @@ std::string shownValue(const SettingDef &def, const StoredValue &value, bool esc
 
 int list(std::ostream &out)
 {
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     const bool keyFound = key.keyExists();
     for (const SettingDef &def : settingsTable()) {
         SettingRead read;
@@ -112,8 +118,8 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
         err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"; see \"vxf settings list\"\n";
         return ExitUsage;
     }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     const bool keyFound = key.keyExists();
     const SettingRead read = keyFound ? readSettingValue(key, *def) : SettingRead{};
     if (isProxyPwd(*def)) {
@@ -135,6 +141,41 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
 
 // One line from standard input, without its line end; on a terminal the
 // typing is not echoed.
+#ifdef _WIN32
+// The console's echo, off while the password is typed.
+struct QuietInput {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD saved = 0;
+    bool quiet = false;
+    void off()
+    {
+        if (GetConsoleMode(input, &saved))
+            quiet = SetConsoleMode(input, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
+    }
+    void restore()
+    {
+        if (quiet)
+            SetConsoleMode(input, saved);
+    }
+};
+
+bool readPasswordLine(std::string &line, std::ostream &err)
+{
+    const bool terminal = ::_isatty(::_fileno(stdin)) != 0;
+    QuietInput echo;
+    if (terminal) {
+        err << "Proxy password: " << std::flush;
+        echo.off();
+    }
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    echo.restore();
+    if (terminal)
+        err << '\n';
+    if (got && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    return got;
+}
+#else
 bool readPasswordLine(std::string &line, std::ostream &err)
 {
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
@@ -157,6 +198,7 @@ bool readPasswordLine(std::string &line, std::ostream &err)
         line.pop_back();
     return got;
 }
+#endif
 
 int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
 {
@@ -196,10 +238,10 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
         return ExitFailed;
     }
     const SettingCheck check = checkSettingValue(kProxyPwd, *stored, env);
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     if (!check.ok() || !writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath(file) << '\n';
+        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath() << '\n';
         return ExitFailed;
     }
     return ExitOk;
@@ -222,8 +264,8 @@ int set(const std::vector<std::string> &args, std::ostream &err)
                    "nothing was changed\n";
             return ExitUsage;
         }
-        const LinuxSystemInfo system;
-        return setProxyPassword(systemSettingsEnvironment(system), err);
+        const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+        return setProxyPassword(systemSettingsEnvironment(*system), err);
     }
     if (args.size() != 3) {
         err << kUsage;
@@ -243,21 +285,25 @@ int set(const std::vector<std::string> &args, std::ostream &err)
     // which only a GUI application can list; no window is ever shown.
     std::optional<QGuiApplication> fonts;
     static int argc = 3;
+#ifdef _WIN32
+    static char arg0[] = "vxf", arg1[] = "-platform", arg2[] = "minimal:enable_fonts";
+#else
     static char arg0[] = "vxf", arg1[] = "-platform", arg2[] = "offscreen";
+#endif
     static char *argv[] = {arg0, arg1, arg2, nullptr};
     if (def->rule == SettingRule::InstalledFont && !QGuiApplication::instance())
         fonts.emplace(argc, argv);
 
-    const LinuxSystemInfo system;
-    const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(system));
+    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+    const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(*system));
     if (!check.ok()) {
         err << "vxf: " << terminalText(check.error, true) << " Nothing was changed.\n";
         return ExitFailed;
     }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     if (!writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << def->name << "\" to " << storePath(file) << '\n';
+        err << "vxf: cannot write \"" << def->name << "\" to " << storePath() << '\n';
         return ExitFailed;
     }
     return ExitOk;

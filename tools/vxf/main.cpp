@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
-#include "tools/vxf/ImportCommands.h"
-#include "tools/vxf/LoginCommands.h"
 #include "platform/CoreDumps.h"
-#include "tools/vxf/MacroCommands.h"
-#include "tools/vxf/NetCommands.h"
-#include "tools/vxf/RunCommands.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
 #include "platform/AtomicFile.h"
+#ifdef _WIN32
+#include "platform/PlatformObjects.h"
+#include "platform/windows/WindowsFileVersion.h"
+#else
+#include "tools/vxf/ImportCommands.h"
+#include "tools/vxf/LoginCommands.h"
+#include "tools/vxf/MacroCommands.h"
+#include "tools/vxf/NetCommands.h"
+#include "tools/vxf/RunCommands.h"
 #include "platform/ProgramStart.h"
+#endif
 
 #include <cstring>
 #include <iostream>
@@ -29,6 +34,7 @@ const VxfCommand kCommands[] = {
     {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &runDump},
     {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &runCheck},
     {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &runBuild},
+#ifndef _WIN32
     {"macro", "FILE NODEPATH [--branch] [--annotate]",
      "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
      "      ancestors' macros; --annotate: each line after its node's path and a tab, passwords\n"
@@ -52,7 +58,25 @@ const VxfCommand kCommands[] = {
      &runExport},
     {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
     {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
+#else
+    {"settings", "list | get NAME | set NAME [VALUE]",
+     "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input",
+     &runSettings},
+#endif
 };
+
+std::string versionLine()
+{
+#ifdef _WIN32
+    const vantor::FileVersion v = vantor::readWindowsFileVersion(vantor::makeSystemInfo()->programPath());
+    std::string text = "vxf " + std::to_string(v.major) + '.' + std::to_string(v.minor) + '.' + std::to_string(v.release);
+    if (v.build != 0)
+        text += '.' + std::to_string(v.build);
+    return text;
+#else
+    return vantor::ProgramStart::versionLine(QStringLiteral("vxf"), QStringLiteral("/proc/self/exe")).toStdString();
+#endif
+}
 
 void help(std::ostream &out)
 {
@@ -89,9 +113,7 @@ int main(int argc, char **argv)
         return ExitOk;
     }
     if (name == "--version") {
-        std::cout << vantor::ProgramStart::versionLine(QStringLiteral("vxf"), QStringLiteral("/proc/self/exe"))
-                         .toStdString()
-                  << '\n';
+        std::cout << versionLine() << '\n';
         return ExitOk;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
