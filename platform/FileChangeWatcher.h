@@ -24,8 +24,6 @@ struct FileIdentity {
 
     // The identity of bytes just read from, or written to, path.
     static FileIdentity of(const QString &path, std::string_view bytes);
-    // The same for bytes that went by in pieces: their count and SHA-256.
-    static FileIdentity of(const QString &path, qint64 size, const QByteArray &sha256);
 };
 
 // The identity of a file built from the pieces just read from or written to
