@@ -8,13 +8,16 @@
 // The tree is loaded once as vantorc loads it (loadTreeFile), the file's
 // bytes are dropped, and each run then saves it to FOLDER/saved.vxf the way
 // vantorc's Save does: writeTreeFile piece by piece into writeFileAtomically
-// (temporary file, fsync, rename). Prints one line per figure: medians of the
+// (temporary file, fsync, rename), hashing the pieces on their way as it
+// does. Prints one line per figure: medians of the
 // save and of the floor in ms, the median of the run-by-run ratios, the peak
 // memory the save adds to what the loaded tree holds, and the peak resident
 // set size of cp.
 #include "core/NodeTree.h"
 #include "core/TreeFile.h"
 #include "platform/AtomicFile.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <chrono>
@@ -99,7 +102,15 @@ int main(int argc, char **argv)
     const auto save = [&] {
         AtomicWriteOptions options;
         options.newFileMode = 0600;
-        const auto produce = [&tree](const FilePieceWriter &write) { return writeTreeFile(tree, write); };
+        // As vantorc's Save: the pieces are hashed on their way (the hash
+        // tells later whether another program changed the file).
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const auto produce = [&](const FilePieceWriter &write) {
+            return writeTreeFile(tree, [&](std::string_view piece) {
+                hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+                return write(piece);
+            });
+        };
         return writeFileAtomically(saved, produce, options).ok;
     };
     // cp's own peak through /usr/bin/time: a spawned child's peak would count
