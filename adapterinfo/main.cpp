@@ -6,14 +6,8 @@
 #include "gui/QtDialogService.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
+#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxNetworkAdapters.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include <QApplication>
@@ -43,22 +37,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QLatin1String(AdapterDetailsWindow::kCaption));
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
-    RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey settings(*registry);
+    const std::unique_ptr<MessageBus> bus = makeMessageBus(system->userName());
     QtDialogService dialogs;
-    SystemProgramLauncher launcher;
-    LinuxProcessFinder processes;
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantori), system, processes, bus, launcher, dialogs,
-                                 settings);
-    LinuxInstanceLock lock(system.userName(),
-                           QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantori).semaphore));
+    const std::unique_ptr<ProgramLauncher> launcher = makeProgramLauncher();
+    const std::unique_ptr<ProcessFinder> processes = makeProcessFinder();
+    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantori), *system, *processes, *bus, *launcher,
+                                 dialogs, settings);
+    const std::unique_ptr<InstanceLock> lock =
+        makeInstanceLock(system->userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantori).semaphore));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     // Messages, the installation check, the lock (a second start hands its
     // adapter index to the running copy) and the tray launcher.
-    const SuiteCoordinator::StartVerdict verdict = coordinator.startDependentProgram(arguments, lock);
+    const SuiteCoordinator::StartVerdict verdict = coordinator.startDependentProgram(arguments, *lock);
     if (verdict != SuiteCoordinator::StartVerdict::Run) {
         if (tracing)
             trace(verdict == SuiteCoordinator::StartVerdict::HandedOver ? QStringLiteral("handed over")
@@ -66,13 +60,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    ShutdownListener shutdown(bus);
-    LinuxNetworkAdapters adapters(launcher);
+    ShutdownListener shutdown(*bus);
+    const std::unique_ptr<NetworkAdapters> adapters = makeNetworkAdapters(*launcher);
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     if (font.family().isEmpty())
         font = QApplication::font();
-    AdapterDetailsWindow window(adapters, font);
-    window.listen(bus);
+    AdapterDetailsWindow window(*adapters, font);
+    window.listen(*bus);
     QObject::connect(&shutdown, &ShutdownListener::shutdownRequested, &window, &QWidget::close);
     if (tracing) {
         QObject::connect(&window, &AdapterDetailsWindow::adapterShown, &window, [&window](qint64 index) {
@@ -85,7 +79,7 @@ int main(int argc, char *argv[])
     window.showAdapterArgument(arguments.value(1));
     QApplication::setQuitOnLastWindowClosed(true);
     const int status = QApplication::exec();
-    lock.release();
+    lock->release();
     if (tracing)
         trace(QStringLiteral("closed"));
     return status;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/InstanceLock.h"
+#include "platform/MessageBus.h"
+#include "platform/NetworkAdapters.h"
+#include "platform/ProcessFinder.h"
+#include "platform/ProgramLauncher.h"
 #include "platform/SystemInfo.h"
 #include "platform/registry/RegistryStore.h"
 
@@ -19,5 +24,13 @@ std::unique_ptr<RegistryStore> makeUserRegistry();
 // Where makeUserRegistry() keeps the settings key, for messages.
 QString userRegistryLocation();
 std::unique_ptr<SystemInfo> makeSystemInfo();
+// The suite's broadcasts for this user.
+std::unique_ptr<MessageBus> makeMessageBus(const QString &userName);
+// The single-instance lock `name` of this user.
+std::unique_ptr<InstanceLock> makeInstanceLock(const QString &userName, const QString &name);
+std::unique_ptr<ProcessFinder> makeProcessFinder();
+std::unique_ptr<ProgramLauncher> makeProgramLauncher();
+// The adapters; on Linux the lease commands run as tools through `launcher`.
+std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher);
 
 } // namespace vantor

@@ -7,7 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace vantor {
 
@@ -16,11 +20,17 @@ namespace {
 // Where the version is read from: the running executable itself.
 QString ownExecutable()
 {
+#ifdef _WIN32
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? QString::fromWCharArray(path, static_cast<qsizetype>(length)) : QString();
+#else
     char buffer[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
         return QString();
     return QFile::decodeName(QByteArray(buffer, static_cast<qsizetype>(n)));
+#endif
 }
 
 const char *usageOf(SuiteProgramId program)
@@ -93,6 +103,12 @@ QString ProgramStart::versionLine(const QString &executable, const QString &path
 
 bool ProgramStart::displayAvailable(int argc, char **argv)
 {
+#ifdef _WIN32
+    // Every Windows session has its desktop.
+    (void)argc;
+    (void)argv;
+    return true;
+#endif
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char *value = std::getenv(name);
         if (value && *value)

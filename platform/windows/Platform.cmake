@@ -18,6 +18,7 @@ add_library(vantor_platform STATIC
   CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
   SuiteEnvironment.h SuiteEnvironment.cpp
   PlatformObjects.h windows/WindowsPlatformObjects.cpp
+  ProgramStart.h ProgramStart.cpp
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
   NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp

@@ -32,4 +32,9 @@ FileVersion readWindowsFileVersion(const QString &path)
     return version;
 }
 
+FileVersion readFileVersion(const QString &path)
+{
+    return readWindowsFileVersion(path);
+}
+
 } // namespace vantor

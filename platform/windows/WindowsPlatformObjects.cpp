@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/windows/WindowsInstanceLock.h"
+#include "platform/windows/WindowsMessageBus.h"
+#include "platform/windows/WindowsNetworkAdapters.h"
+#include "platform/windows/WindowsProcessFinder.h"
+#include "platform/windows/WindowsProgramLauncher.h"
 #include "platform/windows/WindowsRegistryStore.h"
 #include "platform/windows/WindowsSystemInfo.h"
 
@@ -19,6 +24,31 @@ QString userRegistryLocation()
 std::unique_ptr<SystemInfo> makeSystemInfo()
 {
     return std::make_unique<WindowsSystemInfo>();
+}
+
+std::unique_ptr<MessageBus> makeMessageBus(const QString &userName)
+{
+    return std::make_unique<WindowsMessageBus>(userName);
+}
+
+std::unique_ptr<InstanceLock> makeInstanceLock(const QString &userName, const QString &name)
+{
+    return std::make_unique<WindowsInstanceLock>(userName, name);
+}
+
+std::unique_ptr<ProcessFinder> makeProcessFinder()
+{
+    return std::make_unique<WindowsProcessFinder>();
+}
+
+std::unique_ptr<ProgramLauncher> makeProgramLauncher()
+{
+    return std::make_unique<WindowsProgramLauncher>();
+}
+
+std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &)
+{
+    return std::make_unique<WindowsNetworkAdapters>();
 }
 
 } // namespace vantor
