@@ -15,6 +15,7 @@
 # forgotten. A program is deployed once its target exists.
 set(VANTOR_WINDOWS_PROGRAMS vantor vantorc scriptsmith vantori vantorv vxf)
 set(_deploy_data "${PROJECT_SOURCE_DIR}/data")
+set(VANTOR_INSTALLER_DEPENDS "")
 
 # The icon of each program as resource 1, which the shell and Qt show.
 foreach(program IN LISTS VANTOR_WINDOWS_PROGRAMS)
@@ -22,6 +23,7 @@ foreach(program IN LISTS VANTOR_WINDOWS_PROGRAMS)
     continue()
   endif()
   install(TARGETS ${program} RUNTIME DESTINATION .)
+  list(APPEND VANTOR_INSTALLER_DEPENDS ${program})
   set(icon "${_deploy_data}/icons/windows/${program}.ico")
   if(EXISTS "${icon}")
     set(rc "${PROJECT_BINARY_DIR}/icons/${program}_icon.rc")
@@ -97,3 +99,5 @@ install(CODE "
     endif()
   endforeach()
 ")
+
+include("${PROJECT_SOURCE_DIR}/installer/Installer.cmake")
