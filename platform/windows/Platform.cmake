@@ -3,6 +3,8 @@
 add_library(vantor_platform STATIC
   Windows1252.h
   ProxyCipher.h ProxyCipher.cpp windows/ProxyCipherCng.cpp
+  ProxyCrypto.h windows/WindowsProxyCrypto.cpp
+  SafeFile.h windows/WindowsSafeFile.cpp
   windows/HiddenWindow.h windows/HiddenWindow.cpp
   registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
   registry/TextRegistryStore.h registry/TextRegistryStore.cpp

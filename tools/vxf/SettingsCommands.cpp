@@ -3,9 +3,7 @@
 
 #include "platform/Windows1252.h"
 #include "platform/PlatformObjects.h"
-#ifndef _WIN32
 #include "platform/ProxyCrypto.h"
-#endif
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
 #include "tools/vxf/VxfCommand.h"
@@ -21,7 +19,11 @@
 #include <optional>
 #include <ostream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include <io.h>
+#else
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -44,11 +46,11 @@ constexpr const char *kUsage =
 constexpr const char *kProxyPwd = "ProxyPwd";
 // Longer passwords take 2048 digits, which the settings window does not
 // read back (and would then overwrite with an empty one).
-[[maybe_unused]] constexpr std::size_t kMaxProxyPassword = 511;
+constexpr std::size_t kMaxProxyPassword = 511;
 
 bool isProxyPwd(const SettingDef &def) { return std::string_view(def.name) == kProxyPwd; }
 
-[[maybe_unused]] void wipe(std::string &secret)
+void wipe(std::string &secret)
 {
     volatile char *p = secret.data();
     for (std::size_t i = 0; i < secret.size(); ++i)
@@ -56,7 +58,7 @@ bool isProxyPwd(const SettingDef &def) { return std::string_view(def.name) == kP
     secret.clear();
 }
 
-[[maybe_unused]] void wipe(QString &secret)
+void wipe(QString &secret)
 {
     secret.fill(QChar(0));
     secret.clear();
@@ -139,7 +141,41 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
 
 // One line from standard input, without its line end; on a terminal the
 // typing is not echoed.
-#ifndef _WIN32
+#ifdef _WIN32
+// The console's echo, off while the password is typed.
+struct QuietInput {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD saved = 0;
+    bool quiet = false;
+    void off()
+    {
+        if (GetConsoleMode(input, &saved))
+            quiet = SetConsoleMode(input, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
+    }
+    void restore()
+    {
+        if (quiet)
+            SetConsoleMode(input, saved);
+    }
+};
+
+bool readPasswordLine(std::string &line, std::ostream &err)
+{
+    const bool terminal = ::_isatty(::_fileno(stdin)) != 0;
+    QuietInput echo;
+    if (terminal) {
+        err << "Proxy password: " << std::flush;
+        echo.off();
+    }
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    echo.restore();
+    if (terminal)
+        err << '\n';
+    if (got && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    return got;
+}
+#else
 bool readPasswordLine(std::string &line, std::ostream &err)
 {
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
@@ -162,6 +198,7 @@ bool readPasswordLine(std::string &line, std::ostream &err)
         line.pop_back();
     return got;
 }
+#endif
 
 int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
 {
@@ -210,8 +247,6 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     return ExitOk;
 }
 
-#endif
-
 int set(const std::vector<std::string> &args, std::ostream &err)
 {
     const SettingDef *def = findSetting(args[1]);
@@ -229,14 +264,8 @@ int set(const std::vector<std::string> &args, std::ostream &err)
                    "nothing was changed\n";
             return ExitUsage;
         }
-#ifdef _WIN32
-        err << "vxf: \"ProxyPwd\" cannot be set here on Windows yet: use the settings window; "
-               "nothing was changed\n";
-        return ExitFailed;
-#else
         const std::unique_ptr<SystemInfo> system = makeSystemInfo();
         return setProxyPassword(systemSettingsEnvironment(*system), err);
-#endif
     }
     if (args.size() != 3) {
         err << kUsage;

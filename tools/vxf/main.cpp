@@ -44,7 +44,8 @@ const VxfCommand kCommands[] = {
      "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
 #else
     {"settings", "list | get NAME | set NAME [VALUE]",
-     "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor", &runSettings},
+     "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input",
+     &runSettings},
 #endif
 };
 

@@ -2,6 +2,8 @@
 // vxf.exe on Windows: its settings are the real registry key, which the
 // system's reg.exe reads and writes too; tree files are written and read
 // back through the Windows file functions.
+#include "platform/ProxyCrypto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,10 +18,14 @@ struct Run {
     QByteArray err;
 };
 
-Run run(const QString &program, const QStringList &arguments)
+Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess process;
     process.start(program, arguments);
+    if (process.waitForStarted(30000)) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
     Run result;
     if (!process.waitForStarted(30000) || !process.waitForFinished(60000))
         return result;
@@ -29,9 +35,9 @@ Run run(const QString &program, const QStringList &arguments)
     return result;
 }
 
-Run vxf(const QStringList &arguments)
+Run vxf(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    return run(QStringLiteral(VANTOR_VXF), arguments);
+    return run(QStringLiteral(VANTOR_VXF), arguments, input);
 }
 
 Run reg(const QStringList &arguments)
@@ -74,6 +80,28 @@ private slots:
         get = vxf({QStringLiteral("settings"), QStringLiteral("get"), QStringLiteral("VarName")});
         QCOMPARE(get.exitCode, 1);
         QVERIFY2(get.err.contains("another type"), get.err.constData());
+    }
+
+    // The password from standard input is stored encrypted with the user's
+    // key, and that key and CNG decrypt it again.
+    void proxyPasswordEncrypted()
+    {
+        Run set = vxf({QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("ProxyPwd")}, "s3cret \xC3\xA4!\r\n"); // UTF-8, as on Linux
+        QVERIFY2(set.exitCode == 0, set.err.constData());
+        Run query = reg({QStringLiteral("query"), kKey, QStringLiteral("/v"), QStringLiteral("ProxyPwd")});
+        QCOMPARE(query.exitCode, 0);
+        const QByteArray line = query.out.mid(query.out.indexOf("REG_SZ") + 6).trimmed();
+        QCOMPARE(line.size(), 1024);
+        QVERIFY(!query.out.contains("s3cret"));
+        const vantor::ProxyCrypto crypto;
+        QVERIFY(QFile::exists(vantor::ProxyCrypto::defaultKeyFilePath()));
+        QCOMPARE(QByteArray::fromStdString(crypto.decryptProxyPassword(line.toStdString())),
+                 QByteArray("s3cret ") + QByteArray::fromStdString(std::string("\xE4!")));
+        Run get = vxf({QStringLiteral("settings"), QStringLiteral("get"), QStringLiteral("ProxyPwd")});
+        QCOMPARE(get.out.trimmed(), QByteArray("(set)"));
+        // Never from the command line.
+        QCOMPARE(vxf({QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("ProxyPwd"), QStringLiteral("x")}).exitCode, 2);
+        reg({QStringLiteral("delete"), kKey, QStringLiteral("/v"), QStringLiteral("ProxyPwd"), QStringLiteral("/f")});
     }
 
     void unknownSettingChangesNothing()

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stored proxy password on Windows: the same stored form and cipher
+// (ProxyCipher, CNG here); the key file lies in the user's roaming
+// application data, "Vantor\proxy.key", which other users cannot read.
+#include "platform/ProxyCrypto.h"
+
+#include "platform/ProxyCipher.h"
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace vantor {
+
+namespace {
+
+constexpr int kKeyFileSize = proxycipher::kKeyAndIvSize;
+static_assert(ProxyCrypto::kKeySize == proxycipher::kKeySize && ProxyCrypto::kIvSize == proxycipher::kIvSize);
+
+struct KeyBuffer {
+    unsigned char bytes[kKeyFileSize] = {};
+    ~KeyBuffer() { proxycipher::wipe(bytes, sizeof bytes); }
+};
+
+enum class KeyFile { Ok, Missing, WrongSize, Failed };
+
+KeyFile readKeyFile(const QString &path, unsigned char *out)
+{
+    FileReadResult read = safefile::readFile(path);
+    KeyFile result = KeyFile::Failed;
+    if (read.outcome == FileReadOutcome::Missing)
+        result = KeyFile::Missing;
+    else if (read.ok() && read.bytes.size() == static_cast<std::size_t>(kKeyFileSize)) {
+        std::memcpy(out, read.bytes.data(), kKeyFileSize);
+        result = KeyFile::Ok;
+    } else if (read.ok())
+        result = KeyFile::WrongSize;
+    proxycipher::wipe(read.bytes.data(), read.bytes.size());
+    return result;
+}
+
+} // namespace
+
+ProxyCrypto::ProxyCrypto(QString keyFilePath)
+    : m_keyFilePath(std::move(keyFilePath))
+{
+}
+
+QString ProxyCrypto::defaultKeyFilePath()
+{
+    return QDir::toNativeSeparators(safefile::configHome() + QStringLiteral("/Vantor/proxy.key"));
+}
+
+bool ProxyCrypto::makeKey() const
+{
+    if (!safefile::makePrivateFolder(QFileInfo(m_keyFilePath).absolutePath()))
+        return false;
+    KeyBuffer fresh;
+    if (!proxycipher::randomBytes(fresh.bytes, kKeyFileSize))
+        return false;
+    // CREATE_NEW never replaces: when another program made a key meanwhile,
+    // its key stays and is the one read afterwards.
+    HANDLE file = CreateFileW(QDir::toNativeSeparators(m_keyFilePath).toStdWString().c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_EXISTS;
+    DWORD written = 0;
+    bool ok = WriteFile(file, fresh.bytes, kKeyFileSize, &written, nullptr) && written == kKeyFileSize;
+    ok = FlushFileBuffers(file) && ok;
+    CloseHandle(file);
+    if (!ok)
+        DeleteFileW(QDir::toNativeSeparators(m_keyFilePath).toStdWString().c_str());
+    return ok;
+}
+
+bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
+{
+    switch (readKeyFile(m_keyFilePath, keyAndIv)) {
+    case KeyFile::Ok:
+        return true;
+    case KeyFile::Failed:
+        return false;
+    case KeyFile::Missing:
+        if (!create || !makeKey())
+            return false;
+        break;
+    case KeyFile::WrongSize: {
+        if (!create)
+            return false;
+        const QString moved = safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable"));
+        if (moved.isEmpty() || !makeKey())
+            return false;
+        m_notices.append(QStringLiteral("The key file %1 had the wrong size and was renamed to %2. A new key "
+                                        "was made: passwords stored with the old key are lost; enter them "
+                                        "again.")
+                             .arg(m_keyFilePath, moved));
+        break;
+    }
+    }
+    return readKeyFile(m_keyFilePath, keyAndIv) == KeyFile::Ok;
+}
+
+QStringList ProxyCrypto::takeNotices() const
+{
+    QStringList notices;
+    notices.swap(m_notices);
+    return notices;
+}
+
+std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &password) const
+{
+    KeyBuffer key;
+    if (!readKey(key.bytes, true))
+        return std::nullopt;
+    std::string stored = proxycipher::encode(key.bytes, password);
+    if (stored.empty())
+        return std::nullopt;
+    return stored;
+}
+
+std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
+{
+    if (stored.size() / 2 < static_cast<std::size_t>(kIvSize))
+        return std::string();
+    KeyBuffer key;
+    if (!readKey(key.bytes, false))
+        return std::string();
+    return proxycipher::decode(key.bytes, stored);
+}
+
+} // namespace vantor
