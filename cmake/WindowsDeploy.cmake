@@ -101,3 +101,6 @@ install(CODE "
 ")
 
 include("${PROJECT_SOURCE_DIR}/installer/Installer.cmake")
+
+# The installed suite end to end (scripts/windows-stage runs it).
+add_subdirectory("${PROJECT_SOURCE_DIR}/tests/windows-e2e" "${PROJECT_BINARY_DIR}/tests/windows-e2e")
