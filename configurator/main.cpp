@@ -12,19 +12,13 @@
 #include "gui/QtDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
+#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowArranger.h"
 #include "platform/Windows1252.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/linux/XdgShellIntegration.h"
-#include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include "configurator/ConnectionTreeView.h"
@@ -79,19 +73,26 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantor"));
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistryStore &registry = *userRegistry;
     RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
-    SystemProgramLauncher launcher;
-    LinuxProcessFinder processes;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
+    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
+    ProcessFinder &processes = *processFinder;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
                                  settings);
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).semaphore));
+    const std::unique_ptr<InstanceLock> instanceLock =
+        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).semaphore));
+    InstanceLock &lock = *instanceLock;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     // Installation check, the tray launcher, the command line and one copy
@@ -133,9 +134,8 @@ int main(int argc, char *argv[])
     shell.start([&splash](int record, int count) { splash.setProgress(record, count); });
     window.applySettings();
     // The settings window is made once, with the loaded settings, and hidden between uses.
-    XdgShellIntegration shellIntegration(
-        system.programFolder() + QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
-    SettingsCommand settingsCommand(window, shellIntegration);
+    const std::unique_ptr<ShellIntegration> shellIntegration = makeShellIntegration(coordinator.executablePath(suiteProgramOf(SuiteProgramId::Vantor)), registry);
+    SettingsCommand settingsCommand(window, *shellIntegration);
     ImportExportActions importExport(window);
     QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,
                      [&importExport] { importExport.reloadTemplates(); });

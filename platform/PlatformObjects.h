@@ -6,6 +6,7 @@
 #include "platform/NetworkAdapters.h"
 #include "platform/ProcessFinder.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ShellIntegration.h"
 #include "platform/SystemInfo.h"
 #include "platform/registry/RegistryStore.h"
 
@@ -24,6 +25,8 @@ std::unique_ptr<RegistryStore> makeUserRegistry();
 // Where makeUserRegistry() keeps the settings key, for messages.
 QString userRegistryLocation();
 std::unique_ptr<SystemInfo> makeSystemInfo();
+// The autostart entry and the ".vxf" association that start `launcherPath`.
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry);
 // The suite's broadcasts for this user.
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName);
 // The single-instance lock `name` of this user.

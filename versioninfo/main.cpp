@@ -6,14 +6,9 @@
 #include "gui/SuiteCoordinator.h"
 #include "platform/BinaryFileVersionReader.h"
 #include "platform/EndOfSupportMarker.h"
+#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/SuiteEnvironment.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
 #include "versioninfo/VersionDetailsWindow.h"
@@ -22,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace vantor;
 
@@ -32,18 +28,25 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kVersionAppTitle));
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistryStore &registry = *userRegistry;
     RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
-    SystemProgramLauncher launcher;
-    LinuxProcessFinder processes;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
+    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
+    ProcessFinder &processes = *processFinder;
     // The shutdown messages close the window from the start on.
     ShutdownListener shutdown(bus);
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorv), system, processes, bus, launcher, dialogs,
                                  settings);
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorv).semaphore));
+    const std::unique_ptr<InstanceLock> instanceLock =
+        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorv).semaphore));
+    InstanceLock &lock = *instanceLock;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (coordinator.startDependentProgram(arguments, lock) != SuiteCoordinator::StartVerdict::Run)

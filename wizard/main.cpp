@@ -5,10 +5,8 @@
 #include "platform/Windows1252.h"
 #include "core/SuitePrograms.h"
 #include "gui/QtDialogService.h"
+#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/registry/FileRegistryStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
@@ -18,6 +16,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
+
+#include <memory>
 
 using namespace vantor;
 
@@ -43,10 +43,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
-    RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey settings(*registry);
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system->userName());
+    MessageBus &bus = *messageBus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     QtDialogService dialogs;

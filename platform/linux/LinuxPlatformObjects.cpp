@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
+#include "platform/linux/XdgShellIntegration.h"
 #include "platform/registry/FileRegistryStore.h"
 
 namespace vantor {
@@ -24,6 +25,11 @@ QString userRegistryLocation()
 std::unique_ptr<SystemInfo> makeSystemInfo()
 {
     return std::make_unique<LinuxSystemInfo>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<XdgShellIntegration>(launcherPath, registry);
 }
 
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName)

@@ -6,6 +6,7 @@ add_library(vantor_platform STATIC
   ProxyCrypto.h windows/WindowsProxyCrypto.cpp
   SafeFile.h windows/WindowsSafeFile.cpp
   windows/HiddenWindow.h windows/HiddenWindow.cpp
+  LockKeys.h windows/WindowsLockKeys.cpp
   registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
   registry/TextRegistryStore.h registry/TextRegistryStore.cpp
   registry/MemoryRegistryStore.h registry/MemoryRegistryStore.cpp
@@ -21,6 +22,9 @@ add_library(vantor_platform STATIC
   SuiteEnvironment.h SuiteEnvironment.cpp
   PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ProgramStart.h ProgramStart.cpp
+  EndOfSupportMarker.h EndOfSupportMarker.cpp
+  VersionInfoFetch.h VersionInfoFetch.cpp
+  BinaryFileVersionReader.h
   ShellIntegration.h windows/WindowsShellIntegration.h windows/WindowsShellIntegration.cpp
   GlobalHotkey.h windows/WindowsGlobalHotkey.h windows/WindowsGlobalHotkey.cpp
   NetworkAdapters.h windows/WindowsNetworkAdapters.h windows/WindowsNetworkAdapters.cpp
@@ -31,7 +35,7 @@ add_library(vantor_platform STATIC
   DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
-target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui PRIVATE vantor::warnings)
+target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)
 target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601)
 # The registry and access tokens through advapi32, window messages through

@@ -7,6 +7,7 @@
 #include "platform/windows/WindowsProcessFinder.h"
 #include "platform/windows/WindowsProgramLauncher.h"
 #include "platform/windows/WindowsRegistryStore.h"
+#include "platform/windows/WindowsShellIntegration.h"
 #include "platform/windows/WindowsSystemInfo.h"
 
 namespace vantor {
@@ -24,6 +25,11 @@ QString userRegistryLocation()
 std::unique_ptr<SystemInfo> makeSystemInfo()
 {
     return std::make_unique<WindowsSystemInfo>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<WindowsShellIntegration>(launcherPath, registry);
 }
 
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName)
