@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteCoordinator.h"
 
+#include "platform/ExecutableName.h"
 #include "gui/DialogService.h"
 #include "platform/LocalPath.h"
 #include "platform/InstanceLock.h"
@@ -55,13 +56,13 @@ void SuiteCoordinator::registerMessages()
 
 bool SuiteCoordinator::isProgramRunning(const SuiteProgram &program) const
 {
-    return m_processes.isProcessRunning(QString::fromLatin1(program.executable), m_system.userName(),
+    return m_processes.isProcessRunning(executableFileName(program.executable), m_system.userName(),
                                         NameMatch::Exact, OwnerMatch::GivenUser);
 }
 
 QString SuiteCoordinator::executablePath(const SuiteProgram &program) const
 {
-    return m_system.programFolder() + QString::fromLatin1(program.executable);
+    return m_system.programFolder() + executableFileName(program.executable);
 }
 
 bool SuiteCoordinator::executableExists(const SuiteProgram &program) const
@@ -81,10 +82,10 @@ QString SuiteCoordinator::downloadPage() const
 
 bool SuiteCoordinator::checkInstallation()
 {
-    const std::string ownName = QFileInfo(m_system.programPath()).fileName().toStdString();
+    const std::string ownName = programNameOf(QFileInfo(m_system.programPath()).fileName());
     const QString folder = m_system.programFolder();
     const bool complete = installationComplete(m_self, ownName, [&folder](const std::string &executable) {
-        return QFileInfo(folder + QString::fromStdString(executable)).isFile();
+        return QFileInfo(folder + executableFileName(executable.c_str())).isFile();
     });
     if (complete)
         return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DesktopActions.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBus.h"
 #include "platform/NetworkAdapters.h"
@@ -35,5 +36,7 @@ std::unique_ptr<ProcessFinder> makeProcessFinder();
 std::unique_ptr<ProgramLauncher> makeProgramLauncher();
 // The adapters; on Linux the lease commands run as tools through `launcher`.
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher);
+// What the tray icon's double-click asks of the desktop.
+std::unique_ptr<DesktopActions> makeDesktopActions();
 
 } // namespace vantor

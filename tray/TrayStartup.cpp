@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayStartup.h"
 
+#include "platform/ExecutableName.h"
 #include "platform/InstanceLock.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
@@ -37,7 +38,7 @@ QString TrayStartup::fileSwitch(const QStringList &arguments, const FileExists &
 
 bool TrayStartup::configurationUtilityRuns() const
 {
-    return m_processes.isProcessRunning(QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).executable),
+    return m_processes.isProcessRunning(executableFileName(suiteProgramOf(SuiteProgramId::Vantorc).executable),
                                         m_bus.userName(), NameMatch::Exact, OwnerMatch::GivenUser);
 }
 

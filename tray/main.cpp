@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
-#include "platform/linux/DBusMessageBus.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
@@ -14,7 +13,6 @@
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
-#include "platform/registry/TextRegistryStore.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayStartup.h"
 #include "tray/SystemTrayWait.h"
@@ -22,12 +20,6 @@
 #include "platform/ProgramStart.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
-#include "platform/linux/SystemProgramLauncher.h"
-#include "platform/linux/SystemDesktopActions.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/LinuxInstanceLock.h"
-#include "platform/linux/LinuxProcessFinder.h"
-#include "platform/linux/LinuxNetworkAdapters.h"
 #include "platform/EndOfSupportMarker.h"
 #include "platform/ProxyCrypto.h"
 #include "platform/VersionInfoFetch.h"
@@ -81,18 +73,22 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor"), SuiteIcons::icon(SuiteIcons::TrayNormal)));
     const bool tracing = qEnvironmentVariableIntValue("VANTOR_TRACE") != 0;
 
-    LinuxSystemInfo system;
-    FileRegistryStore registry;
-    RegistrySettingsKey settings(registry);
-    DBusMessageBus bus(system.userName());
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey settings(*registry);
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
+    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
     // Settings that others could change decide which programs run: such a
     // folder is not used, and the user is told once, here.
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(registry.filePath()).absolutePath());
+    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
     if (!unsafeConfig.isEmpty())
         dialogs.error(toWindows1252(unsafeConfig));
-    SystemProgramLauncher launcher;
-    LinuxProcessFinder processes;
+    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
+    ProgramLauncher &launcher = *programLauncher;
+    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
+    ProcessFinder &processes = *processFinder;
     SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
                                  settings);
     // The shutdown message a failed check broadcasts is registered first.
@@ -100,7 +96,9 @@ int main(int argc, char *argv[])
     if (!coordinator.checkInstallation())
         return 0;
 
-    LinuxInstanceLock lock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    const std::unique_ptr<InstanceLock> instanceLock =
+        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
+    InstanceLock &lock = *instanceLock;
     TrayStartup startup(settings, bus, processes, lock, isFile);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -125,8 +123,9 @@ int main(int argc, char *argv[])
     QtTrayIconView trayIcon;
     BinaryFileVersionReader versions;
     const std::unique_ptr<GlobalHotkey> hotkey = GlobalHotkey::create();
-    SystemDesktopActions desktop;
-    EndOfSupportMarker marker(registry);
+    const std::unique_ptr<DesktopActions> desktopActions = makeDesktopActions();
+    DesktopActions &desktop = *desktopActions;
+    EndOfSupportMarker marker(*registry);
     const TrayServices services{
         settings,
         systemSettingsEnvironment(system),
@@ -150,8 +149,8 @@ int main(int argc, char *argv[])
     };
 
     TrayController form(services, started);
-    LinuxNetworkAdapters networkAdapters(launcher);
-    form.setNetworkAdapters(&networkAdapters);
+    const std::unique_ptr<NetworkAdapters> networkAdapters = makeNetworkAdapters(launcher);
+    form.setNetworkAdapters(networkAdapters.get());
     // A logout or a kill ends the launcher the way its shutdown message does:
     // temporary macros (which may hold passwords) are deleted first.
     const std::unique_ptr<TerminationSignals> termination = TerminationSignals::create();

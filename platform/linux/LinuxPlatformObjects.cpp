@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/linux/SystemDesktopActions.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxInstanceLock.h"
 #include "platform/linux/LinuxNetworkAdapters.h"
@@ -55,6 +56,11 @@ std::unique_ptr<ProgramLauncher> makeProgramLauncher()
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher)
 {
     return std::make_unique<LinuxNetworkAdapters>(launcher);
+}
+
+std::unique_ptr<DesktopActions> makeDesktopActions()
+{
+    return std::make_unique<SystemDesktopActions>();
 }
 
 } // namespace vantor

@@ -20,7 +20,7 @@ add_library(vantor_platform STATIC
   SystemInfo.h windows/WindowsSystemInfo.h windows/WindowsSystemInfo.cpp
   CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
   SuiteEnvironment.h SuiteEnvironment.cpp
-  PlatformObjects.h windows/WindowsPlatformObjects.cpp
+  ExecutableName.h PlatformObjects.h windows/WindowsPlatformObjects.cpp
   ProgramStart.h ProgramStart.cpp
   EndOfSupportMarker.h EndOfSupportMarker.cpp
   VersionInfoFetch.h VersionInfoFetch.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/windows/WindowsDesktop.h"
 #include "platform/windows/WindowsInstanceLock.h"
 #include "platform/windows/WindowsMessageBus.h"
 #include "platform/windows/WindowsNetworkAdapters.h"
@@ -55,6 +56,11 @@ std::unique_ptr<ProgramLauncher> makeProgramLauncher()
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &)
 {
     return std::make_unique<WindowsNetworkAdapters>();
+}
+
+std::unique_ptr<DesktopActions> makeDesktopActions()
+{
+    return std::make_unique<WindowsDesktopActions>();
 }
 
 } // namespace vantor
