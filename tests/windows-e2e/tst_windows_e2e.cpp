@@ -307,7 +307,8 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
 {
     if (!installed("vantor") || !installed("vantorc"))
         QSKIP("vantor.exe or vantorc.exe is not built for Windows yet");
-    const QString tree = native(m_dir.filePath(QStringLiteral("lab.vxf")));
+    // Another name than the first case's: Windows names ignore letter case.
+    const QString tree = native(m_dir.filePath(QStringLiteral("office.vxf")));
     const QByteArray original = treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect 'db01'"}});
     QVERIFY(writeFile(tree, original));
     QVERIFY(set("LastVXFFile", tree));
@@ -319,7 +320,7 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
 
     Program config(QStringLiteral("vantorc"));
     config.start({QStringLiteral("-open"), tree}, m_env);
-    const QString caption = QStringLiteral("Vantor Configuration - [lab.vxf]");
+    const QString caption = QStringLiteral("Vantor Configuration - [office.vxf]");
     HWND window = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT((window = windowWithCaption(config.process().processId(), caption)) != nullptr,
                               qPrintable(windowCaptions(config.process().processId()).join(u'|') + config.output()), 60000);
