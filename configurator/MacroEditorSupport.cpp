@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <optional>
 
 namespace vantor {
@@ -465,14 +464,14 @@ void MacroEditorSupport::showCompletion()
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXWIDTH, static_cast<long>(widthChars));
     const QByteArray fillUps(TtlCompletionList::kEndOfTokenCharacters.data(),
                              static_cast<qsizetype>(TtlCompletionList::kEndOfTokenCharacters.size()));
-    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETFILLUPS, std::uintptr_t{0}, fillUps.constData());
+    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETFILLUPS, uintptr_t(0), fillUps.constData());
     QByteArray list;
     for (const QString &display : std::as_const(m_shownDisplays)) {
         if (!list.isEmpty())
             list += kListSeparator;
         list += editorBytes(e, display);
     }
-    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, static_cast<std::uintptr_t>(editorBytes(e, prefix).size()),
+    e.SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, static_cast<uintptr_t>(editorBytes(e, prefix).size()),
                     list.constData());
 }
 
@@ -504,7 +503,7 @@ void MacroEditorSupport::onListSelection(const QByteArray &selection, int positi
     const long caret = m_macro.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const QByteArray bytes = editorBytes(m_macro, insert);
     m_macro.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(position), caret);
-    m_macro.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<std::uintptr_t>(bytes.size()),
+    m_macro.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
                           bytes.constData());
     m_macro.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position + bytes.size()));
 }

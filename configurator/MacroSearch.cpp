@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
-
 namespace vantor {
 
 QStringList historyWith(const QStringList &history, const QString &text)
@@ -241,7 +239,7 @@ int MacroSearch::searchReplace(bool replace, bool backwards)
             e.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, backwards ? high : low);
             e.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, backwards ? low : high);
             const long found = e.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
-                                               static_cast<std::uintptr_t>(needle.size()), needle.constData());
+                                               static_cast<uintptr_t>(needle.size()), needle.constData());
             if (found < 0)
                 break;
             const long start = e.SendScintilla(QsciScintillaBase::SCI_GETTARGETSTART);
@@ -293,7 +291,7 @@ int MacroSearch::searchReplace(bool replace, bool backwards)
                 const unsigned long replaceMessage = m_state.regularExpression
                     ? QsciScintillaBase::SCI_REPLACETARGETRE
                     : QsciScintillaBase::SCI_REPLACETARGET;
-                e.SendScintilla(replaceMessage, static_cast<std::uintptr_t>(replacement.size()),
+                e.SendScintilla(replaceMessage, static_cast<uintptr_t>(replacement.size()),
                                 replacement.constData());
                 newEnd = e.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND);
                 lastStart = start;

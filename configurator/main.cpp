@@ -12,13 +12,14 @@
 #include "gui/QtDialogService.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
-#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowArranger.h"
 #include "platform/Windows1252.h"
+#include "platform/ExecutableName.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include "configurator/ConnectionTreeView.h"
@@ -116,7 +117,7 @@ int main(int argc, char *argv[])
         system,
         coordinator,
         launcher,
-        {},
+        recentDocuments(),
         [] { QCoreApplication::processEvents(); },
         [&runner] { runner.cleanTempFiles(); },
     };
@@ -134,7 +135,8 @@ int main(int argc, char *argv[])
     shell.start([&splash](int record, int count) { splash.setProgress(record, count); });
     window.applySettings();
     // The settings window is made once, with the loaded settings, and hidden between uses.
-    const std::unique_ptr<ShellIntegration> shellIntegration = makeShellIntegration(coordinator.executablePath(suiteProgramOf(SuiteProgramId::Vantor)), registry);
+    const std::unique_ptr<ShellIntegration> shellIntegration = makeShellIntegration(
+        system.programFolder() + executableFileName(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
     SettingsCommand settingsCommand(window, *shellIntegration);
     ImportExportActions importExport(window);
     QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,

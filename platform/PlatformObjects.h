@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vantor {
@@ -26,8 +27,6 @@ std::unique_ptr<RegistryStore> makeUserRegistry();
 // Where makeUserRegistry() keeps the settings key, for messages.
 QString userRegistryLocation();
 std::unique_ptr<SystemInfo> makeSystemInfo();
-// The autostart entry and the ".vxf" association that start `launcherPath`.
-std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry);
 // The suite's broadcasts for this user.
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName);
 // The single-instance lock `name` of this user.
@@ -38,5 +37,10 @@ std::unique_ptr<ProgramLauncher> makeProgramLauncher();
 std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher);
 // What the tray icon's double-click asks of the desktop.
 std::unique_ptr<DesktopActions> makeDesktopActions();
+// Adds a file to the shell's recent documents; nothing where the desktop
+// keeps no such list for the suite (Linux: an empty function).
+std::function<void(const QString &path)> recentDocuments();
+// Autostart and the ".vxf" association of the tray launcher at `launcherPath`.
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry);
 
 } // namespace vantor

@@ -6,10 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,18 +113,6 @@ QString unsafeFolderMessage(const QString &folder)
     return QString();
 }
 
-void warnOnce(const QString &folder, const QString &message)
-{
-    static QSet<QString> told;
-    if (told.contains(folder))
-        return;
-    told.insert(folder);
-    QString text = message;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 bool tightenFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -155,13 +141,6 @@ bool makePrivateFolder(const QString &folder)
 FileReadResult readFile(const QString &path)
 {
     return readFileBytes(QFile::encodeName(path).toStdString());
-}
-
-QByteArray bytesOf(const FileReadResult &read)
-{
-    if (!read.ok())
-        return {};
-    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)

@@ -6,9 +6,9 @@
 #include "gui/SuiteCoordinator.h"
 #include "platform/BinaryFileVersionReader.h"
 #include "platform/EndOfSupportMarker.h"
-#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/SuiteEnvironment.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
 #include "versioninfo/VersionDetailsWindow.h"
@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 using namespace vantor;
 

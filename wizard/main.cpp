@@ -5,8 +5,8 @@
 #include "platform/Windows1252.h"
 #include "core/SuitePrograms.h"
 #include "gui/QtDialogService.h"
-#include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
 
@@ -16,8 +16,6 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
-
-#include <memory>
 
 using namespace vantor;
 
@@ -43,10 +41,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
-    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
-    RegistrySettingsKey settings(*registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system->userName());
+    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
+    SystemInfo &system = *systemInfo;
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistryStore &registry = *userRegistry;
+    RegistrySettingsKey settings(registry);
+    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
     MessageBus &bus = *messageBus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/linux/XdgShellIntegration.h"
 #include "platform/linux/SystemDesktopActions.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxInstanceLock.h"
@@ -8,7 +9,6 @@
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/SystemProgramLauncher.h"
-#include "platform/linux/XdgShellIntegration.h"
 #include "platform/registry/FileRegistryStore.h"
 
 namespace vantor {
@@ -26,11 +26,6 @@ QString userRegistryLocation()
 std::unique_ptr<SystemInfo> makeSystemInfo()
 {
     return std::make_unique<LinuxSystemInfo>();
-}
-
-std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
-{
-    return std::make_unique<XdgShellIntegration>(launcherPath, registry);
 }
 
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName)
@@ -61,6 +56,16 @@ std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &launcher)
 std::unique_ptr<DesktopActions> makeDesktopActions()
 {
     return std::make_unique<SystemDesktopActions>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<XdgShellIntegration>(launcherPath, registry);
+}
+
+std::function<void(const QString &)> recentDocuments()
+{
+    return {};
 }
 
 } // namespace vantor

@@ -4,9 +4,8 @@ add_library(vantor_platform STATIC
   Windows1252.h
   ProxyCipher.h ProxyCipher.cpp windows/ProxyCipherCng.cpp
   ProxyCrypto.h windows/WindowsProxyCrypto.cpp
-  SafeFile.h windows/WindowsSafeFile.cpp
+  SafeFile.h SafeFileCommon.cpp windows/WindowsSafeFile.cpp
   windows/HiddenWindow.h windows/HiddenWindow.cpp
-  LockKeys.h windows/WindowsLockKeys.cpp
   registry/RegistryStore.h registry/RegistryFile.h registry/RegistryFile.cpp
   registry/TextRegistryStore.h registry/TextRegistryStore.cpp
   registry/MemoryRegistryStore.h registry/MemoryRegistryStore.cpp
@@ -33,6 +32,7 @@ add_library(vantor_platform STATIC
   DataFolder.h DataFolderRule.cpp windows/WindowsDataFolder.cpp
   TerminationSignals.h windows/WindowsTerminationSignals.cpp
   DesktopActions.h WindowArranger.h windows/WindowsDesktop.h windows/WindowsDesktop.cpp
+  LockKeys.h windows/WindowsLockKeys.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)

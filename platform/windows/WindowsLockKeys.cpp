@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lock keys from the keyboard's toggle states (the low bit of GetKeyState).
+// The toggle state of the lock keys, as GetKeyState reports it.
 #include "platform/LockKeys.h"
 
 #include <windows.h>
@@ -8,13 +8,13 @@ namespace vantor {
 
 namespace {
 
-class WindowsLockKeys final : public LockKeys
+class WindowsLockKeys : public LockKeys
 {
 public:
     State state() const override
     {
-        auto on = [](int key) { return (GetKeyState(key) & 1) != 0; };
-        return {on(VK_NUMLOCK), on(VK_CAPITAL), on(VK_SCROLL)};
+        return {(GetKeyState(VK_NUMLOCK) & 1) != 0, (GetKeyState(VK_CAPITAL) & 1) != 0,
+                (GetKeyState(VK_SCROLL) & 1) != 0};
     }
 };
 

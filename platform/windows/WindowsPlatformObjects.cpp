@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PlatformObjects.h"
 
+#include "platform/windows/WindowsShellIntegration.h"
 #include "platform/windows/WindowsDesktop.h"
 #include "platform/windows/WindowsInstanceLock.h"
 #include "platform/windows/WindowsMessageBus.h"
@@ -8,8 +9,13 @@
 #include "platform/windows/WindowsProcessFinder.h"
 #include "platform/windows/WindowsProgramLauncher.h"
 #include "platform/windows/WindowsRegistryStore.h"
-#include "platform/windows/WindowsShellIntegration.h"
 #include "platform/windows/WindowsSystemInfo.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+#include <shlobj.h>
 
 namespace vantor {
 
@@ -26,11 +32,6 @@ QString userRegistryLocation()
 std::unique_ptr<SystemInfo> makeSystemInfo()
 {
     return std::make_unique<WindowsSystemInfo>();
-}
-
-std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
-{
-    return std::make_unique<WindowsShellIntegration>(launcherPath, registry);
 }
 
 std::unique_ptr<MessageBus> makeMessageBus(const QString &userName)
@@ -61,6 +62,19 @@ std::unique_ptr<NetworkAdapters> makeNetworkAdapters(ProgramLauncher &)
 std::unique_ptr<DesktopActions> makeDesktopActions()
 {
     return std::make_unique<WindowsDesktopActions>();
+}
+
+std::unique_ptr<ShellIntegration> makeShellIntegration(const QString &launcherPath, RegistryStore &registry)
+{
+    return std::make_unique<WindowsShellIntegration>(launcherPath, registry);
+}
+
+std::function<void(const QString &)> recentDocuments()
+{
+    return [](const QString &path) {
+        const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
+        SHAddToRecentDocs(SHARD_PATHW, file.c_str());
+    };
 }
 
 } // namespace vantor

@@ -6,14 +6,12 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSet>
 
 #include <windows.h>
 
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <cstdio>
 
 namespace vantor::safefile {
 
@@ -68,18 +66,6 @@ QString unsafeFolderMessage(const QString &)
     return QString();
 }
 
-void warnOnce(const QString &folder, const QString &message)
-{
-    static QSet<QString> told;
-    if (told.contains(folder))
-        return;
-    told.insert(folder);
-    QString text = message;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 bool tightenFile(const QString &)
 {
     return false;
@@ -88,11 +74,6 @@ bool tightenFile(const QString &)
 FileReadResult readFile(const QString &path)
 {
     return readFileBytes(path.toStdString());
-}
-
-QByteArray bytesOf(const FileReadResult &read)
-{
-    return read.ok() ? QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())) : QByteArray();
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, mode_t)

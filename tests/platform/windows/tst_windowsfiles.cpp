@@ -3,6 +3,7 @@
 // data, and the end of the session as a termination request.
 #include "platform/DataFolder.h"
 #include "platform/FileDisplayName.h"
+#include "platform/PlatformObjects.h"
 #include "platform/TerminationSignals.h"
 #include "platform/windows/WindowsSystemInfo.h"
 
@@ -13,6 +14,9 @@
 #include <QtTest>
 
 #include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
 
 using namespace vantor;
 
@@ -96,6 +100,31 @@ private slots:
         // The real known folder.
         const DataFolderResult real = vantor::dataFolder(WindowsSystemInfo(), QStringLiteral("Logs"));
         QVERIFY2(real.path.endsWith(QLatin1String("\\Vantor\\Logs\\")), qPrintable(real.message));
+    }
+
+    // The shell's recent documents get a shortcut to the file.
+    void recentDocuments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("recent-%1.vxf")
+                                                                       .arg(QCoreApplication::applicationPid())));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        PWSTR folder = nullptr;
+        QVERIFY(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Recent, 0, nullptr, &folder)));
+        const QString recent = QString::fromWCharArray(folder);
+        CoTaskMemFree(folder);
+        const QString link = recent + QLatin1Char('\\') + QFileInfo(path).fileName() + QStringLiteral(".lnk");
+        // Qt takes a ".lnk" for the file it points to: the link's own name here.
+        const std::wstring wlink = link.toStdWString();
+        DeleteFileW(wlink.c_str());
+        const auto add = vantor::recentDocuments();
+        QVERIFY(add);
+        add(path);
+        QTRY_VERIFY2_WITH_TIMEOUT(GetFileAttributesW(wlink.c_str()) != INVALID_FILE_ATTRIBUTES, qPrintable(link), 10000);
+        DeleteFileW(wlink.c_str());
     }
 
     void endOfSession()

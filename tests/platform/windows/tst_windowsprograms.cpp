@@ -14,6 +14,14 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("usage");
+        QTest::addRow("vantor") << QStringLiteral(VANTOR_VANTOR) << QStringLiteral("vantor")
+                                << QStringLiteral("Usage: vantor [-startup | -open FILE | -edit FILE]");
+        QTest::addRow("vantorc") << QStringLiteral(VANTOR_VANTORC) << QStringLiteral("vantorc")
+                                 << QStringLiteral("Usage: vantorc -open FILE | -new_file");
+        QTest::addRow("vantorv") << QStringLiteral(VANTOR_VANTORV) << QStringLiteral("vantorv")
+                                 << QStringLiteral("Usage: vantorv -show");
+        QTest::addRow("scriptsmith") << QStringLiteral(VANTOR_SCRIPTSMITH) << QStringLiteral("scriptsmith")
+                                     << QStringLiteral("Usage: scriptsmith");
         QTest::addRow("vantori") << QStringLiteral(VANTOR_VANTORI) << QStringLiteral("vantori")
                                  << QStringLiteral("Usage: vantori -show INDEX");
         QTest::addRow("vxf") << QStringLiteral(VANTOR_VXF) << QStringLiteral("vxf") << QStringLiteral("usage: vxf COMMAND");
