@@ -9,7 +9,7 @@
 //   /F=, /M= and /L=;
 // - vantorc.exe -open FILE shows "Vantor Configuration - [NAME]", saves a
 //   change, and the tray launcher rereads the tree after the broadcast;
-// - vantorv.exe and vantori.exe show their windows.
+// - vantorv.exe, vantori.exe and scriptsmith.exe show their windows.
 // A program that the Windows build does not make yet is skipped by name.
 #include "core/NodeRecord.h"
 #include "platform/PlatformObjects.h"
@@ -345,17 +345,27 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
 void TestWindowsE2e::infoWindowsShow_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("caption");
-    QTest::addRow("vantorv") << QStringLiteral("vantorv") << QStringLiteral("Vantor:  Version Details");
-    QTest::addRow("vantori") << QStringLiteral("vantori") << QStringLiteral("Vantor: Network Adapter Details");
+    QTest::addColumn<bool>("closesWithTray");
+    // The arguments the tray launcher's menu starts them with.
+    QTest::addRow("vantorv") << QStringLiteral("vantorv") << QStringList{QStringLiteral("-show")}
+                             << QStringLiteral("Vantor:  Version Details") << true;
+    QTest::addRow("vantori") << QStringLiteral("vantori") << QStringList{QStringLiteral("-show"), QStringLiteral("1")}
+                             << QStringLiteral("Vantor: Network Adapter Details") << true;
+    // The wizard runs on its own, as often as it is started, and stays.
+    QTest::addRow("scriptsmith") << QStringLiteral("scriptsmith") << QStringList{}
+                                 << QStringLiteral("Tera Term Scriptsmith for Vantor") << false;
 }
 
 // The two information programs run beside the tray launcher, and the
-// installation check wants all four programs.
+// installation check wants all four programs; the wizard shows its window too.
 void TestWindowsE2e::infoWindowsShow()
 {
     QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, caption);
+    QFETCH(bool, closesWithTray);
     for (const char *needed : {"vantor", "vantorc", "vantori", "vantorv"}) {
         if (!installed(needed))
             QSKIP(qPrintable(QLatin1String(needed) + QStringLiteral(".exe is not built for Windows yet")));
@@ -366,17 +376,22 @@ void TestWindowsE2e::infoWindowsShow()
     QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(QStringLiteral("vantor: tray icon shown")), qPrintable(tray.output()), 60000);
 
     Program p(program);
-    p.start({}, m_env);
+    p.start(arguments, m_env);
     QVERIFY(p.process().waitForStarted(30000));
     QTRY_VERIFY2_WITH_TIMEOUT(windowWithCaption(p.process().processId(), caption) != nullptr,
                               qPrintable(windowCaptions(p.process().processId()).join(u'|') + p.output()), 60000);
     QCOMPARE(p.process().state(), QProcess::Running);
 
-    // The tray launcher's end closes it too.
+    // The tray launcher's end closes the information programs too.
     WindowsMessageBus bus(m_user);
     bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
     QVERIFY2(tray.process().waitForFinished(30000), qPrintable(tray.output()));
-    QVERIFY2(p.process().waitForFinished(30000), qPrintable(p.output()));
+    if (closesWithTray) {
+        QVERIFY2(p.process().waitForFinished(30000), qPrintable(p.output()));
+    } else {
+        QVERIFY(!p.process().waitForFinished(2000));
+        QVERIFY(windowWithCaption(p.process().processId(), caption) != nullptr);
+    }
 }
 
 void TestWindowsE2e::cleanupTestCase()
