@@ -60,20 +60,30 @@ MacroEnvironment makeMacroEnvironment(const SystemInfo &system, const Settings &
 
 SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
 {
-    const QString home = QDir::homePath();
     const QString programFolder = system.programFolder();
     SettingsEnvironment env;
     env.fileExists = [](const std::string &path) {
         return !path.empty() && QFileInfo(resolvePathNoCase(pathFromLocalBytes(path))).isFile();
     };
     env.fontInstalled = [](const std::string &name) { return isInstalledFontFamily(fromWindows1252(name)); };
+#ifdef _WIN32
+    // Where the installers of Tera Term and Penwright put them.
+    for (const char *programFiles : {"C:\\Program Files\\", "C:\\Program Files (x86)\\"}) {
+        env.teraTermCandidates.push_back(existingPath(QLatin1String(programFiles) + QStringLiteral("TeraTerm\\")
+                                              + QLatin1String(kTeraTermExe)));
+        env.penwrightCandidates.push_back(existingPath(QLatin1String(programFiles) + QStringLiteral("Penwright\\")
+                                               + QLatin1String(kPenwrightExe)));
+    }
+#else
     // Windows programs live in Wine's drive C.
+    const QString home = QDir::homePath();
     for (const char *programFiles : {"/.wine/drive_c/Program Files/", "/.wine/drive_c/Program Files (x86)/"}) {
         env.teraTermCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("teraterm/")
                                               + QLatin1String(kTeraTermExe)));
         env.penwrightCandidates.push_back(existingPath(home + QLatin1String(programFiles) + QStringLiteral("Penwright/")
                                                + QLatin1String(kPenwrightExe)));
     }
+#endif
     env.teraTermCandidates.push_back(existingPath(programFolder + QLatin1String(kTeraTermExe)));
     env.penwrightCandidates.push_back(existingPath(programFolder + QLatin1String(kPenwrightExe)));
     env.templateCandidate = existingPath(programFolder + QStringLiteral("ttmacro.tpl"));
