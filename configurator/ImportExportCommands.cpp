@@ -227,7 +227,15 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
     DialogService &dialogs = m_shell.services().dialogs;
     const QString usual = defaultImportPath(source);
     std::optional<QString> chosen;
-    if (source == ImportSource::Putty) {
+#ifdef _WIN32
+    // PuTTY keeps its sessions in the registry on Windows: nothing to choose.
+    const bool fromRegistry = source == ImportSource::Putty;
+#else
+    const bool fromRegistry = false;
+#endif
+    if (fromRegistry) {
+        chosen = QString();
+    } else if (source == ImportSource::Putty) {
         FolderRequest request;
         request.caption = sourceCaption(source);
         request.initialFolder = QFileInfo(usual).isDir() ? usual : QDir::homePath();
@@ -248,10 +256,11 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
         }
         chosen = dialogs.openFile(request);
     }
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || (chosen->isEmpty() && !fromRegistry))
         return false;
 
-    ImportResult result = readImportSource(source, QFileInfo(*chosen).absoluteFilePath());
+    ImportResult result = fromRegistry ? readPuttyRegistrySessions(m_shell.services().registry)
+                                       : readImportSource(source, QFileInfo(*chosen).absoluteFilePath());
     if (!result.ok()) {
         dialogs.error(messageText(result.error));
         return false;

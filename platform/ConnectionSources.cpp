@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ConnectionSources.h"
 
+#include "platform/registry/RegistryStore.h"
+#include "platform/Windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +163,40 @@ ImportResult readImportSource(ImportSource source, const QString &path)
     case ImportSource::Putty: break;
     }
     return {};
+}
+
+ImportResult readPuttyRegistrySessions(const RegistryStore &registry)
+{
+    ImportResult result;
+    std::vector<std::string> sessions;
+    const RegStatus listed = registry.listSubkeys(kPuttySessionsKey, sessions);
+    if (listed == RegStatus::NotFound)
+        return failed("PuTTY has no saved sessions for this user (HKEY_CURRENT_USER\\" +
+                      std::string(kPuttySessionsKey) + ").");
+    if (listed != RegStatus::Ok)
+        return failed("Cannot read PuTTY's saved sessions in HKEY_CURRENT_USER\\" + std::string(kPuttySessionsKey) +
+                      ".");
+    if (sessions.size() > kMaxImportEntries)
+        return failed("PuTTY's saved sessions are more than " + std::to_string(kMaxImportEntries) + ".");
+    for (const std::string &session : sessions) {
+        const std::string key = std::string(kPuttySessionsKey) + "\\" + session;
+        std::vector<std::string> names;
+        if (registry.listValues(key, names) != RegStatus::Ok)
+            continue;
+        std::map<std::string, std::string> values;
+        for (const std::string &name : names) {
+            std::string text;
+            std::uint32_t number = 0;
+            if (registry.readString(key, name, text) == RegStatus::Ok)
+                values[name] = fromWindows1252(text).toStdString();
+            else if (registry.readDword(key, name, number) == RegStatus::Ok)
+                values[name] = std::to_string(number);
+        }
+        importPuttySession(session, values, result);
+        if (!result.ok())
+            return result;
+    }
+    return result;
 }
 
 } // namespace vantor

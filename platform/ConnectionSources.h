@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class RegistryStore;
+
 // Where other programs keep their connections, read into the core's import
 // form. Every file is checked for size before it is read.
 
@@ -23,5 +25,11 @@ QString defaultImportPath(ImportSource source);
 // Reads path (a file, or for PuTTY the folder of session files) as source.
 // An unreadable source gives result.error naming the path.
 ImportResult readImportSource(ImportSource source, const QString &path);
+
+// PuTTY's saved sessions as Windows keeps them: a subkey per session below
+// "Software\SimonTatham\PuTTY\Sessions" of the user's registry, its
+// values typed (numbers as DWORDs).
+inline constexpr const char *kPuttySessionsKey = "Software\\SimonTatham\\PuTTY\\Sessions";
+ImportResult readPuttyRegistrySessions(const RegistryStore &registry);
 
 } // namespace vantor

@@ -10,6 +10,8 @@
 #include "core/TreeFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/ConnectionSources.h"
+#include "platform/PlatformObjects.h"
+#include "platform/registry/RegistryStore.h"
 #include "platform/Windows1252.h"
 #include "tools/vxf/VxfCommand.h"
 
@@ -18,6 +20,7 @@
 #include <QLocale>
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 
 namespace vantor::vxf {
@@ -30,7 +33,8 @@ constexpr const char *kImportUsage =
     "  not exist). FORMAT is one of:\n"
     "    ssh-config  an OpenSSH client configuration (~/.ssh/config), Include followed;\n"
     "                every concrete Host, patterns and Match blocks skipped\n"
-    "    putty       a folder of PuTTY or KiTTY session files (~/.putty/sessions)\n"
+    "    putty       a folder of PuTTY or KiTTY session files (~/.putty/sessions), or\n"
+    "                \"registry\": the saved sessions in the user's registry (Windows)\n"
     "    mremoteng   mRemoteNG's confCons.xml (not encrypted as a whole)\n"
     "    csv         a header row naming folder, name, protocol, host, port, user\n"
     "                (and keyfile); protocol ssh, ssh2, ssh1, telnet or serial\n"
@@ -97,7 +101,11 @@ int runImport(const std::vector<std::string> &args, std::ostream &out, std::ostr
         err << kImportUsage;
         return ExitUsage;
     }
-    ImportResult result = readImportSource(source, QFile::decodeName(args[1].c_str()));
+    // "registry": PuTTY's sessions in the user's registry, where Windows keeps them.
+    const bool fromRegistry = source == ImportSource::Putty && args[1] == "registry";
+    const std::unique_ptr<RegistryStore> registry = fromRegistry ? makeUserRegistry() : nullptr;
+    ImportResult result = fromRegistry ? readPuttyRegistrySessions(*registry)
+                                       : readImportSource(source, QFile::decodeName(args[1].c_str()));
     if (!result.ok()) {
         err << "vxf: " << displayName(args[1]) << ": ";
         report(err, result.error);

@@ -5,11 +5,11 @@
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
 #include "platform/AtomicFile.h"
+#include "tools/vxf/ImportCommands.h"
 #ifdef _WIN32
 #include "platform/PlatformObjects.h"
 #include "platform/windows/WindowsFileVersion.h"
 #else
-#include "tools/vxf/ImportCommands.h"
 #include "tools/vxf/LoginCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
@@ -46,16 +46,10 @@ const VxfCommand kCommands[] = {
      "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
     {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
      "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
-    {"import", "FORMAT SOURCE OUT.vxf",
-     "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
-     "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
-     &runImport},
     {"login", "list | set NAME [--key-file PATH] | delete NAME",
      "the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads\n"
      "      the user name and the password from standard input",
      &runLogin},
-    {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
-     &runExport},
     {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
     {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
 #else
@@ -63,6 +57,12 @@ const VxfCommand kCommands[] = {
      "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input",
      &runSettings},
 #endif
+    {"import", "FORMAT SOURCE OUT.vxf",
+     "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
+     "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
+     &runImport},
+    {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
+     &runExport},
 };
 
 std::string versionLine()
