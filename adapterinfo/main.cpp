@@ -2,6 +2,7 @@
 // Vantori: the details of one network adapter, opened from the tray
 // launcher's "IP Addresses" submenu.
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "platform/IconTitleFont.h"
 #include "core/HelpContexts.h"
 #include "core/SuitePrograms.h"
 #include "gui/Diagnostics.h"
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
 
     ShutdownListener shutdown(*bus);
     const std::unique_ptr<NetworkAdapters> adapters = makeNetworkAdapters(*launcher);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont font = iconTitleFont();
     if (font.family().isEmpty())
         font = QApplication::font();
     AdapterDetailsWindow window(*adapters, font);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/AboutWindow.h"
+#include "platform/IconTitleFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -158,7 +159,7 @@ AboutWindow::AboutWindow(AboutLinks links, const OwnVersion &version, QWidget *p
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About Vantor"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     layout->addWidget(m_tabs);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/InfoWindow.h"
+#include "platform/IconTitleFont.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -74,7 +75,7 @@ InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, 
 {
     setObjectName(QStringLiteral("InfoForm"));
     setWindowTitle(QStringLiteral("Information"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     const auto group = [&](const QString &title, const QStringList &labels) {
         auto *box = new QGroupBox(title, this);

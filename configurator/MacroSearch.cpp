@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MacroSearch.h"
+#include "platform/IconTitleFont.h"
 
 #include "configurator/EditorText.h"
 
@@ -42,7 +43,7 @@ SearchDialog::SearchDialog(bool replace, QWidget *parent)
 {
     setObjectName(replace ? QStringLiteral("ReplaceForm") : QStringLiteral("SearchForm"));
     setWindowTitle(replace ? QStringLiteral("Replace text") : QStringLiteral("Search Text"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
     const auto combo = [this] {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MainWindow.h"
+#include "platform/IconTitleFont.h"
 #include "configurator/FavouriteCommands.h"
 
 #include "configurator/EditorText.h"
@@ -114,7 +115,7 @@ MainWindow::MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShel
     m_shell->setParent(this);
     m_shell->setWindowSettingsCollector([this](Settings &values) { collectSettings(values); });
 
-    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont titleFont = iconTitleFont();
     setFont(titleFont);
     m_baseFontSize = titleFont.pointSize() > 0 ? titleFont.pointSize() : 9;
 
@@ -929,7 +930,7 @@ QFont MainWindow::menuFontFromSettings() const
     const Settings &s = m_shell->settings();
     // The size is a percentage of the system's font, as the settings window
     // stores the point size chosen there.
-    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont f = iconTitleFont();
     if (!s.Font2Name.empty())
         f.setFamily(latin(s.Font2Name));
     const int percent = kMenuFontPercents[static_cast<std::size_t>(menuFontSizeIndex(s.Font2Size100))];
@@ -1007,7 +1008,7 @@ void MainWindow::refreshLockKeys()
 
 void MainWindow::themeChanged()
 {
-    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont title = iconTitleFont();
     const int size = title.pointSize() > 0 ? title.pointSize() : m_baseFontSize;
     m_menuFontPercent = static_cast<int>(std::lround(size * 100.0 / m_baseFontSize));
     for (QMenu *m : fontMenus()) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/PrintPreviewWindow.h"
+#include "platform/IconTitleFont.h"
 
 #include "core/HelpContexts.h"
 
@@ -59,7 +60,7 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
     setWindowTitle(QStringLiteral("Vantor Macro Print Preview"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
     setMinimumSize(620, 400);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
         if (m_help)

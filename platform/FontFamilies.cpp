@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FontFamilies.h"
+#include "platform/IconTitleFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -61,7 +62,7 @@ QString desktopFontFamily()
 {
     if (!haveGui())
         return {};
-    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont title = iconTitleFont();
     const QStringList installed = installedFontFamilies();
     if (installed.contains(title.family()))
         return title.family();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayHintWindow.h"
+#include "platform/IconTitleFont.h"
 
 #include "gui/SuiteIcons.h"
 
@@ -41,7 +42,7 @@ TrayHintWindow::TrayHintWindow(const Content &content, QWidget *parent)
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
 
     m_title = newLabel(this, "Label1");
     QFont titleFont = font();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vantor, the tray launcher: the suite's resident program.
 #include "platform/PlatformObjects.h"
+#include "platform/IconTitleFont.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessFinder.h"
@@ -223,7 +224,7 @@ int main(int argc, char *argv[])
             coordinator,
             *r.desktop,
             currentLocalTime,
-            [] { return QFontDatabase::systemFont(QFontDatabase::TitleFont); },
+            [] { return iconTitleFont(); },
             [] { return QCursor::pos(); },
             &*r.marker,
             [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {

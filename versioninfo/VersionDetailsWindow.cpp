@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "versioninfo/VersionDetailsWindow.h"
+#include "platform/IconTitleFont.h"
 
 #include "platform/LocalPath.h"
 
@@ -78,7 +79,7 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
 {
     setObjectName(QStringLiteral("VersionDetails"));
     setWindowTitle(QString::fromLatin1(kVersionWindowCaption));
-    setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    setFont(iconTitleFont());
     setMinimumHeight(kMinimumHeight);
 
     auto *layout = new QVBoxLayout(this);

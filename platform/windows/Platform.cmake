@@ -35,6 +35,7 @@ add_library(vantor_platform STATIC
   FileChangeWatcher.h FileChangeWatcher.cpp
   LoginStore.h LoginStore.cpp
   FontFamilies.h FontFamilies.cpp
+  IconTitleFont.h windows/WindowsIconTitleFont.cpp
 )
 add_library(vantor::platform ALIAS vantor_platform)
 target_link_libraries(vantor_platform PUBLIC vantor::core Qt6::Core Qt6::Gui Qt6::Network PRIVATE vantor::warnings)
@@ -43,6 +44,6 @@ target_compile_definitions(vantor_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AN
 # The registry and access tokens through advapi32, window messages through
 # user32, adapters through IP Helper; the stored proxy password is encrypted
 # with CNG.
-target_link_libraries(vantor_platform PRIVATE advapi32 user32 version shell32 ole32 oleaut32 uuid iphlpapi bcrypt)
+target_link_libraries(vantor_platform PRIVATE gdi32 advapi32 user32 version shell32 ole32 oleaut32 uuid iphlpapi bcrypt)
 # Logins live in the Credential Manager, reached through QtKeychain.
 target_link_libraries(vantor_platform PRIVATE Qt6Keychain::Qt6Keychain)

@@ -235,7 +235,7 @@ void TestWindowsE2e::initTestCase()
     const QString windows = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\windows"));
     m_env.insert(QStringLiteral("PATH"), windows + QStringLiteral("\\system32;") + windows);
     m_env.remove(QStringLiteral("WINEPATH"));
-    m_env.insert(QStringLiteral("VANTOR_TRACE"), QStringLiteral("1"));
+    m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantor.*.debug=true"));
     m_env.insert(QStringLiteral("VANTOR_STANDIN_RECORD"), native(runsFile()));
     m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 }
