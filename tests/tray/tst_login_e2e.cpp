@@ -76,23 +76,7 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
-// A resident launcher; it ends as on a logout.
-class Launcher : public TrayProcess
-{
-public:
-    using TrayProcess::TrayProcess;
-    ~Launcher() { stop(); }
-    void stop()
-    {
-        if (process().state() == QProcess::NotRunning)
-            return;
-        process().terminate();
-        if (!process().waitForFinished(10000)) {
-            process().kill();
-            process().waitForFinished(5000);
-        }
-    }
-};
+using Launcher = ResidentLauncher;
 
 // A session bus of its own with nothing that could start a secret store.
 class BareSessionBus
