@@ -10,6 +10,7 @@
 #include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
 #include "run/NodeRunner.h"
+#include "platform/LoginStore.h"
 #include "configurator/PrintingDialogService.h"
 #include "gui/Diagnostics.h"
 #include "gui/SuiteCoordinator.h"
@@ -110,7 +111,9 @@ int main(int argc, char *argv[])
     splash.show();
     splash.repaint();
 
+    KeychainLoginStore loginStore(settings);
     NodeRunner runner(RunnerProgram::Configurator, system, dialogs, launcher, currentLocalTime, &settings);
+    runner.setLoginStore(&loginStore);
     runner.cleanTempFiles();
 
     ShellServices services{

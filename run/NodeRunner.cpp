@@ -7,6 +7,8 @@
 #include "core/ColorSet.h"
 #include "platform/DataFolder.h"
 #include "core/IniText.h"
+#include "core/LoginMarkers.h"
+#include "platform/LoginStore.h"
 #include "platform/ProgramLauncher.h"
 #include "core/SettingsStore.h"
 #include "platform/SystemInfo.h"
@@ -18,8 +20,12 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <map>
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,6 +37,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__)
+#include <sys/inotify.h>
 #endif
 
 namespace vantor {
@@ -168,6 +177,136 @@ struct NodeRunner::Launch {
     QString macroFile;
     QString parameters;
     std::string nodePath;
+    // The macro holds secrets of the login store.
+    bool secret = false;
+};
+
+// A run assembled in memory, nothing written yet: what is left once the
+// logins its markers name are known.
+struct NodeRunner::Prepared {
+    QString teraTerm;
+    QString tempFolder;
+    std::string macroBytes; // after the variables; the login markers go last
+    std::string configText;
+    QString macroFile;
+    QString configFile;
+    bool macroWritten = false;
+    std::optional<std::string> logFile;
+    std::string nodePath;
+    bool batch = false;
+    bool secret = false; // the markers are replaced
+};
+
+// Reads the logins a run's markers name from the store, one after the
+// other, then hands them on; the first one the store cannot give ends it
+// with the store's message.
+class NodeRunner::LoginRead final : public QObject
+{
+public:
+    using Done = std::function<void(std::optional<std::map<std::string, LoginSecret>>, const QString &message)>;
+
+    LoginRead(QObject *parent, LoginStore &store, std::vector<std::string> names, Done done)
+        : QObject(parent), m_store(store), m_names(std::move(names)), m_done(std::move(done))
+    {
+        next();
+    }
+
+private:
+    void next()
+    {
+        if (m_index == m_names.size()) {
+            finish(std::move(m_logins), QString());
+            return;
+        }
+        const QString name = QString::fromStdString(m_names[m_index]);
+        QPointer<LoginRead> self(this);
+        m_store.readLogin(name, [self, name](LoginStoreStatus status, const Login &login, const QString &error) {
+            if (!self)
+                return;
+            if (status != LoginStoreStatus::Ok) {
+                self->finish(std::nullopt, loginStoreMessage(status, name, error));
+                return;
+            }
+            self->m_logins[self->m_names[self->m_index]] = {toWindows1252(login.userName), toWindows1252(login.password)};
+            ++self->m_index;
+            self->next();
+        });
+    }
+    void finish(std::optional<std::map<std::string, LoginSecret>> logins, const QString &message)
+    {
+        Done done = std::move(m_done);
+        deleteLater();
+        if (done)
+            done(std::move(logins), message);
+    }
+
+    LoginStore &m_store;
+    std::vector<std::string> m_names;
+    std::size_t m_index = 0;
+    std::map<std::string, LoginSecret> m_logins;
+    Done m_done;
+};
+
+// Removes a temporary macro holding secrets as soon as a reader (Tera Term)
+// has opened and closed it again. Where that cannot be watched, or the
+// runner ends first, the next clean-up removes it.
+class NodeRunner::ReadWatch final : public QObject
+{
+public:
+    ReadWatch(QObject *parent, const QString &path) : QObject(parent), m_path(QFile::encodeName(path))
+    {
+#if defined(__linux__)
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0 || ::inotify_add_watch(m_fd, m_path.constData(), IN_CLOSE | IN_DELETE_SELF | IN_MOVE_SELF) < 0) {
+            deleteLater();
+            return;
+        }
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { onEvents(); });
+#else
+        deleteLater();
+#endif
+    }
+    ~ReadWatch() override
+    {
+#if defined(__linux__)
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+
+private:
+#if defined(__linux__)
+    void onEvents()
+    {
+        alignas(inotify_event) char buffer[4096];
+        bool gone = false;
+        bool read = false;
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_CLOSE)
+                    read = true;
+                if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+                    gone = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!read && !gone)
+            return;
+        m_notifier->setEnabled(false);
+        if (read && !gone)
+            ::unlink(m_path.constData());
+        deleteLater();
+    }
+
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+#endif
+    QByteArray m_path;
 };
 
 // A run whose files were written but did not show yet: looks again when
@@ -306,20 +445,6 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         return RunResult::Failed;
     }
 
-    QString macroFile;
-    QString configFile;
-    if (request.targetFile) {
-        macroFile = *request.targetFile;
-    } else {
-        const TempFileNames names = tempFileNamesFor(m_program, m_counter.take());
-        macroFile = temp.path + QString::fromLatin1(names.macro.c_str());
-        configFile = temp.path + QString::fromLatin1(names.config.c_str());
-        if (configurator && m_batch)
-            m_batchMacroFiles.push_back(names.macro);
-        if (!configurator && m_settingsStore) // a failed write changes nothing for the run
-            writeSettingInteger(*m_settingsStore, "RunVXFfn", m_counter.next());
-    }
-
     const MacroEnvironment env = makeMacroEnvironment(m_system, settings, logs.path, treeFile, m_clock());
     VariablePrompt prompt;
     if (configurator) {
@@ -331,14 +456,14 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     // limit is refused, and running out of memory anyway is reported the
     // same way. Nothing is written or started then.
     MacroRun macro;
-    std::string macroBytes;
+    Prepared prepared;
     try {
         macro = buildRunMacro(request.lineage, request.withAncestors, request.source, env, m_program, prompt);
         if (macro.tooLarge) {
             showError(macroTooLargeMessage(request.lineage.path(0)));
             return RunResult::Failed;
         }
-        macroBytes = macroFileContent(macro.text);
+        prepared.macroBytes = macroFileContent(macro.text);
     } catch (const std::bad_alloc &) {
         showError(macroOutOfMemoryMessage(request.lineage.path(0)));
         return RunResult::Failed;
@@ -348,11 +473,13 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     }
 
     if (request.targetFile) {
-        // The export may hold passwords: a new file is the user's alone; a
-        // file that is replaced keeps its mode.
+        // An export keeps the login markers as written. It may hold
+        // passwords: a new file is the user's alone; a file that is replaced
+        // keeps its mode.
+        const QString &macroFile = *request.targetFile;
         AtomicWriteOptions options;
         options.newFileMode = 0600;
-        const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), macroBytes, options);
+        const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), prepared.macroBytes, options);
         if (!written.ok) {
             showError(QStringLiteral("Cannot create file \"") + macroFile + QStringLiteral("\". ")
                       + QString::fromLocal8Bit(std::strerror(written.error)));
@@ -360,17 +487,80 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         }
         return RunResult::Exported;
     }
-    const bool macroWritten = writePrivateFile(macroFile, macroBytes);
 
+    prepared.teraTerm = teraTerm;
+    prepared.tempFolder = temp.path;
+    if (macro.logRequest)
+        prepared.logFile = pathBytes(logs.path) + logFileName(macro.stem, env.now);
+    prepared.nodePath = request.lineage.path(0);
     // Only the configuration utility runs batches.
-    const bool batch = configurator && m_batch;
+    prepared.batch = configurator && m_batch;
+
+    std::vector<std::string> loginNames = loginNamesIn(prepared.macroBytes);
+    if (loginNames.empty()) {
+        // The macro file is written first: it stays until the next clean-up
+        // when Tera Term's configuration cannot be read.
+        writeMacroFile(prepared);
+        if (!prepareConfig(request, settings, prepared.batch, prepared.configText))
+            return RunResult::ConfigUnreadable;
+        return writeConfigAndStart(std::move(prepared), std::move(finished));
+    }
+
+    // A macro with secrets is written only once everything else is ready:
+    // the logins its markers name come from the store first, and the run goes
+    // on when it has answered. Without a store nothing can give them.
+    if (!m_loginStore) {
+        showError(loginStoreMessage(LoginStoreStatus::NoStore, QString::fromStdString(loginNames.front()), QString()));
+        return RunResult::Failed;
+    }
+    if (!prepareConfig(request, settings, prepared.batch, prepared.configText))
+        return RunResult::ConfigUnreadable;
+    auto pending = std::make_shared<Prepared>(std::move(prepared));
+    new LoginRead(m_waits.get(), *m_loginStore, std::move(loginNames),
+                  [this, pending, finished = std::move(finished)](
+                      std::optional<std::map<std::string, LoginSecret>> logins, const QString &message) mutable {
+                      const RunResult result = afterLogins(*pending, logins, message, finished);
+                      if (result != RunResult::Waiting && finished)
+                          finished(result);
+                  });
+    return RunResult::Waiting;
+}
+
+RunResult NodeRunner::afterLogins(Prepared &prepared, const std::optional<std::map<std::string, LoginSecret>> &logins,
+                                  const QString &message, Finished finished)
+{
+    if (!logins) {
+        showError(message);
+        return RunResult::Failed;
+    }
+    try {
+        const std::vector<std::string> missing = substituteLogins(prepared.macroBytes, *logins);
+        if (!missing.empty()) {
+            showError(loginStoreMessage(LoginStoreStatus::NotFound, QString::fromStdString(missing.front()), QString()));
+            return RunResult::Failed;
+        }
+    } catch (const std::bad_alloc &) {
+        showError(macroOutOfMemoryMessage(prepared.nodePath));
+        return RunResult::Failed;
+    } catch (const std::length_error &) {
+        showError(macroOutOfMemoryMessage(prepared.nodePath));
+        return RunResult::Failed;
+    }
+    prepared.secret = true;
+    writeMacroFile(prepared);
+    return writeConfigAndStart(std::move(prepared), std::move(finished));
+}
+
+bool NodeRunner::prepareConfig(const Request &request, const Settings &settings, bool batch, std::string &configText)
+{
+    const bool configurator = m_program == RunnerProgram::Configurator;
     std::string iniText;
     if (batch && m_batchConfigText) {
         iniText = *m_batchConfigText;
     } else {
         if (!readTeraTermConfig(resolvePathNoCase(pathFromLocalBytes(teraTermConfigFile(settings.Path2TeraTerm.bytes()))),
                                 iniText))
-            return RunResult::ConfigUnreadable;
+            return false;
         if (batch)
             m_batchConfigText = iniText;
     }
@@ -409,24 +599,39 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
     }
     if (batch && settings.DoNotPrompt)
         setIniValue(lines, "ConfirmDisconnect", "off");
-    const bool configWritten = writePrivateFile(configFile, joinIniLines(lines));
+    configText = joinIniLines(lines);
+    return true;
+}
 
-    std::optional<std::string> logFile;
-    if (macro.logRequest)
-        logFile = pathBytes(logs.path) + logFileName(macro.stem, env.now);
-    const std::string parameters = teraTermParameters(pathBytes(configFile), pathBytes(macroFile), logFile);
-    Launch start{teraTerm, configFile, macroFile,
+void NodeRunner::writeMacroFile(Prepared &prepared)
+{
+    const TempFileNames names = tempFileNamesFor(m_program, m_counter.take());
+    prepared.macroFile = prepared.tempFolder + QString::fromLatin1(names.macro.c_str());
+    prepared.configFile = prepared.tempFolder + QString::fromLatin1(names.config.c_str());
+    if (prepared.batch)
+        m_batchMacroFiles.push_back(names.macro);
+    if (m_program != RunnerProgram::Configurator && m_settingsStore) // a failed write changes nothing for the run
+        writeSettingInteger(*m_settingsStore, "RunVXFfn", m_counter.next());
+    prepared.macroWritten = writePrivateFile(prepared.macroFile, prepared.macroBytes);
+}
+
+RunResult NodeRunner::writeConfigAndStart(Prepared prepared, Finished finished)
+{
+    const bool configWritten = writePrivateFile(prepared.configFile, prepared.configText);
+    const std::string parameters =
+        teraTermParameters(pathBytes(prepared.configFile), pathBytes(prepared.macroFile), prepared.logFile);
+    Launch start{prepared.teraTerm, prepared.configFile, prepared.macroFile,
                  QFile::decodeName(QByteArray(parameters.data(), static_cast<qsizetype>(parameters.size()))),
-                 request.lineage.path(0)};
+                 prepared.nodePath, prepared.secret};
 
     // A file whose write failed counts as missing even when an older file of
     // that name is still there: Tera Term must not run on stale contents.
-    if (!configWritten || !macroWritten)
-        return reportMissing(start, configWritten, macroWritten);
+    if (!configWritten || !prepared.macroWritten)
+        return reportMissing(start, configWritten, prepared.macroWritten);
     // The tray launcher starts Tera Term on what it wrote; the configuration
     // utility makes sure the files are there, looking again for a while
     // without holding up its window.
-    if (!configurator || filesPresent(start))
+    if (m_program != RunnerProgram::Configurator || filesPresent(start))
         return launch(start);
     new FileWait(*this, std::move(start), std::move(finished));
     return RunResult::Waiting;
@@ -439,6 +644,9 @@ bool NodeRunner::filesPresent(const Launch &launch) const
 
 RunResult NodeRunner::launch(const Launch &launch)
 {
+    // Watched before Tera Term starts, so that its read is not missed.
+    if (launch.secret)
+        new ReadWatch(m_waits.get(), launch.macroFile);
     // Whether Tera Term came up is not checked: it reports its own errors.
     m_launcher.startProgram(QLatin1Char('"') + launch.teraTerm + QLatin1Char('"'), launch.parameters);
     return RunResult::Started;
@@ -446,6 +654,9 @@ RunResult NodeRunner::launch(const Launch &launch)
 
 RunResult NodeRunner::reportMissing(const Launch &launch, bool configWritten, bool macroWritten)
 {
+    // Secrets do not stay behind for a run that does not start.
+    if (launch.secret)
+        ::unlink(QFile::encodeName(launch.macroFile).constData());
     const bool configMissing = !configWritten || (macroWritten && !m_filePresent(launch.configFile));
     const std::string &nodePath = launch.nodePath;
     showError(withFileName([&nodePath](const std::string &f) { return fileNotCreatedMessage(f, nodePath); },

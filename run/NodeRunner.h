@@ -3,6 +3,7 @@
 
 #include "gui/DialogService.h"
 #include "core/LocalTime.h"
+#include "core/LoginMarkers.h"
 #include "core/MacroAssembly.h"
 #include "core/NodeRecord.h"
 #include "core/NodeTree.h"
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 
 namespace vantor {
 
+class LoginStore;
 class ProgramLauncher;
 class SettingsStore;
 class SystemInfo;
@@ -66,6 +69,13 @@ enum class RunResult {
 // Temporary files are created private (mode 0600, macros may hold
 // passwords): written under a fresh name and renamed over the numbered name,
 // so an old file or link of that name is replaced and never written through.
+//
+// Login markers ("$user:NAME$", "$password:NAME$") are replaced last, after
+// the variables, and only in the temporary macro of a run: the logins are
+// read from the login store first (the run then returns RunResult::Waiting),
+// and a login the store cannot give stops the run with a message naming it
+// before anything is written. A temporary macro holding a secret is removed
+// as soon as Tera Term has read it (else at the next clean-up).
 class NodeRunner
 {
 public:
@@ -97,6 +107,8 @@ public:
     // The screen's vertical resolution for the font height (Windows'
     // LOGPIXELSY). Default: the primary screen's logical DPI, else 96.
     void setLogPixelsY(std::function<int()> logPixelsY) { m_logPixelsY = std::move(logPixelsY); }
+    // Where login markers get their secrets; none: a run that uses one stops.
+    void setLoginStore(LoginStore *store) { m_loginStore = store; }
 
     // The configuration utility's run of node (a node of its tree, not the top node).
     // Written files that do not show at once are waited for without
@@ -139,8 +151,16 @@ public:
 private:
     struct Request;
     struct Launch;
+    struct Prepared;
     class FileWait;
+    class LoginRead;
+    class ReadWatch;
     RunResult run(const Request &request, const Settings &settings, const QString &treeFile, Finished finished);
+    RunResult afterLogins(Prepared &prepared, const std::optional<std::map<std::string, LoginSecret>> &logins,
+                          const QString &message, Finished finished);
+    bool prepareConfig(const Request &request, const Settings &settings, bool batch, std::string &configText);
+    void writeMacroFile(Prepared &prepared);
+    RunResult writeConfigAndStart(Prepared prepared, Finished finished);
     bool readTeraTermConfig(const QString &path, std::string &text);
     bool filesPresent(const Launch &launch) const;
     RunResult launch(const Launch &launch);
@@ -154,6 +174,7 @@ private:
     ProgramLauncher &m_launcher;
     Clock m_clock;
     SettingsStore *m_settingsStore;
+    LoginStore *m_loginStore = nullptr;
     FilePresent m_filePresent;
     int m_fileWaitMs = kFileWaitMs;
     // Parent of the runs that wait for their files: they end with the runner.

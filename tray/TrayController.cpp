@@ -14,6 +14,7 @@
 #include "platform/LocalPath.h"
 #include "platform/MessageBus.h"
 #include "run/NodeRunner.h"
+#include "platform/LoginStore.h"
 #include "platform/ProgramLauncher.h"
 #include "core/SettingsStore.h"
 #include "gui/SuiteCoordinator.h"
@@ -149,6 +150,8 @@ void TrayController::start()
     // A fresh run counter, and no temporary files of earlier runs.
     m_runner = std::make_unique<NodeRunner>(RunnerProgram::TrayLauncher, m_services.system, m_services.dialogs,
                                             m_services.launcher, m_services.clock, &m_services.settings);
+    m_loginStore = std::make_unique<KeychainLoginStore>(m_services.settings);
+    m_runner->setLoginStore(m_loginStore.get());
     m_runner->cleanTempFiles();
 
     // No CygWin yet; the menu font starts as

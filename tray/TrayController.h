@@ -41,6 +41,7 @@ class InstanceLock;
 class IpAddressMenu;
 class NetworkAdapters;
 class MessageBus;
+class LoginStore;
 class NodeRunner;
 class ProgramLauncher;
 class SettingsStore;
@@ -223,6 +224,8 @@ private:
     Products &products() override { return m_products; }
 
     TrayServices m_services;
+    // Gives the runs the logins their markers name.
+    std::unique_ptr<LoginStore> m_loginStore;
     std::unique_ptr<NodeRunner> m_runner;
     // Balloons given before the icon shows (a damaged tree, "-open"): the
     // tray drops them, so they wait here until the icon is there.

@@ -61,6 +61,24 @@ private:
     QString m_trace;
 };
 
+// A resident launcher; it ends as on a logout.
+class ResidentLauncher : public TrayProcess
+{
+public:
+    using TrayProcess::TrayProcess;
+    ~ResidentLauncher() { stop(); }
+    void stop()
+    {
+        if (process().state() == QProcess::NotRunning)
+            return;
+        process().terminate();
+        if (!process().waitForFinished(10000)) {
+            process().kill();
+            process().waitForFinished(5000);
+        }
+    }
+};
+
 // The runs the stand-in recorded (VANTOR_STANDIN_RECORD), oldest first.
 inline QList<QJsonObject> recordedRuns(const QString &path)
 {

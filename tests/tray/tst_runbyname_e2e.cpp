@@ -46,23 +46,7 @@ Finished runToEnd(const QString &program, const QStringList &arguments)
     return f;
 }
 
-// A resident launcher; it ends as on a logout.
-class Launcher : public TrayProcess
-{
-public:
-    using TrayProcess::TrayProcess;
-    ~Launcher() { stop(); }
-    void stop()
-    {
-        if (process().state() == QProcess::NotRunning)
-            return;
-        process().terminate();
-        if (!process().waitForFinished(10000)) {
-            process().kill();
-            process().waitForFinished(5000);
-        }
-    }
-};
+using Launcher = ResidentLauncher;
 
 } // namespace
 
