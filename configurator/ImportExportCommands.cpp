@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileDisplayName.h"
 #include "platform/LocalPath.h"
+#include "platform/LoginStore.h"
 #include "platform/Windows1252.h"
 
 #include <QDateTime>
@@ -268,8 +269,12 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
     const QDateTime now = QDateTime::currentDateTime();
     const LocalTime time{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                          now.time().minute(), now.time().second(), now.date().dayOfWeek()};
+    // Connections whose user has a login of that name log in with it.
+    std::vector<std::string> logins;
+    for (const QString &name : KeychainLoginStore(m_shell.services().settings).loginNames())
+        logins.push_back(name.toStdString());
     const NodeList nodes = importedNodes(result, time, QLocale().toString(now.time(), QLocale::ShortFormat).toStdString(),
-                                         m_shell.editor().defaultColors());
+                                         m_shell.editor().defaultColors(), logins);
     if (result.connections.empty()) {
         dialogs.information(messageText(importSummary(result, false)));
         return false;

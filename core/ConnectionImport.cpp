@@ -2,6 +2,7 @@
 #include "core/ConnectionImport.h"
 
 #include "core/Ascii.h"
+#include "core/LoginMarkers.h"
 #include "core/NodeNames.h"
 #include "core/NodeText.h"
 #include "core/Stamp.h"
@@ -1013,8 +1014,10 @@ std::string folderText(const std::vector<std::string> &folders)
 } // namespace
 
 std::string importedConnectionScript(const ImportedConnection &entry, const LocalTime &now,
-                                     const std::string &shortTime)
+                                     const std::string &shortTime, const std::vector<std::string> &logins)
 {
+    const bool withLogin = !entry.user.empty() && entry.protocol != ImportProtocol::Serial &&
+                           std::find(logins.begin(), logins.end(), entry.user) != logins.end();
     WizardAnswers answers;
     answers.connectionName = entry.name;
     switch (entry.protocol) {
@@ -1041,6 +1044,13 @@ std::string importedConnectionScript(const ImportedConnection &entry, const Loca
         answers.baudRate = std::to_string(entry.serialSpeed > 0 ? entry.serialSpeed : 9600);
         break;
     }
+    if (withLogin) {
+        // The login store's user name and password, filled in by the run.
+        answers.userNameMethod = UserNameMethod::Hardcoded;
+        answers.userName = std::string(kUserMarkerPrefix) + entry.user + "$";
+        answers.passwordMethod = PasswordMethod::Hardcoded;
+        answers.password = std::string(kPasswordMarkerPrefix) + entry.user + "$";
+    }
     answers.hostName = entry.host;
     answers.port = entry.protocol == ImportProtocol::Serial
                        ? std::to_string(entry.serialPort)
@@ -1049,7 +1059,7 @@ std::string importedConnectionScript(const ImportedConnection &entry, const Loca
 }
 
 NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::string &shortTime,
-                       std::string_view defaultColors)
+                       std::string_view defaultColors, const std::vector<std::string> &logins)
 {
     // Texts go into the tree as Windows-1252; an entry that cannot be stored
     // so is reported rather than stored with question marks.
@@ -1146,7 +1156,7 @@ NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::st
             if (key % 2 == 0) {
                 const Converted &c = *static_cast<const Converted *>(item);
                 NodeRecord record = folderRecord(c.connection.name, level);
-                record.macro = encodeField(importedConnectionScript(c.connection, now, shortTime));
+                record.macro = encodeField(importedConnectionScript(c.connection, now, shortTime, logins));
                 record.imageIndex = nodeImageIndex(record, false);
                 nodes.push_back(std::move(record));
             } else {

@@ -125,9 +125,12 @@ ImportResult importCsv(std::string_view text);
 // --- Into the tree ---------------------------------------------------------------
 
 // The connection macro the wizard would write for entry, without a
-// password: SSH asks for it (/ask4passwd), Telnet prompts for it.
+// password: SSH asks for it (/ask4passwd), Telnet prompts for it. When
+// logins holds a login named like the entry's user, the macro logs in with
+// that login's markers ($user:NAME$, $password:NAME$) instead, which a run
+// fills in from the login store.
 std::string importedConnectionScript(const ImportedConnection &entry, const LocalTime &now,
-                                     const std::string &shortTime);
+                                     const std::string &shortTime, const std::vector<std::string> &logins = {});
 
 // Records in file pre-order (levels from 1) for the folders and connections
 // of result: folders are nodes without a macro, names are converted to
@@ -135,7 +138,7 @@ std::string importedConnectionScript(const ImportedConnection &entry, const Loca
 // page lacks is moved to the skipped list. Names are not made unique here:
 // the tree that takes the records does that, as for any import.
 NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::string &shortTime,
-                       std::string_view defaultColors);
+                       std::string_view defaultColors, const std::vector<std::string> &logins = {});
 
 // The text of a preview ("3 connections in 1 folder to import") or of the
 // report after the import ("3 connections in 1 folder imported"), then one

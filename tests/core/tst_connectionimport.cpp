@@ -340,6 +340,23 @@ private slots:
         QCOMPARE(swBack.target.user, std::string("admin"));
     }
 
+    // A user that has a login of that name logs in with the login's markers.
+    void loginsOfTheStore()
+    {
+        ImportResult result = importCsv("name,protocol,host,user\nweb,ssh,web.lab,lab\nsw,telnet,sw.lab,lab\n"
+                                        "db,ssh,db.lab,other\n");
+        const NodeList nodes = importedNodes(result, kNow, "09:30", "", {"lab"});
+        QCOMPARE(nodes.size(), std::size_t(3));
+        const std::string web = decodeField(nodes[0].macro);
+        QVERIFY2(web.find("/user=$user:lab$ /passwd=$password:lab$") != std::string::npos, web.c_str());
+        QVERIFY(web.find("ask4passwd") == std::string::npos);
+        const std::string sw = decodeField(nodes[1].macro);
+        QVERIFY2(sw.find("$user:lab$") != std::string::npos && sw.find("$password:lab$") != std::string::npos, sw.c_str());
+        QVERIFY(sw.find("passwordbox") == std::string::npos);
+        const std::string db = decodeField(nodes[2].macro);
+        QVERIFY2(db.find("/user=other /ask4passwd") != std::string::npos, db.c_str());
+    }
+
     void connectLines_data()
     {
         QTest::addColumn<QByteArray>("macro");

@@ -10,7 +10,9 @@
 #include "core/TreeFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/ConnectionSources.h"
+#include "platform/LoginStore.h"
 #include "platform/PlatformObjects.h"
+#include "platform/registry/RegistrySettingsKey.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/Windows1252.h"
 #include "tools/vxf/VxfCommand.h"
@@ -130,7 +132,13 @@ int runImport(const std::vector<std::string> &args, std::ostream &out, std::ostr
     }
 
     const QDateTime now = QDateTime::currentDateTime();
-    const NodeList nodes = importedNodes(result, localTime(now), shortTimeNow(now), defaultColorString());
+    // Connections whose user has a login of that name log in with it.
+    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
+    RegistrySettingsKey settings(*userRegistry);
+    std::vector<std::string> logins;
+    for (const QString &name : KeychainLoginStore(settings).loginNames())
+        logins.push_back(name.toStdString());
+    const NodeList nodes = importedNodes(result, localTime(now), shortTimeNow(now), defaultColorString(), logins);
     std::string bytes;
     writeNodeArray(nodes, bytes);
     TreeLoadOptions asImport;
