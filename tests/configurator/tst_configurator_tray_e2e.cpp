@@ -186,8 +186,9 @@ private slots:
         QVERIFY2(value("WIDTH") > 0, qPrintable(geometry));
         // Right click on the icon, then a click on "Configure ...".
         // The click is repeated until the menu shows: the tray may still be
-        // embedding the icon. "Configure ..." is the second item from the
-        // top, under "Exit" (about 27 pixels a row).
+        // embedding the icon. "Configure ..." is the third item from the
+        // top, under "Find connection ...", a separator and "Exit": it is
+        // chosen with the keys, which skip the separator.
         const auto visibleWindows = [&env] {
             return xdotool(env, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
                                  QStringLiteral("vantor")})
@@ -215,13 +216,8 @@ private slots:
             if (menu.isEmpty())
                 return false;
             QTest::qWait(300);
-            const QString g = xdotool(env, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), menu});
-            const auto at = [&g](const char *key) {
-                return QRegularExpression(QLatin1String(key) + QStringLiteral("=(\\d+)")).match(g).captured(1).toInt();
-            };
-            xdotool(env, {QStringLiteral("mousemove"), QString::number(at("X") + 60), QString::number(at("Y") + 40)});
-            QTest::qWait(300);
-            xdotool(env, {QStringLiteral("click"), QStringLiteral("1")});
+            xdotool(env, {QStringLiteral("key"), QStringLiteral("--window"), menu, QStringLiteral("Down"),
+                          QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
             return true;
         };
 
