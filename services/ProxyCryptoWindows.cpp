@@ -104,32 +104,4 @@ bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
     return readKeyFile(m_keyFilePath, keyAndIv) == KeyFile::Ok;
 }
 
-QStringList ProxyCrypto::takeNotices() const
-{
-    QStringList notices;
-    notices.swap(m_notices);
-    return notices;
-}
-
-std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &password) const
-{
-    KeyBuffer key;
-    if (!readKey(key.bytes, true))
-        return std::nullopt;
-    std::string stored = proxycipher::encode(key.bytes, password);
-    if (stored.empty())
-        return std::nullopt;
-    return stored;
-}
-
-std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
-{
-    if (stored.size() / 2 < static_cast<std::size_t>(kIvSize))
-        return std::string();
-    KeyBuffer key;
-    if (!readKey(key.bytes, false))
-        return std::string();
-    return proxycipher::decode(key.bytes, stored);
-}
-
 } // namespace vantor

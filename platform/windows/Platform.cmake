@@ -14,7 +14,7 @@ add_library(vantor_platform STATIC
   ProcessFinder.h ProcessFinder.cpp windows/WindowsProcessFinder.h windows/WindowsProcessFinder.cpp
   MessageBus.h MessageBus.cpp windows/WindowsMessageBus.h windows/WindowsMessageBus.cpp
   FileVersion.h windows/WindowsFileVersion.h windows/WindowsFileVersion.cpp
-  AtomicFile.h windows/WindowsAtomicFile.cpp
+  AtomicFile.h AtomicFileCommon.cpp windows/WindowsAtomicFile.cpp
   SystemInfo.h windows/WindowsSystemInfo.h windows/WindowsSystemInfo.cpp
   CaseInsensitivePath.h CaseInsensitivePath.cpp LocalPath.h
   SuiteEnvironment.h SuiteEnvironment.cpp

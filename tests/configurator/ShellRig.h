@@ -5,10 +5,12 @@
 #include "configurator/NodePages.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SuitePrograms.h"
+#include "core/TreeFile.h"
 #include "gui/NodeTreeModel.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/registry/MemoryRegistryStore.h"
 #include "tests/support/FakeProcessFinder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FakeSystemInfo.h"
 #include "tests/support/RecordingProgramLauncher.h"
 #include "tests/support/ScriptedDialogService.h"
@@ -19,6 +21,29 @@
 #include <memory>
 
 namespace vantor::test {
+
+// Names of the stored nodes, in file order.
+inline QStringList storedNames(const QString &path)
+{
+    const QByteArray bytes = slurp(path);
+    QStringList names;
+    readTreeRecords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    [&](std::int32_t, const TreeRecordView &r) {
+                        names << QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
+                    });
+    return names;
+}
+
+inline QStringList treeNames(NodeTree &tree)
+{
+    QStringList names;
+    tree.forEach([&](const TreeNode *n) {
+        names << QString::fromStdString(n->name());
+        return true;
+    });
+    return names;
+}
+
 
 // Pages whose answers the test sets; counts what the shell asks of them.
 class ScriptedPages : public NodePages

@@ -56,16 +56,6 @@ struct BusRig {
     QStringList heard;
 };
 
-QStringList treeNames(NodeTree &tree)
-{
-    QStringList names;
-    tree.forEach([&](const TreeNode *n) {
-        names << QString::fromStdString(n->name());
-        return true;
-    });
-    return names;
-}
-
 } // namespace
 
 class TestConfigMessages : public QObject

@@ -45,28 +45,6 @@ std::vector<std::string> texts(const ScriptedDialogService &dialogs)
     return out;
 }
 
-// Names of the stored nodes, in file order.
-QStringList storedNames(const QString &path)
-{
-    const QByteArray bytes = slurp(path);
-    QStringList names;
-    readTreeRecords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                    [&](std::int32_t, const TreeRecordView &r) {
-                        names << QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
-                    });
-    return names;
-}
-
-QStringList treeNames(NodeTree &tree)
-{
-    QStringList names;
-    tree.forEach([&](const TreeNode *n) {
-        names << QString::fromStdString(n->name());
-        return true;
-    });
-    return names;
-}
-
 NodeRecord named(const std::string &name, const std::string &macro = {})
 {
     NodeRecord r;

@@ -68,6 +68,19 @@ class TestConnectionImport : public QObject
 {
     Q_OBJECT
 
+    // A row's columns "error" (a part of the message, empty: none),
+    // "connections" and "skipped" against what the reader gave.
+    void checkRow(const ImportResult &result)
+    {
+        QFETCH(QString, error);
+        QVERIFY2(QString::fromStdString(result.error).contains(error) && result.ok() == error.isEmpty(),
+                 result.error.c_str());
+        QFETCH(QStringList, connections);
+        QCOMPARE(describe(result), connections);
+        QFETCH(QStringList, skipped);
+        QCOMPARE(skippedOf(result), skipped);
+    }
+
 private slots:
     void sshConfig_data()
     {
@@ -213,14 +226,7 @@ private slots:
     void mremoteng()
     {
         QFETCH(QByteArray, xml);
-        QFETCH(QString, error);
-        const ImportResult result = importMremoteng(xml.toStdString());
-        QVERIFY2(QString::fromStdString(result.error).contains(error) && result.ok() == error.isEmpty(),
-                 result.error.c_str());
-        QFETCH(QStringList, connections);
-        QCOMPARE(describe(result), connections);
-        QFETCH(QStringList, skipped);
-        QCOMPARE(skippedOf(result), skipped);
+        checkRow(importMremoteng(xml.toStdString()));
     }
 
     void deepNesting()
@@ -267,14 +273,7 @@ private slots:
     void csv()
     {
         QFETCH(QByteArray, csv);
-        QFETCH(QString, error);
-        const ImportResult result = importCsv(csv.toStdString());
-        QVERIFY2(QString::fromStdString(result.error).contains(error) && result.ok() == error.isEmpty(),
-                 result.error.c_str());
-        QFETCH(QStringList, connections);
-        QCOMPARE(describe(result), connections);
-        QFETCH(QStringList, skipped);
-        QCOMPARE(skippedOf(result), skipped);
+        checkRow(importCsv(csv.toStdString()));
     }
 
     void deepFolderPathsAreSkipped()

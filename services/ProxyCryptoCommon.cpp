@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the proxy password's encryption does the same on every system: the
+// cipher over the key that each system keeps in its own way, and secrets
+// overwritten before their memory is given back.
+#include "services/ProxyCrypto.h"
+
+#include "platform/ProxyCipher.h"
+
+#include <QString>
+
+#include <string>
+
+namespace vantor {
+
+namespace {
+
+// Key material on the stack, wiped whatever way the scope is left.
+struct KeyBuffer {
+    unsigned char bytes[proxycipher::kKeyAndIvSize] = {};
+    ~KeyBuffer() { proxycipher::wipe(bytes, sizeof bytes); }
+};
+
+} // namespace
+
+QStringList ProxyCrypto::takeNotices() const
+{
+    QStringList notices;
+    notices.swap(m_notices);
+    return notices;
+}
+
+std::optional<std::string> ProxyCrypto::encryptProxyPassword(const std::string &password) const
+{
+    KeyBuffer key;
+    if (!readKey(key.bytes, true))
+        return std::nullopt;
+    std::string stored = proxycipher::encode(key.bytes, password);
+    if (stored.empty())
+        return std::nullopt;
+    return stored;
+}
+
+std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
+{
+    if (stored.size() / 2 < static_cast<std::size_t>(kIvSize))
+        return std::string();
+    KeyBuffer key;
+    if (!readKey(key.bytes, false))
+        return std::string();
+    return proxycipher::decode(key.bytes, stored);
+}
+
+
+void wipeSecret(std::string &secret)
+{
+    volatile char *p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+void wipeSecret(QString &secret)
+{
+    secret.fill(QChar(0));
+    secret.clear();
+}
+
+} // namespace vantor
