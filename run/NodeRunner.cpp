@@ -227,6 +227,15 @@ private:
                 self->finish(std::nullopt, loginStoreMessage(status, name, error));
                 return;
             }
+            // A macro file is Windows-1252: a secret it cannot carry would
+            // reach Tera Term as question marks, and so log in with the wrong text.
+            // The characters are not named: they are part of a secret.
+            if (!unstorableCharacters(login.userName + login.password).isEmpty()) {
+                self->finish(std::nullopt, QStringLiteral("The login \"%1\" holds characters a Tera Term macro cannot "
+                                                          "carry; change them in the login store.")
+                                               .arg(name));
+                return;
+            }
             self->m_logins[self->m_names[self->m_index]] = {toWindows1252(login.userName), toWindows1252(login.password)};
             ++self->m_index;
             self->next();

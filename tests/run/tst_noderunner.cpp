@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedDialogService.h"
 #include "tests/support/RecordingProgramLauncher.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MemoryLoginStore.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "tests/support/TreeFileBuilder.h"
 
@@ -929,6 +930,59 @@ private slots:
         QTest::qWait(3 * NodeRunner::kFileCheckMs);
         QVERIFY(!finished);
         QCOMPARE(box.dialogs.messages().size(), 1);
+    }
+
+    // Secrets from the login store reach only the macro file; a login the
+    // store does not give, or cannot put in a macro, stops the run with a
+    // message naming it, and nothing is written or started.
+    void loginsOfTheStore_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("stored") << QStringLiteral("pa'ss") << int(LoginStoreStatus::Ok) << QString();
+        QTest::addRow("unknown login") << QString() << int(LoginStoreStatus::NotFound)
+                                       << QStringLiteral("The login \"lab\" is not in the login store.");
+        QTest::addRow("locked store") << QString() << int(LoginStoreStatus::Locked)
+                                      << QStringLiteral("The login store did not give the login \"lab\"");
+        QTest::addRow("a password a macro cannot carry")
+            << QStringLiteral("\u043F\u0430\u0440\u043E\u043B\u044C") << int(LoginStoreStatus::Ok)
+            << QStringLiteral("The login \"lab\" holds characters a Tera Term macro cannot carry; change them in the "
+                              "login store.");
+    }
+    void loginsOfTheStore()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        Sandbox box;
+        QVERIFY(box.valid());
+        test::MemoryLoginStore store;
+        store.failure = static_cast<LoginStoreStatus>(failure);
+        if (store.failure == LoginStoreStatus::Ok)
+            store.logins.insert(QStringLiteral("lab"), Login{QStringLiteral("lab"), QStringLiteral("bob"), password, {}});
+        auto runner = box.runner(T);
+        runner->setLoginStore(&store);
+        Branch branch(nodeRecord({1, "Web 1", "sendln '$user:lab$'\r\nsendln '$password:lab$'"}));
+        QCOMPARE(runner->runNode(branch.flat, 1, false, box.settings, box.treeFile), RunResult::Waiting);
+        // The tray launcher tells a failure itself; nothing is waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(!box.launcher.starts().isEmpty() || !box.dialogs.messages().isEmpty(), 5000);
+        if (message.isEmpty()) {
+            QCOMPARE(box.launcher.starts().size(), 1);
+            // The macro file the launcher was handed (its /M= switch).
+            const QString macro = switchValue(box.launcher.starts().first().parameters, QStringLiteral("M"));
+            const QByteArray bytes = slurp(macro);
+            QVERIFY2(bytes.contains("sendln 'bob'") && bytes.contains("sendln 'pa'#39'ss'"), bytes);
+            QCOMPARE(QFile::permissions(macro) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+            QVERIFY(box.dialogs.messages().isEmpty());
+            return;
+        }
+        QVERIFY(box.launcher.starts().isEmpty());
+        QVERIFY2(box.tempFiles().isEmpty(), qPrintable(box.tempFiles().join(u' ')));
+        QCOMPARE(box.dialogs.messages().size(), 1);
+        QVERIFY2(box.dialogs.messages().first().text.text().startsWith(message),
+                 qPrintable(box.dialogs.messages().first().text.text()));
+        QVERIFY(!box.dialogs.messages().first().text.text().contains(u'\u043F'));
     }
 
     void oldFilesOfTheSameNumberAreReplaced()
