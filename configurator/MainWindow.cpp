@@ -647,7 +647,7 @@ const char *const kPanelSamples[MainWindow::kStatusPanels] = {
 
 int MainWindow::panelWidth(const QLabel &label, int index)
 {
-    // The designed width, or what the longest text needs in the label's font
+    // The panel's usual width, or what the longest text needs in the label's font
     // (a desktop font is wider than the small font the widths were made for).
     const int frame = 2 * label.frameWidth() + 2 * label.margin() + 8;
     const int text = label.fontMetrics().horizontalAdvance(QString::fromLatin1(kPanelSamples[index]));
@@ -1219,7 +1219,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_placementRestored) {
         m_placementRestored = true;
-        // The designed 700 x 440 suits small fonts; with the desktop's font
+        // 700 x 440 suits small fonts; with the desktop's font
         // the window opens as large as its toolbars and panes need. A stored
         // placement then wins.
         fitInitialSize();

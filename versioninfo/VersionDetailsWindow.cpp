@@ -262,7 +262,7 @@ void VersionDetailsWindow::layoutStatusButtons()
 void VersionDetailsWindow::setWarningShown(bool shown)
 {
     m_warningPanel->setVisible(shown);
-    // The designed height leaves no room for the warning panel with the
+    // The usual height leaves no room for the warning panel with the
     // desktop's fonts: the window grows to what its rows and the change log need.
     layout()->activate();
     const int needed = qMax(kMinimumHeight, layout()->minimumSize().height());

@@ -413,7 +413,7 @@ private slots:
     {
         WindowRig r;
         MainWindow &window = r.start();
-        // The designed widths, wider where the font needs it for the
+        // The usual widths, wider where the font needs it for the
         // longest text, so that no text runs into the next panel.
         const int widths[] = {330, 120, 80, 40, 40, 40, 60, 5};
         for (int i = 0; i < MainWindow::kStatusPanels; ++i)
