@@ -17,7 +17,7 @@
 #include "core/TreeFile.h"
 #include "platform/AtomicFile.h"
 
-#include <QCryptographicHash>
+#include "platform/FileChangeWatcher.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,10 +104,10 @@ int main(int argc, char **argv)
         options.newFileMode = 0600;
         // As vantorc's Save: the pieces are hashed on their way (the hash
         // tells later whether another program changed the file).
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        FileIdentityHash hash;
         const auto produce = [&](const FilePieceWriter &write) {
             return writeTreeFile(tree, [&](std::string_view piece) {
-                hash.addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+                hash.add(piece);
                 return write(piece);
             });
         };
