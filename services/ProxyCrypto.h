@@ -54,6 +54,9 @@ public:
 private:
     bool readKey(unsigned char *keyAndIv, bool create) const;
     bool makeKey() const;
+    // A key file of the wrong size is moved aside and a new key made, with a
+    // notice saying that passwords stored with the old one are lost.
+    bool replaceUnreadableKey() const;
 
     QString m_keyFilePath;
     mutable QStringList m_notices;

@@ -5,6 +5,7 @@
 #include "services/ProxyCrypto.h"
 
 #include "platform/ProxyCipher.h"
+#include "platform/SafeFile.h"
 
 #include <QString>
 
@@ -21,6 +22,18 @@ struct KeyBuffer {
 };
 
 } // namespace
+
+bool ProxyCrypto::replaceUnreadableKey() const
+{
+    const QString moved = safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable"));
+    if (moved.isEmpty() || !makeKey())
+        return false;
+    m_notices.append(QStringLiteral("The key file %1 had the wrong size and was renamed to %2. A new key "
+                                    "was made: passwords stored with the old key are lost; enter them "
+                                    "again.")
+                         .arg(m_keyFilePath, moved));
+    return true;
+}
 
 QStringList ProxyCrypto::takeNotices() const
 {

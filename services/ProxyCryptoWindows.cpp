@@ -88,18 +88,10 @@ bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
         if (!create || !makeKey())
             return false;
         break;
-    case KeyFile::WrongSize: {
-        if (!create)
+    case KeyFile::WrongSize:
+        if (!create || !replaceUnreadableKey())
             return false;
-        const QString moved = safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable"));
-        if (moved.isEmpty() || !makeKey())
-            return false;
-        m_notices.append(QStringLiteral("The key file %1 had the wrong size and was renamed to %2. A new key "
-                                        "was made: passwords stored with the old key are lost; enter them "
-                                        "again.")
-                             .arg(m_keyFilePath, moved));
         break;
-    }
     }
     return readKeyFile(m_keyFilePath, keyAndIv) == KeyFile::Ok;
 }
