@@ -48,7 +48,7 @@ public:
     static QString renamedMessage(int count);
     // English; shown translated.
     static constexpr const char *kUnsupportedFormatMessage =
-        QT_TRANSLATE_NOOP("ImportExportCommands", "Cannot import the file. Unsupported file format.");
+        QT_TRANSLATE_NOOP("vantor::ImportExportCommands", "Cannot import the file. Unsupported file format.");
     // The standard error text of a file that cannot be read.
     static QString cannotOpenFileMessage(const QString &path, int error);
     // The first-level connections of a tree file's bytes, each with its

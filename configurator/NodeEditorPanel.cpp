@@ -58,11 +58,11 @@ const char *const kOptionNames[kOptionBoxCount] = {"cbLogSession", "cbSnippet", 
 // The option boxes' captions (core/NodeApply.h) as the panel shows them:
 // translated with the English caption as the key.
 [[maybe_unused]] constexpr const char *kShownOptionCaptions[] = {
-    QT_TRANSLATE_NOOP("NodeEditorPanel", "Log session"),
-    QT_TRANSLATE_NOOP("NodeEditorPanel", "Snippet"),
-    QT_TRANSLATE_NOOP("NodeEditorPanel", "Orphan"),
-    QT_TRANSLATE_NOOP("NodeEditorPanel", "Hide from Popup menu"),
-    QT_TRANSLATE_NOOP("NodeEditorPanel", "Scheduled execution"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Log session"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Snippet"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Orphan"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Hide from Popup menu"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Scheduled execution"),
 };
 
 constexpr int kScheduleBox = 4;

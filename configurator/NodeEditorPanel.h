@@ -36,12 +36,15 @@ public:
     enum Page { MacroPage = 0, PopupPage = 1, ColorsPageIndex = 2, SchedulePageIndex = 3 };
 
     // English; shown translated.
-    static constexpr const char *kNodeNotSelected = QT_TRANSLATE_NOOP("NodeEditorPanel", "Node not selected");
-    static constexpr const char *kRootNode = QT_TRANSLATE_NOOP("NodeEditorPanel", "Root node has no data");
-    static constexpr const char *kSeparatorLine = QT_TRANSLATE_NOOP("NodeEditorPanel", "Separator line has no data");
-    static constexpr const char *kMultipleNodes = QT_TRANSLATE_NOOP("NodeEditorPanel", "Multiple nodes selected");
-    static constexpr const char *kColorsDisabled = QT_TRANSLATE_NOOP("NodeEditorPanel", "Color support is disabled");
-    static constexpr const char *kPopupsDisabled = QT_TRANSLATE_NOOP("NodeEditorPanel", "Popups are disabled");
+    static constexpr const char *kNodeNotSelected = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Node not selected");
+    static constexpr const char *kRootNode = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Root node has no data");
+    static constexpr const char *kSeparatorLine =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Separator line has no data");
+    static constexpr const char *kMultipleNodes =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Multiple nodes selected");
+    static constexpr const char *kColorsDisabled =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Color support is disabled");
+    static constexpr const char *kPopupsDisabled = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Popups are disabled");
 
     NodeEditorPanel(ConfigurationShell &shell, QWidget *parent = nullptr);
     ~NodeEditorPanel() override;

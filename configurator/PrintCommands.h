@@ -47,11 +47,12 @@ class PrintCommands : public QObject
     Q_OBJECT
 public:
     // English; shown translated (PrintCommands::tr).
-    static constexpr const char *kDialogCaption = QT_TRANSLATE_NOOP("PrintCommands", "Print Macro");
-    static constexpr const char *kSetupCaption = QT_TRANSLATE_NOOP("PrintCommands", "Printer setup");
+    static constexpr const char *kDialogCaption = QT_TRANSLATE_NOOP("vantor::PrintCommands", "Print Macro");
+    static constexpr const char *kSetupCaption = QT_TRANSLATE_NOOP("vantor::PrintCommands", "Printer setup");
     static constexpr const char *kSetupFailed =
-        QT_TRANSLATE_NOOP("PrintCommands", "ERROR: Default printer not set. Failed to open Printer setup window.");
-    static constexpr const char *kNoPrinterHint = QT_TRANSLATE_NOOP("PrintCommands", "No default printer.");
+        QT_TRANSLATE_NOOP("vantor::PrintCommands",
+                          "ERROR: Default printer not set. Failed to open Printer setup window.");
+    static constexpr const char *kNoPrinterHint = QT_TRANSLATE_NOOP("vantor::PrintCommands", "No default printer.");
 
     // printers: asked whenever a command needs to know the printers.
     // keywordFile: the keyword file the branch printout's highlighter reads.

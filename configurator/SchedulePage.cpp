@@ -21,11 +21,11 @@ const char *const kFieldNames[kScheduleFieldCount] = {"edtMinute", "edtHour", "e
 // The fields' labels (core/Schedule.cpp) as the page shows them: translated
 // with the English label as the key.
 [[maybe_unused]] constexpr const char *kShownLabels[] = {
-    QT_TRANSLATE_NOOP("SchedulePage", "Minute (0..59)"),
-    QT_TRANSLATE_NOOP("SchedulePage", "Hour (0..23)"),
-    QT_TRANSLATE_NOOP("SchedulePage", "Day of the month (1..31)"),
-    QT_TRANSLATE_NOOP("SchedulePage", "Month (1..12)"),
-    QT_TRANSLATE_NOOP("SchedulePage", "Day of the week (1..7)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Minute (0..59)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Hour (0..23)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Day of the month (1..31)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Month (1..12)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Day of the week (1..7)"),
 };
 
 } // namespace

@@ -736,8 +736,9 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
     NodeRecord record = node->record();
     if (text.startsWith(QLatin1Char('-'))) {
         if (node->hasChildren()) {
-            m_dialogs.warning(tr("Connection '%1' cannot be replaced with separator line when it has at least one child.")
-                                  .arg(fromWindows1252(node->name())));
+            m_dialogs.warning(
+                tr("Connection '%1' cannot be replaced with separator line when it has at least one child.")
+                    .arg(fromWindows1252(node->name())));
             return false;
         }
         if (!m_d->closing() && !m_d->pasting) {

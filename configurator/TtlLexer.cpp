@@ -20,15 +20,15 @@ struct AttributeInfo {
 
 // The name is the setting's; the label is shown translated.
 constexpr AttributeInfo kInfo[TtlLexer::AttributeCount] = {
-    {"Comment", QT_TRANSLATE_NOOP("TtlLexer", "Comment")},
-    {"Macro", QT_TRANSLATE_NOOP("TtlLexer", "Identifier")},
-    {"Text", QT_TRANSLATE_NOOP("TtlLexer", "Reserved word")},
-    {"Labels", QT_TRANSLATE_NOOP("TtlLexer", "Label")},
-    {"VantorVars", QT_TRANSLATE_NOOP("TtlLexer", "Vantor key word")},
-    {"Space", QT_TRANSLATE_NOOP("TtlLexer", "WhiteSpace")},
-    {"String", QT_TRANSLATE_NOOP("TtlLexer", "String")},
-    {"Symbol", QT_TRANSLATE_NOOP("TtlLexer", "Operation")},
-    {"SysVars", QT_TRANSLATE_NOOP("TtlLexer", "System variable")},
+    {"Comment", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Comment")},
+    {"Macro", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Identifier")},
+    {"Text", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Reserved word")},
+    {"Labels", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Label")},
+    {"VantorVars", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Vantor key word")},
+    {"Space", QT_TRANSLATE_NOOP("vantor::TtlLexer", "WhiteSpace")},
+    {"String", QT_TRANSLATE_NOOP("vantor::TtlLexer", "String")},
+    {"Symbol", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Operation")},
+    {"SysVars", QT_TRANSLATE_NOOP("vantor::TtlLexer", "System variable")},
 };
 
 // Rows of the settings list.

@@ -213,11 +213,12 @@ void UpdatesPage::testConnection()
                             QApplication::restoreOverrideCursor();
                             m_testing = false;
                             m_test->setEnabled(true);
+                            const QString host = QString::fromStdString(site);
                             if (!body.empty())
                                 context().dialogs.information(
-                                    tr("Connection to %1 was established SUCCESSFULLY.").arg(QString::fromStdString(site)));
+                                    tr("Connection to %1 was established SUCCESSFULLY.").arg(host));
                             else
-                                context().dialogs.warning(tr("Connection to %1 FAILED.").arg(QString::fromStdString(site)));
+                                context().dialogs.warning(tr("Connection to %1 FAILED.").arg(host));
                         });
 }
 

@@ -21,11 +21,11 @@ struct FieldInfo {
 
 // The labels name the key words (kept in every language); shown translated.
 const FieldInfo kFields[UserDataPage::FieldCount] = {
-    {QT_TRANSLATE_NOOP("UserDataPage", "Name ($name$)"), "edtName", &Settings::VarName},
-    {QT_TRANSLATE_NOOP("UserDataPage", "E-mail ($email$)"), "edtEmail", &Settings::VarEmail},
-    {QT_TRANSLATE_NOOP("UserDataPage", "Phone ($phone$)"), "edtPhone", &Settings::VarPhone},
-    {QT_TRANSLATE_NOOP("UserDataPage", "Mobile ($mobile$)"), "edtMobile", &Settings::VarMobile},
-    {QT_TRANSLATE_NOOP("UserDataPage", "Pager ($pager$)"), "edtPager", &Settings::VarPager},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Name ($name$)"), "edtName", &Settings::VarName},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "E-mail ($email$)"), "edtEmail", &Settings::VarEmail},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Phone ($phone$)"), "edtPhone", &Settings::VarPhone},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Mobile ($mobile$)"), "edtMobile", &Settings::VarMobile},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Pager ($pager$)"), "edtPager", &Settings::VarPager},
 };
 
 } // namespace
