@@ -567,26 +567,33 @@ Erste Schritte
     </message>
 </context>
 <context>
+    <name>vantor::AssembledMacroView</name>
+    <message>
+        <source>The assembled macro would be larger than 16 MB; it cannot run.</source>
+        <translation>Das zusammengesetzte Makro wäre größer als 16 MB; es kann nicht ausgeführt werden.</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CaptionedMessageDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Nein</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>

@@ -567,26 +567,33 @@ First steps
     </message>
 </context>
 <context>
+    <name>vantor::AssembledMacroView</name>
+    <message>
+        <source>The assembled macro would be larger than 16 MB; it cannot run.</source>
+        <translation>結合されたマクロが 16 MB を超えるため、実行できません。</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CaptionedMessageDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">キャンセル</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">はい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">いいえ(&amp;N)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">閉じる</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ constexpr std::uint32_t kVkDelete = 0x2E;
 std::vector<HotkeyEntry> makeHotkeys()
 {
     std::vector<HotkeyEntry> list;
-    list.push_back({QCoreApplication::translate("SettingsLists", "None"), 0});
+    list.push_back({QStringLiteral(QT_TRANSLATE_NOOP("SettingsLists", "None")), 0});
     for (char c = 'A'; c <= 'Z'; ++c)
         list.push_back({QStringLiteral("Ctrl+") + QLatin1Char(c), kCtrl | std::uint32_t(c)});
     for (char c = 'A'; c <= 'Z'; ++c)

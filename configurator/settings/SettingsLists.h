@@ -14,7 +14,8 @@ namespace vantor {
 // The fixed lists of the settings window and the small rules its controls
 // follow. Values are kept as stored; captions are the window's exact texts.
 
-// One entry of the hotkey list: its caption and the stored "HotKeyValue"
+// One entry of the hotkey list: its caption (English; the list shows it
+// translated in context "SettingsLists") and the stored "HotKeyValue"
 // (the virtual-key code plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt).
 struct HotkeyEntry {
     QString caption;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,7 +59,8 @@ TrayPage::TrayPage(const SettingsPageContext &context, QWidget *parent)
     m_hotKey = new QComboBox(this);
     m_hotKey->setObjectName(QStringLiteral("cbHotKey"));
     for (const HotkeyEntry &entry : hotkeyEntries())
-        m_hotKey->addItem(entry.caption, QVariant::fromValue(entry.value));
+        m_hotKey->addItem(QCoreApplication::translate("SettingsLists", entry.caption.toLatin1().constData()),
+                          QVariant::fromValue(entry.value));
     grid->addWidget(m_startupDelayLabel, 0, 0);
     grid->addWidget(m_startupDelay, 0, 1);
     grid->addWidget(new QLabel(tr("Tray icon double click action"), this), 1, 0);
