@@ -937,7 +937,7 @@ First steps
     </message>
     <message>
         <source>Number of Popup Messages:</source>
-        <translation>ポップアップ メッセージの数:</translation>
+        <translation>ポップアップテキストの数:</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1023,7 +1023,7 @@ First steps
     </message>
     <message>
         <source>NOTE: This font is also used in Popup message editor</source>
-        <translation>注意: このフォントはポップアップ メッセージのエディターでも使われます。</translation>
+        <translation>注意: このフォントはポップアップテキストのエディターでも使われます。</translation>
     </message>
     <message>
         <source>Use this font in Tera Term </source>
@@ -1041,7 +1041,7 @@ First steps
     <name>vantor::NodeEditorPanel</name>
     <message>
         <source>Log session</source>
-        <translation>ログを取る</translation>
+        <translation>セッションのログを取る</translation>
     </message>
     <message>
         <source>Snippet</source>
@@ -1402,7 +1402,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Tray Application</source>
-        <translation>トレイ アプリケーション</translation>
+        <translation>トレイ ランチャー</translation>
     </message>
     <message>
         <source>Macro Editor</source>

@@ -8,17 +8,22 @@
 
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/ImportExportCommands.h"
+#include "configurator/MainWindow.h"
+#include "configurator/NodeEditorPanel.h"
 #include "configurator/settings/SettingsLists.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "configurator/settings/TrayPage.h"
 #include "services/ProxyCrypto.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeShellIntegration.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TreeFileBuilder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -58,6 +63,22 @@ struct WindowRig {
     SettingsPageContext context;
     std::unique_ptr<SettingsWindow> window;
 };
+
+// The buttons and one-line labels shown inside `area` that are narrower
+// than their text needs.
+QStringList clipped(const QWidget &area)
+{
+    QStringList found;
+    for (QWidget *widget : area.findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!widget->isVisible() || !(label || button) || (label && (label->wordWrap() || label->text().isEmpty())))
+            continue;
+        if (widget->width() < widget->minimumSizeHint().width())
+            found << (label ? label->text() : button->text());
+    }
+    return found;
+}
 
 QStringList pageCaptions(const SettingsWindow &w)
 {
@@ -189,16 +210,40 @@ private slots:
             const QRect caption = tree->visualItemRect(*it);
             const int textRight = caption.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
             QVERIFY2(textRight <= tree->viewport()->width(), qPrintable((*it)->text(0)));
-            for (QWidget *widget : w.findChildren<QWidget *>()) {
-                if (!widget->isVisible() || !(qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget)))
-                    continue;
-                const auto *label = qobject_cast<QLabel *>(widget);
-                if (label && (label->wordWrap() || label->text().isEmpty()))
-                    continue;
-                QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
-                         qPrintable((*it)->text(0) + QStringLiteral(": ")
-                                    + (label ? label->text() : qobject_cast<QAbstractButton *>(widget)->text())));
-            }
+            QCOMPARE(clipped(w), QStringList());
+        }
+    }
+
+    // The node's pages and option boxes in the main window, at its
+    // smallest, hold their texts, as do the tab captions.
+    void nodePanelHoldsTranslatedTexts_data() { pagesHoldTranslatedTexts_data(); }
+    void nodePanelHoldsTranslatedTexts()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            load(language.toLatin1().constData());
+        FakeMessageHub hub;
+        FakeMessageBus bus(hub, QStringLiteral("alice"), 100);
+        ShellRig rig(bus);
+        const QString file = rig.path(QStringLiteral("lab.vxf"));
+        QVERIFY(writeFile(file, vantor::testsupport::treeFileBytes({{1, "web01", "sendln 'x'"}})));
+        rig.settings.writeString("LastVXFFile", file.toStdString());
+        MainWindow w([&rig](NodePages &pages) { return new ConfigurationShell(rig.services(), pages); });
+        w.shell().start();
+        w.applySettings();
+        ConfigurationShell &shell = w.shell();
+        TreeNode *web01 = shell.tree().top()->child(0);
+        shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01), QItemSelectionModel::ClearAndSelect);
+        w.showFocusedNode(web01);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(w.minimumSizeHint());
+        NodeEditorPanel *panel = w.nodePanel();
+        QTabWidget *tabs = panel->pages();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            QCOMPARE(clipped(*panel), QStringList());
         }
     }
 
