@@ -146,6 +146,17 @@ private slots:
         QCOMPARE(charSetName(128), QStringLiteral("日本語"));
     }
 
+    // Dialog captions travel as bytes: Windows-1252 for every text the code
+    // page holds (English and German as before), UTF-8 for the others.
+    void dialogCaptionBytes()
+    {
+        QCOMPARE(dialogBytes(QStringLiteral("Open Vantor file")), std::string("Open Vantor file"));
+        QCOMPARE(dialogBytes(QStringLiteral("Vantor-Datei öffnen – „neu“")),
+                 std::string("Vantor-Datei \xF6""ffnen \x96 \x84neu\x93"));
+        QCOMPARE(dialogBytes(QStringLiteral("Vantor ファイルを開く")),
+                 QStringLiteral("Vantor ファイルを開く").toUtf8().toStdString());
+    }
+
     // German plurals take their two forms.
     void germanPlural()
     {
