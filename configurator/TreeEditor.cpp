@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TreeEditor.h"
-#include "configurator/ConfiguratorTexts.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "core/NodeNames.h"
 #include "core/NodePath.h"
 #include "core/NodeText.h"

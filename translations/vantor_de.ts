@@ -826,7 +826,10 @@ Erste Schritte
     </message>
     <message numerus="yes">
         <source>%n imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation><numerusform>%n importiertes Element wurde umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</numerusform><numerusform>%n importierte Elemente wurden umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</numerusform></translation>
+        <translation>
+            <numerusform>%n importiertes Element wurde umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</numerusform>
+            <numerusform>%n importierte Elemente wurden umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import connections from file</source>

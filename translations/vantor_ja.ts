@@ -826,7 +826,9 @@ First steps
     </message>
     <message numerus="yes">
         <source>%n imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation><numerusform>兄弟ノードとの名前の重複を避けるため、インポートした %n 個の項目の名前を変更しました。</numerusform></translation>
+        <translation>
+            <numerusform>兄弟ノードとの名前の重複を避けるため、インポートした %n 個の項目の名前を変更しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import connections from file</source>
