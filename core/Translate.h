@@ -30,7 +30,8 @@ std::string formatText(std::string_view textTemplate, std::initializer_list<std:
 
 // Marks a text in a table for lupdate; the table keeps the English text and
 // the place that shows it translates it. The same name as Qt's macro, which
-// is the one lupdate knows.
+// is the one lupdate knows, spelt exactly as Qt spells it so that either may
+// come first.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
