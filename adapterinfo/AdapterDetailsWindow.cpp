@@ -6,6 +6,7 @@
 #include "gui/BringToFront.h"
 #include "platform/MessageBus.h"
 #include "platform/NetworkAdapters.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ void AdapterDetailsWindow::showAdapter(std::int32_t index)
     }
     QStringList lines;
     for (const std::string &line : adapterDetailLines(*adapters, index))
-        lines << fromWindows1252(line);
+        lines << fromMessageBytes(line);
     setLines(lines);
     m_memo->horizontalScrollBar()->setValue(m_memo->horizontalScrollBar()->minimum());
     emit adapterShown(index);

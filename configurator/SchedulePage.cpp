@@ -36,7 +36,7 @@ SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
 
     auto *grid = new QGridLayout(m_group);
     for (int i = 0; i < kScheduleFieldCount; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(scheduleFieldLimits(i + 1).label), m_group);
+        auto *label = new QLabel(QString::fromStdString(scheduleFieldLabel(i + 1)), m_group);
         auto *field = new QLineEdit(m_group);
         field->setObjectName(QString::fromLatin1(kFieldNames[i]));
         label->setBuddy(field);

@@ -135,7 +135,7 @@ public:
         refresh();
         const std::string text = leaseAllResultText(command, m_list);
         out << shown(text) << '\n';
-        return text.find("Completed Successfully.") != std::string::npos ? ExitOk : ExitFailed;
+        return text.find(translate("AdapterList", "Completed Successfully.")) != std::string::npos ? ExitOk : ExitFailed;
     }
 
 private:
