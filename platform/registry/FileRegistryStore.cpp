@@ -3,6 +3,7 @@
 
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -137,9 +138,10 @@ bool FileRegistryStore::safeToUse() const
         return false;
     }
     if (safefile::tightenFile(m_filePath))
-        safefile::warnOnce(m_filePath, QStringLiteral("The settings file %1 could be read by other users; "
-                                                      "it is now readable by you alone (chmod 600).")
-                                           .arg(m_filePath));
+        safefile::warnOnce(m_filePath,
+                           QCoreApplication::translate("FileRegistryStore", "The settings file %1 could be read by other "
+                                                                            "users; it is now readable by you alone (chmod 600).")
+                               .arg(m_filePath));
     return true;
 }
 
