@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "core/Translate.h"
 
 #include "core/AdapterDetails.h"
 #include "core/SuitePrograms.h"
@@ -134,10 +135,10 @@ void AdapterDetailsWindow::setLines(const QStringList &lines)
 void AdapterDetailsWindow::showAdapter(std::int32_t index)
 {
     WaitCursor wait;
-    setLines({QLatin1String(kRetrievingAdapterText)});
+    setLines({QString::fromStdString(translate("AdapterDetails", kRetrievingAdapterText))});
     const auto adapters = m_adapters.adapters(NetworkAdapters::Detail::Full);
     if (!adapters) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }
@@ -153,7 +154,7 @@ void AdapterDetailsWindow::showAdapterArgument(const QString &argument)
 {
     const std::optional<std::int32_t> index = parseAdapterIndex(argument.toStdString());
     if (!index) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }

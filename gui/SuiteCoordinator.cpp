@@ -93,14 +93,14 @@ bool SuiteCoordinator::checkInstallation()
     if (complete)
         return true;
 
-    if (m_dialogs.message(MessageIcon::Error, kInstallationCorruptedText, {DialogButton::OK, DialogButton::Cancel}) !=
+    if (m_dialogs.message(MessageIcon::Error, translate("SuitePrograms", kInstallationCorruptedText), {DialogButton::OK, DialogButton::Cancel}) !=
         DialogButton::OK)
         return false;
     // The shutdown broadcast below would close the configuration utility,
     // which may hold unsaved edits: the user closes it first.
     if (m_self.id == SuiteProgramId::Vantor) {
         while (isProgramRunning(suiteProgramOf(SuiteProgramId::Vantorc))) {
-            if (m_dialogs.message(MessageIcon::Information, kCloseConfigurationText,
+            if (m_dialogs.message(MessageIcon::Information, translate("SuitePrograms", kCloseConfigurationText),
                                   {DialogButton::OK, DialogButton::Cancel}) != DialogButton::OK)
                 return false;
         }

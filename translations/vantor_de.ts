@@ -43,6 +43,14 @@
         <source>Secondary WINS:</source>
         <translation>Sekundärer WINS:</translation>
     </message>
+    <message>
+        <source>Retrieving adapter details...</source>
+        <translation>Adapterdetails werden abgerufen ...</translation>
+    </message>
+    <message>
+        <source>ERROR retrieving network adapter info.</source>
+        <translation>FEHLER beim Abrufen der Netzwerkadapter-Informationen.</translation>
+    </message>
 </context>
 <context>
     <name>AdapterList</name>
@@ -136,6 +144,45 @@
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSet</name>
+    <message>
+        <source>Black on Light color</source>
+        <translation>Schwarz auf hellem Grund</translation>
+    </message>
+    <message>
+        <source>Black on Yellow</source>
+        <translation>Schwarz auf Gelb</translation>
+    </message>
+    <message>
+        <source>Black on White</source>
+        <translation>Schwarz auf Weiß</translation>
+    </message>
+    <message>
+        <source>Cyan on Blue</source>
+        <translation>Cyan auf Blau</translation>
+    </message>
+    <message>
+        <source>Green Tint</source>
+        <translation>Grünstich</translation>
+    </message>
+    <message>
+        <source>Green on Black</source>
+        <translation>Grün auf Schwarz</translation>
+    </message>
+    <message>
+        <source>Grey on Black</source>
+        <translation>Grau auf Schwarz</translation>
+    </message>
+    <message>
+        <source>White on Black</source>
+        <translation>Weiß auf Schwarz</translation>
+    </message>
+    <message>
+        <source>from TERATERM.INI file</source>
+        <translation>aus der Datei TERATERM.INI</translation>
     </message>
 </context>
 <context>
@@ -487,6 +534,14 @@
         <source>Tera Term configuration from %1 has been restored.</source>
         <translation>Die Konfiguration von Tera Term vom %1 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Failed to back up Tera Term configuration.<byte value="xd"/>Error writing registry.</source>
+        <translation>Die Konfiguration von Tera Term konnte nicht gesichert werden.<byte value="xd"/>Fehler beim Schreiben in die Registrierung.</translation>
+    </message>
+    <message>
+        <source>Failed to restore Tera Term configuration.<byte value="xd"/>Error reading registry.</source>
+        <translation>Die Konfiguration von Tera Term konnte nicht wiederhergestellt werden.<byte value="xd"/>Fehler beim Lesen der Registrierung.</translation>
+    </message>
 </context>
 <context>
     <name>InsertNodesCommand</name>
@@ -530,6 +585,44 @@
     <message>
         <source>Move</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodeApply</name>
+    <message>
+        <source>Log session</source>
+        <translation>Sitzung protokollieren</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Baustein</translation>
+    </message>
+    <message>
+        <source>Orphan</source>
+        <translation>Verwaister Knoten</translation>
+    </message>
+    <message>
+        <source>Hide from Popup menu</source>
+        <translation>Im Popup-Menü ausblenden</translation>
+    </message>
+    <message>
+        <source>Scheduled execution</source>
+        <translation>Zeitgesteuerte Ausführung</translation>
+    </message>
+</context>
+<context>
+    <name>NodeNames</name>
+    <message>
+        <source>Connection name cannot contain &apos;&amp;&apos; character.</source>
+        <translation>Der Verbindungsname darf das Zeichen „&amp;“ nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Connection name has to be unique among its sibling connections.</source>
+        <translation>Der Verbindungsname muss unter den benachbarten Verbindungen eindeutig sein.</translation>
+    </message>
+    <message>
+        <source>Connection name cannot be empty.</source>
+        <translation>Der Verbindungsname darf nicht leer sein.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +950,14 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>ERROR: &quot;%1&quot; is not the number of a network adapter.</source>
         <translation>FEHLER: „%1“ ist nicht die Nummer eines Netzwerkadapters.</translation>
     </message>
+    <message>
+        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
+        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Please close Vantor Configuration window then click OK to continue.</source>
+        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf OK, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>TeraTermConfig</name>
@@ -968,6 +1069,17 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
 </context>
 <context>
+    <name>TtlKeywords</name>
+    <message>
+        <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
+        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
+    </message>
+    <message>
+        <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
+        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist abgeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateProtocol</name>
     <message>
         <source>%1 %2 released on %3</source>
@@ -980,6 +1092,17 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <message>
         <source>Upgrades available from %1</source>
         <translation>Aktualisierungen bei %1 verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFlow</name>
+    <message>
+        <source>Enter Serial port number in the range of 1..256</source>
+        <translation>Geben Sie die Nummer des seriellen Anschlusses im Bereich 1..256 ein</translation>
+    </message>
+    <message>
+        <source>Enter TCP port number in the range of 1..65535</source>
+        <translation>Geben Sie die TCP-Portnummer im Bereich 1..65535 ein</translation>
     </message>
 </context>
 <context>

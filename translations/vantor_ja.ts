@@ -43,6 +43,14 @@
         <source>Secondary WINS:</source>
         <translation>セカンダリ WINS:</translation>
     </message>
+    <message>
+        <source>Retrieving adapter details...</source>
+        <translation>アダプターの詳細を取得しています...</translation>
+    </message>
+    <message>
+        <source>ERROR retrieving network adapter info.</source>
+        <translation>エラー: ネットワーク アダプターの情報を取得できません。</translation>
+    </message>
 </context>
 <context>
     <name>AdapterList</name>
@@ -136,6 +144,45 @@
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSet</name>
+    <message>
+        <source>Black on Light color</source>
+        <translation>淡い色に黒</translation>
+    </message>
+    <message>
+        <source>Black on Yellow</source>
+        <translation>黄に黒</translation>
+    </message>
+    <message>
+        <source>Black on White</source>
+        <translation>白に黒</translation>
+    </message>
+    <message>
+        <source>Cyan on Blue</source>
+        <translation>青にシアン</translation>
+    </message>
+    <message>
+        <source>Green Tint</source>
+        <translation>緑がかった色</translation>
+    </message>
+    <message>
+        <source>Green on Black</source>
+        <translation>黒に緑</translation>
+    </message>
+    <message>
+        <source>Grey on Black</source>
+        <translation>黒に灰色</translation>
+    </message>
+    <message>
+        <source>White on Black</source>
+        <translation>黒に白</translation>
+    </message>
+    <message>
+        <source>from TERATERM.INI file</source>
+        <translation>TERATERM.INI ファイルから</translation>
     </message>
 </context>
 <context>
@@ -341,7 +388,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%2 に %1</translation>
+        <translation>%2に%1</translation>
     </message>
     <message>
         <source>%1 folder</source>
@@ -353,15 +400,15 @@
     </message>
     <message>
         <source>%1 imported</source>
-        <translation>%1 をインポートしました</translation>
+        <translation>%1をインポートしました</translation>
     </message>
     <message>
         <source>%1 to import</source>
-        <translation>%1 をインポートします</translation>
+        <translation>%1をインポートします</translation>
     </message>
     <message>
         <source>%1, %2 skipped:</source>
-        <translation>%1。%2 をスキップしました:</translation>
+        <translation>%1。%2をスキップしました:</translation>
     </message>
     <message>
         <source>%1 entry</source>
@@ -487,6 +534,14 @@
         <source>Tera Term configuration from %1 has been restored.</source>
         <translation>%1 の Tera Term の設定を復元しました。</translation>
     </message>
+    <message>
+        <source>Failed to back up Tera Term configuration.<byte value="xd"/>Error writing registry.</source>
+        <translation>Tera Term の設定をバックアップできませんでした。<byte value="xd"/>レジストリへの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Failed to restore Tera Term configuration.<byte value="xd"/>Error reading registry.</source>
+        <translation>Tera Term の設定を復元できませんでした。<byte value="xd"/>レジストリの読み込み中にエラーが発生しました。</translation>
+    </message>
 </context>
 <context>
     <name>InsertNodesCommand</name>
@@ -530,6 +585,44 @@
     <message>
         <source>Move</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodeApply</name>
+    <message>
+        <source>Log session</source>
+        <translation>セッションのログを取る</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>スニペット</translation>
+    </message>
+    <message>
+        <source>Orphan</source>
+        <translation>孤立ノード</translation>
+    </message>
+    <message>
+        <source>Hide from Popup menu</source>
+        <translation>ポップアップ メニューに表示しない</translation>
+    </message>
+    <message>
+        <source>Scheduled execution</source>
+        <translation>スケジュール実行</translation>
+    </message>
+</context>
+<context>
+    <name>NodeNames</name>
+    <message>
+        <source>Connection name cannot contain &apos;&amp;&apos; character.</source>
+        <translation>接続名に「&amp;」は使えません。</translation>
+    </message>
+    <message>
+        <source>Connection name has to be unique among its sibling connections.</source>
+        <translation>接続名は兄弟ノードの接続の間で一意でなければなりません。</translation>
+    </message>
+    <message>
+        <source>Connection name cannot be empty.</source>
+        <translation>接続名を空にはできません。</translation>
     </message>
 </context>
 <context>
@@ -856,6 +949,14 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>ERROR: &quot;%1&quot; is not the number of a network adapter.</source>
         <translation>エラー: 「%1」はネットワーク アダプターの番号ではありません。</translation>
     </message>
+    <message>
+        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
+        <translation>エラー: このコンピューターの Vantor のインストールが壊れています。<byte value="xd"/><byte value="xd"/>[OK] をクリックすると Web ブラウザーで Vantor のダウンロード ページを開きます。終了するには [キャンセル] を選んでください。</translation>
+    </message>
+    <message>
+        <source>Please close Vantor Configuration window then click OK to continue.</source>
+        <translation>Vantor の設定ウィンドウを閉じてから、[OK] をクリックして続けてください。</translation>
+    </message>
 </context>
 <context>
     <name>TeraTermConfig</name>
@@ -967,6 +1068,17 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
 </context>
 <context>
+    <name>TtlKeywords</name>
+    <message>
+        <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
+        <translation>ファイル「KeyFile.ini」の読み込み中にエラーが発生しました。<byte value="xd"/>構文の強調表示と状況に応じたヘルプは使えません。</translation>
+    </message>
+    <message>
+        <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
+        <translation>ファイル SynComp.pro が見つかりません。入力候補は使えません。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateProtocol</name>
     <message>
         <source>%1 %2 released on %3</source>
@@ -979,6 +1091,17 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <message>
         <source>Upgrades available from %1</source>
         <translation>%1 から更新版を入手できます</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFlow</name>
+    <message>
+        <source>Enter Serial port number in the range of 1..256</source>
+        <translation>シリアル ポートの番号を 1..256 の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>Enter TCP port number in the range of 1..65535</source>
+        <translation>TCP ポートの番号を 1..65535 の範囲で入力してください</translation>
     </message>
 </context>
 <context>
