@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/VxfCommand.h"
 
-#include "platform/AtomicFile.h"
 #include "core/Translate.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
-
 #include <cstring>
 #include <iostream>
 #include <iterator>
