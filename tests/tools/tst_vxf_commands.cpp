@@ -7,6 +7,7 @@
 #include "services/ProxyCrypto.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "platform/Windows1252.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
@@ -473,6 +474,13 @@ private slots:
         QVERIFY(!names.isEmpty());
         for (const QString &name : names) {
             const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("Font2Name"), name}));
+            // A name in another script ("IPAゴシック", which fontconfig lists
+            // beside "IPAGothic") has no Windows-1252 form to be stored in.
+            if (fromWindows1252(toWindows1252(name)) != name) {
+                QCOMPARE(r.exitCode, 1);
+                QVERIFY2(r.err.contains("holds a character that Windows-1252 cannot store"), r.err.constData());
+                continue;
+            }
             QVERIFY2(r.exitCode == 0, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
             QCOMPARE(vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("Font2Name")})).out,
                      name.toUtf8() + '\n');
