@@ -107,10 +107,8 @@ int main(int argc, char **argv)
     // Proxy passwords, macros with logins: no memory image of them on disk.
     vantor::disableCoreDumps();
     using namespace vantor::vxf;
-    using vantor::formatText;
-    using vantor::translate;
     if (argc < 2) {
-        std::cerr << "vxf: " << translate("vxf", "no command given; see \"vxf --help\"") << '\n';
+        std::cerr << "vxf: " << vantor::translate("vxf", "no command given; see \"vxf --help\"") << '\n';
         return ExitUsage;
     }
     const std::string name = argv[1];
@@ -134,10 +132,10 @@ int main(int argc, char **argv)
         } catch (const std::length_error &) {
         }
         std::cout.flush();
-        std::cerr << "vxf: " << formatText(translate("vxf", "%1: out of memory"), {name}) << '\n';
+        std::cerr << "vxf: " << vantor::formatText(vantor::translate("vxf", "%1: out of memory"), {name}) << '\n';
         return ExitFailed;
     }
-    std::cerr << "vxf: " << formatText(translate("vxf", "unknown command \"%1\"; see \"vxf --help\""), {terminalBytes(name)})
+    std::cerr << "vxf: " << vantor::formatText(vantor::translate("vxf", "unknown command \"%1\"; see \"vxf --help\""), {terminalBytes(name)})
               << '\n';
     return ExitUsage;
 }
