@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ConnectionSources.h"
 
+#include "core/Translate.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/Windows1252.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ namespace {
 // A message in the user's language (UTF-8), its arguments put in afterwards.
 std::string text(const char *sourceText, const QString &a, const QString &b = QString())
 {
-    const QString t = QCoreApplication::translate("ConnectionSources", sourceText);
+    const QString t = QString::fromStdString(translate("ConnectionSources", sourceText));
     return (b.isNull() ? t.arg(a) : t.arg(a, b)).toStdString();
 }
 
@@ -163,7 +163,7 @@ ImportResult readImportSource(ImportSource source, const QString &path)
         for (const QString &name : names) {
             // A session file is a few kilobytes; anything huge is not one.
             if (!readLimited(QDir(path).filePath(name), 1u << 20, bytes, error)) {
-                result.skipped.push_back({QCoreApplication::translate("ConnectionImport", "session %1")
+                result.skipped.push_back({QString::fromStdString(translate("ConnectionImport", "session %1"))
                                               .arg(QString::fromStdString(unescapeSessionName(name.toStdString())))
                                               .toStdString(),
                                           error});

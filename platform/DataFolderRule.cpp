@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 
+#include "core/Translate.h"
 #include "platform/SystemInfo.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace vantor::datafolder {
@@ -19,7 +19,7 @@ QString withSeparator(const QString &folder)
 // The same text as the core's cannotCreateDirectoryMessage: no blank before the folder.
 QString cannotCreateText(const QString &folder)
 {
-    return QCoreApplication::translate("TeraTermConfig", "Cannot create directory%1").arg(folder);
+    return QString::fromStdString(translate("TeraTermConfig", "Cannot create directory%1")).arg(folder);
 }
 
 // A folder that was made and may be used, or why not.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProgramStart.h"
 
+#include "core/Translate.h"
 #include "platform/FileVersion.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -98,7 +98,7 @@ const char *usageOf(SuiteProgramId program)
 
 QString ProgramStart::helpText(SuiteProgramId program)
 {
-    return QCoreApplication::translate("ProgramStart", usageOf(program));
+    return QString::fromStdString(translate("ProgramStart", usageOf(program)));
 }
 
 QString ProgramStart::versionLine(const QString &executable, const QString &path)
@@ -134,7 +134,7 @@ bool ProgramStart::displayAvailable(int argc, char **argv)
 QString ProgramStart::noDisplayMessage(const QString &executable)
 {
     return executable + QStringLiteral(": ")
-        + QCoreApplication::translate("ProgramStart", "no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        + QString::fromStdString(translate("ProgramStart", "no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set"));
 }
 
 std::optional<int> ProgramStart::check(int argc, char **argv, SuiteProgramId program)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/SystemProgramLauncher.h"
 
-#include <QCoreApplication>
+#include "core/Translate.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -102,12 +103,12 @@ QString SystemProgramLauncher::openFailedMessage(const QString &target)
 {
     const QString scheme = urlForTarget(target).scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return QCoreApplication::translate("ProgramLauncher", "Cannot open the web page %1").arg(target)
+        return QString::fromStdString(translate("ProgramLauncher", "Cannot open the web page %1")).arg(target)
             + QStringLiteral("\r\r")
-            + QCoreApplication::translate("ProgramLauncher", "No web browser is installed. Install one, or name it in the "
-                                                             "BROWSER environment variable, then try again.");
-    return QCoreApplication::translate("ProgramLauncher", "Cannot open %1").arg(target) + QStringLiteral("\r\r")
-        + QCoreApplication::translate("ProgramLauncher", "No program that opens it is installed.");
+            + QString::fromStdString(translate("ProgramLauncher", "No web browser is installed. Install one, or name it in the "
+                                                             "BROWSER environment variable, then try again."));
+    return QString::fromStdString(translate("ProgramLauncher", "Cannot open %1")).arg(target) + QStringLiteral("\r\r")
+        + QString::fromStdString(translate("ProgramLauncher", "No program that opens it is installed."));
 }
 
 bool SystemProgramLauncher::open(const QString &target)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/FileRegistryStore.h"
 
+#include "core/Translate.h"
 #include "platform/SafeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -139,8 +139,8 @@ bool FileRegistryStore::safeToUse() const
     }
     if (safefile::tightenFile(m_filePath))
         safefile::warnOnce(m_filePath,
-                           QCoreApplication::translate("FileRegistryStore", "The settings file %1 could be read by other "
-                                                                            "users; it is now readable by you alone (chmod 600).")
+                           QString::fromStdString(translate("FileRegistryStore", "The settings file %1 could be read by other "
+                                                                            "users; it is now readable by you alone (chmod 600)."))
                                .arg(m_filePath));
     return true;
 }
