@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "core/Translate.h"
 
 #include "core/AdapterDetails.h"
 #include "core/SuitePrograms.h"
 #include "gui/BringToFront.h"
 #include "platform/MessageBus.h"
 #include "platform/NetworkAdapters.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
 #include <QAction>
@@ -133,16 +135,16 @@ void AdapterDetailsWindow::setLines(const QStringList &lines)
 void AdapterDetailsWindow::showAdapter(std::int32_t index)
 {
     WaitCursor wait;
-    setLines({QLatin1String(kRetrievingAdapterText)});
+    setLines({QString::fromStdString(translate("AdapterDetails", kRetrievingAdapterText))});
     const auto adapters = m_adapters.adapters(NetworkAdapters::Detail::Full);
     if (!adapters) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }
     QStringList lines;
     for (const std::string &line : adapterDetailLines(*adapters, index))
-        lines << fromWindows1252(line);
+        lines << fromMessageBytes(line);
     setLines(lines);
     m_memo->horizontalScrollBar()->setValue(m_memo->horizontalScrollBar()->minimum());
     emit adapterShown(index);
@@ -152,7 +154,7 @@ void AdapterDetailsWindow::showAdapterArgument(const QString &argument)
 {
     const std::optional<std::int32_t> index = parseAdapterIndex(argument.toStdString());
     if (!index) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }

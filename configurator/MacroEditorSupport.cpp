@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MacroEditorSupport.h"
+#include "core/Translate.h"
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConfiguratorTexts.h"
@@ -266,7 +267,7 @@ bool MacroEditorSupport::loadKeywordText(const std::string &text)
     m_keywordText = ok ? text : std::string();
     m_lexer.setHighlightingEnabled(ok);
     if (!ok)
-        m_shell.services().dialogs.warning(std::string(kKeywordFileLoadWarning));
+        m_shell.services().dialogs.warning(translate("TtlKeywords", kKeywordFileLoadWarning.data()));
     return ok;
 }
 
@@ -415,7 +416,7 @@ QStringList MacroEditorSupport::proposalsFor(const QString &prefix) const
 void MacroEditorSupport::showCompletion()
 {
     if (m_completion.isEmpty()) {
-        m_shell.services().dialogs.warning(std::string(kCompletionFileMissingWarning));
+        m_shell.services().dialogs.warning(translate("TtlKeywords", kCompletionFileMissingWarning.data()));
         return;
     }
     int index = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/NodeEditorPanel.h"
+#include "core/Translate.h"
 
 #include "configurator/EditorText.h"
 
@@ -163,7 +164,8 @@ void NodeEditorPanel::buildOptions()
     m_optionsPanel->setObjectName(QStringLiteral("OptionsPanel"));
     auto *options = new QHBoxLayout(m_optionsPanel);
     for (int i = 0; i < kOptionBoxCount; ++i) {
-        auto *box = new QCheckBox(tr(kOptionBoxCaptions[static_cast<std::size_t>(i)]), m_optionsPanel);
+        auto *box = new QCheckBox(QString::fromStdString(translate("NodeApply", kOptionBoxCaptions[static_cast<std::size_t>(i)])),
+                                  m_optionsPanel);
         box->setObjectName(QString::fromLatin1(kOptionNames[i]));
         m_options[static_cast<std::size_t>(i)] = box;
         // clicked: made by the user (a state set by the pages does not emit it).

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TreeEditor.h"
+#include "core/Translate.h"
 
 #include "configurator/ConfiguratorTexts.h"
 #include "core/NodeNames.h"
@@ -730,7 +731,7 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
         return false;
     const QString trimmed = trimmedName(text);
     if (trimmed.isEmpty()) {
-        m_dialogs.warning(kNameEmptyMessage);
+        m_dialogs.warning(translate("NodeNames", kNameEmptyMessage));
         return false;
     }
     NodeRecord record = node->record();

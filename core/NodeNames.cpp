@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeNames.h"
+#include "core/Translate.h"
 
 #include "core/Ascii.h"
 #include "core/NodeText.h"
@@ -463,11 +464,11 @@ int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(T
 std::string validateNodeName(std::string_view candidate, const TreeNode *node)
 {
     if (candidate.find('&') != std::string_view::npos)
-        return kNameHasAmpersandMessage;
+        return translate("NodeNames", kNameHasAmpersandMessage);
     if (node && node->parent()) {
         for (const auto &sibling : node->parent()->children()) {
             if (sibling.get() != node && sibling->record().name == candidate)
-                return kNameNotUniqueMessage;
+                return translate("NodeNames", kNameNotUniqueMessage);
         }
     }
     return {};

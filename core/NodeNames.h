@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/NodeRecord.h"
+#include "core/Translate.h"
 #include "core/NodeTree.h"
 
 #include <functional>
@@ -44,10 +45,12 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
 // renamed nodes.
 int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
 
-inline constexpr const char *kNameHasAmpersandMessage = "Connection name cannot contain '&' character.";
-inline constexpr const char *kNameNotUniqueMessage = "Connection name has to be unique among its sibling connections.";
+inline constexpr const char *kNameHasAmpersandMessage =
+    QT_TRANSLATE_NOOP("NodeNames", "Connection name cannot contain '&' character.");
+inline constexpr const char *kNameNotUniqueMessage =
+    QT_TRANSLATE_NOOP("NodeNames", "Connection name has to be unique among its sibling connections.");
 // Callers refuse an empty name themselves, with this text.
-inline constexpr const char *kNameEmptyMessage = "Connection name cannot be empty.";
+inline constexpr const char *kNameEmptyMessage = QT_TRANSLATE_NOOP("NodeNames", "Connection name cannot be empty.");
 
 // Checks candidate as the new name of node: the warning to show (one of the
 // texts above), or an empty text when the name may be used.

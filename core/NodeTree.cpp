@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeTree.h"
 
+#include "core/Translate.h"
+
 #include <algorithm>
 
 namespace vantor {
@@ -53,7 +55,7 @@ NodeTree::~NodeTree()
 
 std::string NodeTree::topCaption(const std::string &computerName)
 {
-    return "This computer (" + computerName + ")";
+    return formatText(translate("NodeTree", "This computer (%1)"), {computerName});
 }
 
 void NodeTree::addListener(NodeTreeListener *listener)

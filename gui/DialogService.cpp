@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/DialogService.h"
 
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
 #include <algorithm>
@@ -15,12 +16,12 @@ bool has(const std::vector<DialogButton> &buttons, DialogButton button)
 } // namespace
 
 MessageText::MessageText(const std::string &windows1252)
-    : m_text(fromWindows1252(windows1252))
+    : m_text(fromMessageBytes(windows1252))
 {
 }
 
 MessageText::MessageText(const char *windows1252)
-    : m_text(fromWindows1252(windows1252 ? std::string_view(windows1252) : std::string_view()))
+    : m_text(fromMessageBytes(windows1252 ? std::string_view(windows1252) : std::string_view()))
 {
 }
 
@@ -30,7 +31,7 @@ QString withFileName(const std::function<std::string(const std::string &)> &buil
 {
     // A control character no message holds stands for the name.
     static const std::string kStandIn = "\x1a";
-    QString text = fromWindows1252(build(kStandIn));
+    QString text = fromMessageBytes(build(kStandIn));
     text.replace(QChar(0x1a), name);
     return text;
 }

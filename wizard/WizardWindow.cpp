@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Windows1252.h"
+#include "core/Translate.h"
 #include "wizard/WizardWindow.h"
 
 #include "core/Settings.h"
@@ -569,9 +570,9 @@ void WizardWindow::next()
 
     const WizardStep step = nextWizardStep(page, choices());
     if (step.portLabel == PortLabel::SerialPort)
-        m_ui.portLabel->setText(QString::fromLatin1(kSerialPortLabel));
+        m_ui.portLabel->setText(QString::fromStdString(translate("WizardFlow", kSerialPortLabel)));
     else if (step.portLabel == PortLabel::TcpPort)
-        m_ui.portLabel->setText(QString::fromLatin1(kTcpPortLabel));
+        m_ui.portLabel->setText(QString::fromStdString(translate("WizardFlow", kTcpPortLabel)));
     if (step.noCredentials != NoCredentialsOption::Unchanged)
         setNoCredentialsShown(step.noCredentials == NoCredentialsOption::Shown);
     showPage(step.page);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/FileRegistryStore.h"
 
+#include "core/Translate.h"
 #include "platform/SafeFile.h"
 
 #include <QFile>
@@ -137,9 +138,10 @@ bool FileRegistryStore::safeToUse() const
         return false;
     }
     if (safefile::tightenFile(m_filePath))
-        safefile::warnOnce(m_filePath, QStringLiteral("The settings file %1 could be read by other users; "
-                                                      "it is now readable by you alone (chmod 600).")
-                                           .arg(m_filePath));
+        safefile::warnOnce(m_filePath,
+                           QString::fromStdString(translate("FileRegistryStore", "The settings file %1 could be read by other "
+                                                                            "users; it is now readable by you alone (chmod 600)."))
+                               .arg(m_filePath));
     return true;
 }
 
