@@ -3,19 +3,18 @@
 
 #include "core/LoginMarkers.h"
 #include "platform/LoginStore.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
+#include "tools/vxf/ConsoleInput.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <ostream>
-
-#include <termios.h>
-#include <unistd.h>
 
 namespace vantor::vxf {
 
@@ -25,8 +24,13 @@ constexpr const char *kLoginUsage =
     "usage: vxf login list\n"
     "       vxf login set NAME [--key-file PATH]\n"
     "       vxf login delete NAME\n"
+#ifdef _WIN32
+    "  The logins kept in the Windows Credential Manager (service \"Vantor\"), which\n"
+    "  macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
+#else
     "  The logins kept in the desktop's secret store (GNOME Keyring, KWallet, KeePassXC),\n"
     "  which macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
+#endif
     "  the password from standard input, one line each (asked for, without echo, on a\n"
     "  terminal); a login of that name is replaced. A stored password is never shown.\n"
     "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n";
@@ -52,30 +56,6 @@ int runStoreOperation(const std::function<void(std::function<void(int)>)> &opera
     return result;
 }
 
-// One line of standard input, without its line break; on a terminal the
-// prompt goes to standard error, and echo is off for a secret.
-bool readLine(const char *prompt, bool secret, std::string &line)
-{
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        std::cerr << prompt << std::flush;
-        if (secret && tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        }
-    }
-    const bool ok = static_cast<bool>(std::getline(std::cin, line));
-    if (terminal && secret) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cerr << '\n';
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return ok;
-}
-
 } // namespace
 
 int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -90,8 +70,8 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
         err << kLoginUsage;
         return ExitUsage;
     }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     KeychainLoginStore store(key);
     const std::string &command = args[0];
 
@@ -125,7 +105,8 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
         Login login;
         login.name = qName;
         std::string user, password;
-        if (!readLine("User name: ", false, user) || !readLine("Password: ", true, password)) {
+        if (!readInputLine("User name: ", false, user, std::cerr)
+            || !readInputLine("Password: ", true, password, std::cerr)) {
             err << "vxf: login set reads the user name and the password from standard input, a line each\n";
             return ExitUsage;
         }
