@@ -466,6 +466,10 @@ void TestWindowsE2e::wizardAddsConnectionTrayShows()
     pressKeys({{'N', VK_MENU}, {'N', VK_MENU}, {VK_SPACE, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'N', VK_MENU},
                {'N', VK_MENU}, {'N', VK_MENU}});
     QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(loadedLine(3, tree)), qPrintable(tray.output() + wizard.output()), 60000);
+    // The menu is built anew from the reread tree.
+    QTRY_VERIFY2_WITH_TIMEOUT(tray.output().mid(tray.output().indexOf(loadedLine(3, tree)))
+                                  .contains(QStringLiteral("vantor: menu ready")),
+                              qPrintable(tray.output()), 30000);
     QVERIFY2(slurp(tree).contains("My Connection"), slurp(tree).constData());
     // The launcher's file as it was: a Windows path.
     QCOMPARE(get("LastVXFFile"), tree);

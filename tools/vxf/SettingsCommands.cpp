@@ -20,7 +20,6 @@
 #include <optional>
 #include <ostream>
 
-
 // The settings key on Linux has no registry editor: this is the user's
 // editor. Every read and write goes through the user's registry (the
 // registry file on Linux, the real one on Windows) and the settings table,
