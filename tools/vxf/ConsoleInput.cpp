@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/ConsoleInput.h"
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -59,6 +60,33 @@ private:
     bool m_quiet = false;
 };
 
+#ifdef _WIN32
+// A console hands over its characters in UTF-16 whatever its code page is;
+// the line is kept in UTF-8, as a pipe's bytes are.
+bool readConsoleLine(std::string &line)
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::wstring wide;
+    for (;;) {
+        wchar_t c = 0;
+        DWORD read = 0;
+        if (!ReadConsoleW(input, &c, 1, &read, nullptr) || read == 0)
+            return false;
+        if (c == L'\n')
+            break;
+        wide.push_back(c);
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    line.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), line.data(), size, nullptr,
+                            nullptr);
+    std::fill(wide.begin(), wide.end(), L'\0');
+    return true;
+}
+#endif
+
 } // namespace
 
 bool readInputLine(const char *prompt, bool secret, std::string &line, std::ostream &prompts)
@@ -70,7 +98,14 @@ bool readInputLine(const char *prompt, bool secret, std::string &line, std::ostr
         if (secret)
             echo.off();
     }
+#ifdef _WIN32
+    DWORD mode = 0;
+    const bool got = terminal && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)
+                         ? readConsoleLine(line)
+                         : static_cast<bool>(std::getline(std::cin, line));
+#else
     const bool got = static_cast<bool>(std::getline(std::cin, line));
+#endif
     echo.restore();
     if (terminal && secret)
         prompts << '\n';
