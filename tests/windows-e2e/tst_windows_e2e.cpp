@@ -12,8 +12,8 @@
 // - scriptsmith.exe, driven with the keyboard, adds a connection to the tray
 //   launcher's tree, which the running launcher rereads and runs by name;
 // - a login stored with "vxf.exe login set" in the Credential Manager reaches
-//   only the macro Tera Term reads, not the tree file, a command line or the
-//   data folder;
+//   only the macro Tera Term reads, not the tree file, a command line, the
+//   data folder or the registry in the clear; an unknown one is named;
 // - vantorv.exe, vantori.exe and scriptsmith.exe show their windows.
 // A program that the Windows build does not make yet is skipped by name.
 #include "core/NodeRecord.h"
@@ -166,8 +166,8 @@ void pressKey(WORD key, WORD modifier = 0)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// Keys pressed one after the other, with time for the window to follow:
-// letters (their key gives the small letter), digits, VK_ codes.
+// Keys, each a VK_ code (a letter's is its capital) with its modifier or 0,
+// pressed one after the other with time for the window to follow.
 void pressKeys(std::initializer_list<std::pair<WORD, WORD>> keys)
 {
     for (const auto &[key, modifier] : keys) {
@@ -176,6 +176,7 @@ void pressKeys(std::initializer_list<std::pair<WORD, WORD>> keys)
     }
 }
 
+// Small letters and digits typed into the focused field.
 void typeLetters(const char *text)
 {
     for (const char *c = text; *c; ++c) {
