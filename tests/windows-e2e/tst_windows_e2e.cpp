@@ -166,23 +166,34 @@ void pressKey(WORD key, WORD modifier = 0)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Until the program has handled what it was sent: its queue empty and
+// waiting for input (also on a slow machine), then the tenth of a second a
+// button takes to click after its mnemonic.
+void settle(qint64 pid)
+{
+    QTest::qWait(200);
+    if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(pid))) {
+        WaitForInputIdle(process, 10000);
+        CloseHandle(process);
+    }
+    QTest::qWait(400);
+}
+
 // Keys, each a VK_ code (a letter's is its capital) with its modifier or 0,
-// pressed one after the other with time for the window to follow.
-void pressKeys(std::initializer_list<std::pair<WORD, WORD>> keys)
+// pressed one after the other into the program's focused window.
+void pressKeys(qint64 pid, std::initializer_list<std::pair<WORD, WORD>> keys)
 {
     for (const auto &[key, modifier] : keys) {
         pressKey(key, modifier);
-        QTest::qWait(700);
+        settle(pid);
     }
 }
 
 // Small letters and digits typed into the focused field.
 void typeLetters(const char *text)
 {
-    for (const char *c = text; *c; ++c) {
+    for (const char *c = text; *c; ++c)
         pressKey(static_cast<WORD>(std::toupper(static_cast<unsigned char>(*c))));
-        QTest::qWait(100);
-    }
 }
 
 QString installedProgram(const char *name)
@@ -453,19 +464,20 @@ void TestWindowsE2e::wizardAddsConnectionTrayShows()
 
     Program wizard(QStringLiteral("scriptsmith"));
     wizard.start({}, m_env);
-    const HWND window = shownWindow(wizard.process().processId(), QStringLiteral("Tera Term Scriptsmith for Vantor"));
-    QVERIFY2(window, qPrintable(windowCaptions(wizard.process().processId()).join(u'|') + wizard.output()));
+    const qint64 pid = wizard.process().processId();
+    const HWND window = shownWindow(pid, QStringLiteral("Tera Term Scriptsmith for Vantor"));
+    QVERIFY2(window, qPrintable(windowCaptions(pid).join(u'|') + wizard.output()));
     SetForegroundWindow(window);
     QTest::qWait(1000);
     // Welcome: Next (the focus is on it). Connection type: Tab past Cancel
     // to Telnet, check it, Next; the focus follows onto each page's first field.
-    pressKeys({{'N', VK_MENU}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_SPACE, 0}, {'N', VK_MENU}});
+    pressKeys(pid, {{'N', VK_MENU}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_SPACE, 0}, {'N', VK_MENU}});
     typeLetters("wizhost");
     // Port 23 as offered; user name method: check the first, arrow down to
     // "Macro should not send user credentials"; the tree file as offered
     // (the launcher's), the name "My Connection" as offered: Next generates.
-    pressKeys({{'N', VK_MENU}, {'N', VK_MENU}, {VK_SPACE, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'N', VK_MENU},
-               {'N', VK_MENU}, {'N', VK_MENU}});
+    pressKeys(pid, {{'N', VK_MENU}, {'N', VK_MENU}, {VK_SPACE, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'N', VK_MENU},
+                    {'N', VK_MENU}, {'N', VK_MENU}});
     QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(loadedLine(3, tree)), qPrintable(tray.output() + wizard.output()), 60000);
     // The menu is built anew from the reread tree.
     QTRY_VERIFY2_WITH_TIMEOUT(tray.output().mid(tray.output().indexOf(loadedLine(3, tree)))
