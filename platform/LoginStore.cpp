@@ -15,7 +15,18 @@ namespace vantor {
 
 namespace {
 
-QString entryKey(const QString &name) { return QStringLiteral("login:") + name; }
+// QtKeychain's Credential Manager backend names the credential by the key
+// alone and drops the service: there the key carries the service, so the
+// Credential Manager lists "Vantor/login:NAME" and no other program's
+// "login:" entry is taken for ours.
+QString entryKey(const QString &name)
+{
+#ifdef _WIN32
+    return QLatin1String(KeychainLoginStore::kService) + QStringLiteral("/login:") + name;
+#else
+    return QStringLiteral("login:") + name;
+#endif
+}
 
 LoginStoreStatus statusOf(QKeychain::Error error)
 {

@@ -4,25 +4,36 @@
 #include "core/LoginMarkers.h"
 #include "core/Translate.h"
 #include "platform/LoginStore.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
+#include "tools/vxf/ConsoleInput.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <ostream>
-
-#include <termios.h>
-#include <unistd.h>
 
 namespace vantor::vxf {
 
 namespace {
 
 // "--key-file PATH" stands after NAME: the parser sees plain arguments only.
+#ifdef _WIN32
+const ArgumentSpec kLogin{QT_TRANSLATE_NOOP("vxf",
+    "usage: vxf login list\n"
+    "       vxf login set NAME [--key-file PATH]\n"
+    "       vxf login delete NAME\n"
+    "  The logins kept in the Windows Credential Manager (service \"Vantor\"), which\n"
+    "  macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
+    "  the password from standard input, one line each (asked for, without echo, on a\n"
+    "  terminal); a login of that name is replaced. A stored password is never shown.\n"
+    "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n"),
+                          1};
+#else
 const ArgumentSpec kLogin{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf login list\n"
     "       vxf login set NAME [--key-file PATH]\n"
@@ -33,6 +44,7 @@ const ArgumentSpec kLogin{QT_TRANSLATE_NOOP("vxf",
     "  terminal); a login of that name is replaced. A stored password is never shown.\n"
     "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n"),
                           1};
+#endif
 
 // Runs one store operation to its end: the store answers through the event loop.
 int runStoreOperation(const std::function<void(std::function<void(int)>)> &operation)
@@ -55,30 +67,6 @@ int runStoreOperation(const std::function<void(std::function<void(int)>)> &opera
     return result;
 }
 
-// One line of standard input, without its line break; on a terminal the
-// prompt goes to standard error, and echo is off for a secret.
-bool readLine(const std::string &prompt, bool secret, std::string &line)
-{
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        std::cerr << prompt << std::flush;
-        if (secret && tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        }
-    }
-    const bool ok = static_cast<bool>(std::getline(std::cin, line));
-    if (terminal && secret) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cerr << '\n';
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return ok;
-}
-
 } // namespace
 
 int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -86,8 +74,8 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
     Arguments parsed;
     if (const std::optional<int> done = parseArguments(kLogin, args, parsed, out, err))
         return *done;
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     KeychainLoginStore store(key);
     const std::string &command = args[0];
 
@@ -123,8 +111,8 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
         Login login;
         login.name = qName;
         std::string user, password;
-        if (!readLine(translate("vxf", "User name: "), false, user)
-            || !readLine(translate("vxf", "Password: "), true, password)) {
+        if (!readInputLine(translate("vxf", "User name: ").c_str(), false, user, std::cerr)
+            || !readInputLine(translate("vxf", "Password: ").c_str(), true, password, std::cerr)) {
             err << "vxf: "
                 << translate("vxf", "login set reads the user name and the password from standard input, a line each")
                 << '\n';

@@ -8,6 +8,7 @@
 #include "services/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
+#include "tools/vxf/ConsoleInput.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QDir>
@@ -20,15 +21,6 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <io.h>
-#else
-#include <termios.h>
-#include <unistd.h>
-#endif
 
 // The settings key on Linux has no registry editor: this is the user's
 // editor. Every read and write goes through the user's registry (the
@@ -138,71 +130,10 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
     return ExitFailed;
 }
 
-// One line from standard input, without its line end; on a terminal the
-// typing is not echoed.
-#ifdef _WIN32
-// The console's echo, off while the password is typed.
-struct QuietInput {
-    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    DWORD saved = 0;
-    bool quiet = false;
-    void off()
-    {
-        if (GetConsoleMode(input, &saved))
-            quiet = SetConsoleMode(input, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
-    }
-    void restore()
-    {
-        if (quiet)
-            SetConsoleMode(input, saved);
-    }
-};
-
-bool readPasswordLine(std::string &line, std::ostream &err)
-{
-    const bool terminal = ::_isatty(::_fileno(stdin)) != 0;
-    QuietInput echo;
-    if (terminal) {
-        err << translate("vxf", "Proxy password: ") << std::flush;
-        echo.off();
-    }
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    echo.restore();
-    if (terminal)
-        err << '\n';
-    if (got && !line.empty() && line.back() == '\r')
-        line.pop_back();
-    return got;
-}
-#else
-bool readPasswordLine(std::string &line, std::ostream &err)
-{
-    const bool terminal = ::isatty(STDIN_FILENO) == 1;
-    termios saved {};
-    bool echoOff = false;
-    if (terminal) {
-        err << translate("vxf", "Proxy password: ") << std::flush;
-        if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
-        }
-    }
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    if (echoOff)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    if (terminal)
-        err << '\n';
-    if (got && !line.empty() && line.back() == '\r')
-        line.pop_back();
-    return got;
-}
-#endif
-
 int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
 {
     std::string line;
-    if (!readPasswordLine(line, err)) {
+    if (!readInputLine(translate("vxf", "Proxy password: ").c_str(), true, line, err)) {
         err << "vxf: " << translate("vxf", "no password on standard input; nothing was changed") << '\n';
         return ExitFailed;
     }

@@ -7,11 +7,11 @@
 #include "tools/vxf/VxfCommand.h"
 #include "platform/AtomicFile.h"
 #include "tools/vxf/ImportCommands.h"
+#include "tools/vxf/LoginCommands.h"
 #ifdef _WIN32
 #include "platform/PlatformObjects.h"
 #include "platform/windows/WindowsFileVersion.h"
 #else
-#include "tools/vxf/LoginCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/RunCommands.h"
@@ -60,6 +60,10 @@ const VxfCommand kCommands[] = {
     {"settings", "list | get NAME | set NAME [VALUE]",
      QT_TRANSLATE_NOOP("vxf", "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input"),
      &runSettings},
+    {"login", "list | set NAME [--key-file PATH] | delete NAME",
+     "the logins of $user:NAME$ and $password:NAME$ in the Windows Credential Manager; set\n"
+     "      reads the user name and the password from standard input",
+     &runLogin},
 #endif
     {"import", "FORMAT SOURCE OUT.vxf",
      QT_TRANSLATE_NOOP("vxf", "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
