@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ namespace vantor {
 
 class ColorsPage;
 class ConfigurationShell;
+class ConnectionTreeView;
 class SchedulePage;
 
 // The right half of the configuration utility: the pages Macro, Popup,
@@ -27,7 +29,9 @@ class SchedulePage;
 // when the selection does not designate one editable node, a centred text
 // saying why. Edits set the shell's node-modified state; Apply writes every
 // page into the node. The editors are plain QsciScintilla widgets: the
-// macro editor's own features are attached from outside.
+// macro editor's own features are attached from outside. It is what the
+// shell sees of the window (NodePages): the focus, the tree's name editor
+// included, comes from here too.
 class NodeEditorPanel : public QWidget, public NodePages
 {
     Q_OBJECT
@@ -41,8 +45,20 @@ public:
     static constexpr const char *kColorsDisabled = "Color support is disabled";
     static constexpr const char *kPopupsDisabled = "Popups are disabled";
 
-    NodeEditorPanel(ConfigurationShell &shell, QWidget *parent = nullptr);
+    // The parts of the window the panel reads: the tree (for the focus) and
+    // the two toggles of the Editor Commands toolbar.
+    struct WindowParts {
+        const ConnectionTreeView *tree = nullptr;
+        const QAction *wordWrap = nullptr;
+        const QAction *specialChars = nullptr;
+    };
+
+    // Empty until attach(): the shell is made over the panel, the panel's
+    // pages over the shell.
+    explicit NodeEditorPanel(QWidget *parent = nullptr);
     ~NodeEditorPanel() override;
+    // Builds the pages over shell.
+    void attach(ConfigurationShell &shell, const WindowParts &parts);
 
     QTabWidget *pages() const { return m_pages; }
     QsciScintilla *macroEditor() const { return m_macroEditor; }
@@ -73,8 +89,6 @@ public:
     // Undo, Cut, Copy, Paste and Select All on an editor or schedule field.
     enum class EditCommand { Undo, Cut, Copy, Paste, SelectAll };
     void editCommand(EditCommand command, FocusTarget target);
-    // View > Page: whether the submenu is enabled.
-    bool pageMenuEnabled() const;
     // The enabled states the refresh decided for the two colour buttons.
     void setColorButtonsEnabled(bool currentBackground, bool parentColors);
     // The option boxes recomputed from the macro editor's text and the flags
@@ -91,6 +105,8 @@ public:
     std::string shownColors() const override;
     bool backgroundRadioChecked() const override;
     bool backgroundsAllEqual() const override;
+    bool specialCharsChecked() const override;
+    bool wordWrapChecked() const override;
     void setMacroWordWrap(bool on) override;
     void showFocusedNode(const TreeNode *node) override;
     void showSelectionState(int selectedCount) override;
@@ -107,8 +123,13 @@ signals:
     // Status bar panel 1 after Apply.
     void statusTextChanged(const QString &text);
     void insertModeChanged(bool insert);
+    // Around every Apply, the shell's included (the Apply command is off
+    // while it runs; the assembled macro follows the result).
+    void applyStarting();
+    void applyFinished();
 
 private:
+    void applyPageEdits();
     void buildPages();
     void buildOptions();
     // The node the selection designates, after showing its state; nullptr
@@ -125,7 +146,8 @@ private:
     void emitNodeColors(const TreeNode *node);
     void setEditorText(QsciScintilla *editor, const QString &text);
 
-    ConfigurationShell &m_shell;
+    ConfigurationShell *m_shell = nullptr;
+    WindowParts m_parts;
     QLabel *m_panelText = nullptr;
     QTabWidget *m_pages = nullptr;
     QsciScintilla *m_macroEditor = nullptr;

@@ -48,7 +48,7 @@ public:
     static constexpr const char *kDialogCaption = "Print Macro";
     static constexpr const char *kSetupCaption = "Printer setup";
     static constexpr const char *kSetupFailed = "ERROR: Default printer not set. Failed to open Printer setup window.";
-    static constexpr const char *kNoPrinterHint = "No default printer.";
+    static constexpr const char *kNoPrinterHint = QT_TRANSLATE_NOOP("PrintCommands", "No default printer.");
 
     // printers: asked whenever a command needs to know the printers.
     // keywordFile: the keyword file the branch printout's highlighter reads.

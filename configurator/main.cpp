@@ -3,11 +3,9 @@
 #include "configurator/ConfigurationShell.h"
 #include "platform/LocalPath.h"
 #include "configurator/MacroEditorSupport.h"
-#include "configurator/ImportExportActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
-#include "configurator/settings/SettingsCommand.h"
-#include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
 #include "run/NodeRunner.h"
 #include "platform/LoginStore.h"
@@ -132,7 +130,7 @@ int main(int argc, char *argv[])
     // desktop's windows around a "Run all selected" batch.
     const std::unique_ptr<WindowArranger> arranger = WindowArranger::create();
     MainWindow window([&services](NodePages &pages) { return new ConfigurationShell(services, pages); });
-    window.attachRunner(runner, *arranger);
+    window.commands().attachRunner(runner, *arranger);
     const std::unique_ptr<LockKeys> lockKeys = LockKeys::create();
     window.setLockKeyReader([&lockKeys] {
         const LockKeys::State s = lockKeys->state();
@@ -144,10 +142,7 @@ int main(int argc, char *argv[])
     // The settings window is made once, with the loaded settings, and hidden between uses.
     const std::unique_ptr<ShellIntegration> shellIntegration = makeShellIntegration(
         system.programFolder() + executableFileName(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
-    SettingsCommand settingsCommand(window, *shellIntegration);
-    ImportExportActions importExport(window);
-    QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,
-                     [&importExport] { importExport.reloadTemplates(); });
+    window.commands().attachLoaded(*shellIntegration);
     if (lcLoad().isDebugEnabled())
         trace(lcLoad(), "vantorc", QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())

@@ -669,6 +669,132 @@ private slots:
         QCOMPARE(on.join(QLatin1Char(' ')), enabled);
     }
 
+    // The menus' own items (File, View, Help) and the context menu's make-up.
+    void menuStates_data()
+    {
+        QTest::addColumn<RefreshFacts>("facts");
+        QTest::addColumn<QString>("enabled");
+        // One node focused in the tree, its Macro page showing, everything found.
+        RefreshFacts node;
+        node.treeHasFocus = true;
+        node.focusTarget = FocusTarget::Tree;
+        node.hasFocusedNode = true;
+        node.focusedLevel = 1;
+        node.selectedCount = 1;
+        node.window.pagesVisible = true;
+        node.window.templateCount = 2;
+        node.window.printerKnown = true;
+        node.window.teraTermFileExists = true;
+        node.window.helpFileExists = true;
+        node.window.macroHelpFileExists = true;
+        QTest::addRow("node on the macro page")
+            << node << "importConnection importFromPrograms exportToPrograms exportConnection importMacro "
+                       "importTemplates printerSetup teraTermConfig pageMenu page1 page2 page3 treeHide treeMaximize "
+                       "help macroHelp contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts unapplied = node;
+        unapplied.window.applyEnabled = true;
+        QTest::addRow("edits not applied yet")
+            << unapplied << "exportConnection importMacro importTemplates printerSetup teraTermConfig pageMenu page1 "
+                            "page2 page3 treeHide treeMaximize help macroHelp contextNodeCommands contextAddSeparator "
+                            "copyTouchedNodePath";
+        RefreshFacts colors = node;
+        colors.window.currentPage = 2;
+        colors.window.templateCount = 0;
+        colors.window.printerKnown = false;
+        colors.window.teraTermFileExists = false;
+        colors.window.helpFileExists = false;
+        colors.window.macroHelpFileExists = false;
+        QTest::addRow("colors page, nothing found")
+            << colors << "importConnection importFromPrograms exportToPrograms exportConnection pageMenu page0 page1 "
+                         "page3 treeHide treeMaximize contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts noTemplates = node;
+        noTemplates.window.templateCount = 0;
+        QTest::addRow("no templates")
+            << noTemplates << "importConnection importFromPrograms exportToPrograms exportConnection importMacro "
+                              "printerSetup teraTermConfig pageMenu page1 page2 page3 treeHide treeMaximize help "
+                              "macroHelp contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts several = node;
+        several.selectedCount = 3;
+        several.window.pagesVisible = false;
+        several.window.printerKnown = false;
+        several.window.teraTermFileExists = false;
+        several.window.helpFileExists = false;
+        several.window.macroHelpFileExists = false;
+        QTest::addRow("three selected")
+            << several << "importConnection importFromPrograms exportToPrograms exportConnection page1 page2 page3 "
+                          "treeHide treeMaximize contextNodeCommands";
+        RefreshFacts severalUnapplied = several;
+        severalUnapplied.window.applyEnabled = true;
+        QTest::addRow("three selected, edits not applied")
+            << severalUnapplied << "page1 page2 page3 treeHide treeMaximize contextNodeCommands";
+        RefreshFacts hidden = colors;
+        hidden.window.currentPage = 0;
+        hidden.window.treePanelVisible = false;
+        QTest::addRow("tree hidden")
+            << hidden << "importMacro pageMenu page1 page2 page3 treeMaximize treeRestore contextNodeCommands "
+                         "contextAddSeparator copyTouchedNodePath";
+        RefreshFacts maximized = colors;
+        maximized.window.currentPage = 0;
+        maximized.window.pagesPanelVisible = false;
+        QTest::addRow("tree maximized")
+            << maximized << "importConnection importFromPrograms exportToPrograms page1 page2 page3 treeHide "
+                            "treeRestore contextNodeCommands contextAddSeparator";
+        RefreshFacts editor = colors;
+        editor.treeHasFocus = false;
+        editor.focusTarget = FocusTarget::MacroEditor;
+        QTest::addRow("the macro editor has the focus")
+            << editor << "importConnection importFromPrograms exportToPrograms exportConnection pageMenu page0 page1 "
+                         "page3 treeHide treeMaximize copyTouchedNodePath";
+        RefreshFacts separator = colors;
+        separator.focusedIsSeparator = true;
+        separator.window.pagesVisible = false;
+        QTest::addRow("separator")
+            << separator << "importConnection importFromPrograms exportToPrograms page0 page1 page3 treeHide "
+                            "treeMaximize contextNodeCommands contextAddSeparator";
+        // The refresh stops here; the menus open all the same.
+        RefreshFacts none;
+        none.treeHasFocus = true;
+        none.focusTarget = FocusTarget::Tree;
+        QTest::addRow("no focused node")
+            << none << "importConnection importFromPrograms exportToPrograms page1 page2 page3 treeHide treeMaximize "
+                       "contextNodeCommands";
+    }
+    void menuStates()
+    {
+        QFETCH(RefreshFacts, facts);
+        QFETCH(QString, enabled);
+        const MenuStates s = computeCommandStates(facts).menus;
+        const std::pair<const char *, bool> all[] = {
+            {"importConnection", s.importConnection},
+            {"importFromPrograms", s.importFromPrograms},
+            {"exportToPrograms", s.exportToPrograms},
+            {"exportConnection", s.exportConnection},
+            {"importMacro", s.importMacro},
+            {"importTemplates", s.importTemplates},
+            {"printerSetup", s.printerSetup},
+            {"teraTermConfig", s.teraTermConfig},
+            {"pageMenu", s.pageMenu},
+            {"page0", s.pageItems[0]},
+            {"page1", s.pageItems[1]},
+            {"page2", s.pageItems[2]},
+            {"page3", s.pageItems[3]},
+            {"treeHide", s.treeHide},
+            {"treeMaximize", s.treeMaximize},
+            {"treeRestore", s.treeRestore},
+            {"help", s.help},
+            {"macroHelp", s.macroHelp},
+            {"contextNodeCommands", s.contextNodeCommands},
+            {"contextAddSeparator", s.contextAddSeparator},
+            {"copyTouchedNodePath", s.copyTouchedNodePath},
+        };
+        QStringList on;
+        for (const auto &[name, state] : all) {
+            if (state)
+                on << QString::fromLatin1(name);
+        }
+        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+    }
+
     void refreshStopsWhenTheTreeHasNoFocusedNode()
     {
         RefreshFacts facts;
