@@ -11,11 +11,11 @@
 #include "platform/LoginStore.h"
 #include "configurator/PrintingDialogService.h"
 #include "gui/Diagnostics.h"
+#include "gui/ProgramBasics.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
-#include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowArranger.h"
@@ -74,35 +74,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor"));
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
-    RegistryStore &registry = *userRegistry;
-    RegistrySettingsKey settings(registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
     PrintingDialogService dialogs;
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
-    if (!unsafeConfig.isEmpty())
-        dialogs.error(toWindows1252(unsafeConfig));
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
-    ProcessFinder &processes = *processFinder;
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
-                                 settings);
-    const std::unique_ptr<InstanceLock> instanceLock =
-        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).semaphore));
-    InstanceLock &lock = *instanceLock;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    ProgramBasics basics(SuiteProgramId::Vantorc, dialogs, ProgramBasics::ConfigFolderCheck::Report);
+    SystemInfo &system = *basics.system;
+    RegistryStore &registry = *basics.registry;
+    RegistrySettingsKey &settings = *basics.settings;
+    MessageBus &bus = *basics.bus;
+    ProgramLauncher &launcher = *basics.launcher;
+    SuiteCoordinator &coordinator = *basics.coordinator;
+    InstanceLock &lock = *basics.lock;
     // Installation check, the tray launcher, the command line and one copy
     // per user (a second start brings the first to the front).
-    if (coordinator.startDependentProgram(arguments, lock) != SuiteCoordinator::StartVerdict::Run)
+    if (coordinator.startDependentProgram(basics.arguments, lock) != SuiteCoordinator::StartVerdict::Run)
         return 0;
 
     StartupSplash splash;
