@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/CommandStates.h"
 
+#include <QCoreApplication>
+
 namespace vantor {
 
 QString caretPositionText(int line, int column)
 {
-    return QStringLiteral("Ln. %1, Col. %2").arg(line).arg(column);
+    return QCoreApplication::translate("CommandStates", "Ln. %1, Col. %2").arg(line).arg(column);
 }
 
 namespace {
@@ -70,10 +72,12 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
     s.paste = static_cast<int>(f.focusTarget) > 0 && f.clipboardHasText;
 
     s.specialChars = false;
-    s.specialCharsHint = f.specialCharsChecked ? QStringLiteral("Hide special characters")
-                                               : QStringLiteral("Show special characters");
+    s.specialCharsHint = f.specialCharsChecked
+                           ? QCoreApplication::translate("CommandStates", "Hide special characters")
+                           : QCoreApplication::translate("CommandStates", "Show special characters");
     s.wordWrap = f.focusTarget == FocusTarget::MacroEditor;
-    s.wordWrapHint = f.wordWrapChecked ? QStringLiteral("Turn wordwrap off") : QStringLiteral("Turn wordwrap on");
+    s.wordWrapHint = f.wordWrapChecked ? QCoreApplication::translate("CommandStates", "Turn wordwrap off")
+                                       : QCoreApplication::translate("CommandStates", "Turn wordwrap on");
 
     switch (f.focusTarget) {
     case FocusTarget::Tree:
