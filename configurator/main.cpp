@@ -76,17 +76,15 @@ int main(int argc, char *argv[])
 
     PrintingDialogService dialogs;
     ProgramBasics basics(SuiteProgramId::Vantorc, dialogs, ProgramBasics::ConfigFolderCheck::Report);
+    // Installation check, the tray launcher, the command line and one copy
+    // per user (a second start brings the first to the front).
+    if (basics.coordinator->startDependentProgram(basics.arguments, *basics.lock)
+        != SuiteCoordinator::StartVerdict::Run)
+        return 0;
     SystemInfo &system = *basics.system;
     RegistryStore &registry = *basics.registry;
     RegistrySettingsKey &settings = *basics.settings;
-    MessageBus &bus = *basics.bus;
     ProgramLauncher &launcher = *basics.launcher;
-    SuiteCoordinator &coordinator = *basics.coordinator;
-    InstanceLock &lock = *basics.lock;
-    // Installation check, the tray launcher, the command line and one copy
-    // per user (a second start brings the first to the front).
-    if (coordinator.startDependentProgram(basics.arguments, lock) != SuiteCoordinator::StartVerdict::Run)
-        return 0;
 
     StartupSplash splash;
     splash.show();
@@ -101,10 +99,10 @@ int main(int argc, char *argv[])
         settings,
         registry,
         systemSettingsEnvironment(system),
-        bus,
+        *basics.bus,
         dialogs,
         system,
-        coordinator,
+        *basics.coordinator,
         launcher,
         recentDocuments(),
         [&runner] { runner.cleanTempFiles(); },
@@ -156,6 +154,6 @@ int main(int argc, char *argv[])
     shell.saveSettingsAndNotify();
     if (lcWindow().isDebugEnabled())
         trace(lcWindow(), "vantorc", QStringLiteral("ended"));
-    lock.release();
+    basics.lock->release();
     return status;
 }

@@ -43,23 +43,20 @@ int main(int argc, char *argv[])
 
     QtDialogService dialogs;
     ProgramBasics basics(SuiteProgramId::Vantorv, dialogs);
-    SystemInfo &system = *basics.system;
-    RegistryStore &registry = *basics.registry;
-    RegistrySettingsKey &settings = *basics.settings;
     MessageBus &bus = *basics.bus;
-    ProgramLauncher &launcher = *basics.launcher;
-    ProcessFinder &processes = *basics.processes;
     // The shutdown messages close the window from the start on.
     ShutdownListener shutdown(bus);
-    SuiteCoordinator &coordinator = *basics.coordinator;
     InstanceLock &lock = *basics.lock;
-    if (coordinator.startDependentProgram(basics.arguments, lock) != SuiteCoordinator::StartVerdict::Run)
+    if (basics.coordinator->startDependentProgram(basics.arguments, lock) != SuiteCoordinator::StartVerdict::Run)
         return 0;
+    SystemInfo &system = *basics.system;
+    ProgramLauncher &launcher = *basics.launcher;
 
     BinaryFileVersionReader versions;
-    EndOfSupportMarker marker(registry);
+    EndOfSupportMarker marker(*basics.registry);
     const VersionDetailsServices services{
-        settings, systemSettingsEnvironment(system), versions, &marker, processes, system, launcher, bus, dialogs,
+        *basics.settings, systemSettingsEnvironment(system), versions, &marker, *basics.processes, system, launcher, bus,
+        dialogs,
     };
     VersionDetailsWindow window(services);
     addHelpKey(window, help::kVersionDetails, system.programFolder(), launcher, dialogs);

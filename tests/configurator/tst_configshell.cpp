@@ -61,6 +61,30 @@ struct Fixture {
     ShellRig rig;
 };
 
+// One node of level focused and selected, the tree has the focus.
+RefreshFacts oneFocusedInTheTree(int level)
+{
+    RefreshFacts f;
+    f.treeHasFocus = true;
+    f.focusTarget = FocusTarget::Tree;
+    f.hasFocusedNode = true;
+    f.focusedLevel = level;
+    f.selectedCount = 1;
+    return f;
+}
+
+// The names of the states that are on, in table order, space-separated.
+template <std::size_t N>
+QString namesOfTheOn(const std::pair<const char *, bool> (&states)[N])
+{
+    QStringList on;
+    for (const auto &[name, state] : states) {
+        if (state)
+            on << QString::fromLatin1(name);
+    }
+    return on.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestConfigShell : public QObject
@@ -578,11 +602,7 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // A runnable second-level node, focused in the tree.
-        RefreshFacts node;
-        node.treeHasFocus = true;
-        node.focusTarget = FocusTarget::Tree;
-        node.hasFocusedNode = true;
-        node.focusedLevel = 2;
+        RefreshFacts node = oneFocusedInTheTree(2);
         node.focusedHasPreviousSibling = true;
         node.ancestorHasMacro = true;
         node.selectedCount = 1;
@@ -661,12 +681,7 @@ private slots:
             {"runBranch", s.runBranch}, {"runBranchToCursor", s.runBranchToCursor}, {"apply", s.apply},
             {"addChild", s.addChild}, {"addSibling", s.addSibling},
         };
-        QStringList on;
-        for (const auto &[name, state] : all) {
-            if (state)
-                on << QString::fromLatin1(name);
-        }
-        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(namesOfTheOn(all), enabled);
     }
 
     // The menus' own items (File, View, Help) and the context menu's make-up.
@@ -675,12 +690,7 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // One node focused in the tree, its Macro page showing, everything found.
-        RefreshFacts node;
-        node.treeHasFocus = true;
-        node.focusTarget = FocusTarget::Tree;
-        node.hasFocusedNode = true;
-        node.focusedLevel = 1;
-        node.selectedCount = 1;
+        RefreshFacts node = oneFocusedInTheTree(1);
         node.window.pagesVisible = true;
         node.window.templateCount = 2;
         node.window.printerKnown = true;
@@ -787,12 +797,7 @@ private slots:
             {"contextAddSeparator", s.contextAddSeparator},
             {"copyTouchedNodePath", s.copyTouchedNodePath},
         };
-        QStringList on;
-        for (const auto &[name, state] : all) {
-            if (state)
-                on << QString::fromLatin1(name);
-        }
-        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(namesOfTheOn(all), enabled);
     }
 
     void refreshStopsWhenTheTreeHasNoFocusedNode()
@@ -900,12 +905,7 @@ private slots:
             {"copy", s.copy}, {"run", s.run}, {"runAllSelected", s.runAllSelected}, {"runBranch", s.runBranch},
             {"apply", s.apply}, {"addChild", s.addChild}, {"addSibling", s.addSibling},
         };
-        QStringList on;
-        for (const auto &[name, state] : all) {
-            if (state)
-                on << QString::fromLatin1(name);
-        }
-        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(namesOfTheOn(all), enabled);
         QVERIFY(f.rig.pages.shown > 0);
     }
 
