@@ -9,35 +9,25 @@
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/NodeEditorPanel.h"
-#include "configurator/SchedulePage.h"
 #include "configurator/RecentFiles.h"
 #include "configurator/WindowPlacement.h"
-#include "core/NodeText.h"
 #include "core/Settings.h"
 #include "gui/BringToFront.h"
-#include "platform/LocalPath.h"
 #include "platform/Windows1252.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
