@@ -141,8 +141,14 @@ private slots:
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                    env);
-        QTRY_VERIFY_WITH_TIMEOUT(xvfb.output().contains(u'\n'), 20000);
-        const QString display = u':' + xvfb.output().section(u'\n', 0, 0).trimmed();
+        // Xvfb writes the number it took on a line of its own; the numbers
+        // other servers hold are reported (on the same merged channel) before.
+        const auto displayNumber = [&xvfb] {
+            static const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
+            return number.match(xvfb.output()).captured(1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!displayNumber().isEmpty(), 20000);
+        const QString display = u':' + displayNumber();
         env.insert(QStringLiteral("DISPLAY"), display);
         Program trayer;
         trayer.start(QStringLiteral("trayer"),
