@@ -153,7 +153,7 @@ void DocumentCommands::refreshPrintCommands()
         if (action->isEnabled() != enabled)
             action->setEnabled(enabled);
     }
-    m_toolbarPrint->setToolTip(state.available ? tr("Print") : QCoreApplication::translate("PrintCommands", PrintCommands::kNoPrinterHint));
+    m_toolbarPrint->setToolTip(state.available ? tr("Print") : PrintCommands::tr(PrintCommands::kNoPrinterHint));
 }
 
 void DocumentCommands::refreshSearchCommands()
