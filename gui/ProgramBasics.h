@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/SuitePrograms.h"
-
-#include <QStringList>
+#include "gui/SuiteCoordinator.h"
 
 #include <memory>
 
 namespace vantor {
 
-class DialogService;
-class InstanceLock;
-class MessageBus;
-class ProcessFinder;
-class ProgramLauncher;
 class RegistrySettingsKey;
 class RegistryStore;
-class SuiteCoordinator;
-class SystemInfo;
 
 // What every program of the suite makes once its application object is
 // there, in this order: the system facts, the user's registry with the
