@@ -172,7 +172,6 @@ enum class DefaultSource : std::uint8_t {
     TemplateCandidate, // the template file beside the programs, when it exists
     UserName,          // the user name (Vantorc only; Vantor's default is empty)
     MenuFont,          // the system's icon-title font
-    NtFamily,
 };
 
 enum SettingFlag : std::uint8_t {
@@ -258,7 +257,6 @@ struct SettingsEnvironment {
     std::string userName;
     // The system's icon-title font, the menu font's default.
     std::string menuFontName;
-    bool ntFamily = true;
 };
 
 // Registry access of single values, each on its own.

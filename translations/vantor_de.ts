@@ -1,9 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en">
-<context>
-    <name>AboutWindow</name>
-    <message>
+<TS version="2.1" language="de_DE" sourcelanguage="en"><context><name>AboutWindow</name><message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
     </message>
@@ -19,10 +16,7 @@
         <source>Build: %1</source>
         <translation>Build: %1</translation>
     </message>
-</context>
-<context>
-    <name>AdapterDetails</name>
-    <message>
+</context><context><name>AdapterDetails</name><message>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
@@ -70,10 +64,7 @@
         <source>ERROR retrieving network adapter info.</source>
         <translation>FEHLER beim Abrufen der Netzwerkadapter-Informationen.</translation>
     </message>
-</context>
-<context>
-    <name>AdapterList</name>
-    <message>
+</context><context><name>AdapterList</name><message>
         <source>Releasing...</source>
         <translation>Wird freigegeben ...</translation>
     </message>
@@ -141,10 +132,7 @@
         <source>Network adapters can not be detected.</source>
         <translation>Es wurden keine Netzwerkadapter erkannt.</translation>
     </message>
-</context>
-<context>
-    <name>ColorSet</name>
-    <message>
+</context><context><name>ColorSet</name><message>
         <source>Black on Light color</source>
         <translation>Schwarz auf hellem Grund</translation>
     </message>
@@ -180,10 +168,7 @@
         <source>from TERATERM.INI file</source>
         <translation>aus der Datei TERATERM.INI</translation>
     </message>
-</context>
-<context>
-    <name>ColorsPage</name>
-    <message>
+</context><context><name>ColorsPage</name><message>
         <source>Black on Light color</source>
         <translation>Schwarz auf Hell</translation>
     </message>
@@ -239,10 +224,7 @@
         <source>URL</source>
         <translation>URL</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionExport</name>
-    <message>
+</context><context><name>ConnectionExport</name><message>
         <source>its connect command takes a variable, not a literal text</source>
         <translation>sein connect-Befehl verwendet eine Variable statt eines festen Textes</translation>
     </message>
@@ -274,10 +256,7 @@
         <source>Not exported:</source>
         <translation>Nicht exportiert:</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionImport</name>
-    <message>
+</context><context><name>ConnectionImport</name><message>
         <source>The source holds more than %1 entries.</source>
         <translation>Die Quelle enthält mehr als %1 Einträge.</translation>
     </message>
@@ -286,11 +265,11 @@
         <translation>das Protokoll %1 wird nicht unterstützt</translation>
     </message>
     <message>
-        <source>the serial line &quot;%1&quot; is no COM port</source>
+        <source>the serial line "%1" is no COM port</source>
         <translation>die serielle Leitung „%1“ ist kein COM-Anschluss</translation>
     </message>
     <message>
-        <source>the port &quot;%1&quot; is not a number</source>
+        <source>the port "%1" is not a number</source>
         <translation>der Port „%1“ ist keine Zahl</translation>
     </message>
     <message>
@@ -410,7 +389,7 @@
         <translation>Die CSV-Datei ist leer: Sie braucht eine Kopfzeile.</translation>
     </message>
     <message>
-        <source>The CSV file&apos;s header row has no column &quot;%1&quot;.</source>
+        <source>The CSV file's header row has no column "%1".</source>
         <translation>Die Kopfzeile der CSV-Datei hat keine Spalte „%1“.</translation>
     </message>
     <message>
@@ -422,15 +401,15 @@
         <translation>kein Name</translation>
     </message>
     <message>
-        <source>the speed &quot;%1&quot; is not a number</source>
+        <source>the speed "%1" is not a number</source>
         <translation>die Geschwindigkeit „%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>a name that begins with &quot;-&quot; makes a separator line</source>
+        <source>a name that begins with "-" makes a separator line</source>
         <translation>ein Name, der mit „-“ beginnt, wird zur Trennlinie</translation>
     </message>
     <message>
-        <source>a tree file cannot hold the characters &quot;%1&quot;</source>
+        <source>a tree file cannot hold the characters "%1"</source>
         <translation>eine Baumdatei kann die Zeichen „%1“ nicht aufnehmen</translation>
     </message>
     <message>
@@ -477,10 +456,7 @@
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionSources</name>
-    <message>
+</context><context><name>ConnectionSources</name><message>
         <source>%1 is larger than %2 MiB.</source>
         <translation>%1 ist größer als %2 MiB.</translation>
     </message>
@@ -517,17 +493,14 @@
         <translation>PuTTY hat für diesen Benutzer keine gespeicherten Sitzungen (%1).</translation>
     </message>
     <message>
-        <source>Cannot read PuTTY&apos;s saved sessions in %1.</source>
+        <source>Cannot read PuTTY's saved sessions in %1.</source>
         <translation>Die gespeicherten Sitzungen von PuTTY in %1 können nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>PuTTY&apos;s saved sessions are more than %1.</source>
+        <source>PuTTY's saved sessions are more than %1.</source>
         <translation>PuTTY hat mehr als %1 gespeicherte Sitzungen.</translation>
     </message>
-</context>
-<context>
-    <name>DoubleClickAction</name>
-    <message>
+</context><context><name>DoubleClickAction</name><message>
         <source>open Configuration window</source>
         <translation>Konfigurationsfenster öffnen</translation>
     </message>
@@ -555,10 +528,7 @@
         <source>start CygWin</source>
         <translation>CygWin starten</translation>
     </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
+</context><context><name>FileDialogs</name><message>
         <source>Vantor file (*.VXF)</source>
         <translation>Vantor-Datei (*.VXF)</translation>
     </message>
@@ -574,35 +544,23 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
-</context>
-<context>
-    <name>FileMessages</name>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+</context><context><name>FileMessages</name><message>
+        <source>Cannot create file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
-</context>
-<context>
-    <name>FileRegistryStore</name>
-    <message>
+</context><context><name>FileRegistryStore</name><message>
         <source>The settings file %1 could be read by other users; it is now readable by you alone (chmod 600).</source>
         <translation>Die Einstellungsdatei %1 war für andere Benutzer lesbar; jetzt können nur noch Sie sie lesen (chmod 600).</translation>
     </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help file &apos;%1&apos; not found.</source>
+</context><context><name>Help</name><message>
+        <source>Help file '%1' not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
-</context>
-<context>
-    <name>IniBackup</name>
-    <message>
+</context><context><name>IniBackup</name><message>
         <source>Tera Term configuration was backed up successfully.</source>
         <translation>Die Konfiguration von Tera Term wurde erfolgreich gesichert.</translation>
     </message>
@@ -627,36 +585,30 @@
         <translation>Die Konfiguration von Tera Term vom %1 wurde wiederhergestellt.</translation>
     </message>
     <message>
-        <source>Failed to back up Tera Term configuration.<byte value="xd"/>Error writing registry.</source>
-        <translation>Die Konfiguration von Tera Term konnte nicht gesichert werden.<byte value="xd"/>Fehler beim Schreiben in die Registrierung.</translation>
+        <source>Failed to back up Tera Term configuration.<byte value="xd" />Error writing registry.</source>
+        <translation>Die Konfiguration von Tera Term konnte nicht gesichert werden.<byte value="xd" />Fehler beim Schreiben in die Registrierung.</translation>
     </message>
     <message>
-        <source>Failed to restore Tera Term configuration.<byte value="xd"/>Error reading registry.</source>
-        <translation>Die Konfiguration von Tera Term konnte nicht wiederhergestellt werden.<byte value="xd"/>Fehler beim Lesen der Registrierung.</translation>
+        <source>Failed to restore Tera Term configuration.<byte value="xd" />Error reading registry.</source>
+        <translation>Die Konfiguration von Tera Term konnte nicht wiederhergestellt werden.<byte value="xd" />Fehler beim Lesen der Registrierung.</translation>
     </message>
-</context>
-<context>
-    <name>LoginStore</name>
-    <message>
-        <source>The login &quot;%1&quot; is not in the login store.</source>
+</context><context><name>LoginStore</name><message>
+        <source>The login "%1" is not in the login store.</source>
         <translation>Die Anmeldung „%1“ ist nicht im Anmeldedatenspeicher.</translation>
     </message>
     <message>
-        <source>The login store did not give the login &quot;%1&quot;: it is locked, or access was denied.</source>
+        <source>The login store did not give the login "%1": it is locked, or access was denied.</source>
         <translation>Der Anmeldedatenspeicher hat die Anmeldung „%1“ nicht herausgegeben: Er ist gesperrt, oder der Zugriff wurde verweigert.</translation>
     </message>
     <message>
-        <source>The login &quot;%1&quot; cannot be read: this desktop has no login store (a Secret Service such as GNOME Keyring, KWallet or KeePassXC).</source>
+        <source>The login "%1" cannot be read: this desktop has no login store (a Secret Service such as GNOME Keyring, KWallet or KeePassXC).</source>
         <translation>Die Anmeldung „%1“ kann nicht gelesen werden: Diese Arbeitsumgebung hat keinen Anmeldedatenspeicher (einen Secret Service wie GNOME Keyring, KWallet oder KeePassXC).</translation>
     </message>
     <message>
-        <source>The login store failed on the login &quot;%1&quot;: %2</source>
+        <source>The login store failed on the login "%1": %2</source>
         <translation>Der Anmeldedatenspeicher ist bei der Anmeldung „%1“ gescheitert: %2</translation>
     </message>
-</context>
-<context>
-    <name>MacroAssembly</name>
-    <message>
+</context><context><name>MacroAssembly</name><message>
         <source>Value of %1 required</source>
         <translation>Wert von %1 erforderlich</translation>
     </message>
@@ -664,10 +616,7 @@
         <source>Enter the value of variable %1</source>
         <translation>Geben Sie den Wert der Variablen %1 ein</translation>
     </message>
-</context>
-<context>
-    <name>MacroPrinter</name>
-    <message>
+</context><context><name>MacroPrinter</name><message>
         <source>Print to File (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
     </message>
@@ -683,11 +632,8 @@
         <source>Macro: %1</source>
         <translation>Makro: %1</translation>
     </message>
-</context>
-<context>
-    <name>MacroSearch</name>
-    <message>
-        <source>Replace this occurence of &quot;%1&quot;?</source>
+</context><context><name>MacroSearch</name><message>
+        <source>Replace this occurence of "%1"?</source>
         <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
     </message>
     <message>
@@ -714,10 +660,7 @@
         <source>Confirm replace</source>
         <translation>Ersetzen bestätigen</translation>
     </message>
-</context>
-<context>
-    <name>NodeApply</name>
-    <message>
+</context><context><name>NodeApply</name><message>
         <source>Log session</source>
         <translation>Sitzung protokollieren</translation>
     </message>
@@ -737,11 +680,8 @@
         <source>Scheduled execution</source>
         <translation>Zeitgesteuerte Ausführung</translation>
     </message>
-</context>
-<context>
-    <name>NodeNames</name>
-    <message>
-        <source>Connection name cannot contain &apos;&amp;&apos; character.</source>
+</context><context><name>NodeNames</name><message>
+        <source>Connection name cannot contain '&amp;' character.</source>
         <translation>Der Verbindungsname darf das Zeichen „&amp;“ nicht enthalten.</translation>
     </message>
     <message>
@@ -752,24 +692,15 @@
         <source>Connection name cannot be empty.</source>
         <translation>Der Verbindungsname darf nicht leer sein.</translation>
     </message>
-</context>
-<context>
-    <name>NodePages</name>
-    <message>
-        <source>Do you want to apply the changes made to  &apos;%1&apos; ?</source>
+</context><context><name>NodePages</name><message>
+        <source>Do you want to apply the changes made to  '%1' ?</source>
         <translation>Möchten Sie die Änderungen an „%1“ übernehmen?</translation>
     </message>
-</context>
-<context>
-    <name>NodeTree</name>
-    <message>
+</context><context><name>NodeTree</name><message>
         <source>This computer (%1)</source>
         <translation>Dieser Computer (%1)</translation>
     </message>
-</context>
-<context>
-    <name>ProgramLauncher</name>
-    <message>
+</context><context><name>ProgramLauncher</name><message>
         <source>Cannot open the web page %1</source>
         <translation>Die Webseite %1 kann nicht geöffnet werden</translation>
     </message>
@@ -785,13 +716,10 @@
         <source>No program that opens it is installed.</source>
         <translation>Es ist kein Programm installiert, das sie öffnet.</translation>
     </message>
-</context>
-<context>
-    <name>ProgramStart</name>
-    <message>
+</context><context><name>ProgramStart</name><message>
         <source>Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]
 The tray launcher of the Vantor suite: its tray menu runs the TTL macros of
-a tree file&apos;s connections in Tera Term.
+a tree file's connections in Tera Term.
 
   -startup     start at logon, after the configured start-up delay
   -open FILE   make the tree file FILE the current one
@@ -802,7 +730,7 @@ a tree file&apos;s connections in Tera Term.
   --version    show the version and end
 
 A second start replaces the running copy, or hands the file to it when the
-setting &quot;Kill2ndInstance&quot; is off. &quot;-run&quot; always goes to the running copy;
+setting "Kill2ndInstance" is off. "-run" always goes to the running copy;
 a path that names no node there ends with exit status 1.
 </source>
         <translation>Aufruf: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]
@@ -826,8 +754,8 @@ Kopie; ein Pfad, der dort keinen Knoten nennt, endet mit dem Rückgabewert 1.
         <source>Usage: vantorc -open FILE | -new_file
 The configuration utility of the Vantor suite: edits the tree file, its
 macros and the settings. It runs only beside the tray launcher of the same
-user, which starts it from its menu (&quot;Configure ...&quot;); it opens the tree
-file the tray launcher uses, whatever follows &quot;-open&quot;.
+user, which starts it from its menu ("Configure ..."); it opens the tree
+file the tray launcher uses, whatever follows "-open".
 
   --help       show this help and end
   --version    show the version and end
@@ -898,17 +826,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>keine Anzeige für Fenster: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
-</context>
-<context>
-    <name>QMessageBox</name>
-    <message>
+</context><context><name>QMessageBox</name><message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>RunActions</name>
-    <message>
+</context><context><name>RunActions</name><message>
         <source>You can not run more than %1 macros at the same time.</source>
         <translation>Es können nicht mehr als %1 Makros gleichzeitig ausgeführt werden.</translation>
     </message>
@@ -916,10 +838,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Export macro to file</source>
         <translation>Makro in Datei exportieren</translation>
     </message>
-</context>
-<context>
-    <name>RunRequests</name>
-    <message>
+</context><context><name>RunRequests</name><message>
         <source>There is no node %1 in %2.</source>
         <translation>In %2 gibt es keinen Knoten %1.</translation>
     </message>
@@ -927,10 +846,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>%1 is not a node path: it starts with \ or /, as in \Servers\Web 1.</source>
         <translation>%1 ist kein Knotenpfad: Ein Knotenpfad beginnt mit \ oder /, wie in \Servers\Web 1.</translation>
     </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
+</context><context><name>SafeFile</name><message>
         <source>The folder %1 belongs to another user, who could change the macros, settings and passwords kept in it. Vantor does not use it.</source>
         <translation>Der Ordner %1 gehört einem anderen Benutzer, der die darin abgelegten Makros, Einstellungen und Passwörter ändern könnte. Vantor verwendet ihn nicht.</translation>
     </message>
@@ -946,10 +862,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Make it private: chmod 700 %1</source>
         <translation>Machen Sie ihn privat: chmod 700 %1</translation>
     </message>
-</context>
-<context>
-    <name>Schedule</name>
-    <message>
+</context><context><name>Schedule</name><message>
         <source>Minute (0..59)</source>
         <translation>Minute (0..59)</translation>
     </message>
@@ -981,11 +894,8 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>%1 invalid entries corrected.</source>
         <translation>%1 ungültige Einträge wurden korrigiert.</translation>
     </message>
-</context>
-<context>
-    <name>SettingsChecks</name>
-    <message>
-        <source>Unknown setting &quot;%1&quot;.</source>
+</context><context><name>SettingsChecks</name><message>
+        <source>Unknown setting "%1".</source>
         <translation>Unbekannte Einstellung „%1“.</translation>
     </message>
     <message>
@@ -1040,10 +950,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>%1 must be http:// or https:// followed by a host name and an optional :port, nothing else; %2 is not.</source>
         <translation>%1 muss aus http:// oder https:// bestehen, gefolgt von einem Hostnamen und optional :Port, sonst nichts; %2 ist das nicht.</translation>
     </message>
-</context>
-<context>
-    <name>SettingsLists</name>
-    <message>
+</context><context><name>SettingsLists</name><message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1272,13 +1179,10 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <translation>Unbekannter Zeichensatz %1</translation>
     </message>
     <message>
-        <source>Port number &apos;%1&apos; is invalid.<byte value="xd"/><byte value="xd"/>Enter the number within the range 1-65535</source>
-        <translation>Die Portnummer „%1“ ist ungültig.<byte value="xd"/><byte value="xd"/>Geben Sie eine Zahl im Bereich 1–65535 ein.</translation>
+        <source>Port number '%1' is invalid.<byte value="xd" /><byte value="xd" />Enter the number within the range 1-65535</source>
+        <translation>Die Portnummer „%1“ ist ungültig.<byte value="xd" /><byte value="xd" />Geben Sie eine Zahl im Bereich 1–65535 ein.</translation>
     </message>
-</context>
-<context>
-    <name>StatusBar</name>
-    <message>
+</context><context><name>StatusBar</name><message>
         <source> %1 nodes selected</source>
         <translation> %1 Knoten ausgewählt</translation>
     </message>
@@ -1286,10 +1190,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source> Node last updated on %1</source>
         <translation> Knoten zuletzt geändert am %1</translation>
     </message>
-</context>
-<context>
-    <name>SuitePrograms</name>
-    <message>
+</context><context><name>SuitePrograms</name><message>
         <source>ERROR: Vantorc.exe is extension of Vantor.exe and cannot run as standalone program.</source>
         <translation>FEHLER: Vantorc.exe ist eine Erweiterung von Vantor.exe und kann nicht als eigenständiges Programm laufen.</translation>
     </message>
@@ -1314,26 +1215,23 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <translation>FEHLER: Vantor findet Vantorv.exe nicht</translation>
     </message>
     <message>
-        <source>ERROR: No network adapter number was given after &quot;-show&quot;.</source>
+        <source>ERROR: No network adapter number was given after "-show".</source>
         <translation>FEHLER: Nach „-show“ wurde keine Netzwerkadapter-Nummer angegeben.</translation>
     </message>
     <message>
-        <source>ERROR: &quot;%1&quot; is not the number of a network adapter.</source>
+        <source>ERROR: "%1" is not the number of a network adapter.</source>
         <translation>FEHLER: „%1“ ist nicht die Nummer eines Netzwerkadapters.</translation>
     </message>
     <message>
-        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
-        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
+        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd" /><byte value="xd" />Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
+        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd" /><byte value="xd" />Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration window then click OK to continue.</source>
         <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf OK, um fortzufahren.</translation>
     </message>
-</context>
-<context>
-    <name>TeraTermConfig</name>
-    <message>
-        <source>Cannot run macro &quot;%1&quot;</source>
+</context><context><name>TeraTermConfig</name><message>
+        <source>Cannot run macro "%1"</source>
         <translation>Das Makro „%1“ kann nicht ausgeführt werden</translation>
     </message>
     <message>
@@ -1349,7 +1247,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <translation>TTERMPRO.EXE wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Path to TeraTerm is not set in Configuration utility under Updates page of &quot;Settings&quot; window.</source>
+        <source>Path to TeraTerm is not set in Configuration utility under Updates page of "Settings" window.</source>
         <translation>Der Pfad zu Tera Term ist im Konfigurationsprogramm auf der Seite „Aktualisierungen“ des Fensters „Einstellungen“ nicht festgelegt.</translation>
     </message>
     <message>
@@ -1357,7 +1255,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <translation>Der Ordner kann nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>ERROR: Vantor failed to create the file &quot;%1&quot;.</source>
+        <source>ERROR: Vantor failed to create the file "%1".</source>
         <translation>FEHLER: Vantor konnte die Datei „%1“ nicht erstellen.</translation>
     </message>
     <message>
@@ -1372,15 +1270,12 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Press Ok to continue.</source>
         <translation>Klicken Sie auf OK, um fortzufahren.</translation>
     </message>
-</context>
-<context>
-    <name>TreeFile</name>
-    <message>
+</context><context><name>TreeFile</name><message>
         <source>Error writing file %1.</source>
         <translation>Fehler beim Schreiben der Datei %1.</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; does not exist.</source>
+        <source>The file '%1' does not exist.</source>
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
@@ -1419,21 +1314,15 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Successfully loaded file %1</source>
         <translation>Die Datei %1 wurde geladen</translation>
     </message>
-</context>
-<context>
-    <name>TtlKeywords</name>
-    <message>
-        <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
-        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
+</context><context><name>TtlKeywords</name><message>
+        <source>Error loading 'KeyFile.ini' file.<byte value="xd" />Syntax highlighting and context sensitive help functions will be disabled.</source>
+        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd" />Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
     </message>
     <message>
         <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
         <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist abgeschaltet.</translation>
     </message>
-</context>
-<context>
-    <name>UpdateProtocol</name>
-    <message>
+</context><context><name>UpdateProtocol</name><message>
         <source>%1 %2 released on %3</source>
         <translation>%1 %2, veröffentlicht am %3</translation>
     </message>
@@ -1445,10 +1334,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Upgrades available from %1</source>
         <translation>Aktualisierungen bei %1 verfügbar</translation>
     </message>
-</context>
-<context>
-    <name>WizardFlow</name>
-    <message>
+</context><context><name>WizardFlow</name><message>
         <source>Enter Serial port number in the range of 1..256</source>
         <translation>Geben Sie die Nummer des seriellen Anschlusses im Bereich 1..256 ein</translation>
     </message>
@@ -1456,21 +1342,15 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
         <source>Enter TCP port number in the range of 1..65535</source>
         <translation>Geben Sie die TCP-Portnummer im Bereich 1..65535 ein</translation>
     </message>
-</context>
-<context>
-    <name>WizardScript</name>
-    <message>
+</context><context><name>WizardScript</name><message>
         <source>The Macro script has been created.</source>
         <translation>Das Makro wurde erstellt.</translation>
     </message>
     <message>
-        <source>Connection was renamed to &quot;%1&quot; to avoid having duplicate names among sibling nodes.</source>
+        <source>Connection was renamed to "%1" to avoid having duplicate names among sibling nodes.</source>
         <translation>Die Verbindung wurde in „%1“ umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::AboutWindow</name>
-    <message>
+</context><context><name>vantor::AboutWindow</name><message>
         <source>Vantor - organise, edit and launch Tera Term macros
 Copyright (C) the Vantor developers
 
@@ -1524,7 +1404,7 @@ Version 2.0
 - HTML help pages for every window of the suite.
 
 Preview releases
-- The configuration utility: connection tree with multi-selection, drag and drop, undo, import and export of connections and macros, macro templates, backup and restore of Tera Term&apos;s configuration, the settings window.
+- The configuration utility: connection tree with multi-selection, drag and drop, undo, import and export of connections and macros, macro templates, backup and restore of Tera Term's configuration, the settings window.
 - The macro editor: TTL syntax colouring, completion, keyword help and the value of Vantor key words on Ctrl+click.
 - The tray launcher: a menu that mirrors the tree, scheduled runs, a global hotkey, the hint window with computer name, addresses and uptime, IP lease commands and update checks.
 - The connection wizard for Telnet, SSH and serial connections.
@@ -1589,24 +1469,18 @@ Erste Schritte
         <translation>Freeware-Lizenz</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::AssembledMacroView</name>
-    <message>
+</context><context><name>vantor::AssembledMacroView</name><message>
         <source>The assembled macro would be larger than 16 MB; it cannot run.</source>
         <translation>Das zusammengesetzte Makro wäre größer als 16 MB; es kann nicht ausgeführt werden.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::CaptionedMessageDialog</name>
-    <message>
+</context><context><name>vantor::CaptionedMessageDialog</name><message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1626,10 +1500,7 @@ Erste Schritte
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ColorsPage</name>
-    <message>
+</context><context><name>vantor::ColorsPage</name><message>
         <source>Color schema</source>
         <translation>Farbschema</translation>
     </message>
@@ -1650,13 +1521,10 @@ Erste Schritte
         <translation>Farben umkehren</translation>
     </message>
     <message>
-        <source>Set parent&apos;s colors</source>
+        <source>Set parent's colors</source>
         <translation>Farben des übergeordneten Knotens übernehmen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ConfigUtilityPage</name>
-    <message>
+</context><context><name>vantor::ConfigUtilityPage</name><message>
         <source>Auto select last macro executed from Popup menu</source>
         <translation>Zuletzt aus dem Popup-Menü ausgeführtes Makro automatisch auswählen</translation>
     </message>
@@ -1677,11 +1545,11 @@ Erste Schritte
         <translation>Beim Drucken die Makros der übergeordneten Knoten einschließen</translation>
     </message>
     <message>
-        <source> &apos;Run all selected&apos; options </source>
+        <source> 'Run all selected' options </source>
         <translation> Optionen für „Alle ausgewählten ausführen“ </translation>
     </message>
     <message>
-        <source>Don&apos;t tile</source>
+        <source>Don't tile</source>
         <translation>Nicht nebeneinander anordnen</translation>
     </message>
     <message>
@@ -1689,17 +1557,14 @@ Erste Schritte
         <translation>Intelligent anordnen</translation>
     </message>
     <message>
-        <source>Don&apos;t prompt on disconnect</source>
+        <source>Don't prompt on disconnect</source>
         <translation>Beim Trennen nicht nachfragen</translation>
     </message>
     <message>
         <source>Time delay</source>
         <translation>Verzögerung</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ConfigurationShell</name>
-    <message>
+</context><context><name>vantor::ConfigurationShell</name><message>
         <source>Vantor Configuration - [%1]</source>
         <translation>Vantor-Konfiguration - [%1]</translation>
     </message>
@@ -1708,8 +1573,8 @@ Erste Schritte
         <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; was changed by another program since it was opened here.<byte value="xd"/>Reload it and lose the changes made here, or save over the other program&apos;s changes?</source>
-        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert, seit sie hier geöffnet wurde.<byte value="xd"/>Möchten Sie sie neu laden und die hier vorgenommenen Änderungen verwerfen oder die Änderungen des anderen Programms überschreiben?</translation>
+        <source>The file '%1' was changed by another program since it was opened here.<byte value="xd" />Reload it and lose the changes made here, or save over the other program's changes?</source>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert, seit sie hier geöffnet wurde.<byte value="xd" />Möchten Sie sie neu laden und die hier vorgenommenen Änderungen verwerfen oder die Änderungen des anderen Programms überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -1720,8 +1585,8 @@ Erste Schritte
         <translation>&amp;Überschreiben</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; was changed by another program.<byte value="xd"/>Do you want to reload it?</source>
-        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert.<byte value="xd"/>Möchten Sie sie neu laden?</translation>
+        <source>The file '%1' was changed by another program.<byte value="xd" />Do you want to reload it?</source>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert.<byte value="xd" />Möchten Sie sie neu laden?</translation>
     </message>
     <message>
         <source>Open Vantor file</source>
@@ -1732,13 +1597,10 @@ Erste Schritte
         <translation>Vantor-Datei speichern unter</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; does not exist.</source>
+        <source>The file '%1' does not exist.</source>
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::EditContextMenu</name>
-    <message>
+</context><context><name>vantor::EditContextMenu</name><message>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -1754,10 +1616,7 @@ Erste Schritte
         <source>Select all</source>
         <translation>Alles auswählen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::GeneralPage</name>
-    <message>
+</context><context><name>vantor::GeneralPage</name><message>
         <source>Associate extention VXF with %1</source>
         <translation>Dateiendung VXF mit %1 verknüpfen</translation>
     </message>
@@ -1785,10 +1644,7 @@ Erste Schritte
         <source>NOTE: This font is used in Vantor Popup menu, Configuration utility menus and in Connection tree</source>
         <translation>HINWEIS: Diese Schriftart wird im Vantor-Popup-Menü, in den Menüs des Konfigurationsprogramms und im Verbindungsbaum verwendet</translation>
     </message>
-</context>
-<context>
-    <name>vantor::HighlighterPage</name>
-    <message>
+</context><context><name>vantor::HighlighterPage</name><message>
         <source> Syntax Highlighter color settings </source>
         <translation> Farben der Syntaxhervorhebung </translation>
     </message>
@@ -1828,10 +1684,7 @@ Erste Schritte
         <source>Are you sure you want to reset all colors and styles to their default values?</source>
         <translation>Möchten Sie wirklich alle Farben und Stile auf ihre Standardwerte zurücksetzen?</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ImportExportCommands</name>
-    <message>
+</context><context><name>vantor::ImportExportCommands</name><message>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -1887,8 +1740,8 @@ Erste Schritte
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source><byte value="xd"/><byte value="xd"/>Add them to the tree?</source>
-        <translation><byte value="xd"/><byte value="xd"/>Zum Baum hinzufügen?</translation>
+        <source><byte value="xd" /><byte value="xd" />Add them to the tree?</source>
+        <translation><byte value="xd" /><byte value="xd" />Zum Baum hinzufügen?</translation>
     </message>
     <message>
         <source>Export connections as CSV</source>
@@ -1902,10 +1755,7 @@ Erste Schritte
         <source>Cannot import the file. Unsupported file format.</source>
         <translation>Die Datei kann nicht importiert werden. Das Dateiformat wird nicht unterstützt.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::InfoWindow</name>
-    <message>
+</context><context><name>vantor::InfoWindow</name><message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
@@ -1989,17 +1839,11 @@ Erste Schritte
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::InsertNodesCommand</name>
-    <message>
+</context><context><name>vantor::InsertNodesCommand</name><message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::MacroEditorPage</name>
-    <message>
+</context><context><name>vantor::MacroEditorPage</name><message>
         <source> Macro editor properties </source>
         <translation> Eigenschaften des Makro-Editors </translation>
     </message>
@@ -2063,17 +1907,11 @@ Erste Schritte
         <source>Use this font in Tera Term </source>
         <translation>Diese Schriftart in Tera Term verwenden </translation>
     </message>
-</context>
-<context>
-    <name>vantor::MoveNodeCommand</name>
-    <message>
+</context><context><name>vantor::MoveNodeCommand</name><message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::NodeEditorPanel</name>
-    <message>
+</context><context><name>vantor::NodeEditorPanel</name><message>
         <source>Log session</source>
         <translation>Sitzung protokollieren</translation>
     </message>
@@ -2133,10 +1971,7 @@ Erste Schritte
         <source>Popups are disabled</source>
         <translation>Popups sind ausgeschaltet</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PathPage</name>
-    <message>
+</context><context><name>vantor::PathPage</name><message>
         <source> Macro templates file </source>
         <translation> Datei der Makrovorlagen </translation>
     </message>
@@ -2209,17 +2044,14 @@ Erste Schritte
         <translation>Die Vorlagen können nicht geladen werden. Die Vorlagendatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd"/><byte value="xd"/>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
-        <translation>Die Seite „Aktualisierungen“ des Einstellungsfensters enthält einen ungültigen Pfad zu ttermpro.exe.<byte value="xd"/><byte value="xd"/>Geben Sie den richtigen Pfad ein, damit Makros ausgeführt werden können und die Hilfe von Tera Term aus Vantor erreichbar ist.</translation>
+        <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd" /><byte value="xd" />Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
+        <translation>Die Seite „Aktualisierungen“ des Einstellungsfensters enthält einen ungültigen Pfad zu ttermpro.exe.<byte value="xd" /><byte value="xd" />Geben Sie den richtigen Pfad ein, damit Makros ausgeführt werden können und die Hilfe von Tera Term aus Vantor erreichbar ist.</translation>
     </message>
     <message>
-        <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd"/><byte value="xd"/>Correct the path to be notified about the new releases on Penwright, or select the option &quot;Penwright is not installed on this PC&quot; to switch off this warning.</source>
-        <translation>Die Seite „Aktualisierungen“ des Einstellungsfensters enthält einen ungültigen Pfad zu penwright.exe.<byte value="xd"/><byte value="xd"/>Korrigieren Sie den Pfad, um über neue Versionen von Penwright benachrichtigt zu werden, oder wählen Sie die Option „Penwright ist auf diesem PC nicht installiert“, um diese Warnung auszuschalten.</translation>
+        <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd" /><byte value="xd" />Correct the path to be notified about the new releases on Penwright, or select the option "Penwright is not installed on this PC" to switch off this warning.</source>
+        <translation>Die Seite „Aktualisierungen“ des Einstellungsfensters enthält einen ungültigen Pfad zu penwright.exe.<byte value="xd" /><byte value="xd" />Korrigieren Sie den Pfad, um über neue Versionen von Penwright benachrichtigt zu werden, oder wählen Sie die Option „Penwright ist auf diesem PC nicht installiert“, um diese Warnung auszuschalten.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PrintCommands</name>
-    <message>
+</context><context><name>vantor::PrintCommands</name><message>
         <source>Print Macro</source>
         <translation>Makro drucken</translation>
     </message>
@@ -2235,10 +2067,7 @@ Erste Schritte
         <source>No default printer.</source>
         <translation>Kein Standarddrucker.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PrintPreviewWindow</name>
-    <message>
+</context><context><name>vantor::PrintPreviewWindow</name><message>
         <source>Whole Page</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -2294,24 +2123,15 @@ Erste Schritte
         <source>No default printer</source>
         <translation>Kein Standarddrucker</translation>
     </message>
-</context>
-<context>
-    <name>vantor::RemoveNodesCommand</name>
-    <message>
+</context><context><name>vantor::RemoveNodesCommand</name><message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::RenameNodeCommand</name>
-    <message>
+</context><context><name>vantor::RenameNodeCommand</name><message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::SchedulePage</name>
-    <message>
+</context><context><name>vantor::SchedulePage</name><message>
         <source>Minute (0..59)</source>
         <translation>Minute (0..59)</translation>
     </message>
@@ -2336,9 +2156,9 @@ Erste Schritte
         <translation>Werte prüfen</translation>
     </message>
     <message>
-        <source>Enter numeric values separated by commas or asterisk (*) to represent all possible values. No spaces are allowed. <byte value="xd"/>
+        <source>Enter numeric values separated by commas or asterisk (*) to represent all possible values. No spaces are allowed. <byte value="xd" />
 For week days 1=Monday ... 7=Sunday</source>
-        <translation>Geben Sie Zahlen durch Kommas getrennt ein oder einen Stern (*) für alle möglichen Werte. Leerzeichen sind nicht erlaubt.<byte value="xd"/>
+        <translation>Geben Sie Zahlen durch Kommas getrennt ein oder einen Stern (*) für alle möglichen Werte. Leerzeichen sind nicht erlaubt.<byte value="xd" />
 Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
@@ -2349,10 +2169,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Scheduled execution is disabled</source>
         <translation>Die geplante Ausführung ist ausgeschaltet</translation>
     </message>
-</context>
-<context>
-    <name>vantor::SearchDialog</name>
-    <message>
+</context><context><name>vantor::SearchDialog</name><message>
         <source>Replace text</source>
         <translation>Text ersetzen</translation>
     </message>
@@ -2412,17 +2229,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::SetRecordCommand</name>
-    <message>
+</context><context><name>vantor::SetRecordCommand</name><message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::SettingsWindow</name>
-    <message>
+</context><context><name>vantor::SettingsWindow</name><message>
         <source> Vantor Settings</source>
         <translation> Vantor-Einstellungen</translation>
     </message>
@@ -2482,22 +2293,16 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::StartupSplash</name>
-    <message>
+</context><context><name>vantor::StartupSplash</name><message>
         <source>Starting Configuration Utility...</source>
         <translation>Konfigurationsprogramm wird gestartet...</translation>
     </message>
-</context>
-<context>
-    <name>vantor::TrayPage</name>
-    <message>
+</context><context><name>vantor::TrayPage</name><message>
         <source>Run at log on to Windows</source>
         <translation>Bei der Anmeldung starten</translation>
     </message>
     <message>
-        <source>Show menu &apos;IP Addresses&apos;</source>
+        <source>Show menu 'IP Addresses'</source>
         <translation>Menü „IP-Adressen“ anzeigen</translation>
     </message>
     <message>
@@ -2532,24 +2337,21 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source> Hot Key for Popup Menu </source>
         <translation> Tastenkürzel für das Popup-Menü </translation>
     </message>
-</context>
-<context>
-    <name>vantor::TreeEditor</name>
-    <message>
-        <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd"/>Press Ok to automatically expand your selection.</source>
-        <translation>Verbindungsknoten müssen zusammen mit ihren übergeordneten Knoten exportiert werden.<byte value="xd"/>Klicken Sie auf „OK“, um die Auswahl automatisch zu erweitern.</translation>
+</context><context><name>vantor::TreeEditor</name><message>
+        <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd" />Press Ok to automatically expand your selection.</source>
+        <translation>Verbindungsknoten müssen zusammen mit ihren übergeordneten Knoten exportiert werden.<byte value="xd" />Klicken Sie auf „OK“, um die Auswahl automatisch zu erweitern.</translation>
     </message>
     <message>
         <source>Import connections</source>
         <translation>Verbindungen importieren</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; cannot be replaced with separator line when it has at least one child.</source>
+        <source>Connection '%1' cannot be replaced with separator line when it has at least one child.</source>
         <translation>Die Verbindung „%1“ kann nicht durch eine Trennlinie ersetzt werden, solange sie mindestens einen Unterknoten hat.</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; will be converted into separator line. All associated data will be deleted.<byte value="xd"/><byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird in eine Trennlinie umgewandelt. Alle zugehörigen Daten werden gelöscht.<byte value="xd"/><byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <source>Connection '%1' will be converted into separator line. All associated data will be deleted.<byte value="xd" /><byte value="xd" />Do you want to continue?</source>
+        <translation>Die Verbindung „%1“ wird in eine Trennlinie umgewandelt. Alle zugehörigen Daten werden gelöscht.<byte value="xd" /><byte value="xd" />Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Drop</source>
@@ -2560,29 +2362,26 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Duplizieren</translation>
     </message>
     <message>
-        <source>Do you want to discard all data assosiated with &apos;%1&apos; ?</source>
+        <source>Do you want to discard all data assosiated with '%1' ?</source>
         <translation>Möchten Sie alle zu „%1“ gehörenden Daten verwerfen?</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; with all descendants and associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird mit allen Unterknoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <source>Connection '%1' with all descendants and associated data will be deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>Die Verbindung „%1“ wird mit allen Unterknoten und zugehörigen Daten gelöscht.<byte value="xd" />Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; with associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird mit den zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <source>Connection '%1' with associated data will be deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>Die Verbindung „%1“ wird mit den zugehörigen Daten gelöscht.<byte value="xd" />Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>Deleting %1 connections. All descendant connections will be also deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>%1 Verbindungen werden gelöscht. Alle untergeordneten Verbindungen werden ebenfalls gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <source>Deleting %1 connections. All descendant connections will be also deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>%1 Verbindungen werden gelöscht. Alle untergeordneten Verbindungen werden ebenfalls gelöscht.<byte value="xd" />Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
-</context>
-<context>
-    <name>vantor::TtlLexer</name>
-    <message>
+</context><context><name>vantor::TtlLexer</name><message>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -2626,10 +2425,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>TeraTerm Macro files (*.ttl)</source>
         <translation>Tera-Term-Makrodateien (*.ttl)</translation>
     </message>
-</context>
-<context>
-    <name>vantor::UpdatesPage</name>
-    <message>
+</context><context><name>vantor::UpdatesPage</name><message>
         <source>Notify about new releases (Internet connection required) </source>
         <translation>Über neue Versionen benachrichtigen (Internetverbindung erforderlich) </translation>
     </message>
@@ -2681,10 +2477,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Connection to %1 FAILED.</source>
         <translation>Die Verbindung zu %1 ist FEHLGESCHLAGEN.</translation>
     </message>
-</context>
-<context>
-    <name>vantor::UserDataPage</name>
-    <message>
+</context><context><name>vantor::UserDataPage</name><message>
         <source>Name ($name$)</source>
         <translation>Name ($name$)</translation>
     </message>
@@ -2712,18 +2505,15 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Logged user ($User$)</source>
         <translation>Angemeldeter Benutzer ($User$)</translation>
     </message>
-</context>
-<context>
-    <name>vxf</name>
-    <message>
+</context><context><name>vxf</name><message>
         <source>usage: vxf import FORMAT SOURCE OUT.vxf
   Adds the connections of SOURCE to the tree file OUT.vxf (a new file when it does
   not exist). FORMAT is one of:
     ssh-config  an OpenSSH client configuration (~/.ssh/config), Include followed;
                 every concrete Host, patterns and Match blocks skipped
     putty       a folder of PuTTY or KiTTY session files (~/.putty/sessions), or
-                &quot;registry&quot;: the saved sessions in the user&apos;s registry (Windows)
-    mremoteng   mRemoteNG&apos;s confCons.xml (not encrypted as a whole)
+                "registry": the saved sessions in the user's registry (Windows)
+    mremoteng   mRemoteNG's confCons.xml (not encrypted as a whole)
     csv         a header row naming folder, name, protocol, host, port, user
                 (and keyfile); protocol ssh, ssh2, ssh1, telnet or serial
   Each connection gets the macro the wizard writes for its protocol; no password
@@ -2736,7 +2526,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config), Include wird
                 gefolgt; jeder konkrete Host, Muster und Match-Blöcke übersprungen
     putty       ein Ordner mit Sitzungsdateien von PuTTY oder KiTTY
-                (~/.putty/sessions) oder &quot;registry&quot;: die gespeicherten Sitzungen
+                (~/.putty/sessions) oder "registry": die gespeicherten Sitzungen
                 in der Registrierung des Benutzers (Windows)
     mremoteng   die confCons.xml von mRemoteNG (nicht als Ganzes verschlüsselt)
     csv         eine Kopfzeile mit folder, name, protocol, host, port, user
@@ -2749,16 +2539,16 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>usage: vxf export FORMAT TREE OUT
-  Writes every node of TREE whose macro (with its ancestors&apos; macros) holds a
+  Writes every node of TREE whose macro (with its ancestors' macros) holds a
   connect command with a literal target to OUT. FORMAT is csv (the columns vxf
-  import reads) or ssh-config (a Host block per SSH connection). OUT &quot;-&quot; writes to
+  import reads) or ssh-config (a Host block per SSH connection). OUT "-" writes to
   standard output. Prints a report of the nodes left out, and why.
 </source>
         <translation>Aufruf: vxf export FORMAT TREE OUT
   Schreibt jeden Knoten von TREE, dessen Makro (mit den Makros seiner
   übergeordneten Knoten) einen connect-Befehl mit festem Ziel enthält, nach OUT.
   FORMAT ist csv (die Spalten, die vxf import liest) oder ssh-config (ein
-  Host-Block je SSH-Verbindung). OUT &quot;-&quot; schreibt auf die Standardausgabe. Gibt
+  Host-Block je SSH-Verbindung). OUT "-" schreibt auf die Standardausgabe. Gibt
   einen Bericht über die ausgelassenen Knoten und den Grund aus.
 </translation>
     </message>
@@ -2790,7 +2580,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>usage: vxf login list
        vxf login set NAME [--key-file PATH]
        vxf login delete NAME
-  The logins kept in the desktop&apos;s secret store (GNOME Keyring, KWallet, KeePassXC),
+  The logins kept in the desktop's secret store (GNOME Keyring, KWallet, KeePassXC),
   which macros name as $user:NAME$ and $password:NAME$. set reads the user name and
   the password from standard input, one line each (asked for, without echo, on a
   terminal); a login of that name is replaced. A stored password is never shown.
@@ -2808,11 +2598,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
 </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -</source>
+        <source>"%1" is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -</source>
         <translation>„%1“ ist kein Anmeldename: 1 bis 64 Zeichen aus A-Z a-z 0-9 Leerzeichen . _ @ -</translation>
     </message>
     <message>
-        <source>Deleted the login &quot;%1&quot;.</source>
+        <source>Deleted the login "%1".</source>
         <translation>Die Anmeldung „%1“ wurde gelöscht.</translation>
     </message>
     <message>
@@ -2828,17 +2618,17 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>login set liest den Benutzernamen und das Passwort von der Standardeingabe, je eine Zeile</translation>
     </message>
     <message>
-        <source>Stored the login &quot;%1&quot;.</source>
+        <source>Stored the login "%1".</source>
         <translation>Die Anmeldung „%1“ wurde gespeichert.</translation>
     </message>
     <message>
         <source>usage: vxf macro FILE NODEPATH [--branch] [--annotate]
-  Prints the node&apos;s macro as the tray launcher would run it: variables filled in
+  Prints the node's macro as the tray launcher would run it: variables filled in
   from the settings and this system, no prompts ($[1]$ ... stay). Without --branch
-  the node&apos;s own macro alone (&quot;Run&quot; in the configuration utility); with --branch
-  its ancestors&apos; macros first, as every run from the tray menu.
+  the node's own macro alone ("Run" in the configuration utility); with --branch
+  its ancestors' macros first, as every run from the tray menu.
   NODEPATH is the node path: \Servers\Web 1 (quote it for the shell; a \ in a
-  name is written %5C, &apos; and &quot; may be %27 and %22). /Servers/Web 1 is read the same
+  name is written %5C, ' and " may be %27 and %22). /Servers/Web 1 is read the same
   way when the path starts with /; a name holding / then needs the \ form. Hidden
   nodes and their subtrees are not found, as in the tray menu.
   Lines end with LF and texts are shown as UTF-8; the macro file itself gets
@@ -2851,11 +2641,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf macro FILE NODEPATH [--branch] [--annotate]
   Gibt das Makro des Knotens so aus, wie der Tray-Starter es ausführen würde:
   Variablen aus den Einstellungen und diesem System gefüllt, keine Abfragen ($[1]$
-  ... bleiben). Ohne --branch nur das eigene Makro des Knotens (&quot;Run&quot; im
+  ... bleiben). Ohne --branch nur das eigene Makro des Knotens ("Run" im
   Konfigurationsprogramm); mit --branch zuerst die Makros der übergeordneten
   Knoten, wie bei jedem Start aus dem Tray-Menü.
   NODEPATH ist der Knotenpfad: \Servers\Web 1 (für die Shell in Anführungszeichen;
-  ein \ in einem Namen wird %5C geschrieben, &apos; und &quot; dürfen %27 und %22 sein).
+  ein \ in einem Namen wird %5C geschrieben, ' und " dürfen %27 und %22 sein).
   /Servers/Web 1 wird ebenso gelesen, wenn der Pfad mit / beginnt; ein Name mit /
   braucht dann die Form mit \. Ausgeblendete Knoten und ihre Teilbäume werden wie
   im Tray-Menü nicht gefunden.
@@ -2868,11 +2658,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
 </translation>
     </message>
     <message>
-        <source>usage: vxf due FILE [--at &quot;YYYY-MM-DD HH:MM&quot;]
-  Prints the node paths of the nodes the tray launcher&apos;s scheduler starts in that
+        <source>usage: vxf due FILE [--at "YYYY-MM-DD HH:MM"]
+  Prints the node paths of the nodes the tray launcher's scheduler starts in that
   local minute (default: the current one), one a line, in file order.
 </source>
-        <translation>Aufruf: vxf due FILE [--at &quot;YYYY-MM-DD HH:MM&quot;]
+        <translation>Aufruf: vxf due FILE [--at "YYYY-MM-DD HH:MM"]
   Gibt die Knotenpfade der Knoten aus, die der Zeitplaner des Tray-Starters in
   dieser Minute Ortszeit startet (Vorgabe: die aktuelle), einen je Zeile, in der
   Reihenfolge der Datei.
@@ -2891,12 +2681,12 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>der Knotenpfad muss mit \ oder / beginnen, wie in \Servers\Web 1</translation>
     </message>
     <message>
-        <source>%1: no node %2 (hidden nodes and their subtrees are not in the tray launcher&apos;s view)</source>
+        <source>%1: no node %2 (hidden nodes and their subtrees are not in the tray launcher's view)</source>
         <translation>%1: kein Knoten %2 (ausgeblendete Knoten und ihre Teilbäume sieht der Tray-Starter nicht)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>„%1“ ist kein Datum mit Uhrzeit der Form &quot;YYYY-MM-DD HH:MM&quot;</translation>
+        <source>"%1" is not a date and time of the form "YYYY-MM-DD HH:MM"</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form "YYYY-MM-DD HH:MM"</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -2911,8 +2701,8 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>eine Baumdatei aus dem JSON schreiben, das dump --json ausgibt</translation>
     </message>
     <message>
-        <source>the node&apos;s macro as the tray launcher runs it, variables filled in; --branch: with its
-      ancestors&apos; macros; --annotate: each line after its node&apos;s path and a tab, passwords
+        <source>the node's macro as the tray launcher runs it, variables filled in; --branch: with its
+      ancestors' macros; --annotate: each line after its node's path and a tab, passwords
       masked. NODEPATH \Servers\Web 1 or /Servers/Web 1; LF line ends (see --help)</source>
         <translation>das Makro des Knotens, wie der Tray-Starter es ausführt, Variablen gefüllt; --branch: mit
       den Makros der übergeordneten Knoten; --annotate: jede Zeile nach dem Pfad ihres
@@ -2924,15 +2714,15 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Pfade der Knoten, die der Zeitplaner in dieser Minute startet (Vorgabe: jetzt)</translation>
     </message>
     <message>
-        <source>the suite&apos;s settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input</source>
+        <source>the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input</source>
         <translation>die Einstellungen der Suite in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd liest die Standardeingabe</translation>
     </message>
     <message>
-        <source>the tray launcher&apos;s network adapter list and its DHCP lease commands, with its texts</source>
+        <source>the tray launcher's network adapter list and its DHCP lease commands, with its texts</source>
         <translation>die Netzwerkadapterliste des Tray-Starters und seine DHCP-Lease-Befehle, mit seinen Texten</translation>
     </message>
     <message>
-        <source>the logins of $user:NAME$ and $password:NAME$ in the desktop&apos;s secret store; set reads
+        <source>the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads
       the user name and the password from standard input</source>
         <translation>die Anmeldungen zu $user:NAME$ und $password:NAME$ im Geheimnisspeicher der Arbeitsumgebung;
       set liest den Benutzernamen und das Passwort von der Standardeingabe</translation>
@@ -2946,7 +2736,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Pfade der Knoten, die der Tray-Starter ausführen kann (Vorgabe: die aktuelle Baumdatei)</translation>
     </message>
     <message>
-        <source>the suite&apos;s settings in HKEY_CURRENT_USER\Software\Vantor; set ProxyPwd reads standard input</source>
+        <source>the suite's settings in HKEY_CURRENT_USER\Software\Vantor; set ProxyPwd reads standard input</source>
         <translation>die Einstellungen der Suite in HKEY_CURRENT_USER\Software\Vantor; set ProxyPwd liest die Standardeingabe</translation>
     </message>
     <message>
@@ -2956,7 +2746,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
       (putty), von mRemoteNG (mremoteng) oder einer CSV-Datei (csv) einer Baumdatei hinzufügen</translation>
     </message>
     <message>
-        <source>the tree&apos;s connections as CSV (csv) or an OpenSSH configuration (ssh-config)</source>
+        <source>the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)</source>
         <translation>die Verbindungen des Baums als CSV (csv) oder OpenSSH-Konfiguration (ssh-config)</translation>
     </message>
     <message>
@@ -2971,25 +2761,25 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>
-Tree file JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
-&quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} with the texts as
+Tree file JSON: {"signature": "VXF21", "nodes": [{"Level", "ImageIndex", "Flags",
+"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"}, ...]} with the texts as
 stored (Name escaped, Macro and Popup encoded). Texts are Windows-1252 in the file
-and the characters they stand for in JSON (&quot;€&quot; is written as itself); the
+and the characters they stand for in JSON ("€" is written as itself); the
 five bytes the code page leaves undefined are U+0081, U+008D, U+008F, U+0090,
 U+009D. build also takes PlainName, PlainMacro, PlainPopup (plain text, escaped
-or encoded on the way in). FILE or JSON &quot;-&quot; reads standard input.
+or encoded on the way in). FILE or JSON "-" reads standard input.
 Every command answers --help.
 
 Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 </source>
         <translation>
-JSON einer Baumdatei: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
-&quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} mit den Texten wie
+JSON einer Baumdatei: {"signature": "VXF21", "nodes": [{"Level", "ImageIndex", "Flags",
+"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"}, ...]} mit den Texten wie
 gespeichert (Name maskiert, Macro und Popup kodiert). Texte sind in der Datei
-Windows-1252 und im JSON die Zeichen, für die sie stehen (&quot;€&quot; wird als es selbst
+Windows-1252 und im JSON die Zeichen, für die sie stehen ("€" wird als es selbst
 geschrieben); die fünf Bytes, die die Codepage nicht belegt, sind U+0081, U+008D,
 U+008F, U+0090, U+009D. build nimmt auch PlainName, PlainMacro, PlainPopup (Klartext,
-beim Einlesen maskiert oder kodiert). FILE oder JSON &quot;-&quot; liest die Standardeingabe.
+beim Einlesen maskiert oder kodiert). FILE oder JSON "-" liest die Standardeingabe.
 Jeder Befehl beantwortet --help.
 
 Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
@@ -2997,22 +2787,22 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
 </translation>
     </message>
     <message>
-        <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>kein Befehl angegeben; siehe &quot;vxf --help&quot;</translation>
+        <source>no command given; see "vxf --help"</source>
+        <translation>kein Befehl angegeben; siehe "vxf --help"</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
         <translation>%1: nicht genügend Speicher</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>unbekannter Befehl „%1“; siehe &quot;vxf --help&quot;</translation>
+        <source>unknown command "%1"; see "vxf --help"</source>
+        <translation>unbekannter Befehl „%1“; siehe "vxf --help"</translation>
     </message>
     <message>
         <source>usage: vxf net list
        vxf net release INDEX | renew INDEX
        vxf net release-all | renew-all
-INDEX is the adapter&apos;s interface index (the second column of list).
+INDEX is the adapter's interface index (the second column of list).
 </source>
         <translation>Aufruf: vxf net list
         vxf net release INDEX | renew INDEX
@@ -3025,14 +2815,14 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>kein aufgeführter Adapter hat den Index %1 (siehe vxf net list)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no adapter index</source>
+        <source>"%1" is no adapter index</source>
         <translation>„%1“ ist kein Adapterindex</translation>
     </message>
     <message>
         <source>usage: vxf run TREE NODEPATH
   Asks the tray launcher that runs for this user to run the node, as a click on
   its menu item does (popup question, counters). NODEPATH \Servers\Web 1 or
-  /Servers/Web 1. TREE need not be the launcher&apos;s current tree file.
+  /Servers/Web 1. TREE need not be the launcher's current tree file.
   Exit status: 0 handed over, 1 no such file or node, 2 no tray launcher runs
   (or wrong arguments).
 </source>
@@ -3048,24 +2838,24 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     <message>
         <source>usage: vxf paths [TREE]
   Prints the paths of the nodes the tray launcher can run, one a line, in menu
-  order. TREE defaults to the current tree file (&quot;LastVXFFile&quot;).
+  order. TREE defaults to the current tree file ("LastVXFFile").
 </source>
         <translation>Aufruf: vxf paths [TREE]
   Gibt die Pfade der Knoten, die der Tray-Starter ausführen kann, einen je Zeile in
   der Reihenfolge des Menüs aus. TREE ist ohne Angabe die aktuelle Baumdatei
-  (&quot;LastVXFFile&quot;).
+  ("LastVXFFile").
 </translation>
     </message>
     <message>
-        <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>für %1 läuft kein Tray-Starter; &quot;vantor -run NODEPATH&quot; startet einen</translation>
+        <source>no tray launcher runs for %1; "vantor -run NODEPATH" starts one</source>
+        <translation>für %1 läuft kein Tray-Starter; "vantor -run NODEPATH" startet einen</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
         <translation>run braucht eine Baumdatei, nicht die Standardeingabe</translation>
     </message>
     <message>
-        <source>(hidden nodes and their subtrees are not in the tray launcher&apos;s view; separators, snippets and nodes without macro cannot run)</source>
+        <source>(hidden nodes and their subtrees are not in the tray launcher's view; separators, snippets and nodes without macro cannot run)</source>
         <translation>(ausgeblendete Knoten und ihre Teilbäume sieht der Tray-Starter nicht; Trennlinien, Bausteine und Knoten ohne Makro können nicht ausgeführt werden)</translation>
     </message>
     <message>
@@ -3073,8 +2863,8 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>keine aktuelle Baumdatei (&quot;LastVXFFile&quot; ist leer)</translation>
+        <source>no current tree file ("LastVXFFile" is empty)</source>
+        <translation>keine aktuelle Baumdatei ("LastVXFFile" ist leer)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3089,19 +2879,19 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
 </translation>
     </message>
     <message>
-        <source>cannot write &quot;%1&quot; to %2</source>
+        <source>cannot write "%1" to %2</source>
         <translation>„%1“ kann nicht nach %2 geschrieben werden</translation>
     </message>
     <message>
-        <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; siehe &quot;vxf settings list&quot;</translation>
+        <source>unknown setting "%1"; see "vxf settings list"</source>
+        <translation>unbekannte Einstellung „%1“; siehe "vxf settings list"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
+        <source>"%1" is not set; the programs use its default: %2</source>
         <translation>„%1“ ist nicht gesetzt; die Programme verwenden die Vorgabe: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is stored with another type than %2; the programs use its default: %3</source>
+        <source>"%1" is stored with another type than %2; the programs use its default: %3</source>
         <translation>„%1“ ist mit einem anderen Typ als %2 gespeichert; die Programme verwenden die Vorgabe: %3</translation>
     </message>
     <message>
@@ -3129,15 +2919,15 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>die Schlüsseldatei %1 kann weder angelegt noch gelesen werden; nichts wurde geändert</translation>
     </message>
     <message>
-        <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe &quot;vxf settings list&quot;</translation>
+        <source>unknown setting "%1"; nothing was changed; see "vxf settings list"</source>
+        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe "vxf settings list"</translation>
     </message>
     <message>
-        <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
+        <source>"ProxyPwd" is read from standard input, never from the command line; nothing was changed</source>
+        <translation>"ProxyPwd" wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
+        <source>the value of "%1" holds a character that Windows-1252 cannot store; nothing was changed</source>
         <translation>der Wert von „%1“ enthält ein Zeichen, das Windows-1252 nicht speichern kann; nichts wurde geändert</translation>
     </message>
     <message>
@@ -3156,7 +2946,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>usage: vxf check FILE
-  Exit status 0 only when the tree file reads completely; otherwise the reader&apos;s
+  Exit status 0 only when the tree file reads completely; otherwise the reader's
   status and the byte offset where it stopped go to standard error.
 </source>
         <translation>Aufruf: vxf check FILE
@@ -3199,5 +2989,504 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <source>%1: cannot read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
-</context>
-</TS>
+</context><context><name>CommandStates</name><message>
+        <source>Ln. %1, Col. %2</source>
+        <translation>Z. %1, Sp. %2</translation>
+    </message>
+    <message>
+        <source>Hide special characters</source>
+        <translation>Sonderzeichen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show special characters</source>
+        <translation>Sonderzeichen anzeigen</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap off</source>
+        <translation>Zeilenumbruch ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap on</source>
+        <translation>Zeilenumbruch einschalten</translation>
+    </message>
+</context><context><name>ConfiguratorActions</name><message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New (Ctrl+N)</source>
+        <translation>Neu (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Öffnen ...</translation>
+    </message>
+    <message>
+        <source>Open (Ctrl+O)</source>
+        <translation>Öffnen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Import connection ...</source>
+        <translation>Verbindung importieren ...</translation>
+    </message>
+    <message>
+        <source>Export connection ...</source>
+        <translation>Verbindung exportieren ...</translation>
+    </message>
+    <message>
+        <source>Import from other programs</source>
+        <translation>Aus anderen Programmen importieren</translation>
+    </message>
+    <message>
+        <source>OpenSSH configuration ...</source>
+        <translation>OpenSSH-Konfiguration ...</translation>
+    </message>
+    <message>
+        <source>PuTTY or KiTTY sessions ...</source>
+        <translation>PuTTY- oder KiTTY-Sitzungen ...</translation>
+    </message>
+    <message>
+        <source>mRemoteNG connections ...</source>
+        <translation>mRemoteNG-Verbindungen ...</translation>
+    </message>
+    <message>
+        <source>CSV file ...</source>
+        <translation>CSV-Datei ...</translation>
+    </message>
+    <message>
+        <source>Export to other programs</source>
+        <translation>In andere Programme exportieren</translation>
+    </message>
+    <message>
+        <source>Import macro Template</source>
+        <translation>Makrovorlage importieren</translation>
+    </message>
+    <message>
+        <source>Import macro ...</source>
+        <translation>Makro importieren ...</translation>
+    </message>
+    <message>
+        <source>Export macro ...</source>
+        <translation>Makro exportieren ...</translation>
+    </message>
+    <message>
+        <source>Tera Term configuration</source>
+        <translation>Tera-Term-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Info ...</source>
+        <translation>Informationen ...</translation>
+    </message>
+    <message>
+        <source>Printer setup ...</source>
+        <translation>Druckereinrichtung ...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut (Ctrl+X)</source>
+        <translation>Ausschneiden (Strg+X)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Copy node path</source>
+        <translation>Knotenpfad kopieren</translation>
+    </message>
+    <message>
+        <source>Settings ...</source>
+        <translation>Einstellungen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Connection Tree</source>
+        <translation>Verbindungsbaum</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Assembled macro</source>
+        <translation>Zusammengesetztes Makro</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>File commands</source>
+        <translation>Dateibefehle</translation>
+    </message>
+    <message>
+        <source>Tree commands</source>
+        <translation>Baumbefehle</translation>
+    </message>
+    <message>
+        <source>Editor commands</source>
+        <translation>Editorbefehle</translation>
+    </message>
+    <message>
+        <source>Action commands</source>
+        <translation>Aktionsbefehle</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>Knotenadresse</translation>
+    </message>
+    <message>
+        <source>&amp;Connection</source>
+        <translation>&amp;Verbindung</translation>
+    </message>
+    <message>
+        <source>Add child</source>
+        <translation>Unterknoten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add child (Ctrl-I)</source>
+        <translation>Unterknoten hinzufügen (Strg-I)</translation>
+    </message>
+    <message>
+        <source>Add sibling</source>
+        <translation>Nachbarknoten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add sibling (Ctrl-Alt-I)</source>
+        <translation>Nachbarknoten hinzufügen (Strg-Alt-I)</translation>
+    </message>
+    <message>
+        <source>Duplicate selected</source>
+        <translation>Auswahl duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected (Ctrl+Delete)</source>
+        <translation>Auswahl löschen (Strg+Entf)</translation>
+    </message>
+    <message>
+        <source>Add separator line</source>
+        <translation>Trennlinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move node up (Ctrl+U)</source>
+        <translation>Knoten nach oben verschieben (Strg+U)</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move node down (Ctrl+D)</source>
+        <translation>Knoten nach unten verschieben (Strg+D)</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>Select from root</source>
+        <translation>Ab der Wurzel auswählen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply changes (F12)</source>
+        <translation>Änderungen übernehmen (F12)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;ktionen</translation>
+    </message>
+    <message>
+        <source>Run to cursor</source>
+        <translation>Bis zur Einfügemarke ausführen</translation>
+    </message>
+    <message>
+        <source>Run to cursor (F8)</source>
+        <translation>Bis zur Einfügemarke ausführen (F8)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Run (F9)</source>
+        <translation>Ausführen (F9)</translation>
+    </message>
+    <message>
+        <source>Run branch to cursor</source>
+        <translation>Zweig bis zur Einfügemarke ausführen</translation>
+    </message>
+    <message>
+        <source>Run branch to cursor (Ctrl-F8)</source>
+        <translation>Zweig bis zur Einfügemarke ausführen (Strg-F8)</translation>
+    </message>
+    <message>
+        <source>Run branch</source>
+        <translation>Zweig ausführen</translation>
+    </message>
+    <message>
+        <source>Run branch (Ctrl-F9)</source>
+        <translation>Zweig ausführen (Strg-F9)</translation>
+    </message>
+    <message>
+        <source>Run all selected</source>
+        <translation>Alle ausgewählten ausführen</translation>
+    </message>
+    <message>
+        <source>Run all selected (F11)</source>
+        <translation>Alle ausgewählten ausführen (F11)</translation>
+    </message>
+    <message>
+        <source>Show popup</source>
+        <translation>Popup anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Vantor Help</source>
+        <translation>Vantor-Hilfe</translation>
+    </message>
+    <message>
+        <source>Tera Term Macro Help</source>
+        <translation>Tera-Term-Makrohilfe</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Supportforum</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>About Vantor</source>
+        <translation>Über Vantor</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap on</source>
+        <translation>Zeilenumbruch einschalten</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Show special characters</source>
+        <translation>Sonderzeichen anzeigen</translation>
+    </message>
+    <message>
+        <source>Rename selected</source>
+        <translation>Auswahl umbenennen</translation>
+    </message>
+</context><context><name>vantor::ConfiguratorCommands</name><message>
+        <source>Information for %1 ...</source>
+        <translation>Informationen zu %1 ...</translation>
+    </message>
+</context><context><name>vantor::DocumentCommands</name><message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context><context><name>vantor::MainWindow</name><message>
+        <source>Vantor configuration</source>
+        <translation>Vantor-Konfiguration</translation>
+    </message>
+    <message>
+        <source>File Commands</source>
+        <translation>Dateibefehle</translation>
+    </message>
+    <message>
+        <source>Tree Commands</source>
+        <translation>Baumbefehle</translation>
+    </message>
+    <message>
+        <source>Editor Commands</source>
+        <translation>Editorbefehle</translation>
+    </message>
+    <message>
+        <source>Action Commands</source>
+        <translation>Aktionsbefehle</translation>
+    </message>
+    <message>
+        <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
+        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurde.</translation>
+    </message>
+    <message>
+        <source>Click here to learn about the latest editions of Vantor</source>
+        <translation>Hier klicken, um mehr über die neuesten Ausgaben von Vantor zu erfahren</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>EINF</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>SCROLL</source>
+        <translation>ROLLEN</translation>
+    </message>
+</context></TS>

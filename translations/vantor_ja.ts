@@ -1,9 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en">
-<context>
-    <name>AboutWindow</name>
-    <message>
+<TS version="2.1" language="ja_JP" sourcelanguage="en"><context><name>AboutWindow</name><message>
         <source>Version %1.%2</source>
         <translation>バージョン %1.%2</translation>
     </message>
@@ -19,10 +16,7 @@
         <source>Build: %1</source>
         <translation>ビルド: %1</translation>
     </message>
-</context>
-<context>
-    <name>AdapterDetails</name>
-    <message>
+</context><context><name>AdapterDetails</name><message>
         <source>Description:</source>
         <translation>説明:</translation>
     </message>
@@ -70,10 +64,7 @@
         <source>ERROR retrieving network adapter info.</source>
         <translation>エラー: ネットワーク アダプターの情報を取得できません。</translation>
     </message>
-</context>
-<context>
-    <name>AdapterList</name>
-    <message>
+</context><context><name>AdapterList</name><message>
         <source>Releasing...</source>
         <translation>解放しています...</translation>
     </message>
@@ -141,10 +132,7 @@
         <source>Network adapters can not be detected.</source>
         <translation>ネットワーク アダプターを検出できません。</translation>
     </message>
-</context>
-<context>
-    <name>ColorSet</name>
-    <message>
+</context><context><name>ColorSet</name><message>
         <source>Black on Light color</source>
         <translation>淡い色に黒</translation>
     </message>
@@ -180,10 +168,7 @@
         <source>from TERATERM.INI file</source>
         <translation>TERATERM.INI ファイルから</translation>
     </message>
-</context>
-<context>
-    <name>ColorsPage</name>
-    <message>
+</context><context><name>ColorsPage</name><message>
         <source>Black on Light color</source>
         <translation>淡色の背景に黒</translation>
     </message>
@@ -239,10 +224,7 @@
         <source>URL</source>
         <translation>URL</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionExport</name>
-    <message>
+</context><context><name>ConnectionExport</name><message>
         <source>its connect command takes a variable, not a literal text</source>
         <translation>connect コマンドがリテラル文字列ではなく変数を使っています</translation>
     </message>
@@ -274,10 +256,7 @@
         <source>Not exported:</source>
         <translation>エクスポートされなかったもの:</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionImport</name>
-    <message>
+</context><context><name>ConnectionImport</name><message>
         <source>The source holds more than %1 entries.</source>
         <translation>ソースに %1 件を超える項目があります。</translation>
     </message>
@@ -286,11 +265,11 @@
         <translation>プロトコル %1 には対応していません</translation>
     </message>
     <message>
-        <source>the serial line &quot;%1&quot; is no COM port</source>
+        <source>the serial line "%1" is no COM port</source>
         <translation>シリアル回線「%1」は COM ポートではありません</translation>
     </message>
     <message>
-        <source>the port &quot;%1&quot; is not a number</source>
+        <source>the port "%1" is not a number</source>
         <translation>ポート「%1」は数値ではありません</translation>
     </message>
     <message>
@@ -410,7 +389,7 @@
         <translation>CSV ファイルが空です。見出し行が必要です。</translation>
     </message>
     <message>
-        <source>The CSV file&apos;s header row has no column &quot;%1&quot;.</source>
+        <source>The CSV file's header row has no column "%1".</source>
         <translation>CSV ファイルの見出し行に列「%1」がありません。</translation>
     </message>
     <message>
@@ -422,15 +401,15 @@
         <translation>名前がありません</translation>
     </message>
     <message>
-        <source>the speed &quot;%1&quot; is not a number</source>
+        <source>the speed "%1" is not a number</source>
         <translation>速度「%1」は数値ではありません</translation>
     </message>
     <message>
-        <source>a name that begins with &quot;-&quot; makes a separator line</source>
+        <source>a name that begins with "-" makes a separator line</source>
         <translation>「-」で始まる名前は区切り線になります</translation>
     </message>
     <message>
-        <source>a tree file cannot hold the characters &quot;%1&quot;</source>
+        <source>a tree file cannot hold the characters "%1"</source>
         <translation>ツリー ファイルには文字「%1」を保存できません</translation>
     </message>
     <message>
@@ -477,10 +456,7 @@
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
-</context>
-<context>
-    <name>ConnectionSources</name>
-    <message>
+</context><context><name>ConnectionSources</name><message>
         <source>%1 is larger than %2 MiB.</source>
         <translation>%1 は %2 MiB を超えています。</translation>
     </message>
@@ -517,17 +493,14 @@
         <translation>このユーザーには PuTTY の保存されたセッションがありません (%1)。</translation>
     </message>
     <message>
-        <source>Cannot read PuTTY&apos;s saved sessions in %1.</source>
+        <source>Cannot read PuTTY's saved sessions in %1.</source>
         <translation>%1 にある PuTTY の保存されたセッションを読み込めません。</translation>
     </message>
     <message>
-        <source>PuTTY&apos;s saved sessions are more than %1.</source>
+        <source>PuTTY's saved sessions are more than %1.</source>
         <translation>PuTTY の保存されたセッションが %1 件を超えています。</translation>
     </message>
-</context>
-<context>
-    <name>DoubleClickAction</name>
-    <message>
+</context><context><name>DoubleClickAction</name><message>
         <source>open Configuration window</source>
         <translation>設定ウィンドウを開く</translation>
     </message>
@@ -555,10 +528,7 @@
         <source>start CygWin</source>
         <translation>CygWin を起動</translation>
     </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
+</context><context><name>FileDialogs</name><message>
         <source>Vantor file (*.VXF)</source>
         <translation>Vantor ファイル (*.VXF)</translation>
     </message>
@@ -574,35 +544,23 @@
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
-</context>
-<context>
-    <name>FileMessages</name>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+</context><context><name>FileMessages</name><message>
+        <source>Cannot create file "%1". %2</source>
         <translation>ファイル「%1」を作成できません。%2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>ファイル「%1」を開けません。%2</translation>
     </message>
-</context>
-<context>
-    <name>FileRegistryStore</name>
-    <message>
+</context><context><name>FileRegistryStore</name><message>
         <source>The settings file %1 could be read by other users; it is now readable by you alone (chmod 600).</source>
         <translation>設定ファイル %1 は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。</translation>
     </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help file &apos;%1&apos; not found.</source>
+</context><context><name>Help</name><message>
+        <source>Help file '%1' not found.</source>
         <translation>ヘルプ ファイル「%1」が見つかりません。</translation>
     </message>
-</context>
-<context>
-    <name>IniBackup</name>
-    <message>
+</context><context><name>IniBackup</name><message>
         <source>Tera Term configuration was backed up successfully.</source>
         <translation>Tera Term の設定をバックアップしました。</translation>
     </message>
@@ -627,36 +585,30 @@
         <translation>%1 の Tera Term の設定を復元しました。</translation>
     </message>
     <message>
-        <source>Failed to back up Tera Term configuration.<byte value="xd"/>Error writing registry.</source>
-        <translation>Tera Term の設定をバックアップできませんでした。<byte value="xd"/>レジストリへの書き込み中にエラーが発生しました。</translation>
+        <source>Failed to back up Tera Term configuration.<byte value="xd" />Error writing registry.</source>
+        <translation>Tera Term の設定をバックアップできませんでした。<byte value="xd" />レジストリへの書き込み中にエラーが発生しました。</translation>
     </message>
     <message>
-        <source>Failed to restore Tera Term configuration.<byte value="xd"/>Error reading registry.</source>
-        <translation>Tera Term の設定を復元できませんでした。<byte value="xd"/>レジストリの読み込み中にエラーが発生しました。</translation>
+        <source>Failed to restore Tera Term configuration.<byte value="xd" />Error reading registry.</source>
+        <translation>Tera Term の設定を復元できませんでした。<byte value="xd" />レジストリの読み込み中にエラーが発生しました。</translation>
     </message>
-</context>
-<context>
-    <name>LoginStore</name>
-    <message>
-        <source>The login &quot;%1&quot; is not in the login store.</source>
+</context><context><name>LoginStore</name><message>
+        <source>The login "%1" is not in the login store.</source>
         <translation>ログイン「%1」はログイン ストアにありません。</translation>
     </message>
     <message>
-        <source>The login store did not give the login &quot;%1&quot;: it is locked, or access was denied.</source>
+        <source>The login store did not give the login "%1": it is locked, or access was denied.</source>
         <translation>ログイン ストアからログイン「%1」を取得できませんでした。ストアがロックされているか、アクセスが拒否されました。</translation>
     </message>
     <message>
-        <source>The login &quot;%1&quot; cannot be read: this desktop has no login store (a Secret Service such as GNOME Keyring, KWallet or KeePassXC).</source>
+        <source>The login "%1" cannot be read: this desktop has no login store (a Secret Service such as GNOME Keyring, KWallet or KeePassXC).</source>
         <translation>ログイン「%1」を読み込めません。このデスクトップにはログイン ストア (GNOME Keyring、KWallet、KeePassXC などの Secret Service) がありません。</translation>
     </message>
     <message>
-        <source>The login store failed on the login &quot;%1&quot;: %2</source>
+        <source>The login store failed on the login "%1": %2</source>
         <translation>ログイン ストアでログイン「%1」の処理に失敗しました: %2</translation>
     </message>
-</context>
-<context>
-    <name>MacroAssembly</name>
-    <message>
+</context><context><name>MacroAssembly</name><message>
         <source>Value of %1 required</source>
         <translation>%1 の値が必要です</translation>
     </message>
@@ -664,10 +616,7 @@
         <source>Enter the value of variable %1</source>
         <translation>変数 %1 の値を入力してください</translation>
     </message>
-</context>
-<context>
-    <name>MacroPrinter</name>
-    <message>
+</context><context><name>MacroPrinter</name><message>
         <source>Print to File (PDF)</source>
         <translation>ファイルへ印刷 (PDF)</translation>
     </message>
@@ -683,11 +632,8 @@
         <source>Macro: %1</source>
         <translation>マクロ: %1</translation>
     </message>
-</context>
-<context>
-    <name>MacroSearch</name>
-    <message>
-        <source>Replace this occurence of &quot;%1&quot;?</source>
+</context><context><name>MacroSearch</name><message>
+        <source>Replace this occurence of "%1"?</source>
         <translation>この「%1」を置換しますか?</translation>
     </message>
     <message>
@@ -714,10 +660,7 @@
         <source>Confirm replace</source>
         <translation>置換の確認</translation>
     </message>
-</context>
-<context>
-    <name>NodeApply</name>
-    <message>
+</context><context><name>NodeApply</name><message>
         <source>Log session</source>
         <translation>セッションのログを取る</translation>
     </message>
@@ -737,11 +680,8 @@
         <source>Scheduled execution</source>
         <translation>スケジュール実行</translation>
     </message>
-</context>
-<context>
-    <name>NodeNames</name>
-    <message>
-        <source>Connection name cannot contain &apos;&amp;&apos; character.</source>
+</context><context><name>NodeNames</name><message>
+        <source>Connection name cannot contain '&amp;' character.</source>
         <translation>接続名に「&amp;」は使えません。</translation>
     </message>
     <message>
@@ -752,24 +692,15 @@
         <source>Connection name cannot be empty.</source>
         <translation>接続名を空にはできません。</translation>
     </message>
-</context>
-<context>
-    <name>NodePages</name>
-    <message>
-        <source>Do you want to apply the changes made to  &apos;%1&apos; ?</source>
+</context><context><name>NodePages</name><message>
+        <source>Do you want to apply the changes made to  '%1' ?</source>
         <translation>「%1」に加えた変更を適用しますか?</translation>
     </message>
-</context>
-<context>
-    <name>NodeTree</name>
-    <message>
+</context><context><name>NodeTree</name><message>
         <source>This computer (%1)</source>
         <translation>このコンピューター (%1)</translation>
     </message>
-</context>
-<context>
-    <name>ProgramLauncher</name>
-    <message>
+</context><context><name>ProgramLauncher</name><message>
         <source>Cannot open the web page %1</source>
         <translation>Web ページ %1 を開けません</translation>
     </message>
@@ -785,13 +716,10 @@
         <source>No program that opens it is installed.</source>
         <translation>これを開くプログラムがインストールされていません。</translation>
     </message>
-</context>
-<context>
-    <name>ProgramStart</name>
-    <message>
+</context><context><name>ProgramStart</name><message>
         <source>Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]
 The tray launcher of the Vantor suite: its tray menu runs the TTL macros of
-a tree file&apos;s connections in Tera Term.
+a tree file's connections in Tera Term.
 
   -startup     start at logon, after the configured start-up delay
   -open FILE   make the tree file FILE the current one
@@ -802,7 +730,7 @@ a tree file&apos;s connections in Tera Term.
   --version    show the version and end
 
 A second start replaces the running copy, or hands the file to it when the
-setting &quot;Kill2ndInstance&quot; is off. &quot;-run&quot; always goes to the running copy;
+setting "Kill2ndInstance" is off. "-run" always goes to the running copy;
 a path that names no node there ends with exit status 1.
 </source>
         <translation>使い方: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]
@@ -826,8 +754,8 @@ Vantor スイートのトレイ ランチャーです。トレイ メニュー�
         <source>Usage: vantorc -open FILE | -new_file
 The configuration utility of the Vantor suite: edits the tree file, its
 macros and the settings. It runs only beside the tray launcher of the same
-user, which starts it from its menu (&quot;Configure ...&quot;); it opens the tree
-file the tray launcher uses, whatever follows &quot;-open&quot;.
+user, which starts it from its menu ("Configure ..."); it opens the tree
+file the tray launcher uses, whatever follows "-open".
 
   --help       show this help and end
   --version    show the version and end
@@ -835,7 +763,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>使い方: vantorc -open FILE | -new_file
 Vantor スイートの設定ユーティリティです。ツリー ファイル、そのマクロ、設定を
 編集します。同じユーザーのトレイ ランチャーと一緒にだけ動作し、トレイ ランチャーの
-メニュー (&quot;Configure ...&quot;) から起動されます。「-open」の後に何を指定しても、
+メニュー ("Configure ...") から起動されます。「-open」の後に何を指定しても、
 トレイ ランチャーが使っているツリー ファイルを開きます。
 
   --help       このヘルプを表示して終了します
@@ -897,17 +825,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>ウィンドウを表示するディスプレイがありません。DISPLAY も WAYLAND_DISPLAY も設定されていません</translation>
     </message>
-</context>
-<context>
-    <name>QMessageBox</name>
-    <message>
+</context><context><name>QMessageBox</name><message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>RunActions</name>
-    <message>
+</context><context><name>RunActions</name><message>
         <source>You can not run more than %1 macros at the same time.</source>
         <translation>同時に実行できるマクロは %1 個までです。</translation>
     </message>
@@ -915,10 +837,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Export macro to file</source>
         <translation>マクロをファイルへエクスポート</translation>
     </message>
-</context>
-<context>
-    <name>RunRequests</name>
-    <message>
+</context><context><name>RunRequests</name><message>
         <source>There is no node %1 in %2.</source>
         <translation>%2 にノード %1 はありません。</translation>
     </message>
@@ -926,10 +845,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>%1 is not a node path: it starts with \ or /, as in \Servers\Web 1.</source>
         <translation>%1 はノードのパスではありません。パスは \Servers\Web 1 のように \ または / で始まります。</translation>
     </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
+</context><context><name>SafeFile</name><message>
         <source>The folder %1 belongs to another user, who could change the macros, settings and passwords kept in it. Vantor does not use it.</source>
         <translation>フォルダー %1 は他のユーザーの所有です。そのユーザーは中のマクロ、設定、パスワードを変更できます。Vantor はこのフォルダーを使いません。</translation>
     </message>
@@ -945,10 +861,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Make it private: chmod 700 %1</source>
         <translation>自分だけが使えるようにしてください: chmod 700 %1</translation>
     </message>
-</context>
-<context>
-    <name>Schedule</name>
-    <message>
+</context><context><name>Schedule</name><message>
         <source>Minute (0..59)</source>
         <translation>分 (0..59)</translation>
     </message>
@@ -980,11 +893,8 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>%1 invalid entries corrected.</source>
         <translation>正しくない入力を %1 件修正しました。</translation>
     </message>
-</context>
-<context>
-    <name>SettingsChecks</name>
-    <message>
-        <source>Unknown setting &quot;%1&quot;.</source>
+</context><context><name>SettingsChecks</name><message>
+        <source>Unknown setting "%1".</source>
         <translation>設定「%1」は不明です。</translation>
     </message>
     <message>
@@ -1039,10 +949,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>%1 must be http:// or https:// followed by a host name and an optional :port, nothing else; %2 is not.</source>
         <translation>%1 は http:// または https:// の後にホスト名と省略可能な :ポート を続けたもので、それ以外は含められません。%2 は該当しません。</translation>
     </message>
-</context>
-<context>
-    <name>SettingsLists</name>
-    <message>
+</context><context><name>SettingsLists</name><message>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -1271,13 +1178,10 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <translation>不明な文字セット %1</translation>
     </message>
     <message>
-        <source>Port number &apos;%1&apos; is invalid.<byte value="xd"/><byte value="xd"/>Enter the number within the range 1-65535</source>
-        <translation>ポート番号「%1」は無効です。<byte value="xd"/><byte value="xd"/>1～65535 の範囲の数値を入力してください。</translation>
+        <source>Port number '%1' is invalid.<byte value="xd" /><byte value="xd" />Enter the number within the range 1-65535</source>
+        <translation>ポート番号「%1」は無効です。<byte value="xd" /><byte value="xd" />1～65535 の範囲の数値を入力してください。</translation>
     </message>
-</context>
-<context>
-    <name>StatusBar</name>
-    <message>
+</context><context><name>StatusBar</name><message>
         <source> %1 nodes selected</source>
         <translation> %1 個のノードを選択</translation>
     </message>
@@ -1285,10 +1189,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source> Node last updated on %1</source>
         <translation> ノードの最終更新日時: %1</translation>
     </message>
-</context>
-<context>
-    <name>SuitePrograms</name>
-    <message>
+</context><context><name>SuitePrograms</name><message>
         <source>ERROR: Vantorc.exe is extension of Vantor.exe and cannot run as standalone program.</source>
         <translation>エラー: Vantorc.exe は Vantor.exe の拡張機能で、単独のプログラムとしては実行できません。</translation>
     </message>
@@ -1313,26 +1214,23 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <translation>エラー: Vantor が Vantorv.exe を見つけられません</translation>
     </message>
     <message>
-        <source>ERROR: No network adapter number was given after &quot;-show&quot;.</source>
+        <source>ERROR: No network adapter number was given after "-show".</source>
         <translation>エラー: 「-show」の後にネットワーク アダプターの番号がありません。</translation>
     </message>
     <message>
-        <source>ERROR: &quot;%1&quot; is not the number of a network adapter.</source>
+        <source>ERROR: "%1" is not the number of a network adapter.</source>
         <translation>エラー: 「%1」はネットワーク アダプターの番号ではありません。</translation>
     </message>
     <message>
-        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
-        <translation>エラー: このコンピューターの Vantor のインストールが壊れています。<byte value="xd"/><byte value="xd"/>[OK] をクリックすると Web ブラウザーで Vantor のダウンロード ページを開きます。終了するには [キャンセル] を選んでください。</translation>
+        <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd" /><byte value="xd" />Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
+        <translation>エラー: このコンピューターの Vantor のインストールが壊れています。<byte value="xd" /><byte value="xd" />[OK] をクリックすると Web ブラウザーで Vantor のダウンロード ページを開きます。終了するには [キャンセル] を選んでください。</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration window then click OK to continue.</source>
         <translation>Vantor の設定ウィンドウを閉じてから、[OK] をクリックして続けてください。</translation>
     </message>
-</context>
-<context>
-    <name>TeraTermConfig</name>
-    <message>
-        <source>Cannot run macro &quot;%1&quot;</source>
+</context><context><name>TeraTermConfig</name><message>
+        <source>Cannot run macro "%1"</source>
         <translation>マクロ「%1」を実行できません</translation>
     </message>
     <message>
@@ -1348,7 +1246,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <translation>TTERMPRO.EXE が見つかりません。</translation>
     </message>
     <message>
-        <source>Path to TeraTerm is not set in Configuration utility under Updates page of &quot;Settings&quot; window.</source>
+        <source>Path to TeraTerm is not set in Configuration utility under Updates page of "Settings" window.</source>
         <translation>設定ユーティリティの「設定」ウィンドウの更新ページで Tera Term のパスが設定されていません。</translation>
     </message>
     <message>
@@ -1356,7 +1254,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <translation>フォルダーを作成できません: %1</translation>
     </message>
     <message>
-        <source>ERROR: Vantor failed to create the file &quot;%1&quot;.</source>
+        <source>ERROR: Vantor failed to create the file "%1".</source>
         <translation>エラー: Vantor はファイル「%1」を作成できませんでした。</translation>
     </message>
     <message>
@@ -1371,15 +1269,12 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Press Ok to continue.</source>
         <translation>続けるには OK を押してください。</translation>
     </message>
-</context>
-<context>
-    <name>TreeFile</name>
-    <message>
+</context><context><name>TreeFile</name><message>
         <source>Error writing file %1.</source>
         <translation>ファイル %1 の書き込み中にエラーが発生しました。</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; does not exist.</source>
+        <source>The file '%1' does not exist.</source>
         <translation>ファイル「%1」は存在しません。</translation>
     </message>
     <message>
@@ -1418,21 +1313,15 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Successfully loaded file %1</source>
         <translation>ファイル %1 を読み込みました</translation>
     </message>
-</context>
-<context>
-    <name>TtlKeywords</name>
-    <message>
-        <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
-        <translation>ファイル「KeyFile.ini」の読み込み中にエラーが発生しました。<byte value="xd"/>構文の強調表示と状況に応じたヘルプは使えません。</translation>
+</context><context><name>TtlKeywords</name><message>
+        <source>Error loading 'KeyFile.ini' file.<byte value="xd" />Syntax highlighting and context sensitive help functions will be disabled.</source>
+        <translation>ファイル「KeyFile.ini」の読み込み中にエラーが発生しました。<byte value="xd" />構文の強調表示と状況に応じたヘルプは使えません。</translation>
     </message>
     <message>
         <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
         <translation>ファイル SynComp.pro が見つかりません。入力候補は使えません。</translation>
     </message>
-</context>
-<context>
-    <name>UpdateProtocol</name>
-    <message>
+</context><context><name>UpdateProtocol</name><message>
         <source>%1 %2 released on %3</source>
         <translation>%1 %2 (%3 リリース)</translation>
     </message>
@@ -1444,10 +1333,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Upgrades available from %1</source>
         <translation>%1 から更新版を入手できます</translation>
     </message>
-</context>
-<context>
-    <name>WizardFlow</name>
-    <message>
+</context><context><name>WizardFlow</name><message>
         <source>Enter Serial port number in the range of 1..256</source>
         <translation>シリアル ポートの番号を 1..256 の範囲で入力してください</translation>
     </message>
@@ -1455,21 +1341,15 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
         <source>Enter TCP port number in the range of 1..65535</source>
         <translation>TCP ポートの番号を 1..65535 の範囲で入力してください</translation>
     </message>
-</context>
-<context>
-    <name>WizardScript</name>
-    <message>
+</context><context><name>WizardScript</name><message>
         <source>The Macro script has been created.</source>
         <translation>マクロを作成しました。</translation>
     </message>
     <message>
-        <source>Connection was renamed to &quot;%1&quot; to avoid having duplicate names among sibling nodes.</source>
+        <source>Connection was renamed to "%1" to avoid having duplicate names among sibling nodes.</source>
         <translation>兄弟ノードの名前と重複しないように、接続の名前を「%1」に変更しました。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::AboutWindow</name>
-    <message>
+</context><context><name>vantor::AboutWindow</name><message>
         <source>Vantor - organise, edit and launch Tera Term macros
 Copyright (C) the Vantor developers
 
@@ -1523,7 +1403,7 @@ Version 2.0
 - HTML help pages for every window of the suite.
 
 Preview releases
-- The configuration utility: connection tree with multi-selection, drag and drop, undo, import and export of connections and macros, macro templates, backup and restore of Tera Term&apos;s configuration, the settings window.
+- The configuration utility: connection tree with multi-selection, drag and drop, undo, import and export of connections and macros, macro templates, backup and restore of Tera Term's configuration, the settings window.
 - The macro editor: TTL syntax colouring, completion, keyword help and the value of Vantor key words on Ctrl+click.
 - The tray launcher: a menu that mirrors the tree, scheduled runs, a global hotkey, the hint window with computer name, addresses and uptime, IP lease commands and update checks.
 - The connection wizard for Telnet, SSH and serial connections.
@@ -1588,24 +1468,18 @@ First steps
         <translation>フリーウェア ライセンス</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>新機能</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
-</context>
-<context>
-    <name>vantor::AssembledMacroView</name>
-    <message>
+</context><context><name>vantor::AssembledMacroView</name><message>
         <source>The assembled macro would be larger than 16 MB; it cannot run.</source>
         <translation>結合されたマクロが 16 MB を超えるため、実行できません。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::CaptionedMessageDialog</name>
-    <message>
+</context><context><name>vantor::CaptionedMessageDialog</name><message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -1625,10 +1499,7 @@ First steps
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ColorsPage</name>
-    <message>
+</context><context><name>vantor::ColorsPage</name><message>
         <source>Color schema</source>
         <translation>配色</translation>
     </message>
@@ -1649,13 +1520,10 @@ First steps
         <translation>色を反転</translation>
     </message>
     <message>
-        <source>Set parent&apos;s colors</source>
+        <source>Set parent's colors</source>
         <translation>親ノードの色を設定</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ConfigUtilityPage</name>
-    <message>
+</context><context><name>vantor::ConfigUtilityPage</name><message>
         <source>Auto select last macro executed from Popup menu</source>
         <translation>ポップアップ メニューから最後に実行したマクロを自動的に選択する</translation>
     </message>
@@ -1676,11 +1544,11 @@ First steps
         <translation>印刷時に親ノードのマクロを含める</translation>
     </message>
     <message>
-        <source> &apos;Run all selected&apos; options </source>
+        <source> 'Run all selected' options </source>
         <translation> 「選択したものをすべて実行」のオプション </translation>
     </message>
     <message>
-        <source>Don&apos;t tile</source>
+        <source>Don't tile</source>
         <translation>並べて表示しない</translation>
     </message>
     <message>
@@ -1688,17 +1556,14 @@ First steps
         <translation>スマートに並べて表示</translation>
     </message>
     <message>
-        <source>Don&apos;t prompt on disconnect</source>
+        <source>Don't prompt on disconnect</source>
         <translation>切断時に確認しない</translation>
     </message>
     <message>
         <source>Time delay</source>
         <translation>待ち時間</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ConfigurationShell</name>
-    <message>
+</context><context><name>vantor::ConfigurationShell</name><message>
         <source>Vantor Configuration - [%1]</source>
         <translation>Vantor 設定 - [%1]</translation>
     </message>
@@ -1707,8 +1572,8 @@ First steps
         <translation>%1 への変更を保存しますか?</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; was changed by another program since it was opened here.<byte value="xd"/>Reload it and lose the changes made here, or save over the other program&apos;s changes?</source>
-        <translation>ファイル「%1」は、ここで開いた後に別のプログラムによって変更されました。<byte value="xd"/>再読み込みしてここでの変更を破棄しますか? それとも別のプログラムの変更を上書きして保存しますか?</translation>
+        <source>The file '%1' was changed by another program since it was opened here.<byte value="xd" />Reload it and lose the changes made here, or save over the other program's changes?</source>
+        <translation>ファイル「%1」は、ここで開いた後に別のプログラムによって変更されました。<byte value="xd" />再読み込みしてここでの変更を破棄しますか? それとも別のプログラムの変更を上書きして保存しますか?</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -1719,8 +1584,8 @@ First steps
         <translation>上書き保存(&amp;S)</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; was changed by another program.<byte value="xd"/>Do you want to reload it?</source>
-        <translation>ファイル「%1」は別のプログラムによって変更されました。<byte value="xd"/>再読み込みしますか?</translation>
+        <source>The file '%1' was changed by another program.<byte value="xd" />Do you want to reload it?</source>
+        <translation>ファイル「%1」は別のプログラムによって変更されました。<byte value="xd" />再読み込みしますか?</translation>
     </message>
     <message>
         <source>Open Vantor file</source>
@@ -1731,13 +1596,10 @@ First steps
         <translation>名前を付けて Vantor ファイルを保存</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; does not exist.</source>
+        <source>The file '%1' does not exist.</source>
         <translation>ファイル「%1」は存在しません。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::EditContextMenu</name>
-    <message>
+</context><context><name>vantor::EditContextMenu</name><message>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
@@ -1753,10 +1615,7 @@ First steps
         <source>Select all</source>
         <translation>すべて選択</translation>
     </message>
-</context>
-<context>
-    <name>vantor::GeneralPage</name>
-    <message>
+</context><context><name>vantor::GeneralPage</name><message>
         <source>Associate extention VXF with %1</source>
         <translation>拡張子 VXF を %1 に関連付ける</translation>
     </message>
@@ -1784,10 +1643,7 @@ First steps
         <source>NOTE: This font is used in Vantor Popup menu, Configuration utility menus and in Connection tree</source>
         <translation>注意: このフォントは Vantor のポップアップ メニュー、設定ユーティリティのメニュー、接続ツリーで使われます。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::HighlighterPage</name>
-    <message>
+</context><context><name>vantor::HighlighterPage</name><message>
         <source> Syntax Highlighter color settings </source>
         <translation> 構文の強調表示の色の設定 </translation>
     </message>
@@ -1827,10 +1683,7 @@ First steps
         <source>Are you sure you want to reset all colors and styles to their default values?</source>
         <translation>すべての色とスタイルを既定値に戻しますか?</translation>
     </message>
-</context>
-<context>
-    <name>vantor::ImportExportCommands</name>
-    <message>
+</context><context><name>vantor::ImportExportCommands</name><message>
         <source>... and %1 more</source>
         <translation>... ほか %1 件</translation>
     </message>
@@ -1885,8 +1738,8 @@ First steps
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
-        <source><byte value="xd"/><byte value="xd"/>Add them to the tree?</source>
-        <translation><byte value="xd"/><byte value="xd"/>ツリーに追加しますか?</translation>
+        <source><byte value="xd" /><byte value="xd" />Add them to the tree?</source>
+        <translation><byte value="xd" /><byte value="xd" />ツリーに追加しますか?</translation>
     </message>
     <message>
         <source>Export connections as CSV</source>
@@ -1900,10 +1753,7 @@ First steps
         <source>Cannot import the file. Unsupported file format.</source>
         <translation>ファイルをインポートできません。サポートされていないファイル形式です。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::InfoWindow</name>
-    <message>
+</context><context><name>vantor::InfoWindow</name><message>
         <source>%1 bytes</source>
         <translation>%1 バイト</translation>
     </message>
@@ -1987,17 +1837,11 @@ First steps
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
-</context>
-<context>
-    <name>vantor::InsertNodesCommand</name>
-    <message>
+</context><context><name>vantor::InsertNodesCommand</name><message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::MacroEditorPage</name>
-    <message>
+</context><context><name>vantor::MacroEditorPage</name><message>
         <source> Macro editor properties </source>
         <translation> マクロ エディターのプロパティ </translation>
     </message>
@@ -2061,17 +1905,11 @@ First steps
         <source>Use this font in Tera Term </source>
         <translation>このフォントを Tera Term で使用する </translation>
     </message>
-</context>
-<context>
-    <name>vantor::MoveNodeCommand</name>
-    <message>
+</context><context><name>vantor::MoveNodeCommand</name><message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::NodeEditorPanel</name>
-    <message>
+</context><context><name>vantor::NodeEditorPanel</name><message>
         <source>Log session</source>
         <translation>セッションのログを取る</translation>
     </message>
@@ -2131,10 +1969,7 @@ First steps
         <source>Popups are disabled</source>
         <translation>ポップアップは無効になっています</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PathPage</name>
-    <message>
+</context><context><name>vantor::PathPage</name><message>
         <source> Macro templates file </source>
         <translation> マクロ テンプレート ファイル </translation>
     </message>
@@ -2207,17 +2042,14 @@ First steps
         <translation>テンプレートを読み込めません。テンプレート ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd"/><byte value="xd"/>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
-        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロの実行機能を使い、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
+        <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd" /><byte value="xd" />Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd" /><byte value="xd" />マクロの実行機能を使い、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
     </message>
     <message>
-        <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd"/><byte value="xd"/>Correct the path to be notified about the new releases on Penwright, or select the option &quot;Penwright is not installed on this PC&quot; to switch off this warning.</source>
-        <translation>設定ウィンドウの「更新」ページにある penwright.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>Penwright の新しいリリースの通知を受け取るにはパスを修正してください。この警告を止めるには「Penwright はこの PC にインストールされていない」を選択してください。</translation>
+        <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd" /><byte value="xd" />Correct the path to be notified about the new releases on Penwright, or select the option "Penwright is not installed on this PC" to switch off this warning.</source>
+        <translation>設定ウィンドウの「更新」ページにある penwright.exe のパスが無効です。<byte value="xd" /><byte value="xd" />Penwright の新しいリリースの通知を受け取るにはパスを修正してください。この警告を止めるには「Penwright はこの PC にインストールされていない」を選択してください。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PrintCommands</name>
-    <message>
+</context><context><name>vantor::PrintCommands</name><message>
         <source>Print Macro</source>
         <translation>マクロの印刷</translation>
     </message>
@@ -2233,10 +2065,7 @@ First steps
         <source>No default printer.</source>
         <translation>既定のプリンターがありません。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::PrintPreviewWindow</name>
-    <message>
+</context><context><name>vantor::PrintPreviewWindow</name><message>
         <source>Whole Page</source>
         <translation>ページ全体</translation>
     </message>
@@ -2292,24 +2121,15 @@ First steps
         <source>No default printer</source>
         <translation>既定のプリンターがありません</translation>
     </message>
-</context>
-<context>
-    <name>vantor::RemoveNodesCommand</name>
-    <message>
+</context><context><name>vantor::RemoveNodesCommand</name><message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::RenameNodeCommand</name>
-    <message>
+</context><context><name>vantor::RenameNodeCommand</name><message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::SchedulePage</name>
-    <message>
+</context><context><name>vantor::SchedulePage</name><message>
         <source>Minute (0..59)</source>
         <translation>分 (0..59)</translation>
     </message>
@@ -2334,9 +2154,9 @@ First steps
         <translation>値を検証</translation>
     </message>
     <message>
-        <source>Enter numeric values separated by commas or asterisk (*) to represent all possible values. No spaces are allowed. <byte value="xd"/>
+        <source>Enter numeric values separated by commas or asterisk (*) to represent all possible values. No spaces are allowed. <byte value="xd" />
 For week days 1=Monday ... 7=Sunday</source>
-        <translation>数値をカンマで区切って入力するか、すべての値を表すアスタリスク (*) を入力してください。空白は使えません。<byte value="xd"/>
+        <translation>数値をカンマで区切って入力するか、すべての値を表すアスタリスク (*) を入力してください。空白は使えません。<byte value="xd" />
 曜日は 1=月曜日 ... 7=日曜日 です。</translation>
     </message>
     <message>
@@ -2347,10 +2167,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Scheduled execution is disabled</source>
         <translation>スケジュール実行は無効になっています</translation>
     </message>
-</context>
-<context>
-    <name>vantor::SearchDialog</name>
-    <message>
+</context><context><name>vantor::SearchDialog</name><message>
         <source>Replace text</source>
         <translation>文字列の置換</translation>
     </message>
@@ -2410,17 +2227,11 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-</context>
-<context>
-    <name>vantor::SetRecordCommand</name>
-    <message>
+</context><context><name>vantor::SetRecordCommand</name><message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>vantor::SettingsWindow</name>
-    <message>
+</context><context><name>vantor::SettingsWindow</name><message>
         <source> Vantor Settings</source>
         <translation> Vantor の設定</translation>
     </message>
@@ -2480,22 +2291,16 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
-</context>
-<context>
-    <name>vantor::StartupSplash</name>
-    <message>
+</context><context><name>vantor::StartupSplash</name><message>
         <source>Starting Configuration Utility...</source>
         <translation>設定ユーティリティを起動しています...</translation>
     </message>
-</context>
-<context>
-    <name>vantor::TrayPage</name>
-    <message>
+</context><context><name>vantor::TrayPage</name><message>
         <source>Run at log on to Windows</source>
         <translation>ログオン時に起動する</translation>
     </message>
     <message>
-        <source>Show menu &apos;IP Addresses&apos;</source>
+        <source>Show menu 'IP Addresses'</source>
         <translation>「IP アドレス」メニューを表示する</translation>
     </message>
     <message>
@@ -2530,24 +2335,21 @@ For week days 1=Monday ... 7=Sunday</source>
         <source> Hot Key for Popup Menu </source>
         <translation> ポップアップ メニューのホットキー </translation>
     </message>
-</context>
-<context>
-    <name>vantor::TreeEditor</name>
-    <message>
-        <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd"/>Press Ok to automatically expand your selection.</source>
-        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>「OK」を押すと選択範囲が自動的に広がります。</translation>
+</context><context><name>vantor::TreeEditor</name><message>
+        <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd" />Press Ok to automatically expand your selection.</source>
+        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd" />「OK」を押すと選択範囲が自動的に広がります。</translation>
     </message>
     <message>
         <source>Import connections</source>
         <translation>接続のインポート</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; cannot be replaced with separator line when it has at least one child.</source>
+        <source>Connection '%1' cannot be replaced with separator line when it has at least one child.</source>
         <translation>接続「%1」には子ノードがあるため、区切り線に置き換えられません。</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; will be converted into separator line. All associated data will be deleted.<byte value="xd"/><byte value="xd"/>Do you want to continue?</source>
-        <translation>接続「%1」を区切り線に変換します。関連付けられたデータはすべて削除されます。<byte value="xd"/><byte value="xd"/>続行しますか?</translation>
+        <source>Connection '%1' will be converted into separator line. All associated data will be deleted.<byte value="xd" /><byte value="xd" />Do you want to continue?</source>
+        <translation>接続「%1」を区切り線に変換します。関連付けられたデータはすべて削除されます。<byte value="xd" /><byte value="xd" />続行しますか?</translation>
     </message>
     <message>
         <source>Drop</source>
@@ -2558,29 +2360,26 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>複製</translation>
     </message>
     <message>
-        <source>Do you want to discard all data assosiated with &apos;%1&apos; ?</source>
+        <source>Do you want to discard all data assosiated with '%1' ?</source>
         <translation>「%1」に関連付けられたデータをすべて破棄しますか?</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; with all descendants and associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>接続「%1」を、すべての子孫ノードと関連付けられたデータと共に削除します。<byte value="xd"/>続行しますか?</translation>
+        <source>Connection '%1' with all descendants and associated data will be deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>接続「%1」を、すべての子孫ノードと関連付けられたデータと共に削除します。<byte value="xd" />続行しますか?</translation>
     </message>
     <message>
-        <source>Connection &apos;%1&apos; with associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>接続「%1」を、関連付けられたデータと共に削除します。<byte value="xd"/>続行しますか?</translation>
+        <source>Connection '%1' with associated data will be deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>接続「%1」を、関連付けられたデータと共に削除します。<byte value="xd" />続行しますか?</translation>
     </message>
     <message>
-        <source>Deleting %1 connections. All descendant connections will be also deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>%1 個の接続を削除します。子孫の接続もすべて削除されます。<byte value="xd"/>続行しますか?</translation>
+        <source>Deleting %1 connections. All descendant connections will be also deleted.<byte value="xd" />Do you want to continue?</source>
+        <translation>%1 個の接続を削除します。子孫の接続もすべて削除されます。<byte value="xd" />続行しますか?</translation>
     </message>
     <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
-</context>
-<context>
-    <name>vantor::TtlLexer</name>
-    <message>
+</context><context><name>vantor::TtlLexer</name><message>
         <source>Comment</source>
         <translation>コメント</translation>
     </message>
@@ -2624,10 +2423,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>TeraTerm Macro files (*.ttl)</source>
         <translation>Tera Term マクロ ファイル (*.ttl)</translation>
     </message>
-</context>
-<context>
-    <name>vantor::UpdatesPage</name>
-    <message>
+</context><context><name>vantor::UpdatesPage</name><message>
         <source>Notify about new releases (Internet connection required) </source>
         <translation>新しいリリースを通知する (インターネット接続が必要) </translation>
     </message>
@@ -2679,10 +2475,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Connection to %1 FAILED.</source>
         <translation>%1 への接続に失敗しました。</translation>
     </message>
-</context>
-<context>
-    <name>vantor::UserDataPage</name>
-    <message>
+</context><context><name>vantor::UserDataPage</name><message>
         <source>Name ($name$)</source>
         <translation>名前 ($name$)</translation>
     </message>
@@ -2710,18 +2503,15 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Logged user ($User$)</source>
         <translation>ログオン中のユーザー ($User$)</translation>
     </message>
-</context>
-<context>
-    <name>vxf</name>
-    <message>
+</context><context><name>vxf</name><message>
         <source>usage: vxf import FORMAT SOURCE OUT.vxf
   Adds the connections of SOURCE to the tree file OUT.vxf (a new file when it does
   not exist). FORMAT is one of:
     ssh-config  an OpenSSH client configuration (~/.ssh/config), Include followed;
                 every concrete Host, patterns and Match blocks skipped
     putty       a folder of PuTTY or KiTTY session files (~/.putty/sessions), or
-                &quot;registry&quot;: the saved sessions in the user&apos;s registry (Windows)
-    mremoteng   mRemoteNG&apos;s confCons.xml (not encrypted as a whole)
+                "registry": the saved sessions in the user's registry (Windows)
+    mremoteng   mRemoteNG's confCons.xml (not encrypted as a whole)
     csv         a header row naming folder, name, protocol, host, port, user
                 (and keyfile); protocol ssh, ssh2, ssh1, telnet or serial
   Each connection gets the macro the wizard writes for its protocol; no password
@@ -2734,7 +2524,7 @@ For week days 1=Monday ... 7=Sunday</source>
     ssh-config  OpenSSH クライアントの設定 (~/.ssh/config)。Include もたどります。
                 具体的な Host をすべて取り込み、パターンと Match ブロックは除きます
     putty       PuTTY または KiTTY のセッション ファイルのフォルダー
-                (~/.putty/sessions)、または &quot;registry&quot;: ユーザーのレジストリに
+                (~/.putty/sessions)、または "registry": ユーザーのレジストリに
                 保存されたセッション (Windows)
     mremoteng   mRemoteNG の confCons.xml (ファイル全体が暗号化されていないもの)
     csv         folder、name、protocol、host、port、user (と keyfile) を列名とする
@@ -2747,15 +2537,15 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>usage: vxf export FORMAT TREE OUT
-  Writes every node of TREE whose macro (with its ancestors&apos; macros) holds a
+  Writes every node of TREE whose macro (with its ancestors' macros) holds a
   connect command with a literal target to OUT. FORMAT is csv (the columns vxf
-  import reads) or ssh-config (a Host block per SSH connection). OUT &quot;-&quot; writes to
+  import reads) or ssh-config (a Host block per SSH connection). OUT "-" writes to
   standard output. Prints a report of the nodes left out, and why.
 </source>
         <translation>使い方: vxf export FORMAT TREE OUT
   TREE のノードのうち、マクロ (上位ノードのマクロを含む) にリテラルの接続先を持つ
   connect コマンドがあるものをすべて OUT に書き出します。FORMAT は csv (vxf import
-  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が &quot;-&quot; の
+  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が "-" の
   ときは標準出力に書き出します。書き出さなかったノードとその理由を表示します。
 </translation>
     </message>
@@ -2787,7 +2577,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>usage: vxf login list
        vxf login set NAME [--key-file PATH]
        vxf login delete NAME
-  The logins kept in the desktop&apos;s secret store (GNOME Keyring, KWallet, KeePassXC),
+  The logins kept in the desktop's secret store (GNOME Keyring, KWallet, KeePassXC),
   which macros name as $user:NAME$ and $password:NAME$. set reads the user name and
   the password from standard input, one line each (asked for, without echo, on a
   terminal); a login of that name is replaced. A stored password is never shown.
@@ -2804,11 +2594,11 @@ For week days 1=Monday ... 7=Sunday</source>
 </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -</source>
+        <source>"%1" is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -</source>
         <translation>「%1」はログイン名ではありません。ログイン名は A-Z a-z 0-9 空白 . _ @ - の 1 から 64 文字です</translation>
     </message>
     <message>
-        <source>Deleted the login &quot;%1&quot;.</source>
+        <source>Deleted the login "%1".</source>
         <translation>ログイン「%1」を削除しました。</translation>
     </message>
     <message>
@@ -2824,17 +2614,17 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>login set はユーザー名とパスワードを標準入力から 1 行ずつ読み込みます</translation>
     </message>
     <message>
-        <source>Stored the login &quot;%1&quot;.</source>
+        <source>Stored the login "%1".</source>
         <translation>ログイン「%1」を保存しました。</translation>
     </message>
     <message>
         <source>usage: vxf macro FILE NODEPATH [--branch] [--annotate]
-  Prints the node&apos;s macro as the tray launcher would run it: variables filled in
+  Prints the node's macro as the tray launcher would run it: variables filled in
   from the settings and this system, no prompts ($[1]$ ... stay). Without --branch
-  the node&apos;s own macro alone (&quot;Run&quot; in the configuration utility); with --branch
-  its ancestors&apos; macros first, as every run from the tray menu.
+  the node's own macro alone ("Run" in the configuration utility); with --branch
+  its ancestors' macros first, as every run from the tray menu.
   NODEPATH is the node path: \Servers\Web 1 (quote it for the shell; a \ in a
-  name is written %5C, &apos; and &quot; may be %27 and %22). /Servers/Web 1 is read the same
+  name is written %5C, ' and " may be %27 and %22). /Servers/Web 1 is read the same
   way when the path starts with /; a name holding / then needs the \ form. Hidden
   nodes and their subtrees are not found, as in the tray menu.
   Lines end with LF and texts are shown as UTF-8; the macro file itself gets
@@ -2847,10 +2637,10 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf macro FILE NODEPATH [--branch] [--annotate]
   トレイ ランチャーが実行するとおりにノードのマクロを表示します。変数は設定と
   このシステムの値で埋め、入力は求めません ($[1]$ ... はそのまま残ります)。
-  --branch なしではノード自身のマクロだけ (設定ユーティリティの &quot;Run&quot;)、--branch
+  --branch なしではノード自身のマクロだけ (設定ユーティリティの "Run")、--branch
   ありではトレイ メニューからの実行と同じく上位ノードのマクロを先に置きます。
   NODEPATH はノードのパスです: \Servers\Web 1 (シェルでは引用符で囲みます。名前の
-  中の \ は %5C と書き、&apos; と &quot; は %27 と %22 と書けます)。パスが / で始まるときは
+  中の \ は %5C と書き、' と " は %27 と %22 と書けます)。パスが / で始まるときは
   /Servers/Web 1 も同じように読みます。その場合、/ を含む名前には \ の形が必要です。
   非表示のノードとそのサブツリーは、トレイ メニューと同じく見つかりません。
   行末は LF、テキストは UTF-8 で表示します。マクロ ファイル自体は CR LF と
@@ -2861,11 +2651,11 @@ For week days 1=Monday ... 7=Sunday</source>
 </translation>
     </message>
     <message>
-        <source>usage: vxf due FILE [--at &quot;YYYY-MM-DD HH:MM&quot;]
-  Prints the node paths of the nodes the tray launcher&apos;s scheduler starts in that
+        <source>usage: vxf due FILE [--at "YYYY-MM-DD HH:MM"]
+  Prints the node paths of the nodes the tray launcher's scheduler starts in that
   local minute (default: the current one), one a line, in file order.
 </source>
-        <translation>使い方: vxf due FILE [--at &quot;YYYY-MM-DD HH:MM&quot;]
+        <translation>使い方: vxf due FILE [--at "YYYY-MM-DD HH:MM"]
   トレイ ランチャーのスケジューラーがその現地時刻の 1 分間 (既定: 現在の分) に
   起動するノードのパスを、ファイルの順に 1 行に 1 つずつ表示します。
 </translation>
@@ -2883,12 +2673,12 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>ノードのパスは \Servers\Web 1 のように \ または / で始めてください</translation>
     </message>
     <message>
-        <source>%1: no node %2 (hidden nodes and their subtrees are not in the tray launcher&apos;s view)</source>
+        <source>%1: no node %2 (hidden nodes and their subtrees are not in the tray launcher's view)</source>
         <translation>%1: ノード %2 がありません (非表示のノードとそのサブツリーはトレイ ランチャーからは見えません)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>「%1」は &quot;YYYY-MM-DD HH:MM&quot; 形式の日時ではありません</translation>
+        <source>"%1" is not a date and time of the form "YYYY-MM-DD HH:MM"</source>
+        <translation>「%1」は "YYYY-MM-DD HH:MM" 形式の日時ではありません</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -2903,8 +2693,8 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>dump --json が書き出す JSON からツリー ファイルを書き出します</translation>
     </message>
     <message>
-        <source>the node&apos;s macro as the tray launcher runs it, variables filled in; --branch: with its
-      ancestors&apos; macros; --annotate: each line after its node&apos;s path and a tab, passwords
+        <source>the node's macro as the tray launcher runs it, variables filled in; --branch: with its
+      ancestors' macros; --annotate: each line after its node's path and a tab, passwords
       masked. NODEPATH \Servers\Web 1 or /Servers/Web 1; LF line ends (see --help)</source>
         <translation>トレイ ランチャーが実行するとおりのノードのマクロ (変数を埋めたもの)。--branch: 上位
       ノードのマクロも含めます。--annotate: 各行の前にノードのパスとタブを付け、
@@ -2916,15 +2706,15 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>スケジューラーがその 1 分間に起動するノードのパス (既定: 現在)</translation>
     </message>
     <message>
-        <source>the suite&apos;s settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input</source>
+        <source>the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input</source>
         <translation>$XDG_CONFIG_HOME/vantor/HKCU.reg にあるスイートの設定。set ProxyPwd は標準入力から読み込みます</translation>
     </message>
     <message>
-        <source>the tray launcher&apos;s network adapter list and its DHCP lease commands, with its texts</source>
+        <source>the tray launcher's network adapter list and its DHCP lease commands, with its texts</source>
         <translation>トレイ ランチャーのネットワーク アダプターの一覧と DHCP リースのコマンド (トレイ ランチャーと同じテキスト)</translation>
     </message>
     <message>
-        <source>the logins of $user:NAME$ and $password:NAME$ in the desktop&apos;s secret store; set reads
+        <source>the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads
       the user name and the password from standard input</source>
         <translation>デスクトップのシークレット ストアにある $user:NAME$ と $password:NAME$ のログイン。set は
       ユーザー名とパスワードを標準入力から読み込みます</translation>
@@ -2938,7 +2728,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>トレイ ランチャーが実行できるノードのパス (既定: 現在のツリー ファイル)</translation>
     </message>
     <message>
-        <source>the suite&apos;s settings in HKEY_CURRENT_USER\Software\Vantor; set ProxyPwd reads standard input</source>
+        <source>the suite's settings in HKEY_CURRENT_USER\Software\Vantor; set ProxyPwd reads standard input</source>
         <translation>HKEY_CURRENT_USER\Software\Vantor にあるスイートの設定。set ProxyPwd は標準入力から読み込みます</translation>
     </message>
     <message>
@@ -2948,7 +2738,7 @@ For week days 1=Monday ... 7=Sunday</source>
       (mremoteng)、CSV ファイル (csv) の接続をツリー ファイルに追加します</translation>
     </message>
     <message>
-        <source>the tree&apos;s connections as CSV (csv) or an OpenSSH configuration (ssh-config)</source>
+        <source>the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)</source>
         <translation>ツリーの接続を CSV (csv) または OpenSSH の設定 (ssh-config) として書き出します</translation>
     </message>
     <message>
@@ -2963,25 +2753,25 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>
-Tree file JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
-&quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} with the texts as
+Tree file JSON: {"signature": "VXF21", "nodes": [{"Level", "ImageIndex", "Flags",
+"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"}, ...]} with the texts as
 stored (Name escaped, Macro and Popup encoded). Texts are Windows-1252 in the file
-and the characters they stand for in JSON (&quot;€&quot; is written as itself); the
+and the characters they stand for in JSON ("€" is written as itself); the
 five bytes the code page leaves undefined are U+0081, U+008D, U+008F, U+0090,
 U+009D. build also takes PlainName, PlainMacro, PlainPopup (plain text, escaped
-or encoded on the way in). FILE or JSON &quot;-&quot; reads standard input.
+or encoded on the way in). FILE or JSON "-" reads standard input.
 Every command answers --help.
 
 Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 </source>
         <translation>
-ツリー ファイルの JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
-&quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]}。テキストは保存された
+ツリー ファイルの JSON: {"signature": "VXF21", "nodes": [{"Level", "ImageIndex", "Flags",
+"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"}, ...]}。テキストは保存された
 とおりです (Name はエスケープ、Macro と Popup はエンコードされた形)。テキストは
-ファイルでは Windows-1252、JSON ではそれが表す文字です (&quot;€&quot; はそのまま書きます)。
+ファイルでは Windows-1252、JSON ではそれが表す文字です ("€" はそのまま書きます)。
 このコード ページで未定義の 5 バイトは U+0081、U+008D、U+008F、U+0090、U+009D
 です。build は PlainName、PlainMacro、PlainPopup (プレーン テキスト。取り込むときに
-エスケープまたはエンコードします) も受け付けます。FILE または JSON が &quot;-&quot; のときは
+エスケープまたはエンコードします) も受け付けます。FILE または JSON が "-" のときは
 標準入力から読み込みます。
 どのコマンドも --help に答えます。
 
@@ -2989,22 +2779,22 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 </translation>
     </message>
     <message>
-        <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>コマンドが指定されていません。&quot;vxf --help&quot; を参照してください</translation>
+        <source>no command given; see "vxf --help"</source>
+        <translation>コマンドが指定されていません。"vxf --help" を参照してください</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
         <translation>%1: メモリが足りません</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>不明なコマンド「%1」です。&quot;vxf --help&quot; を参照してください</translation>
+        <source>unknown command "%1"; see "vxf --help"</source>
+        <translation>不明なコマンド「%1」です。"vxf --help" を参照してください</translation>
     </message>
     <message>
         <source>usage: vxf net list
        vxf net release INDEX | renew INDEX
        vxf net release-all | renew-all
-INDEX is the adapter&apos;s interface index (the second column of list).
+INDEX is the adapter's interface index (the second column of list).
 </source>
         <translation>使い方: vxf net list
         vxf net release INDEX | renew INDEX
@@ -3017,14 +2807,14 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>インデックス %1 のアダプターは一覧にありません (vxf net list を参照してください)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no adapter index</source>
+        <source>"%1" is no adapter index</source>
         <translation>「%1」はアダプターのインデックスではありません</translation>
     </message>
     <message>
         <source>usage: vxf run TREE NODEPATH
   Asks the tray launcher that runs for this user to run the node, as a click on
   its menu item does (popup question, counters). NODEPATH \Servers\Web 1 or
-  /Servers/Web 1. TREE need not be the launcher&apos;s current tree file.
+  /Servers/Web 1. TREE need not be the launcher's current tree file.
   Exit status: 0 handed over, 1 no such file or node, 2 no tray launcher runs
   (or wrong arguments).
 </source>
@@ -3040,23 +2830,23 @@ INDEX はアダプターのインターフェイス インデックス (list の
     <message>
         <source>usage: vxf paths [TREE]
   Prints the paths of the nodes the tray launcher can run, one a line, in menu
-  order. TREE defaults to the current tree file (&quot;LastVXFFile&quot;).
+  order. TREE defaults to the current tree file ("LastVXFFile").
 </source>
         <translation>使い方: vxf paths [TREE]
   トレイ ランチャーが実行できるノードのパスを、メニューの順に 1 行に 1 つずつ
-  表示します。TREE の既定は現在のツリー ファイル (&quot;LastVXFFile&quot;) です。
+  表示します。TREE の既定は現在のツリー ファイル ("LastVXFFile") です。
 </translation>
     </message>
     <message>
-        <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>%1 のトレイ ランチャーは実行されていません。&quot;vantor -run NODEPATH&quot; で起動できます</translation>
+        <source>no tray launcher runs for %1; "vantor -run NODEPATH" starts one</source>
+        <translation>%1 のトレイ ランチャーは実行されていません。"vantor -run NODEPATH" で起動できます</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
         <translation>run には標準入力ではなくツリー ファイルが必要です</translation>
     </message>
     <message>
-        <source>(hidden nodes and their subtrees are not in the tray launcher&apos;s view; separators, snippets and nodes without macro cannot run)</source>
+        <source>(hidden nodes and their subtrees are not in the tray launcher's view; separators, snippets and nodes without macro cannot run)</source>
         <translation>(非表示のノードとそのサブツリーはトレイ ランチャーからは見えません。区切り線、スニペット、マクロのないノードは実行できません)</translation>
     </message>
     <message>
@@ -3064,8 +2854,8 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>設定ファイル %1 に書き込めません</translation>
     </message>
     <message>
-        <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>現在のツリー ファイルがありません (&quot;LastVXFFile&quot; が空です)</translation>
+        <source>no current tree file ("LastVXFFile" is empty)</source>
+        <translation>現在のツリー ファイルがありません ("LastVXFFile" が空です)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3080,19 +2870,19 @@ INDEX はアダプターのインターフェイス インデックス (list の
 </translation>
     </message>
     <message>
-        <source>cannot write &quot;%1&quot; to %2</source>
+        <source>cannot write "%1" to %2</source>
         <translation>「%1」を %2 に書き込めません</translation>
     </message>
     <message>
-        <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。&quot;vxf settings list&quot; を参照してください</translation>
+        <source>unknown setting "%1"; see "vxf settings list"</source>
+        <translation>不明な設定「%1」です。"vxf settings list" を参照してください</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
+        <source>"%1" is not set; the programs use its default: %2</source>
         <translation>「%1」は設定されていません。プログラムは既定値を使います: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is stored with another type than %2; the programs use its default: %3</source>
+        <source>"%1" is stored with another type than %2; the programs use its default: %3</source>
         <translation>「%1」は %2 以外の型で保存されています。プログラムは既定値を使います: %3</translation>
     </message>
     <message>
@@ -3120,15 +2910,15 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>キー ファイル %1 を作成することも読み込むこともできません。何も変更していません</translation>
     </message>
     <message>
-        <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。何も変更していません。&quot;vxf settings list&quot; を参照してください</translation>
+        <source>unknown setting "%1"; nothing was changed; see "vxf settings list"</source>
+        <translation>不明な設定「%1」です。何も変更していません。"vxf settings list" を参照してください</translation>
     </message>
     <message>
-        <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
+        <source>"ProxyPwd" is read from standard input, never from the command line; nothing was changed</source>
+        <translation>"ProxyPwd" はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
+        <source>the value of "%1" holds a character that Windows-1252 cannot store; nothing was changed</source>
         <translation>「%1」の値に Windows-1252 で保存できない文字が含まれています。何も変更していません</translation>
     </message>
     <message>
@@ -3148,7 +2938,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>usage: vxf check FILE
-  Exit status 0 only when the tree file reads completely; otherwise the reader&apos;s
+  Exit status 0 only when the tree file reads completely; otherwise the reader's
   status and the byte offset where it stopped go to standard error.
 </source>
         <translation>使い方: vxf check FILE
@@ -3190,5 +2980,504 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <source>%1: cannot read: %2</source>
         <translation>%1: 読み込めません: %2</translation>
     </message>
-</context>
-</TS>
+</context><context><name>CommandStates</name><message>
+        <source>Ln. %1, Col. %2</source>
+        <translation>%1 行、%2 列</translation>
+    </message>
+    <message>
+        <source>Hide special characters</source>
+        <translation>特殊文字を隠す</translation>
+    </message>
+    <message>
+        <source>Show special characters</source>
+        <translation>特殊文字を表示</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap off</source>
+        <translation>折り返しをオフにする</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap on</source>
+        <translation>折り返しをオンにする</translation>
+    </message>
+</context><context><name>ConfiguratorActions</name><message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>New (Ctrl+N)</source>
+        <translation>新規作成 (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Open (Ctrl+O)</source>
+        <translation>開く (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>保存 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Import connection ...</source>
+        <translation>接続のインポート...</translation>
+    </message>
+    <message>
+        <source>Export connection ...</source>
+        <translation>接続のエクスポート...</translation>
+    </message>
+    <message>
+        <source>Import from other programs</source>
+        <translation>他のプログラムからインポート</translation>
+    </message>
+    <message>
+        <source>OpenSSH configuration ...</source>
+        <translation>OpenSSH の設定...</translation>
+    </message>
+    <message>
+        <source>PuTTY or KiTTY sessions ...</source>
+        <translation>PuTTY または KiTTY のセッション...</translation>
+    </message>
+    <message>
+        <source>mRemoteNG connections ...</source>
+        <translation>mRemoteNG の接続...</translation>
+    </message>
+    <message>
+        <source>CSV file ...</source>
+        <translation>CSV ファイル...</translation>
+    </message>
+    <message>
+        <source>Export to other programs</source>
+        <translation>他のプログラムへエクスポート</translation>
+    </message>
+    <message>
+        <source>Import macro Template</source>
+        <translation>マクロ テンプレートのインポート</translation>
+    </message>
+    <message>
+        <source>Import macro ...</source>
+        <translation>マクロのインポート...</translation>
+    </message>
+    <message>
+        <source>Export macro ...</source>
+        <translation>マクロのエクスポート...</translation>
+    </message>
+    <message>
+        <source>Tera Term configuration</source>
+        <translation>Tera Term の設定</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Info ...</source>
+        <translation>情報...</translation>
+    </message>
+    <message>
+        <source>Printer setup ...</source>
+        <translation>プリンターの設定...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>印刷...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>元に戻す (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Cut (Ctrl+X)</source>
+        <translation>切り取り (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Copy node path</source>
+        <translation>ノードのパスをコピー</translation>
+    </message>
+    <message>
+        <source>Settings ...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>検索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>前を検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>ポップアップ</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Connection Tree</source>
+        <translation>接続ツリー</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Assembled macro</source>
+        <translation>結合されたマクロ</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>File commands</source>
+        <translation>ファイル コマンド</translation>
+    </message>
+    <message>
+        <source>Tree commands</source>
+        <translation>ツリー コマンド</translation>
+    </message>
+    <message>
+        <source>Editor commands</source>
+        <translation>エディター コマンド</translation>
+    </message>
+    <message>
+        <source>Action commands</source>
+        <translation>アクション コマンド</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>ノードのアドレス</translation>
+    </message>
+    <message>
+        <source>&amp;Connection</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Add child</source>
+        <translation>子ノードを追加</translation>
+    </message>
+    <message>
+        <source>Add child (Ctrl-I)</source>
+        <translation>子ノードを追加 (Ctrl-I)</translation>
+    </message>
+    <message>
+        <source>Add sibling</source>
+        <translation>兄弟ノードを追加</translation>
+    </message>
+    <message>
+        <source>Add sibling (Ctrl-Alt-I)</source>
+        <translation>兄弟ノードを追加 (Ctrl-Alt-I)</translation>
+    </message>
+    <message>
+        <source>Duplicate selected</source>
+        <translation>選択したノードを複製</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>選択したノードを削除</translation>
+    </message>
+    <message>
+        <source>Delete selected (Ctrl+Delete)</source>
+        <translation>選択したノードを削除 (Ctrl+Delete)</translation>
+    </message>
+    <message>
+        <source>Add separator line</source>
+        <translation>区切り線を追加</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move node up (Ctrl+U)</source>
+        <translation>ノードを上へ移動 (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Move node down (Ctrl+D)</source>
+        <translation>ノードを下へ移動 (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>すべて展開</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>すべて折りたたむ</translation>
+    </message>
+    <message>
+        <source>Select from root</source>
+        <translation>ルートから選択</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>Apply changes (F12)</source>
+        <translation>変更を適用 (F12)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>アクション(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Run to cursor</source>
+        <translation>カーソルまで実行</translation>
+    </message>
+    <message>
+        <source>Run to cursor (F8)</source>
+        <translation>カーソルまで実行 (F8)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Run (F9)</source>
+        <translation>実行 (F9)</translation>
+    </message>
+    <message>
+        <source>Run branch to cursor</source>
+        <translation>ブランチをカーソルまで実行</translation>
+    </message>
+    <message>
+        <source>Run branch to cursor (Ctrl-F8)</source>
+        <translation>ブランチをカーソルまで実行 (Ctrl-F8)</translation>
+    </message>
+    <message>
+        <source>Run branch</source>
+        <translation>ブランチを実行</translation>
+    </message>
+    <message>
+        <source>Run branch (Ctrl-F9)</source>
+        <translation>ブランチを実行 (Ctrl-F9)</translation>
+    </message>
+    <message>
+        <source>Run all selected</source>
+        <translation>選択したノードをすべて実行</translation>
+    </message>
+    <message>
+        <source>Run all selected (F11)</source>
+        <translation>選択したノードをすべて実行 (F11)</translation>
+    </message>
+    <message>
+        <source>Show popup</source>
+        <translation>ポップアップを表示</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Vantor Help</source>
+        <translation>Vantor ヘルプ</translation>
+    </message>
+    <message>
+        <source>Tera Term Macro Help</source>
+        <translation>Tera Term マクロ ヘルプ</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>サポート フォーラム</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>About Vantor</source>
+        <translation>Vantor のバージョン情報</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>折り返し</translation>
+    </message>
+    <message>
+        <source>Turn wordwrap on</source>
+        <translation>折り返しをオンにする</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>特殊文字</translation>
+    </message>
+    <message>
+        <source>Show special characters</source>
+        <translation>特殊文字を表示</translation>
+    </message>
+    <message>
+        <source>Rename selected</source>
+        <translation>選択したノードの名前を変更</translation>
+    </message>
+</context><context><name>vantor::ConfiguratorCommands</name><message>
+        <source>Information for %1 ...</source>
+        <translation>%1 の情報...</translation>
+    </message>
+</context><context><name>vantor::DocumentCommands</name><message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+</context><context><name>vantor::MainWindow</name><message>
+        <source>Vantor configuration</source>
+        <translation>Vantor の設定</translation>
+    </message>
+    <message>
+        <source>File Commands</source>
+        <translation>ファイル コマンド</translation>
+    </message>
+    <message>
+        <source>Tree Commands</source>
+        <translation>ツリー コマンド</translation>
+    </message>
+    <message>
+        <source>Editor Commands</source>
+        <translation>エディター コマンド</translation>
+    </message>
+    <message>
+        <source>Action Commands</source>
+        <translation>アクション コマンド</translation>
+    </message>
+    <message>
+        <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
+        <translation>警告: お使いの Vantor は開発とサポートが終了した古いバージョンです。</translation>
+    </message>
+    <message>
+        <source>Click here to learn about the latest editions of Vantor</source>
+        <translation>Vantor の最新エディションについてはここをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>変更あり</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>上書</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>SCROLL</source>
+        <translation>SCROLL</translation>
+    </message>
+</context></TS>

@@ -14,6 +14,7 @@
 #include "gui/QtDialogService.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
+#include "gui/ProgramBasics.h"
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
@@ -153,40 +154,23 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
     DeferredWindowIcon windowIcon;
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
-    RegistrySettingsKey settings(*registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
-    // Settings that others could change decide which programs run: such a
-    // folder is not used, and the user is told once, here.
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
-    if (!unsafeConfig.isEmpty())
-        dialogs.error(unsafeConfig);
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
-    ProcessFinder &processes = *processFinder;
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
-                                 settings);
+    ProgramBasics basics(SuiteProgramId::Vantor, dialogs, ProgramBasics::ConfigFolderCheck::Report);
+    SystemInfo &system = *basics.system;
+    const std::unique_ptr<RegistryStore> &registry = basics.registry;
+    RegistrySettingsKey &settings = *basics.settings;
+    MessageBus &bus = *basics.bus;
+    ProgramLauncher &launcher = *basics.launcher;
+    ProcessFinder &processes = *basics.processes;
+    SuiteCoordinator &coordinator = *basics.coordinator;
     // The shutdown message a failed check broadcasts is registered first.
     coordinator.registerMessages();
     if (!coordinator.checkInstallation())
         return 0;
 
-    const std::unique_ptr<InstanceLock> instanceLock =
-        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
-    InstanceLock &lock = *instanceLock;
+    InstanceLock &lock = *basics.lock;
     TrayStartup startup(settings, bus, processes, lock, isFile);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const TrayStartupResult started = startup.run(arguments);
+    const TrayStartupResult started = startup.run(basics.arguments);
     if (!started.run)
         return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 

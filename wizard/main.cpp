@@ -7,6 +7,7 @@
 #include "core/SuitePrograms.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "gui/ProgramBasics.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
 #include "platform/PlatformObjects.h"
@@ -45,22 +46,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
-    RegistryStore &registry = *userRegistry;
-    RegistrySettingsKey settings(registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
+    QtDialogService dialogs;
+    ProgramBasics basics(SuiteProgramId::Scriptsmith, dialogs);
+    SystemInfo &system = *basics.system;
+    RegistrySettingsKey &settings = *basics.settings;
+    MessageBus &bus = *basics.bus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
-    QtDialogService dialogs;
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
+    ProgramLauncher &launcher = *basics.launcher;
 
     WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
                              launcher.open(url.toString());
