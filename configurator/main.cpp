@@ -27,6 +27,7 @@
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include "configurator/ConnectionTreeView.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Vantor"));
 
     const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();

@@ -35,6 +35,7 @@
 #include "core/RunRequests.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     // The main window is never shown; the program lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     // The application's title; not its display name, which Qt would append

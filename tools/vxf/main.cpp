@@ -15,6 +15,7 @@
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/RunCommands.h"
 #include "platform/ProgramStart.h"
+#include "gui/Translations.h"
 #endif
 
 #include <cstring>
@@ -102,6 +103,7 @@ int main(int argc, char **argv)
 {
     // Proxy passwords, macros with logins: no memory image of them on disk.
     vantor::disableCoreDumps();
+    vantor::installTranslations();
     using namespace vantor::vxf;
     if (argc < 2) {
         std::cerr << "vxf: no command given; see \"vxf --help\"\n";
