@@ -106,7 +106,7 @@ public:
     // A balloon at the tray icon titled "Vantor " + the own version text,
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
-    void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
+    void showTrayBalloon(const MessageText &text, bool clickOpensVersionDetails) override;
     // The same with Unicode text (a balloon that names a file).
     void showBalloonText(const QString &text, bool clickOpensVersionDetails);
 
