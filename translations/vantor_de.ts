@@ -127,6 +127,21 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>NodeRunner</name>
     <message>
         <source>The login &quot;%1&quot; holds characters a Tera Term macro cannot carry; change them in the login store.</source>
@@ -441,6 +456,19 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
         <translation>Hier klicken, um mehr über die neuesten Editionen von Vantor zu erfahren</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Welcome to Tera Term Scriptsmith
+for Vantor 2.xx</source>
+        <translation>Willkommen bei Tera Term Scriptsmith
+für Vantor 2.xx</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
 </context>
 </TS>

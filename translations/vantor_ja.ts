@@ -127,6 +127,21 @@ Please consider upgrading to the latest version.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>NodeRunner</name>
     <message>
         <source>The login &quot;%1&quot; holds characters a Tera Term macro cannot carry; change them in the login store.</source>
@@ -441,6 +456,19 @@ Please consider upgrading to the latest version.</source>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
         <translation>Vantorの最新エディションについては、ここをクリックしてください</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Welcome to Tera Term Scriptsmith
+for Vantor 2.xx</source>
+        <translation>Tera Term Scriptsmithへようこそ
+Vantor 2.xx用</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
     </message>
 </context>
 </TS>
