@@ -15,8 +15,8 @@
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/RunCommands.h"
 #include "platform/ProgramStart.h"
-#include "gui/Translations.h"
 #endif
+#include "gui/Translations.h"
 
 #include <cstring>
 #include <iostream>
