@@ -195,6 +195,10 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
         <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
     </message>
+    <message>
+        <source>the tray menu (no tree file is loaded)</source>
+        <translation>dem Tray-Menü (keine Baumdatei geladen)</translation>
+    </message>
 </context>
 <context>
     <name>TrayHint</name>

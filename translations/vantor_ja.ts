@@ -195,6 +195,10 @@ Please consider upgrading to the latest version.</source>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
         <translation>Vantorは既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
     </message>
+    <message>
+        <source>the tray menu (no tree file is loaded)</source>
+        <translation>トレイ メニュー (ツリー ファイルが読み込まれていません)</translation>
+    </message>
 </context>
 <context>
     <name>TrayHint</name>

@@ -33,6 +33,7 @@
 #include "core/QuickConnect.h"
 #include "core/TrayMenuModel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -64,6 +65,11 @@ const char *const kAlreadyRunningText = QT_TRANSLATE_NOOP(
     "TrayController", "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.");
 
 } // namespace
+
+QString noTreeLoadedName()
+{
+    return QCoreApplication::translate("TrayController", "the tray menu (no tree file is loaded)");
+}
 
 TrayController::TrayController(const TrayServices &services, const TrayStartupResult &startup, QObject *parent)
     : QObject(parent)
@@ -799,9 +805,8 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     }
     const int index = findRunnableNode(*data, *path);
     if (index < 0) {
-        fail(file.isEmpty() ? MessageText(noSuchNodeText(*path, "the tray menu (no tree file is loaded)"))
-                            : MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
-                                                       fileDisplayName(file))));
+        fail(MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
+                                      file.isEmpty() ? noTreeLoadedName() : fileDisplayName(file))));
         return;
     }
     if (data == m_data) {

@@ -86,7 +86,7 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+        const QString name = file.isEmpty() ? noTreeLoadedName()
                                             : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
             problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
