@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>ConfiguratorActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>DialogText</name>
     <message>
         <source>A Vantor file cannot store these characters: %1<byte value="xd"/>Replace them and try again.</source>
@@ -124,21 +139,6 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     <message>
         <source>Help file &apos;%1&apos; not found.</source>
         <translation>Hilfedatei „%1“ nicht gefunden.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -463,7 +463,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     </message>
 </context>
 <context>
-    <name>WizardWindow</name>
+    <name>vantor::WizardWindow</name>
     <message>
         <source>Welcome to Tera Term Scriptsmith
 for Vantor 2.xx</source>

@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>ConfiguratorActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>DialogText</name>
     <message>
         <source>A Vantor file cannot store these characters: %1<byte value="xd"/>Replace them and try again.</source>
@@ -124,21 +139,6 @@ Please consider upgrading to the latest version.</source>
     <message>
         <source>Help file &apos;%1&apos; not found.</source>
         <translation>ヘルプ ファイル「%1」が見つかりません。</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>編集(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -463,12 +463,12 @@ Please consider upgrading to the latest version.</source>
     </message>
 </context>
 <context>
-    <name>WizardWindow</name>
+    <name>vantor::WizardWindow</name>
     <message>
         <source>Welcome to Tera Term Scriptsmith
 for Vantor 2.xx</source>
-        <translation>Tera Term Scriptsmithへようこそ
-Vantor 2.xx用</translation>
+        <translation>Tera Term Scriptsmith for Vantor 2.xx
+へようこそ</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>

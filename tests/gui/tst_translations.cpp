@@ -104,15 +104,15 @@ private slots:
         QTest::addColumn<QByteArray>("context");
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<QString>("japanese");
-        QTest::addRow("vantorc: File menu") << QByteArray("vantor::MainWindow") << QByteArray("&File")
+        QTest::addRow("vantorc: File menu") << QByteArray("ConfiguratorActions") << QByteArray("&File")
                                             << QStringLiteral("ファイル(&F)");
-        QTest::addRow("vantorc: Edit menu") << QByteArray("vantor::MainWindow") << QByteArray("&Edit")
+        QTest::addRow("vantorc: Edit menu") << QByteArray("ConfiguratorActions") << QByteArray("&Edit")
                                             << QStringLiteral("編集(&E)");
-        QTest::addRow("vantorc: Help menu") << QByteArray("vantor::MainWindow") << QByteArray("&Help")
+        QTest::addRow("vantorc: Help menu") << QByteArray("ConfiguratorActions") << QByteArray("&Help")
                                             << QStringLiteral("ヘルプ(&H)");
         QTest::addRow("scriptsmith: first page")
             << QByteArray("vantor::WizardWindow") << QByteArray("Welcome to Tera Term Scriptsmith\nfor Vantor 2.xx")
-            << QStringLiteral("Tera Term Scriptsmithへようこそ\nVantor 2.xx用");
+            << QStringLiteral("Tera Term Scriptsmith for Vantor 2.xx\nへようこそ");
         QTest::addRow("scriptsmith: Next") << QByteArray("vantor::WizardWindow") << QByteArray("&Next >")
                                            << QStringLiteral("次へ(&N) >");
     }
