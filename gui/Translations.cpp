@@ -16,10 +16,10 @@ namespace vantor {
 
 namespace {
 
-// The suite's translation. lupdate names the context of tr() in a class's
-// .cpp file without the class's namespace when it cannot see the header
-// ("TrayMenu" for vantor::TrayMenu), so a text not found under the full class
-// name is looked up under the name without its namespaces too.
+// The suite's translation. lupdate run without the project's root as include
+// folder names the context of tr() in a class's .cpp file without the class's
+// namespace ("TrayMenu" for vantor::TrayMenu): a text not found under the
+// full class name is looked up under the name without its namespaces too.
 class SuiteTranslator : public QTranslator
 {
 public:
