@@ -14,6 +14,7 @@
 #include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/registry/RegistrySettingsKey.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantori))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QLatin1String(AdapterDetailsWindow::kCaption));
 
     QtDialogService dialogs;

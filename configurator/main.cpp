@@ -25,6 +25,7 @@
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include "configurator/ConnectionTreeView.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Vantor"));
 
     PrintingDialogService dialogs;

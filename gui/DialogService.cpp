@@ -4,6 +4,8 @@
 #include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vantor {
@@ -60,21 +62,21 @@ MessageText unstorableTextMessage(const QString &text)
         each << characters.mid(i, pair ? 2 : 1);
         i += pair ? 1 : 0;
     }
-    return QStringLiteral("A Vantor file cannot store these characters: ") + each.join(QLatin1Char(' '))
-        + QStringLiteral("\rReplace them and try again.");
+    return QCoreApplication::translate("DialogText", "A Vantor file cannot store these characters: %1\rReplace them and try again.")
+        .arg(each.join(QLatin1Char(' ')));
 }
 
 std::string standardCaption(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Error:
-        return "Error";
+        return QT_TRANSLATE_NOOP("DialogText", "Error");
     case MessageIcon::Warning:
-        return "Warning";
+        return QT_TRANSLATE_NOOP("DialogText", "Warning");
     case MessageIcon::Information:
-        return "Information";
+        return QT_TRANSLATE_NOOP("DialogText", "Information");
     case MessageIcon::Confirmation:
-        return "Confirm";
+        return QT_TRANSLATE_NOOP("DialogText", "Confirm");
     }
     return {};
 }

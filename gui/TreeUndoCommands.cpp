@@ -9,11 +9,6 @@ namespace vantor {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TreeCommands", text);
-}
-
 // A path's parent path and last row; the top node has neither.
 RowPath parentOf(const RowPath &path)
 {
@@ -31,7 +26,7 @@ bool isBelow(const RowPath &path, const RowPath &ancestor)
 
 InsertNodesCommand::InsertNodesCommand(NodeTree &tree, RowPath parent, int row,
                                        std::vector<std::unique_ptr<TreeNode>> subtrees, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Insert"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Insert"), parentCommand)
     , m_tree(tree)
     , m_parent(std::move(parent))
     , m_row(row)
@@ -78,7 +73,7 @@ void InsertNodesCommand::undo()
 // --- RemoveNodesCommand ------------------------------------------------------
 
 RemoveNodesCommand::RemoveNodesCommand(NodeTree &tree, std::vector<RowPath> nodes, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Delete"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Delete"), parentCommand)
     , m_tree(tree)
 {
     std::sort(nodes.begin(), nodes.end());
@@ -133,7 +128,7 @@ void RemoveNodesCommand::undo()
 
 MoveNodeCommand::MoveNodeCommand(NodeTree &tree, RowPath node, RowPath newParent, int row,
                                  QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Move"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Move"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
     , m_newParent(std::move(newParent))
@@ -180,7 +175,7 @@ void MoveNodeCommand::undo()
 // --- SetRecordCommand --------------------------------------------------------
 
 SetRecordCommand::SetRecordCommand(NodeTree &tree, RowPath node, NodeRecord record, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Change"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Change"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
     , m_other(std::move(record))
@@ -212,7 +207,7 @@ bool SetRecordCommand::swap()
 // --- RenameNodeCommand -------------------------------------------------------
 
 RenameNodeCommand::RenameNodeCommand(NodeTree &tree, RowPath node, std::string name, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Rename"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Rename"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
     , m_other(std::move(name))

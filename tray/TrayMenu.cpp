@@ -124,18 +124,18 @@ void TrayMenu::createFixedItems()
             action->setIcon(this->picture(picture));
         return action;
     };
-    m_find = add("pmnFind", QStringLiteral("Find connection ..."),
-                 QStringLiteral("Find a connection by its name or path"), -1);
+    m_find = add("pmnFind", tr("Find connection ..."),
+                 tr("Find a connection by its name or path"), -1);
     m_menu->addSeparator();
-    m_exit = add("pmnExit", QStringLiteral("Exit"), QStringLiteral("Exit Vantor"), 0);
-    m_configure = add("pmnConfigure", QStringLiteral("Configure ..."),
-                      QStringLiteral("Open Vantor Configuration Utility"), 1);
-    m_upgrade = add("pmnUpgrade", QStringLiteral("New Version Details ..."), QString(), 2);
+    m_exit = add("pmnExit", tr("Exit"), tr("Exit Vantor"), 0);
+    m_configure = add("pmnConfigure", tr("Configure ..."),
+                      tr("Open Vantor Configuration Utility"), 1);
+    m_upgrade = add("pmnUpgrade", tr("New Version Details ..."), QString(), 2);
     m_upgrade->setVisible(false);
     m_menu->addSeparator();
-    m_teraTerm = add("pmnTeraTerm", QStringLiteral("Tera Term"), QStringLiteral("Start Tera Term"), 3);
+    m_teraTerm = add("pmnTeraTerm", QStringLiteral("Tera Term"), tr("Start Tera Term"), 3);
     m_menu->addSeparator();
-    m_cygWin = add("pmnCygWin", QStringLiteral("CygWin"), QStringLiteral("Start CygWin in Tera Term"), 4);
+    m_cygWin = add("pmnCygWin", QStringLiteral("CygWin"), tr("Start CygWin in Tera Term"), 4);
     m_cygWin->setVisible(false);
     m_menu->addSeparator();
     auto *ipMenu = new QMenu(m_menu.get());
@@ -143,7 +143,7 @@ void TrayMenu::createFixedItems()
     ipMenu->setToolTipsVisible(true);
     ipMenu->installEventFilter(this);
     m_ipAddress = ipMenu->menuAction();
-    m_ipAddress->setText(QStringLiteral("IP Addresses"));
+    m_ipAddress->setText(tr("IP Addresses"));
     m_ipAddress->setObjectName(QStringLiteral("pmnIPaddress"));
     m_ipAddress->setVisible(false);
     m_menu->addAction(m_ipAddress);

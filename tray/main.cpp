@@ -36,6 +36,7 @@
 #include "core/RunRequests.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -86,7 +87,7 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+        const QString name = file.isEmpty() ? noTreeLoadedName()
                                             : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
             problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     // The main window is never shown; the program lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     // The application's title; not its display name, which Qt would append

@@ -17,6 +17,7 @@
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
 #include "versioninfo/VersionDetailsWindow.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorv))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QString::fromLatin1(kVersionAppTitle));
 
     QtDialogService dialogs;

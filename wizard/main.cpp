@@ -13,6 +13,7 @@
 #include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
     QtDialogService dialogs;

@@ -17,6 +17,7 @@
 #include "tools/vxf/RunCommands.h"
 #include "platform/ProgramStart.h"
 #endif
+#include "gui/Translations.h"
 
 #include <cstring>
 #include <iostream>
@@ -110,6 +111,7 @@ int main(int argc, char **argv)
 {
     // Proxy passwords, macros with logins: no memory image of them on disk.
     vantor::disableCoreDumps();
+    vantor::installTranslations();
     using namespace vantor::vxf;
     if (argc < 2) {
         std::cerr << "vxf: " << vantor::translate("vxf", "no command given; see \"vxf --help\"") << '\n';
