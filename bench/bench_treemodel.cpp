@@ -293,6 +293,10 @@ void siblings(benchmark::State &state, bool import)
         stack.undo();
         stack.clear();
         QApplication::processEvents();
+        // The view lays the tree out again after the undo on a zero timer,
+        // which one pass of events does not always reach: without this the
+        // next paste would pay for the undo's layout.
+        view.doItemsLayout();
         state.ResumeTiming();
     }
     state.counters["s_per_node"] =

@@ -4,7 +4,9 @@
 #include "core/NodeRecord.h"
 #include "core/NodeTree.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,12 @@ struct NodeRename {
 // the first, so of two clashing siblings the later one is renamed. The tree
 // is not changed; an editor applies the list as one undoable step.
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
+// The same renames as planUniqueNames(parent) once the subtrees incoming
+// stand at rows at, at + 1, ... among parent's children (at past the end:
+// after the last), planned before they are inserted: a rename may name a
+// node of incoming or one already below parent.
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                        std::size_t at);
 
 // Applies planUniqueNames(parent) through tree (which tells its listeners);
 // renamed (if given) is called after each rename. Returns the number of

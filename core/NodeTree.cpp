@@ -165,9 +165,11 @@ std::vector<std::unique_ptr<TreeNode>> NodeTree::takeRange(TreeNode *parent, std
     taken.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
     siblings.erase(begin, end);
     renumber(parent, first);
-    for (auto &node : taken) {
-        node->m_parent = nullptr;
-        node->m_row = 0;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (i + 8 < taken.size())
+            prefetch(taken[i + 8].get());
+        taken[i]->m_parent = nullptr;
+        taken[i]->m_row = 0;
     }
     if (notify)
         tell([&](NodeTreeListener *l) { l->removed(parent, from, to); });
@@ -219,13 +221,21 @@ TreeNode *NodeTree::insert(TreeNode *parent, std::vector<std::unique_ptr<TreeNod
     if (notify)
         tell([&](NodeTreeListener *l) { l->aboutToInsert(parent, first, last); });
     TreeNode *firstNode = subtrees.front().get();
-    for (auto &s : subtrees) {
+    // One pass over the new nodes sets all they need: with many of them,
+    // each pass costs a read of every one from memory.
+    std::size_t row = at;
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < subtrees.size(); ++i) {
+        if (i + kAhead < subtrees.size())
+            prefetch(subtrees[i + kAhead].get());
+        TreeNode *s = subtrees[i].get();
         s->m_parent = parent;
-        setLevels(s.get(), parent->m_record.level + 1);
+        s->m_row = row++;
+        setLevels(s, parent->m_record.level + 1);
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(subtrees.begin()),
                     std::make_move_iterator(subtrees.end()));
-    renumber(parent, at);
+    renumber(parent, row);
     if (notify)
         tell([&](NodeTreeListener *l) { l->inserted(parent, first, last); });
     return firstNode;
@@ -292,6 +302,12 @@ bool NodeTree::rename(TreeNode *node, std::string name)
         tell([node](NodeTreeListener *l) { l->dataChanged(node); });
     }
     return true;
+}
+
+void NodeTree::renameDetached(TreeNode *node, std::string name)
+{
+    if (node)
+        node->m_record.name = std::move(name);
 }
 
 void NodeTree::clear()

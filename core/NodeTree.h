@@ -133,6 +133,9 @@ public:
     bool setRecord(TreeNode *node, NodeRecord record);
     // Changes the name only (in-place renaming, unique names).
     bool rename(TreeNode *node, std::string name);
+    // Renames a node of a subtree that is in no tree (a copy about to be
+    // inserted, which takes its name with it): nobody is told.
+    static void renameDetached(TreeNode *node, std::string name);
     void clear();
 
     // Builds a tree without a notice per node: while a BulkReset lives, the
@@ -149,6 +152,18 @@ public:
     private:
         NodeTree &m_tree;
     };
+
+    // Asks for node's memory (its name, its children) before a walk over
+    // many nodes reads it; changes nothing.
+    static void prefetch(const TreeNode *node)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&node->m_record.name);
+        __builtin_prefetch(&node->m_children);
+#else
+        (void)node;
+#endif
+    }
 
     // A copy of node and its subtree, outside any tree.
     static std::unique_ptr<TreeNode> cloneSubtree(const TreeNode *node);

@@ -25,6 +25,19 @@ bool isBelow(const RowPath &path, const RowPath &ancestor)
     return path.size() > ancestor.size() && std::equal(ancestor.begin(), ancestor.end(), path.begin());
 }
 
+// Gives the node at path the name other and keeps its old name in other;
+// false when there is no such node.
+bool swapName(NodeTree &tree, const RowPath &path, std::string &other)
+{
+    TreeNode *node = path.empty() ? nullptr : tree.nodeAtRowPath(path);
+    if (!node)
+        return false;
+    std::string previous = node->name();
+    tree.rename(node, std::move(other));
+    other = std::move(previous);
+    return true;
+}
+
 } // namespace
 
 // --- InsertNodesCommand ------------------------------------------------------
@@ -232,13 +245,42 @@ void RenameNodeCommand::undo()
 
 bool RenameNodeCommand::swap()
 {
-    TreeNode *node = m_node.empty() ? nullptr : m_tree.nodeAtRowPath(m_node);
-    if (!node)
-        return false;
-    std::string previous = node->name();
-    m_tree.rename(node, std::move(m_other));
-    m_other = std::move(previous);
-    return true;
+    return swapName(m_tree, m_node, m_other);
+}
+
+// --- RenameNodesCommand ------------------------------------------------------
+
+RenameNodesCommand::RenameNodesCommand(NodeTree &tree, std::vector<Rename> renames, QUndoCommand *parentCommand)
+    : QUndoCommand(tr("Rename"), parentCommand)
+    , m_tree(tree)
+    , m_renames(std::move(renames))
+{
+}
+
+void RenameNodesCommand::redo()
+{
+    if (!m_done) {
+        // The first run: every node must be there, or nothing is renamed.
+        for (const Rename &r : m_renames) {
+            if (r.node.empty() || !m_tree.nodeAtRowPath(r.node)) {
+                setObsolete(true);
+                return;
+            }
+        }
+        if (m_renames.empty()) {
+            setObsolete(true);
+            return;
+        }
+        m_done = true;
+    }
+    for (Rename &r : m_renames)
+        swapName(m_tree, r.node, r.name);
+}
+
+void RenameNodesCommand::undo()
+{
+    for (auto r = m_renames.rbegin(); r != m_renames.rend(); ++r)
+        swapName(m_tree, r->node, r->name);
 }
 
 } // namespace vantor

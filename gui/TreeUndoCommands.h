@@ -119,4 +119,25 @@ private:
     std::string m_other;
 };
 
+// Changes the names of several nodes as one command: the unique names after
+// a paste, drop or import, however many they are.
+class RenameNodesCommand : public QUndoCommand
+{
+public:
+    struct Rename {
+        RowPath node;
+        std::string name;
+    };
+    RenameNodesCommand(NodeTree &tree, std::vector<Rename> renames, QUndoCommand *parentCommand = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    NodeTree &m_tree;
+    // The names the next redo or undo puts in place.
+    std::vector<Rename> m_renames;
+    bool m_done = false;
+};
+
 } // namespace vantor

@@ -120,8 +120,17 @@ private:
             const RowPath targetPath = NodeTree::rowPath(target);
             m_stack.beginMacro(QStringLiteral("Paste"));
             m_stack.push(new InsertNodesCommand(m_tree, targetPath, 0, std::move(clipboard)));
-            for (const NodeRename &r : planUniqueNames(m_tree.nodeAtRowPath(targetPath)))
-                m_stack.push(new RenameNodeCommand(m_tree, NodeTree::rowPath(r.node), r.name));
+            // The renames one command each, or all in one, as the editor does.
+            const bool together = pick(2);
+            std::vector<RenameNodesCommand::Rename> renames;
+            for (const NodeRename &r : planUniqueNames(m_tree.nodeAtRowPath(targetPath))) {
+                if (together)
+                    renames.push_back({NodeTree::rowPath(r.node), r.name});
+                else
+                    m_stack.push(new RenameNodeCommand(m_tree, NodeTree::rowPath(r.node), r.name));
+            }
+            if (!renames.empty())
+                m_stack.push(new RenameNodesCommand(m_tree, std::move(renames)));
             m_stack.endMacro();
             return true;
         }
@@ -274,12 +283,16 @@ private slots:
         stack.push(new MoveNodeCommand(tree, {0}, {0, 0}, 0));   // into its own subtree
         stack.push(new MoveNodeCommand(tree, {}, {0}, 0));       // the top node
         stack.push(new RenameNodeCommand(tree, {}, "T"));        // the top node
+        stack.push(new RenameNodesCommand(tree, {{{0}, "X"}, {{}, "T"}}));  // one of them the top node
+        stack.push(new RenameNodesCommand(tree, {{{0}, "X"}, {{4}, "Y"}})); // one of them missing
+        stack.push(new RenameNodesCommand(tree, {}));
         stack.push(new SetRecordCommand(tree, {5}, named("Z"))); // no such node
         stack.push(new RemoveNodesCommand(tree, {{}}));          // the top node
         stack.push(new InsertNodesCommand(tree, {3}, 0, std::make_unique<TreeNode>(named("N"))));
         QCOMPARE(stack.count(), 0);
         QCOMPARE(tree.size(), std::size_t(2));
         QVERIFY(tree.top()->record().name.empty());
+        QCOMPARE(a->name(), std::string("A"));
     }
 };
 
