@@ -306,8 +306,10 @@ void siblings(benchmark::State &state, bool import)
 
 void BM_PasteSiblings(benchmark::State &state) { siblings(state, false); }
 void BM_ImportSiblings(benchmark::State &state) { siblings(state, true); }
-BENCHMARK(BM_PasteSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PasteSiblings)
+    ->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportSiblings)
+    ->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, true); }
 void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }

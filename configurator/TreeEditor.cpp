@@ -427,17 +427,11 @@ public:
         std::vector<NodeRename> renames = planUniqueNames(parent, subtrees, at);
         const int count = static_cast<int>(renames.size());
         std::vector<NodeRename> inTree;
-        for (std::size_t i = 0; i < renames.size(); ++i) {
-            if (i + 8 < renames.size())
-                NodeTree::prefetch(renames[i + 8].node);
-            NodeRename &r = renames[i];
-            const TreeNode *root = r.node;
-            while (root->parent())
-                root = root->parent();
-            if (root == q.tree().top())
-                inTree.push_back(std::move(r));
-            else
+        for (NodeRename &r : renames) {
+            if (r.incoming)
                 NodeTree::renameDetached(r.node, std::move(r.name));
+            else
+                inTree.push_back(std::move(r));
         }
         if (!subtrees.empty())
             q.m_undo.push(new InsertNodesCommand(q.tree(), pathOf(parent), row, std::move(subtrees)));

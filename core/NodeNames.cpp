@@ -452,15 +452,23 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// A node whose children form a group still to plan, and whether it lies in
+// the incoming subtrees.
+struct PendingGroup {
+    const TreeNode *parent;
+    bool incoming;
+};
+
 // The renames of one sibling group, count children in row order given by
-// childAt, appended to renames; the children that have children of their own
-// are appended to below, in row order. Within the group the children are
+// childAt (incoming(i): child i lies in the incoming subtrees), appended to
+// renames; the children that have children of their own are appended to
+// below, in row order. Within the group the children are
 // visited from the last to the first, so of two clashing siblings the later
 // one is renamed. Each child is read once on the way (large groups lie far
 // apart in memory), and again only when it is renamed.
-template <class ChildAt>
-void planGroup(std::size_t count, ChildAt childAt, std::vector<NodeRename> &renames,
-               std::vector<const TreeNode *> &below)
+template <class ChildAt, class Incoming>
+void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vector<NodeRename> &renames,
+               std::vector<PendingGroup> &below)
 {
     NameTally tally(count + 16); // grows when copy names join
     std::vector<std::uint32_t> numbers(count);
@@ -484,7 +492,7 @@ void planGroup(std::size_t count, ChildAt childAt, std::vector<NodeRename> &rena
         numbers[i] = tally.add(child->record().name, hashes[i]);
         ++tally[numbers[i]].count;
         if (child->hasChildren())
-            below.push_back(child);
+            below.push_back({child, incoming(i)});
     }
     // The copy names made here, where the table's names can point into
     // them (a deque never moves what it holds); they go to renames at the
@@ -542,7 +550,7 @@ void planGroup(std::size_t count, ChildAt childAt, std::vector<NodeRename> &rena
         tally[number].nextCopy = n;
         made.push_back(std::move(candidate));
         ++tally[tally.add(made.back(), probe)].count;
-        renames.push_back({child, {}});
+        renames.push_back({child, {}, incoming(i)});
     }
     for (std::size_t k = 0; k < made.size(); ++k)
         renames[first + k].name = std::move(made[k]);
@@ -552,12 +560,15 @@ void planGroup(std::size_t count, ChildAt childAt, std::vector<NodeRename> &rena
 // stack: hand-made files can nest deeper than the call stack allows).
 // Sibling groups are independent, so the order they are visited in does not
 // change the result.
-void planBelow(std::vector<const TreeNode *> pending, std::vector<NodeRename> &renames)
+void planBelow(std::vector<PendingGroup> pending, std::vector<NodeRename> &renames)
 {
     while (!pending.empty()) {
-        const TreeNode *p = pending.back();
+        const PendingGroup group = pending.back();
         pending.pop_back();
-        planGroup(p->childCount(), [p](std::size_t i) { return p->child(i); }, renames, pending);
+        const TreeNode *p = group.parent;
+        planGroup(
+            p->childCount(), [p](std::size_t i) { return p->child(i); },
+            [&group](std::size_t) { return group.incoming; }, renames, pending);
     }
 }
 
@@ -567,7 +578,7 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
 {
     std::vector<NodeRename> renames;
     if (parent)
-        planBelow({parent}, renames);
+        planBelow({{parent, false}}, renames);
     return renames;
 }
 
@@ -587,8 +598,9 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vecto
             return incoming[i - at].get();
         return parent->child(i - incoming.size());
     };
-    std::vector<const TreeNode *> below;
-    planGroup(count, childAt, renames, below);
+    auto isIncoming = [&](std::size_t i) { return i >= at && i < at + incoming.size(); };
+    std::vector<PendingGroup> below;
+    planGroup(count, childAt, isIncoming, renames, below);
     planBelow(std::move(below), renames);
     return renames;
 }

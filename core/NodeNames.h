@@ -33,6 +33,9 @@ std::string makeCopyName(const TreeNode *node);
 struct NodeRename {
     TreeNode *node = nullptr;
     std::string name;
+    // Planned with incoming subtrees: node lies in one of them, outside the
+    // tree.
+    bool incoming = false;
 };
 
 // The renames that make the children of parent unique and, below them, those
@@ -43,7 +46,7 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
 // The same renames as planUniqueNames(parent) once the subtrees incoming
 // stand at rows at, at + 1, ... among parent's children (at past the end:
 // after the last), planned before they are inserted: a rename may name a
-// node of incoming or one already below parent.
+// node of incoming (marked as such) or one already below parent.
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
                                         std::size_t at);
 

@@ -319,13 +319,15 @@ private slots:
 
             std::vector<NodeRename> renames = planUniqueNames(planned.top(), incoming, at);
             for (NodeRename &r : renames) {
+                // Marked as incoming exactly when the node lies outside the tree.
                 const TreeNode *root = r.node;
                 while (root->parent())
                     root = root->parent();
-                if (root == planned.top())
-                    planned.rename(r.node, std::move(r.name));
-                else
+                QCOMPARE(r.incoming, root != planned.top());
+                if (r.incoming)
                     NodeTree::renameDetached(r.node, std::move(r.name));
+                else
+                    planned.rename(r.node, std::move(r.name));
             }
             planned.insert(planned.top(), std::move(incoming), int(at));
             QCOMPARE(int(renames.size()), expected);
