@@ -402,16 +402,26 @@ public:
         return parts[3].toInt();
     }
 
-    // Moves nodes (outermost, tree order) under parent from row on, as one
-    // step per node inside the current macro.
+    // Moves nodes (outermost, tree order) under parent from row on, inside
+    // the current macro: nodes that follow each other among their siblings
+    // move as one block, one step per block.
     void moveNodes(const std::vector<TreeNode *> &nodes, TreeNode *parent, int row)
     {
         int next = row;
-        for (TreeNode *n : nodes) {
-            if (n->contains(parent))
+        for (std::size_t i = 0; i < nodes.size();) {
+            TreeNode *n = nodes[i];
+            if (n->contains(parent)) {
+                ++i;
                 continue;
-            q.m_undo.push(new MoveNodeCommand(q.tree(), pathOf(n), pathOf(parent), next));
-            next = static_cast<int>(n->row()) + 1;
+            }
+            std::size_t count = 1;
+            while (i + count < nodes.size() && nodes[i + count]->parent() == n->parent()
+                   && nodes[i + count]->row() == n->row() + count && !nodes[i + count]->contains(parent))
+                ++count;
+            TreeNode *last = nodes[i + count - 1];
+            q.m_undo.push(new MoveNodeCommand(q.tree(), pathOf(n), count, pathOf(parent), next));
+            next = static_cast<int>(last->row()) + 1;
+            i += count;
         }
     }
 

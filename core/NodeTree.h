@@ -127,7 +127,12 @@ public:
     // move up is row() - 1, move down row() + 2. Refused (false) for the top
     // node and when newParent is node itself or lies in its subtree; a move
     // to where the node already is succeeds without any notice.
-    bool move(TreeNode *node, TreeNode *newParent, int row);
+    bool move(TreeNode *node, TreeNode *newParent, int row) { return moveRange(node, 1, newParent, row); }
+    // The same for count consecutive siblings from node on (fewer when the
+    // parent has fewer), with one notice: refused when newParent is one of
+    // them or lies below one; a move to where they already are (row from
+    // node's row to the row after the last) succeeds without any notice.
+    bool moveRange(TreeNode *node, std::size_t count, TreeNode *newParent, int row);
     // Replaces node's record. The Level stays the node's depth. Refused
     // (false) for the top node, whose record stays empty.
     bool setRecord(TreeNode *node, NodeRecord record);

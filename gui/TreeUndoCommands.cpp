@@ -146,9 +146,16 @@ void RemoveNodesCommand::undo()
 
 MoveNodeCommand::MoveNodeCommand(NodeTree &tree, RowPath node, RowPath newParent, int row,
                                  QUndoCommand *parentCommand)
+    : MoveNodeCommand(tree, std::move(node), 1, std::move(newParent), row, parentCommand)
+{
+}
+
+MoveNodeCommand::MoveNodeCommand(NodeTree &tree, RowPath node, std::size_t count, RowPath newParent, int row,
+                                 QUndoCommand *parentCommand)
     : QUndoCommand(tr("Move"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
+    , m_count(count)
     , m_newParent(std::move(newParent))
     , m_row(row)
 {
@@ -164,7 +171,9 @@ void MoveNodeCommand::redo()
     }
     TreeNode *oldParent = node->parent();
     const int oldRow = static_cast<int>(node->row());
-    if (!m_tree.move(node, newParent, m_row)) {
+    // Fewer when the parent has fewer: undo moves back as many as moved.
+    m_count = std::min(m_count, oldParent->childCount() - node->row());
+    if (!m_tree.moveRange(node, m_count, newParent, m_row)) {
         setObsolete(true); // into its own subtree
         return;
     }
@@ -182,12 +191,12 @@ void MoveNodeCommand::undo()
     TreeNode *oldParent = m_tree.nodeAtRowPath(m_oldParentAfter);
     if (!node || !oldParent)
         return;
-    // The row counts before the node is taken out: back under the same
-    // parent and further down, it still occupies a row above its old one.
+    // The row counts before the nodes are taken out: back under the same
+    // parent and further down, they still occupy rows above their old ones.
     int row = m_oldRow;
     if (node->parent() == oldParent && static_cast<int>(node->row()) < m_oldRow)
-        ++row;
-    m_tree.move(node, oldParent, row);
+        row += static_cast<int>(m_count);
+    m_tree.moveRange(node, m_count, oldParent, row);
 }
 
 // --- SetRecordCommand --------------------------------------------------------

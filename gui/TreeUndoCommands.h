@@ -69,6 +69,10 @@ class MoveNodeCommand : public QUndoCommand
 {
 public:
     MoveNodeCommand(NodeTree &tree, RowPath node, RowPath newParent, int row, QUndoCommand *parentCommand = nullptr);
+    // count consecutive siblings from node on, as one block
+    // (NodeTree::moveRange).
+    MoveNodeCommand(NodeTree &tree, RowPath node, std::size_t count, RowPath newParent, int row,
+                    QUndoCommand *parentCommand = nullptr);
 
     void redo() override;
     void undo() override;
@@ -76,6 +80,7 @@ public:
 private:
     NodeTree &m_tree;
     RowPath m_node;
+    std::size_t m_count;
     RowPath m_newParent;
     int m_row;
     // Filled by redo: where the node ended up, and where its old parent and

@@ -410,13 +410,14 @@ private slots:
     // renamed tree again.
     void manySiblingsUndoAndRedoExactly_data()
     {
-        QTest::addColumn<bool>("import");
-        QTest::addRow("paste into a node holding the same names") << false;
-        QTest::addRow("import of the same names") << true;
+        QTest::addColumn<QString>("how");
+        QTest::addRow("paste into a node holding the same names") << "paste";
+        QTest::addRow("import of the same names") << "import";
+        QTest::addRow("paste of a cut into another node") << "cut";
     }
     void manySiblingsUndoAndRedoExactly()
     {
-        QFETCH(bool, import);
+        QFETCH(QString, how);
         constexpr int kCount = 3000;
         TreeFixture f;
         std::vector<std::string> lines{"d", "d", "A"};
@@ -425,8 +426,10 @@ private slots:
             lines.push_back("  c");
             lines.push_back("  c");
         }
+        lines.push_back("B");
         f.build(lines);
         TreeNode *a = f.node("A");
+        TreeNode *b = f.node("B");
         const std::string before = f.fileBytes();
 
         // Every x keeps its name or gets its copy name; below each, the
@@ -439,7 +442,14 @@ private slots:
         };
         std::string expected;
         int renamed = 0;
-        if (import) {
+        auto selectChildrenOfA = [&] {
+            const QModelIndex parent = f.model.index(a);
+            QVERIFY(f.editor.focusNode(a->child(0)));
+            f.editor.selectionModel()->select(
+                QItemSelection(f.model.index(0, 0, parent), f.model.index(kCount - 1, 0, parent)),
+                QItemSelectionModel::ClearAndSelect);
+        };
+        if (how == "import") {
             std::string file;
             {
                 NodeTree other;
@@ -453,22 +463,27 @@ private slots:
             // Below the top node: the second d; below A and below each
             // imported x: the second c.
             QCOMPARE(renamed, 1 + 2 * kCount);
-            expected = "d,Copy of d,A(" + xs("") + ")," + xs("");
-        } else {
-            const QModelIndex parent = f.model.index(a);
-            QVERIFY(f.editor.focusNode(a->child(0)));
-            f.editor.selectionModel()->select(
-                QItemSelection(f.model.index(0, 0, parent), f.model.index(kCount - 1, 0, parent)),
-                QItemSelectionModel::ClearAndSelect);
+            expected = "d,Copy of d,A(" + xs("") + "),B," + xs("");
+        } else if (how == "paste") {
+            selectChildrenOfA();
             f.editor.copy();
             QVERIFY(f.editor.focusNode(a));
             f.editor.setExpanded(a, true); // open, as it is while the user looks at it
             f.editor.paste();
             // The pasted nodes come first and keep their names; the nodes
             // that were there get the copy names. The top node is not looked at.
-            expected = "d,d,A(" + xs("") + "," + xs("Copy of ") + ")";
+            expected = "d,d,A(" + xs("") + "," + xs("Copy of ") + "),B";
             QCOMPARE(f.editor.focusedNode(), a);
             QVERIFY(f.editor.isExpanded(a));
+        } else {
+            selectChildrenOfA();
+            f.editor.cut();
+            QVERIFY(f.editor.focusNode(b));
+            f.editor.paste();
+            // The same nodes, moved in one piece, in their order.
+            expected = "d,d,A,B(" + xs("") + ")";
+            QCOMPARE(b->childCount(), std::size_t(kCount));
+            QCOMPARE(f.editor.focusedNode(), b);
         }
         QCOMPARE(f.shape(), expected);
         QCOMPARE(f.undo.count(), 1);
@@ -476,6 +491,7 @@ private slots:
         f.undo.undo();
         QVERIFY(f.fileBytes() == before);
         QCOMPARE(f.model.rowCount(f.model.index(a)), kCount);
+        QCOMPARE(f.model.rowCount(f.model.index(b)), 0);
         f.undo.redo();
         QVERIFY(f.fileBytes() == after);
         QCOMPARE(f.shape(), expected);

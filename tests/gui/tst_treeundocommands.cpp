@@ -155,10 +155,15 @@ private:
             m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), NodeTree::rowPath(node->parent()),
                                              int(node->row()) + 2));
             return true;
-        case 6: { // drag and drop: above, on or below another node
+        case 6: { // drag and drop of one node, or of a few siblings from it on: above, on or below another node
             TreeNode *target = randomNode(false);
-            if (!node || !target || node->contains(target))
+            if (!node || !target)
                 return false;
+            const std::size_t block = pick(2) ? 1 : 1 + pick(4);
+            const TreeNode *from = node->parent();
+            for (std::size_t r = node->row(); r < std::min(from->childCount(), node->row() + block); ++r)
+                if (from->child(r)->contains(target))
+                    return false;
             TreeNode *parent = target->parent();
             int row = int(target->row());
             switch (pick(3)) {
@@ -166,7 +171,7 @@ private:
             case 1: parent = target; row = -1; break; // on: last child
             default: ++row; break; // below
             }
-            m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), NodeTree::rowPath(parent), row));
+            m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), block, NodeTree::rowPath(parent), row));
             return true;
         }
         case 7: // rename
