@@ -455,11 +455,6 @@ public:
                TreeNode *parent, int row)
     {
         if (moving.empty()) {
-            // Rows that join an open node make the view lay out every row it
-            // shows again; under a closed one only the new rows are laid
-            // out, once the node opens. The callers open the parent again.
-            if (!parent->isTop())
-                collapseQuietly(parent);
             insertUnique(std::move(copies), parent, row);
             return;
         }
@@ -1297,6 +1292,11 @@ void TreeEditor::paste()
     const bool sourceWasExpanded = source && isExpanded(source);
     if (sourceWasExpanded)
         m_d->collapseQuietly(source);
+    // Rows that join an open node make the view lay out every row it shows
+    // again; under a closed one only the new rows are laid out, when it
+    // opens below (and the view then scrolls to it).
+    if (moving.empty() && !focused->isTop())
+        m_d->collapseQuietly(focused);
     m_d->pasting = true;
     m_undo.beginMacro(tr("Paste"));
     m_d->place(moving, std::move(copies), focused, 0);
