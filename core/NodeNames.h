@@ -5,7 +5,9 @@
 #include "core/Translate.h"
 #include "core/NodeTree.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ std::string makeCopyName(const TreeNode *node);
 struct NodeRename {
     TreeNode *node = nullptr;
     std::string name;
+    // Planned with incoming subtrees: node lies in one of them, outside the
+    // tree.
+    bool incoming = false;
 };
 
 // The renames that make the children of parent unique and, below them, those
@@ -39,6 +44,12 @@ struct NodeRename {
 // the first, so of two clashing siblings the later one is renamed. The tree
 // is not changed; an editor applies the list as one undoable step.
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
+// The same renames as planUniqueNames(parent) once the subtrees incoming
+// stand at rows at, at + 1, ... among parent's children (at past the end:
+// after the last), planned before they are inserted: a rename may name a
+// node of incoming (marked as such) or one already below parent.
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                        std::size_t at);
 
 // Applies planUniqueNames(parent) through tree (which tells its listeners);
 // renamed (if given) is called after each rename. Returns the number of
