@@ -255,7 +255,7 @@ bool RenameNodeCommand::swap()
 // --- RenameNodesCommand ------------------------------------------------------
 
 RenameNodesCommand::RenameNodesCommand(NodeTree &tree, std::vector<Rename> renames, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Rename"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Rename"), parentCommand)
     , m_tree(tree)
     , m_renames(std::move(renames))
 {
