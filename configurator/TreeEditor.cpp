@@ -433,15 +433,9 @@ public:
     int insertUnique(std::vector<std::unique_ptr<TreeNode>> subtrees, TreeNode *parent, int row)
     {
         const std::size_t at = row < 0 ? parent->childCount() : static_cast<std::size_t>(row);
-        std::vector<NodeRename> renames = planUniqueNames(parent, subtrees, at);
-        const int count = static_cast<int>(renames.size());
-        std::vector<NodeRename> inTree;
-        for (NodeRename &r : renames) {
-            if (r.incoming)
-                NodeTree::renameDetached(r.node, std::move(r.name));
-            else
-                inTree.push_back(std::move(r));
-        }
+        std::size_t renamedIncoming = 0;
+        std::vector<NodeRename> inTree = renameIncoming(parent, subtrees, at, renamedIncoming);
+        const int count = static_cast<int>(renamedIncoming + inTree.size());
         if (!subtrees.empty())
             q.m_undo.push(new InsertNodesCommand(q.tree(), pathOf(parent), row, std::move(subtrees)));
         pushRenames(std::move(inTree));

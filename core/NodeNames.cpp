@@ -380,14 +380,21 @@ public:
     Entry &operator[](std::uint32_t number) { return m_entries[number]; }
 
     // Asks for the slot where a name of this hash is looked for first.
-    void prefetch(std::size_t hash) const
+    void prefetch(std::size_t hash) const { ask(&m_slots[hash & (m_slots.size() - 1)]); }
+    // Once that slot is there: asks for the entry it holds when the hashes
+    // agree, and once that is there too, for the entry's name (which lies
+    // in a node of its own, anywhere in memory).
+    void prefetchEntry(std::size_t hash) const
     {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
-#else
-        (void)hash;
-#endif
+        if (const Entry *e = entryFor(hash))
+            ask(e);
     }
+    void prefetchName(std::size_t hash) const
+    {
+        if (const Entry *e = entryFor(hash))
+            ask(e->name.data());
+    }
+    void prefetchEntry(std::uint32_t number) const { ask(&m_entries[number]); }
 
     // Where name is in the table or would go: a probe that adds can reuse.
     struct Probe {
@@ -415,6 +422,24 @@ public:
 
 private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
+    static void ask(const void *address)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(address);
+#else
+        (void)address;
+#endif
+    }
+
+    // The entry in the first slot of hash when the hashes agree.
+    const Entry *entryFor(std::size_t hash) const
+    {
+        const std::uint64_t s = m_slots[hash & (m_slots.size() - 1)];
+        if (s == kEmpty || (s & ~std::uint64_t{0xFFFFFFFFu}) != tag(hash))
+            return nullptr;
+        return &m_entries[static_cast<std::uint32_t>(s)];
+    }
 
     // The hash's upper half in the slot's upper half (the lower half of the
     // hash picks the slot); the entry's number in the lower half.
@@ -466,29 +491,41 @@ struct PendingGroup {
 // below, in row order. Within the group the children are
 // visited from the last to the first, so of two clashing siblings the later
 // one is renamed. Each child is read once on the way (large groups lie far
-// apart in memory), and again only when it is renamed.
+// apart in memory), and again only when it is renamed. With renamedIncoming
+// given, a child of the incoming subtrees takes its new name at once (while
+// it is at hand; it is outside the tree) and is counted there instead of
+// being appended.
 template <class ChildAt, class Incoming>
 void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vector<NodeRename> &renames,
-               std::vector<PendingGroup> &below)
+               std::vector<PendingGroup> &below, std::size_t *renamedIncoming)
 {
     NameTally tally(count + 16); // grows when copy names join
     std::vector<std::uint32_t> numbers(count);
-    // In a large group each child and each name's slot is a read from
-    // memory: they are asked for ahead, the node 2 * kAhead children before
-    // it is added and the slot (its name hashed) kAhead before.
+    // In a large group each child, each name's slot, the entry found there
+    // and the name it compares with (a sibling's, anywhere in memory) is a
+    // read from memory, each depending on the one before: they are asked
+    // for ahead, the node 3 * kAhead children before it is added, the slot
+    // (its name hashed) 2 * kAhead before, the entry kAhead before and the
+    // entry's name kAhead / 2 before.
     constexpr std::size_t kAhead = 8;
     std::vector<std::size_t> hashes(count);
     auto hashAhead = [&](std::size_t j) {
         hashes[j] = std::hash<std::string_view>{}(childAt(j)->record().name);
         tally.prefetch(hashes[j]);
     };
-    for (std::size_t j = 0; j < std::min(kAhead, count); ++j)
+    for (std::size_t j = 0; j < std::min(3 * kAhead, count); ++j)
+        NodeTree::prefetch(childAt(j));
+    for (std::size_t j = 0; j < std::min(2 * kAhead, count); ++j)
         hashAhead(j);
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count)
+            NodeTree::prefetch(childAt(i + 3 * kAhead));
         if (i + 2 * kAhead < count)
-            NodeTree::prefetch(childAt(i + 2 * kAhead));
+            hashAhead(i + 2 * kAhead);
         if (i + kAhead < count)
-            hashAhead(i + kAhead);
+            tally.prefetchEntry(hashes[i + kAhead]);
+        if (i + kAhead / 2 < count)
+            tally.prefetchName(hashes[i + kAhead / 2]);
         const TreeNode *child = childAt(i);
         numbers[i] = tally.add(child->record().name, hashes[i]);
         ++tally[numbers[i]].count;
@@ -521,6 +558,8 @@ void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vecto
         tally.prefetch(g.hash);
     };
     for (std::size_t i = count; i-- > 0;) {
+        if (i >= 3 * kAhead)
+            tally.prefetchEntry(numbers[i - 3 * kAhead]);
         if (i >= 2 * kAhead && tally[numbers[i - 2 * kAhead]].count > 1)
             NodeTree::prefetch(childAt(i - 2 * kAhead));
         if (i >= kAhead && tally[numbers[i - kAhead]].count > 1)
@@ -549,6 +588,12 @@ void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vecto
             probe = tally.probe(candidate);
         }
         tally[number].nextCopy = n;
+        if (renamedIncoming && incoming(i)) {
+            NodeTree::renameDetached(child, std::move(candidate));
+            ++tally[tally.add(child->record().name, probe)].count;
+            ++*renamedIncoming;
+            continue;
+        }
         made.push_back(std::move(candidate));
         ++tally[tally.add(made.back(), probe)].count;
         renames.push_back({child, {}, incoming(i)});
@@ -561,7 +606,7 @@ void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vecto
 // stack: hand-made files can nest deeper than the call stack allows).
 // Sibling groups are independent, so the order they are visited in does not
 // change the result.
-void planBelow(std::vector<PendingGroup> pending, std::vector<NodeRename> &renames)
+void planBelow(std::vector<PendingGroup> pending, std::vector<NodeRename> &renames, std::size_t *renamedIncoming)
 {
     while (!pending.empty()) {
         const PendingGroup group = pending.back();
@@ -569,7 +614,7 @@ void planBelow(std::vector<PendingGroup> pending, std::vector<NodeRename> &renam
         const TreeNode *p = group.parent;
         planGroup(
             p->childCount(), [p](std::size_t i) { return p->child(i); },
-            [&group](std::size_t) { return group.incoming; }, renames, pending);
+            [&group](std::size_t) { return group.incoming; }, renames, pending, renamedIncoming);
     }
 }
 
@@ -579,12 +624,14 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
 {
     std::vector<NodeRename> renames;
     if (parent)
-        planBelow({{parent, false}}, renames);
+        planBelow({{parent, false}}, renames, nullptr);
     return renames;
 }
 
-std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
-                                        std::size_t at)
+namespace {
+
+std::vector<NodeRename> planWithIncoming(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                         std::size_t at, std::size_t *renamedIncoming)
 {
     std::vector<NodeRename> renames;
     if (!parent)
@@ -601,9 +648,24 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vecto
     };
     auto isIncoming = [&](std::size_t i) { return i >= at && i < at + incoming.size(); };
     std::vector<PendingGroup> below;
-    planGroup(count, childAt, isIncoming, renames, below);
-    planBelow(std::move(below), renames);
+    planGroup(count, childAt, isIncoming, renames, below, renamedIncoming);
+    planBelow(std::move(below), renames, renamedIncoming);
     return renames;
+}
+
+} // namespace
+
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                        std::size_t at)
+{
+    return planWithIncoming(parent, incoming, at, nullptr);
+}
+
+std::vector<NodeRename> renameIncoming(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                       std::size_t at, std::size_t &renamedIncoming)
+{
+    renamedIncoming = 0;
+    return planWithIncoming(parent, incoming, at, &renamedIncoming);
 }
 
 int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(TreeNode *)> &renamed)

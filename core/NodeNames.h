@@ -50,6 +50,12 @@ std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
 // node of incoming (marked as such) or one already below parent.
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
                                         std::size_t at);
+// The same plan with the renames of incoming nodes made on the spot (they
+// are outside the tree: nobody sees them renamed), which spares a second
+// walk over them: returns the renames of nodes already below parent, and in
+// renamedIncoming the number of incoming nodes renamed.
+std::vector<NodeRename> renameIncoming(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                       std::size_t at, std::size_t &renamedIncoming);
 
 // Applies planUniqueNames(parent) through tree (which tells its listeners);
 // renamed (if given) is called after each rename. Returns the number of

@@ -46,10 +46,14 @@ public:
 
 private:
     friend class NodeTree;
-    NodeRecord m_record;
-    TreeNode *m_parent = nullptr;
-    std::size_t m_row = 0;
+    // What walks over many siblings read of each (its children, its parent,
+    // its name) lies together at the front: at hundreds of thousands of
+    // siblings every node is a read from memory, and this is one or two
+    // cache lines of it instead of two to four.
     std::vector<std::unique_ptr<TreeNode>> m_children;
+    TreeNode *m_parent = nullptr;
+    NodeRecord m_record;
+    std::size_t m_row = 0;
 };
 
 // Told about every change of a NodeTree, before and after it happens, in the

@@ -288,7 +288,8 @@ private slots:
     // Planned before the subtrees go in, the renames are the ones planned
     // once they are in: applied to the subtrees outside the tree and to the
     // tree's own nodes, the tree comes out the same, for every place of the
-    // insert and for groups large enough that the name tables grow.
+    // insert and for groups large enough that the name tables grow. So it
+    // does when renameIncoming names the subtrees on the spot.
     void namesPlannedBeforeInsertMatch()
     {
         const QByteArrayList pool{"A", "A", "Copy of A", "Copy (2) of A", "B", kSeparatorName, "c"};
@@ -306,11 +307,16 @@ private slots:
                 reference.insert(reference.top(), NodeTree::cloneSubtree(c.get()));
             NodeTree scratch;
             addRandomChildren(scratch, scratch.top(), random, names, large ? 900 : 6, 2);
+            NodeTree renamedOnTheSpot;
+            for (const auto &c : planned.top()->children())
+                renamedOnTheSpot.insert(renamedOnTheSpot.top(), NodeTree::cloneSubtree(c.get()));
             std::vector<std::unique_ptr<TreeNode>> incoming;
             std::vector<std::unique_ptr<TreeNode>> copies;
+            std::vector<std::unique_ptr<TreeNode>> onTheSpot;
             for (const auto &c : scratch.top()->children()) {
                 incoming.push_back(NodeTree::cloneSubtree(c.get()));
                 copies.push_back(NodeTree::cloneSubtree(c.get()));
+                onTheSpot.push_back(NodeTree::cloneSubtree(c.get()));
             }
             const std::size_t at = random() % (planned.top()->childCount() + 2); // past the end too
 
@@ -332,6 +338,17 @@ private slots:
             planned.insert(planned.top(), std::move(incoming), int(at));
             QCOMPARE(int(renames.size()), expected);
             QCOMPARE(shapeOf(planned.top()), shapeOf(reference.top()));
+
+            std::size_t renamedIncoming = 0;
+            std::vector<NodeRename> inTree =
+                renameIncoming(renamedOnTheSpot.top(), onTheSpot, at, renamedIncoming);
+            for (NodeRename &r : inTree) {
+                QVERIFY(!r.incoming);
+                renamedOnTheSpot.rename(r.node, std::move(r.name));
+            }
+            renamedOnTheSpot.insert(renamedOnTheSpot.top(), std::move(onTheSpot), int(at));
+            QCOMPARE(int(renamedIncoming + inTree.size()), expected);
+            QCOMPARE(shapeOf(renamedOnTheSpot.top()), shapeOf(reference.top()));
         }
     }
 
