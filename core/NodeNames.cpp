@@ -9,7 +9,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -338,7 +340,7 @@ namespace {
 // a probe compares names only when the hashes agree: with hundreds of
 // thousands of siblings the names lie far apart in memory, and reading one
 // costs more than the rest of the probe. Names point into text that outlives
-// the table.
+// the table, or into the table's own copies of them (addCopied).
 class NameTally
 {
 public:
@@ -357,6 +359,7 @@ public:
             capacity *= 2;
         m_slots.assign(capacity, kEmpty);
         m_entries.reserve(expected);
+        m_blockSize = std::clamp<std::size_t>(expected * 32, 256, m_blockSize);
     }
 
     // The number of name, which is added (count 0) when it is new. Entries
@@ -375,6 +378,17 @@ public:
             m_entries.push_back({name});
         }
         return static_cast<std::uint32_t>(m_slots[slot]);
+    }
+    // The same, a new name kept as a copy in the table's own blocks: a
+    // sibling with the same name, met later, compares with these densely
+    // packed bytes instead of reading the first one's node again.
+    std::uint32_t addCopied(std::string_view name, std::size_t hash)
+    {
+        const std::size_t entries = m_entries.size();
+        const std::uint32_t number = add(name, hash);
+        if (m_entries.size() != entries)
+            m_entries[number].name = copied(name);
+        return number;
     }
 
     Entry &operator[](std::uint32_t number) { return m_entries[number]; }
@@ -474,8 +488,29 @@ private:
         }
     }
 
+    std::string_view copied(std::string_view name)
+    {
+        if (name.empty())
+            return name;
+        if (name.size() > m_left) {
+            m_left = std::max(m_blockSize, name.size());
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_left));
+            m_free = m_blocks.back().get();
+        }
+        std::memcpy(m_free, name.data(), name.size());
+        const std::string_view kept(m_free, name.size());
+        m_free += name.size();
+        m_left -= name.size();
+        return kept;
+    }
+
+    // Blocks of 64 KiB, smaller for a small group.
+    std::size_t m_blockSize = 64 * 1024;
     std::vector<std::uint64_t> m_slots;
     std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char *m_free = nullptr;
+    std::size_t m_left = 0;
 };
 
 // A node whose children form a group still to plan, and whether it lies in
@@ -527,7 +562,7 @@ void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vecto
         if (i + kAhead / 2 < count)
             tally.prefetchName(hashes[i + kAhead / 2]);
         const TreeNode *child = childAt(i);
-        numbers[i] = tally.add(child->record().name, hashes[i]);
+        numbers[i] = tally.addCopied(child->record().name, hashes[i]);
         ++tally[numbers[i]].count;
         if (child->hasChildren())
             below.push_back({child, incoming(i)});
