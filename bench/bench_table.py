@@ -133,9 +133,11 @@ def main():
 
         # The tray launcher.
         settings('LastVXFFile', '')
+        # A start takes some 25 ms: three times the runs (at least 21) cost
+        # little and narrow a median that the machine's noise moves by 0.1.
         rows.append(('tray launcher: start to icon shown, empty tree', '-', 'bare QSystemTrayIcon',
                      pairs(marked([vantor], x_env, 'tray icon shown'),
-                           marked([minimal_tray], x_env, 'tray icon shown'), args.runs),
+                           marked([minimal_tray], x_env, 'tray icon shown'), max(21, 3 * args.runs)),
                      '<= 1.2x, memory <= 1.15x'))
         for label, path, nodes in trees:
             settings('LastVXFFile', path)
