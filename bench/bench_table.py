@@ -103,7 +103,9 @@ def main():
     os.makedirs(trees_dir, exist_ok=True)
     programs = os.path.join(work, 'programs')
     os.makedirs(programs)
-    for program in ('vantor', 'vantorc', 'KeyFile.ini', 'SynComp.pro'):
+    for program in ('vantor', 'vantorc', 'KeyFile.ini', 'SynComp.pro', 'libvantor-fetch.so'):
+        if program.endswith('.so') and not os.path.exists(bin_of('bin', program)):
+            continue  # the update request's module, on Linux only
         shutil.copy2(bin_of('bin', program), os.path.join(programs, program))
     for sibling in ('vantori', 'vantorv'):
         path = os.path.join(programs, sibling)
