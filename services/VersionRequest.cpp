@@ -6,6 +6,8 @@
 // launcher about a twelfth of its start and 1.4 MiB. On Windows it is linked.
 #include "services/VersionRequest.h"
 
+#include "services/SecretWipe.h"
+
 #include <QAuthenticator>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -19,20 +21,6 @@
 namespace vantor {
 
 namespace {
-
-void wipe(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-void wipe(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
 
 QNetworkProxy proxyFor(const ProxyOptions &options, const QUrl &url, QString &password)
 {
@@ -104,8 +92,8 @@ public:
         if (m_reply)
             delete m_reply.data();
         m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        wipe(m_password);
-        wipe(m_body);
+        wipeSecret(m_password);
+        wipeSecret(m_body);
     }
 
 private:
@@ -145,7 +133,7 @@ private:
             answer.swap(m_body);
         const FetchDone done = std::move(m_done);
         deleteLater();
-        wipe(m_password);
+        wipeSecret(m_password);
         if (done)
             done(std::move(answer));
     }
