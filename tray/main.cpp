@@ -51,6 +51,10 @@
 
 #include <cstdio>
 #include <functional>
+#ifdef VANTOR_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -128,6 +132,29 @@ private:
     bool m_applied = false;
 };
 
+// The font configuration (some fifty files of XML and the font caches) is
+// read on a thread of its own while the application starts: the settings'
+// menu font needs it before the icon shows, and on the start's path it cost
+// about a tenth of the start. The thread has ended before the fonts are used.
+class FontConfigurationLoad
+{
+public:
+#ifdef VANTOR_HAVE_FONTCONFIG
+    FontConfigurationLoad() : m_thread([] { FcInit(); }) {}
+    ~FontConfigurationLoad() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+#else
+    void wait() {}
+#endif
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,6 +172,7 @@ int main(int argc, char *argv[])
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
         return *done;
+    FontConfigurationLoad fontConfiguration;
     QApplication app(argc, argv);
     vantor::installTranslations();
     // The main window is never shown; the program lives in the tray.
@@ -193,6 +221,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Running> running;
     // False when the launcher closed while it started.
     const auto launch = [&]() -> bool {
+        fontConfiguration.wait();
         running = std::make_unique<Running>();
         Running &r = *running;
         r.marker.emplace(*registry);
