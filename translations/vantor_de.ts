@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>Grünstich</translation>
+        <translation>Grünton</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -192,7 +192,7 @@
     <name>ColorsPage</name>
     <message>
         <source>Black on Light color</source>
-        <translation>Schwarz auf Hell</translation>
+        <translation>Schwarz auf hellem Grund</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
@@ -1102,7 +1102,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     <name>HelpPages</name>
     <message>
         <source>Help file &apos;%1&apos; not found.</source>
-        <translation>Hilfedatei „%1“ nicht gefunden.</translation>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     </message>
     <message>
         <source>Scheduled execution</source>
-        <translation>Zeitgesteuerte Ausführung</translation>
+        <translation>Geplante Ausführung</translation>
     </message>
 </context>
 <context>
@@ -1858,11 +1858,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
-        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
+        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf „OK“, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration window then click OK to continue.</source>
-        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf OK, um fortzufahren.</translation>
+        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1912,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>Klicken Sie auf OK, um fortzufahren.</translation>
+        <translation>Klicken Sie auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1923,11 +1923,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -2247,7 +2247,7 @@ Erste Schritte
     </message>
     <message>
         <source>Support forum:</source>
-        <translation>Support-Forum:</translation>
+        <translation>Supportforum:</translation>
     </message>
     <message>
         <source>Terms of use:</source>
@@ -2551,7 +2551,7 @@ Erste Schritte
     </message>
     <message>
         <source>&amp;Change Color...</source>
-        <translation>Farbe ä&amp;ndern...</translation>
+        <translation>Farbe ä&amp;ndern ...</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -2822,11 +2822,11 @@ Erste Schritte
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurde.</translation>
+        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurden.</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Hier klicken, um mehr über die neuesten Ausgaben von Vantor zu erfahren</translation>
+        <translation>Hier klicken, um mehr über die neuesten Editionen von Vantor zu erfahren</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2865,7 +2865,7 @@ Erste Schritte
     </message>
     <message>
         <source>Orphan</source>
-        <translation>Verwaist</translation>
+        <translation>Verwaister Knoten</translation>
     </message>
     <message>
         <source>Hide from Popup menu</source>
@@ -2984,7 +2984,7 @@ Erste Schritte
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Durchsuchen ...</translation>
     </message>
     <message>
         <source>Cannot load templates. Template file not found.</source>
@@ -3248,7 +3248,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     <name>vantor::StartupSplash</name>
     <message>
         <source>Starting Configuration Utility...</source>
-        <translation>Konfigurationsprogramm wird gestartet...</translation>
+        <translation>Konfigurationsprogramm wird gestartet ...</translation>
     </message>
 </context>
 <context>
@@ -3659,11 +3659,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>1 importierter Eintrag wurde umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>Ein importiertes Element wurde umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>%1 importierte Einträge wurden umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>%1 importierte Elemente wurden umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>

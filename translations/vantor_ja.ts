@@ -153,19 +153,19 @@
     <name>ColorSet</name>
     <message>
         <source>Black on Light color</source>
-        <translation>淡い色に黒</translation>
+        <translation>淡色の背景に黒</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
-        <translation>黄に黒</translation>
+        <translation>黄色の背景に黒</translation>
     </message>
     <message>
         <source>Black on White</source>
-        <translation>白に黒</translation>
+        <translation>白の背景に黒</translation>
     </message>
     <message>
         <source>Cyan on Blue</source>
-        <translation>青にシアン</translation>
+        <translation>青の背景にシアン</translation>
     </message>
     <message>
         <source>Green Tint</source>
@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>Green on Black</source>
-        <translation>黒に緑</translation>
+        <translation>黒の背景に緑</translation>
     </message>
     <message>
         <source>Grey on Black</source>
-        <translation>黒に灰色</translation>
+        <translation>黒の背景に灰色</translation>
     </message>
     <message>
         <source>White on Black</source>
-        <translation>黒に白</translation>
+        <translation>黒の背景に白</translation>
     </message>
     <message>
         <source>from TERATERM.INI file</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>グリーン系</translation>
+        <translation>緑がかった色</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -1663,7 +1663,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start last executed macro</source>
-        <translation>最後に実行したマクロを起動</translation>
+        <translation>最後に実行したマクロを実行</translation>
     </message>
     <message>
         <source>show desktop</source>
@@ -1671,7 +1671,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start screensaver</source>
-        <translation>スクリーンセーバーを起動</translation>
+        <translation>スクリーン セーバーを起動</translation>
     </message>
     <message>
         <source>lock the screen</source>
@@ -1879,7 +1879,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.</source>
-        <translation>設定ウィンドウの更新ページにある ttermpro.exe のパスが正しくありません。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。</translation>
     </message>
     <message>
         <source>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
@@ -1891,7 +1891,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Path to TeraTerm is not set in Configuration utility under Updates page of &quot;Settings&quot; window.</source>
-        <translation>設定ユーティリティの「設定」ウィンドウの更新ページで Tera Term のパスが設定されていません。</translation>
+        <translation>設定ユーティリティの「設定」ウィンドウの「更新」ページで Tera Term のパスが設定されていません。</translation>
     </message>
     <message>
         <source>Cannot create directory%1</source>
@@ -1911,7 +1911,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>続けるには OK を押してください。</translation>
+        <translation>続けるには [OK] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -2119,11 +2119,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。</translation>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantorの最新エディションについては、ここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2377,7 @@ First steps
     </message>
     <message>
         <source> &apos;Run all selected&apos; options </source>
-        <translation> 「選択したものをすべて実行」のオプション </translation>
+        <translation> 「選択したノードをすべて実行」のオプション </translation>
     </message>
     <message>
         <source>Don&apos;t tile</source>
@@ -2820,11 +2820,11 @@ First steps
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>警告: お使いの Vantor は開発とサポートが終了した古いバージョンです。</translation>
+        <translation>警告: お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantor の最新エディションについてはここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2990,7 +2990,7 @@ First steps
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd"/><byte value="xd"/>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
-        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロの実行機能を使い、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロを実行し、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd"/><byte value="xd"/>Correct the path to be notified about the new releases on Penwright, or select the option &quot;Penwright is not installed on this PC&quot; to switch off this warning.</source>
@@ -3253,7 +3253,7 @@ For week days 1=Monday ... 7=Sunday</source>
     <name>vantor::TrayMenu</name>
     <message>
         <source>Find connection ...</source>
-        <translation>接続の検索 ...</translation>
+        <translation>接続の検索...</translation>
     </message>
     <message>
         <source>Find a connection by its name or path</source>
@@ -3269,15 +3269,15 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Configure ...</source>
-        <translation>設定 ...</translation>
+        <translation>設定...</translation>
     </message>
     <message>
         <source>Open Vantor Configuration Utility</source>
-        <translation>Vantor設定ユーティリティを開きます</translation>
+        <translation>Vantor の設定ユーティリティを開きます</translation>
     </message>
     <message>
         <source>New Version Details ...</source>
-        <translation>新しいバージョンの詳細 ...</translation>
+        <translation>新しいバージョンの詳細...</translation>
     </message>
     <message>
         <source>Start Tera Term</source>
@@ -3339,7 +3339,7 @@ For week days 1=Monday ... 7=Sunday</source>
     <name>vantor::TreeEditor</name>
     <message>
         <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd"/>Press Ok to automatically expand your selection.</source>
-        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>「OK」を押すと選択範囲が自動的に広がります。</translation>
+        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>[OK] を押すと選択範囲が自動的に広がります。</translation>
     </message>
     <message>
         <source>Import connections</source>
@@ -3656,11 +3656,11 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした 1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした 1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした %1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした %1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>
