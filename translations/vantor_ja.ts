@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%2に%1</translation>
+        <translation>%2に %1</translation>
     </message>
     <message>
         <source>%1 folder</source>
@@ -982,7 +982,7 @@
     <name>DialogText</name>
     <message>
         <source>A Vantor file cannot store these characters: %1<byte value="xd"/>Replace them and try again.</source>
-        <translation>Vantorファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
+        <translation>Vantor ファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1002,17 +1002,17 @@
     </message>
     <message>
         <source>Vantor Upgrade Reminder</source>
-        <translation>Vantorのアップグレードのお知らせ</translation>
+        <translation>Vantor のアップグレードのお知らせ</translation>
     </message>
     <message>
         <source>You are using OLD version of Vantor that has reached the End of Development and Support.<byte value="xd"/>
 Please consider upgrading to the latest version.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
 最新バージョンへのアップグレードをご検討ください。</translation>
     </message>
     <message>
         <source> Tell me about new Vantor Editions and how to get them </source>
-        <translation> Vantorの新しいエディションと入手方法を表示する </translation>
+        <translation> Vantor の新しいエディションと入手方法を表示する </translation>
     </message>
     <message>
         <source> Close </source>
@@ -1269,7 +1269,7 @@ Please consider upgrading to the latest version.</source>
     <name>NodeRunner</name>
     <message>
         <source>The login &quot;%1&quot; holds characters a Tera Term macro cannot carry; change them in the login store.</source>
-        <translation>ログイン「%1」には、Tera Termマクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
+        <translation>ログイン「%1」には、Tera Term マクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1277,7 +1277,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Cannot read Tera Term&apos;s configuration file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Tera Termの設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
+        <translation>Tera Term の設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1422,15 +1422,15 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>キー ファイル%1は他のユーザーが読み取れる状態でした。現在はあなただけが読み取れます (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
+        <translation>キー ファイル %1 は他のユーザーが読み取れる状態でした。現在はあなただけが読み取れます (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
-        <translation>キー ファイル%1はシンボリック リンクのため使用されません。削除してください。パスワードを保存すると新しいキーが作成されます。</translation>
+        <translation>キー ファイル %1 はシンボリック リンクのため使用されません。削除してください。パスワードを保存すると新しいキーが作成されます。</translation>
     </message>
     <message>
         <source>The key file %1 had the wrong size and was renamed to %2. A new key was made: passwords stored with the old key are lost; enter them again.</source>
-        <translation>キー ファイル%1のサイズが正しくないため、%2に名前を変更しました。新しいキーを作成しました。古いキーで保存したパスワードは失われたため、もう一度入力してください。</translation>
+        <translation>キー ファイル %1 のサイズが正しくないため、%2 に名前を変更しました。新しいキーを作成しました。古いキーで保存したパスワードは失われたため、もう一度入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1868,7 +1868,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>SystemTrayWait</name>
     <message>
         <source>Vantor lives in the system tray (notification area), but this desktop shows none.<byte value="xd"/><byte value="xd"/>Add a system tray to the panel (a tray applet, or an extension that shows tray icons), then start Vantor again.</source>
-        <translation>Vantorはシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantorをもう一度起動してください。</translation>
+        <translation>Vantor はシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantor をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1922,11 +1922,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorへようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor へようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorは既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor は既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>. <byte value="xd"/><byte value="xd"/>Please check Vantor proxy setting or try again later.</source>
-        <translation><byte value="xd"/><byte value="xd"/>Vantorのプロキシ設定を確認するか、後でもう一度お試しください。</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Vantor のプロキシ設定を確認するか、後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2480,7 +2480,7 @@ First steps
     </message>
     <message>
         <source>Connect to %1 with the login of %2</source>
-        <translation>%2のログインで%1に接続</translation>
+        <translation>%2 のログインで %1 に接続</translation>
     </message>
     <message>
         <source>No connection found</source>
@@ -3265,7 +3265,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Exit Vantor</source>
-        <translation>Vantorを終了します</translation>
+        <translation>Vantor を終了します</translation>
     </message>
     <message>
         <source>Configure ...</source>
@@ -3281,11 +3281,11 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Start Tera Term</source>
-        <translation>Tera Termを起動します</translation>
+        <translation>Tera Term を起動します</translation>
     </message>
     <message>
         <source>Start CygWin in Tera Term</source>
-        <translation>Tera TermでCygWinを起動します</translation>
+        <translation>Tera Term で CygWin を起動します</translation>
     </message>
     <message>
         <source>IP Addresses</source>
@@ -3555,43 +3555,43 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source> The Latest Versions on %1</source>
-        <translation> %1の最新バージョン</translation>
+        <translation> %1 の最新バージョン</translation>
     </message>
     <message>
         <source>Openning %1 in web browser...</source>
-        <translation>%1をWebブラウザーで開いています...</translation>
+        <translation>%1 を Web ブラウザーで開いています...</translation>
     </message>
     <message>
         <source>%1 change log is not available. Please check again later.</source>
-        <translation>%1の変更履歴はありません。後でもう一度確認してください。</translation>
+        <translation>%1 の変更履歴はありません。後でもう一度確認してください。</translation>
     </message>
     <message>
         <source>Another user is running Tera Term on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがTera Termを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Tera Term を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close all TeraTerm windows then click OK to continue.</source>
-        <translation>Tera Termのウィンドウをすべて閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Tera Term のウィンドウをすべて閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Penwright on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがPenwrightを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Penwright を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Penwright then click OK to continue.</source>
-        <translation>Penwrightを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Penwright を閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Vantor on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがVantorを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Vantor を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration Utility then click OK to continue.</source>
-        <translation>Vantor設定ユーティリティを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Vantor 設定ユーティリティを閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click OK to close Vantor and start installing new version.</source>
-        <translation>[OK]をクリックするとVantorを終了し、新しいバージョンのインストールを開始します。</translation>
+        <translation>[OK] をクリックすると Vantor を終了し、新しいバージョンのインストールを開始します。</translation>
     </message>
 </context>
 <context>
