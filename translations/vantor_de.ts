@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>Aufruf: vantorc -open FILE | -new_file
 Das Konfigurationsprogramm der Vantor-Suite: bearbeitet die Baumdatei, ihre
 Makros und die Einstellungen. Es läuft nur neben dem Tray-Starter desselben
-Benutzers, der es aus seinem Menü („Configure ...“) startet; es öffnet die
+Benutzers, der es aus seinem Menü („Konfigurieren ...“) startet; es öffnet die
 Baumdatei, die der Tray-Starter verwendet, was auch immer auf „-open“ folgt.
 
   --help       diese Hilfe anzeigen und beenden
@@ -3619,7 +3619,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config), Include wird
                 gefolgt; jeder konkrete Host, Muster und Match-Blöcke übersprungen
     putty       ein Ordner mit Sitzungsdateien von PuTTY oder KiTTY
-                (~/.putty/sessions) oder &quot;registry&quot;: die gespeicherten Sitzungen
+                (~/.putty/sessions) oder „registry“: die gespeicherten Sitzungen
                 in der Registrierung des Benutzers (Windows)
     mremoteng   die confCons.xml von mRemoteNG (nicht als Ganzes verschlüsselt)
     csv         eine Kopfzeile mit folder, name, protocol, host, port, user
@@ -3641,7 +3641,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
   Schreibt jeden Knoten von TREE, dessen Makro (mit den Makros seiner
   übergeordneten Knoten) einen connect-Befehl mit festem Ziel enthält, nach OUT.
   FORMAT ist csv (die Spalten, die vxf import liest) oder ssh-config (ein
-  Host-Block je SSH-Verbindung). OUT &quot;-&quot; schreibt auf die Standardausgabe. Gibt
+  Host-Block je SSH-Verbindung). OUT „-“ schreibt auf die Standardausgabe. Gibt
   einen Bericht über die ausgelassenen Knoten und den Grund aus.
 </translation>
     </message>
@@ -3734,7 +3734,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf macro FILE NODEPATH [--branch] [--annotate]
   Gibt das Makro des Knotens so aus, wie der Tray-Starter es ausführen würde:
   Variablen aus den Einstellungen und diesem System gefüllt, keine Abfragen ($[1]$
-  ... bleiben). Ohne --branch nur das eigene Makro des Knotens (&quot;Run&quot; im
+  ... bleiben). Ohne --branch nur das eigene Makro des Knotens („Ausführen“ im
   Konfigurationsprogramm); mit --branch zuerst die Makros der übergeordneten
   Knoten, wie bei jedem Start aus dem Tray-Menü.
   NODEPATH ist der Knotenpfad: \Servers\Web 1 (für die Shell in Anführungszeichen;
@@ -3779,7 +3779,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>„%1“ ist kein Datum mit Uhrzeit der Form &quot;YYYY-MM-DD HH:MM&quot;</translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form „YYYY-MM-DD HH:MM“</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3869,10 +3869,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 JSON einer Baumdatei: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} mit den Texten wie
 gespeichert (Name maskiert, Macro und Popup kodiert). Texte sind in der Datei
-Windows-1252 und im JSON die Zeichen, für die sie stehen (&quot;€&quot; wird als es selbst
+Windows-1252 und im JSON die Zeichen, für die sie stehen („€“ wird als es selbst
 geschrieben); die fünf Bytes, die die Codepage nicht belegt, sind U+0081, U+008D,
 U+008F, U+0090, U+009D. build nimmt auch PlainName, PlainMacro, PlainPopup (Klartext,
-beim Einlesen maskiert oder kodiert). FILE oder JSON &quot;-&quot; liest die Standardeingabe.
+beim Einlesen maskiert oder kodiert). FILE oder JSON „-“ liest die Standardeingabe.
 Jeder Befehl beantwortet --help.
 
 Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
@@ -3881,7 +3881,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>kein Befehl angegeben; siehe &quot;vxf --help&quot;</translation>
+        <translation>kein Befehl angegeben; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3889,7 +3889,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>unbekannter Befehl „%1“; siehe &quot;vxf --help&quot;</translation>
+        <translation>unbekannter Befehl „%1“; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3936,12 +3936,12 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf paths [TREE]
   Gibt die Pfade der Knoten, die der Tray-Starter ausführen kann, einen je Zeile in
   der Reihenfolge des Menüs aus. TREE ist ohne Angabe die aktuelle Baumdatei
-  (&quot;LastVXFFile&quot;).
+  („LastVXFFile“).
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>für %1 läuft kein Tray-Starter; &quot;vantor -run NODEPATH&quot; startet einen</translation>
+        <translation>für %1 läuft kein Tray-Starter; „vantor -run NODEPATH“ startet einen</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3957,7 +3957,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>keine aktuelle Baumdatei (&quot;LastVXFFile&quot; ist leer)</translation>
+        <translation>keine aktuelle Baumdatei („LastVXFFile“ ist leer)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3977,7 +3977,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4013,11 +4013,11 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
+        <translation>„ProxyPwd“ wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4095,7 +4095,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst &quot;Vantor&quot;),
+  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst „Vantor“),
   die Makros als $user:NAME$ und $password:NAME$ nennen. set liest den
   Benutzernamen und das Passwort von der Standardeingabe, je eine Zeile (auf einem
   Terminal wird ohne Echo danach gefragt); eine Anmeldung dieses Namens wird ersetzt.

@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>使い方: vantorc -open FILE | -new_file
 Vantor スイートの設定ユーティリティです。ツリー ファイル、そのマクロ、設定を
 編集します。同じユーザーのトレイ ランチャーと一緒にだけ動作し、トレイ ランチャーの
-メニュー (&quot;Configure ...&quot;) から起動されます。「-open」の後に何を指定しても、
+メニュー (「設定...」) から起動されます。「-open」の後に何を指定しても、
 トレイ ランチャーが使っているツリー ファイルを開きます。
 
   --help       このヘルプを表示して終了します
@@ -3617,7 +3617,7 @@ For week days 1=Monday ... 7=Sunday</source>
     ssh-config  OpenSSH クライアントの設定 (~/.ssh/config)。Include もたどります。
                 具体的な Host をすべて取り込み、パターンと Match ブロックは除きます
     putty       PuTTY または KiTTY のセッション ファイルのフォルダー
-                (~/.putty/sessions)、または &quot;registry&quot;: ユーザーのレジストリに
+                (~/.putty/sessions)、または 「registry」: ユーザーのレジストリに
                 保存されたセッション (Windows)
     mremoteng   mRemoteNG の confCons.xml (ファイル全体が暗号化されていないもの)
     csv         folder、name、protocol、host、port、user (と keyfile) を列名とする
@@ -3638,7 +3638,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf export FORMAT TREE OUT
   TREE のノードのうち、マクロ (上位ノードのマクロを含む) にリテラルの接続先を持つ
   connect コマンドがあるものをすべて OUT に書き出します。FORMAT は csv (vxf import
-  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が &quot;-&quot; の
+  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が「-」の
   ときは標準出力に書き出します。書き出さなかったノードとその理由を表示します。
 </translation>
     </message>
@@ -3730,7 +3730,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf macro FILE NODEPATH [--branch] [--annotate]
   トレイ ランチャーが実行するとおりにノードのマクロを表示します。変数は設定と
   このシステムの値で埋め、入力は求めません ($[1]$ ... はそのまま残ります)。
-  --branch なしではノード自身のマクロだけ (設定ユーティリティの &quot;Run&quot;)、--branch
+  --branch なしではノード自身のマクロだけ (設定ユーティリティの「実行」)、--branch
   ありではトレイ メニューからの実行と同じく上位ノードのマクロを先に置きます。
   NODEPATH はノードのパスです: \Servers\Web 1 (シェルでは引用符で囲みます。名前の
   中の \ は %5C と書き、&apos; と &quot; は %27 と %22 と書けます)。パスが / で始まるときは
@@ -3771,7 +3771,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>「%1」は &quot;YYYY-MM-DD HH:MM&quot; 形式の日時ではありません</translation>
+        <translation>「%1」は 「YYYY-MM-DD HH:MM」形式の日時ではありません</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3861,10 +3861,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 ツリー ファイルの JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]}。テキストは保存された
 とおりです (Name はエスケープ、Macro と Popup はエンコードされた形)。テキストは
-ファイルでは Windows-1252、JSON ではそれが表す文字です (&quot;€&quot; はそのまま書きます)。
+ファイルでは Windows-1252、JSON ではそれが表す文字です (「€」はそのまま書きます)。
 このコード ページで未定義の 5 バイトは U+0081、U+008D、U+008F、U+0090、U+009D
 です。build は PlainName、PlainMacro、PlainPopup (プレーン テキスト。取り込むときに
-エスケープまたはエンコードします) も受け付けます。FILE または JSON が &quot;-&quot; のときは
+エスケープまたはエンコードします) も受け付けます。FILE または JSON が「-」のときは
 標準入力から読み込みます。
 どのコマンドも --help に答えます。
 
@@ -3873,7 +3873,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>コマンドが指定されていません。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>コマンドが指定されていません。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3881,7 +3881,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>不明なコマンド「%1」です。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>不明なコマンド「%1」です。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3927,12 +3927,12 @@ INDEX はアダプターのインターフェイス インデックス (list の
 </source>
         <translation>使い方: vxf paths [TREE]
   トレイ ランチャーが実行できるノードのパスを、メニューの順に 1 行に 1 つずつ
-  表示します。TREE の既定は現在のツリー ファイル (&quot;LastVXFFile&quot;) です。
+  表示します。TREE の既定は現在のツリー ファイル (「LastVXFFile」) です。
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>%1 のトレイ ランチャーは実行されていません。&quot;vantor -run NODEPATH&quot; で起動できます</translation>
+        <translation>%1 のトレイ ランチャーは実行されていません。「vantor -run NODEPATH」で起動できます</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3948,7 +3948,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>現在のツリー ファイルがありません (&quot;LastVXFFile&quot; が空です)</translation>
+        <translation>現在のツリー ファイルがありません (「LastVXFFile」が空です)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3968,7 +3968,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4004,11 +4004,11 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。何も変更していません。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。何も変更していません。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
+        <translation>「ProxyPwd」はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4086,7 +4086,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>使い方: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Windows 資格情報マネージャー (サービス &quot;Vantor&quot;) に保存されたログインです。
+  Windows 資格情報マネージャー (サービス「Vantor」) に保存されたログインです。
   マクロでは $user:NAME$ と $password:NAME$ で指定します。set は
   ユーザー名とパスワードを標準入力から 1 行ずつ読み込みます (端末では、エコーなしで
   入力を求めます)。同じ名前のログインは置き換えます。保存したパスワードは表示しません。
