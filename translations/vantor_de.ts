@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Have WINS:</source>
-        <translation>WINS:</translation>
+        <translation>WINS vorhanden:</translation>
     </message>
     <message>
         <source>Primary WINS:</source>
@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>Run to cursor</source>
-        <translation>Bis zur Einfügemarke ausführen</translation>
+        <translation>Bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run to cursor (F8)</source>
-        <translation>Bis zur Einfügemarke ausführen (F8)</translation>
+        <translation>Bis zum Cursor ausführen (F8)</translation>
     </message>
     <message>
         <source>Run</source>
@@ -622,11 +622,11 @@
     </message>
     <message>
         <source>Run branch to cursor</source>
-        <translation>Zweig bis zur Einfügemarke ausführen</translation>
+        <translation>Zweig bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run branch to cursor (Ctrl-F8)</source>
-        <translation>Zweig bis zur Einfügemarke ausführen (Strg-F8)</translation>
+        <translation>Zweig bis zum Cursor ausführen (Strg-F8)</translation>
     </message>
     <message>
         <source>Run branch</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>The CSV file is empty: it needs a header row.</source>
-        <translation>Die CSV-Datei ist leer: Sie braucht eine Kopfzeile.</translation>
+        <translation>Die CSV-Datei ist leer: Es fehlt die Kopfzeile.</translation>
     </message>
     <message>
         <source>The CSV file&apos;s header row has no column &quot;%1&quot;.</source>
@@ -2508,7 +2508,7 @@ Erste Schritte
     </message>
     <message>
         <source> Font settings </source>
-        <translation> Schriftart </translation>
+        <translation> Schrifteinstellungen </translation>
     </message>
     <message>
         <source>Bold</source>
@@ -2531,7 +2531,7 @@ Erste Schritte
     <name>vantor::HighlighterPage</name>
     <message>
         <source> Syntax Highlighter color settings </source>
-        <translation> Farben der Syntaxhervorhebung </translation>
+        <translation> Farbeinstellungen der Syntaxhervorhebung </translation>
     </message>
     <message>
         <source> Text attribute </source>
@@ -2720,11 +2720,11 @@ Erste Schritte
     </message>
     <message>
         <source> File Info </source>
-        <translation> Datei </translation>
+        <translation> Dateiinformationen </translation>
     </message>
     <message>
         <source> Tree Info </source>
-        <translation> Baum </translation>
+        <translation> Bauminformationen </translation>
     </message>
     <message>
         <source>Close</source>
@@ -3111,7 +3111,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>NOTE: To be able running macros according to the schedule make sure Vantor application is executed and appears iconized in Windows system tray.</source>
-        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Infobereich der Taskleiste erscheinen.</translation>
+        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Systemabschnitt der Kontrollleiste erscheinen.</translation>
     </message>
     <message>
         <source>Scheduled execution is disabled</source>

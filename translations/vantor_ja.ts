@@ -1209,7 +1209,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Yes to &amp;all</source>
-        <translation>すべてはい(&amp;A)</translation>
+        <translation>すべてに「はい」(&amp;A)</translation>
     </message>
     <message>
         <source>Search string not found</source>
