@@ -3616,8 +3616,8 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf import FORMAT SOURCE OUT.vxf
   Fügt die Verbindungen aus SOURCE der Baumdatei OUT.vxf hinzu (eine neue Datei,
   wenn sie nicht existiert). FORMAT ist eines von:
-    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config), Include wird
-                gefolgt; jeder konkrete Host, Muster und Match-Blöcke übersprungen
+    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config) samt Include;
+                jeder konkrete Host wird übernommen, Muster und Match-Blöcke nicht
     putty       ein Ordner mit Sitzungsdateien von PuTTY oder KiTTY
                 (~/.putty/sessions) oder „registry“: die gespeicherten Sitzungen
                 in der Registrierung des Benutzers (Windows)

@@ -3617,7 +3617,7 @@ For week days 1=Monday ... 7=Sunday</source>
     ssh-config  OpenSSH クライアントの設定 (~/.ssh/config)。Include もたどります。
                 具体的な Host をすべて取り込み、パターンと Match ブロックは除きます
     putty       PuTTY または KiTTY のセッション ファイルのフォルダー
-                (~/.putty/sessions)、または 「registry」: ユーザーのレジストリに
+                (~/.putty/sessions)、または「registry」: ユーザーのレジストリに
                 保存されたセッション (Windows)
     mremoteng   mRemoteNG の confCons.xml (ファイル全体が暗号化されていないもの)
     csv         folder、name、protocol、host、port、user (と keyfile) を列名とする
