@@ -1529,7 +1529,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>%1 takes a whole number, not %2.</source>
-        <translation>%1 nimmt eine ganze Zahl, nicht %2.</translation>
+        <translation>%1 erwartet eine ganze Zahl, nicht %2.</translation>
     </message>
     <message>
         <source>%1 must be one of %3; %2 is not.</source>
@@ -2063,11 +2063,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>TtlKeywords</name>
     <message>
         <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
-        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
+        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden ausgeschaltet.</translation>
     </message>
     <message>
         <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
-        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist abgeschaltet.</translation>
+        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
