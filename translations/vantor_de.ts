@@ -1423,7 +1423,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
+        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur noch Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>

@@ -1422,7 +1422,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>キー ファイル %1 は他のユーザーが読み取れる状態でした。現在はあなただけが読み取れます (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
+        <translation>キー ファイル %1 は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
