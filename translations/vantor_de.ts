@@ -1471,7 +1471,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Remove or rename it, or make it yours (as root: chown %1 %2).</source>
-        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie ihn zu Ihrem (als root: chown %1 %2).</translation>
+        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie sich zu seinem Eigentümer (als root: chown %1 %2).</translation>
     </message>
     <message>
         <source>The folder %1 can be changed by other users, who could change the macros, settings and passwords kept in it. Vantor does not use it.</source>
