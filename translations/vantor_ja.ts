@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>使い方: vantorc -open FILE | -new_file
 Vantor スイートの設定ユーティリティです。ツリー ファイル、そのマクロ、設定を
 編集します。同じユーザーのトレイ ランチャーと一緒にだけ動作し、トレイ ランチャーの
-メニュー (「設定...」) から起動されます。「-open」の後に何を指定しても、
+メニュー (「設定 ...」) から起動されます。「-open」の後に何を指定しても、
 トレイ ランチャーが使っているツリー ファイルを開きます。
 
   --help       このヘルプを表示して終了します
@@ -1422,15 +1422,15 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>キー ファイル %1 は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
+        <translation>キー ファイル%1は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
-        <translation>キー ファイル %1 はシンボリック リンクのため使用されません。削除してください。パスワードを保存すると新しいキーが作成されます。</translation>
+        <translation>キー ファイル%1はシンボリック リンクのため使用されません。削除してください。パスワードを保存すると新しいキーが作成されます。</translation>
     </message>
     <message>
         <source>The key file %1 had the wrong size and was renamed to %2. A new key was made: passwords stored with the old key are lost; enter them again.</source>
-        <translation>キー ファイル %1 のサイズが正しくないため、%2 に名前を変更しました。新しいキーを作成しました。古いキーで保存したパスワードは失われたため、もう一度入力してください。</translation>
+        <translation>キー ファイル%1のサイズが正しくないため、%2に名前を変更しました。新しいキーを作成しました。古いキーで保存したパスワードは失われたため、もう一度入力してください。</translation>
     </message>
 </context>
 <context>
@@ -3253,7 +3253,7 @@ For week days 1=Monday ... 7=Sunday</source>
     <name>vantor::TrayMenu</name>
     <message>
         <source>Find connection ...</source>
-        <translation>接続の検索...</translation>
+        <translation>接続の検索 ...</translation>
     </message>
     <message>
         <source>Find a connection by its name or path</source>
@@ -3265,27 +3265,27 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Exit Vantor</source>
-        <translation>Vantor を終了します</translation>
+        <translation>Vantorを終了します</translation>
     </message>
     <message>
         <source>Configure ...</source>
-        <translation>設定...</translation>
+        <translation>設定 ...</translation>
     </message>
     <message>
         <source>Open Vantor Configuration Utility</source>
-        <translation>Vantor の設定ユーティリティを開きます</translation>
+        <translation>Vantor設定ユーティリティを開きます</translation>
     </message>
     <message>
         <source>New Version Details ...</source>
-        <translation>新しいバージョンの詳細...</translation>
+        <translation>新しいバージョンの詳細 ...</translation>
     </message>
     <message>
         <source>Start Tera Term</source>
-        <translation>Tera Term を起動します</translation>
+        <translation>Tera Termを起動します</translation>
     </message>
     <message>
         <source>Start CygWin in Tera Term</source>
-        <translation>Tera Term で CygWin を起動します</translation>
+        <translation>Tera TermでCygWinを起動します</translation>
     </message>
     <message>
         <source>IP Addresses</source>
