@@ -3555,7 +3555,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source> The Latest Versions on %1</source>
-        <translation> %1 の最新バージョン</translation>
+        <translation> %1の最新バージョン</translation>
     </message>
     <message>
         <source>Openning %1 in web browser...</source>
