@@ -3369,7 +3369,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with all descendants and associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird mit allen Unterknoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <translation>Die Verbindung „%1“ wird mit allen untergeordneten Knoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
