@@ -3587,7 +3587,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Please close Vantor Configuration Utility then click OK to continue.</source>
-        <translation>Vantor 設定ユーティリティを閉じてから、[OK] をクリックして続行してください。</translation>
+        <translation>Vantor の設定ユーティリティを閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click OK to close Vantor and start installing new version.</source>
@@ -3772,7 +3772,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>「%1」は 「YYYY-MM-DD HH:MM」形式の日時ではありません</translation>
+        <translation>「%1」は「YYYY-MM-DD HH:MM」形式の日時ではありません</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
