@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Have WINS:</source>
-        <translation>WINS:</translation>
+        <translation>WINS vorhanden:</translation>
     </message>
     <message>
         <source>Primary WINS:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>Grünstich</translation>
+        <translation>Grünton</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -192,7 +192,7 @@
     <name>ColorsPage</name>
     <message>
         <source>Black on Light color</source>
-        <translation>Schwarz auf Hell</translation>
+        <translation>Schwarz auf hellem Grund</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>Run to cursor</source>
-        <translation>Bis zur Einfügemarke ausführen</translation>
+        <translation>Bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run to cursor (F8)</source>
-        <translation>Bis zur Einfügemarke ausführen (F8)</translation>
+        <translation>Bis zum Cursor ausführen (F8)</translation>
     </message>
     <message>
         <source>Run</source>
@@ -622,11 +622,11 @@
     </message>
     <message>
         <source>Run branch to cursor</source>
-        <translation>Zweig bis zur Einfügemarke ausführen</translation>
+        <translation>Zweig bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run branch to cursor (Ctrl-F8)</source>
-        <translation>Zweig bis zur Einfügemarke ausführen (Strg-F8)</translation>
+        <translation>Zweig bis zum Cursor ausführen (Strg-F8)</translation>
     </message>
     <message>
         <source>Run branch</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>The CSV file is empty: it needs a header row.</source>
-        <translation>Die CSV-Datei ist leer: Sie braucht eine Kopfzeile.</translation>
+        <translation>Die CSV-Datei ist leer: Es fehlt die Kopfzeile.</translation>
     </message>
     <message>
         <source>The CSV file&apos;s header row has no column &quot;%1&quot;.</source>
@@ -1102,7 +1102,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     <name>HelpPages</name>
     <message>
         <source>Help file &apos;%1&apos; not found.</source>
-        <translation>Hilfedatei „%1“ nicht gefunden.</translation>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     </message>
     <message>
         <source>Scheduled execution</source>
-        <translation>Zeitgesteuerte Ausführung</translation>
+        <translation>Geplante Ausführung</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>Aufruf: vantorc -open FILE | -new_file
 Das Konfigurationsprogramm der Vantor-Suite: bearbeitet die Baumdatei, ihre
 Makros und die Einstellungen. Es läuft nur neben dem Tray-Starter desselben
-Benutzers, der es aus seinem Menü („Configure ...“) startet; es öffnet die
+Benutzers, der es aus seinem Menü („Konfigurieren ...“) startet; es öffnet die
 Baumdatei, die der Tray-Starter verwendet, was auch immer auf „-open“ folgt.
 
   --help       diese Hilfe anzeigen und beenden
@@ -1423,7 +1423,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
+        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur noch Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
@@ -1471,7 +1471,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Remove or rename it, or make it yours (as root: chown %1 %2).</source>
-        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie ihn zu Ihrem (als root: chown %1 %2).</translation>
+        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie sich zu seinem Eigentümer (als root: chown %1 %2).</translation>
     </message>
     <message>
         <source>The folder %1 can be changed by other users, who could change the macros, settings and passwords kept in it. Vantor does not use it.</source>
@@ -1529,7 +1529,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>%1 takes a whole number, not %2.</source>
-        <translation>%1 nimmt eine ganze Zahl, nicht %2.</translation>
+        <translation>%1 erwartet eine ganze Zahl, nicht %2.</translation>
     </message>
     <message>
         <source>%1 must be one of %3; %2 is not.</source>
@@ -1858,11 +1858,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
-        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
+        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf „OK“, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration window then click OK to continue.</source>
-        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf OK, um fortzufahren.</translation>
+        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1912,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>Klicken Sie auf OK, um fortzufahren.</translation>
+        <translation>Klicken Sie auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1923,11 +1923,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -2063,11 +2063,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>TtlKeywords</name>
     <message>
         <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
-        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
+        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden ausgeschaltet.</translation>
     </message>
     <message>
         <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
-        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist abgeschaltet.</translation>
+        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -2247,7 +2247,7 @@ Erste Schritte
     </message>
     <message>
         <source>Support forum:</source>
-        <translation>Support-Forum:</translation>
+        <translation>Supportforum:</translation>
     </message>
     <message>
         <source>Terms of use:</source>
@@ -2508,7 +2508,7 @@ Erste Schritte
     </message>
     <message>
         <source> Font settings </source>
-        <translation> Schriftart </translation>
+        <translation> Schrifteinstellungen </translation>
     </message>
     <message>
         <source>Bold</source>
@@ -2531,7 +2531,7 @@ Erste Schritte
     <name>vantor::HighlighterPage</name>
     <message>
         <source> Syntax Highlighter color settings </source>
-        <translation> Farben der Syntaxhervorhebung </translation>
+        <translation> Farbeinstellungen der Syntaxhervorhebung </translation>
     </message>
     <message>
         <source> Text attribute </source>
@@ -2551,7 +2551,7 @@ Erste Schritte
     </message>
     <message>
         <source>&amp;Change Color...</source>
-        <translation>Farbe ä&amp;ndern...</translation>
+        <translation>Farbe ä&amp;ndern ...</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -2720,11 +2720,11 @@ Erste Schritte
     </message>
     <message>
         <source> File Info </source>
-        <translation> Datei </translation>
+        <translation> Dateiinformationen </translation>
     </message>
     <message>
         <source> Tree Info </source>
-        <translation> Baum </translation>
+        <translation> Bauminformationen </translation>
     </message>
     <message>
         <source>Close</source>
@@ -2822,11 +2822,11 @@ Erste Schritte
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurde.</translation>
+        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurden.</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Hier klicken, um mehr über die neuesten Ausgaben von Vantor zu erfahren</translation>
+        <translation>Hier klicken, um mehr über die neuesten Editionen von Vantor zu erfahren</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2865,7 +2865,7 @@ Erste Schritte
     </message>
     <message>
         <source>Orphan</source>
-        <translation>Verwaist</translation>
+        <translation>Verwaister Knoten</translation>
     </message>
     <message>
         <source>Hide from Popup menu</source>
@@ -2984,7 +2984,7 @@ Erste Schritte
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Durchsuchen ...</translation>
     </message>
     <message>
         <source>Cannot load templates. Template file not found.</source>
@@ -3111,7 +3111,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>NOTE: To be able running macros according to the schedule make sure Vantor application is executed and appears iconized in Windows system tray.</source>
-        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Infobereich der Taskleiste erscheinen.</translation>
+        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Systemabschnitt der Kontrollleiste erscheinen.</translation>
     </message>
     <message>
         <source>Scheduled execution is disabled</source>
@@ -3248,7 +3248,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     <name>vantor::StartupSplash</name>
     <message>
         <source>Starting Configuration Utility...</source>
-        <translation>Konfigurationsprogramm wird gestartet...</translation>
+        <translation>Konfigurationsprogramm wird gestartet ...</translation>
     </message>
 </context>
 <context>
@@ -3369,7 +3369,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with all descendants and associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird mit allen Unterknoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <translation>Die Verbindung „%1“ wird mit allen untergeordneten Knoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
@@ -3616,10 +3616,10 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf import FORMAT SOURCE OUT.vxf
   Fügt die Verbindungen aus SOURCE der Baumdatei OUT.vxf hinzu (eine neue Datei,
   wenn sie nicht existiert). FORMAT ist eines von:
-    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config), Include wird
-                gefolgt; jeder konkrete Host, Muster und Match-Blöcke übersprungen
+    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config) samt Include;
+                jeder konkrete Host wird übernommen, Muster und Match-Blöcke nicht
     putty       ein Ordner mit Sitzungsdateien von PuTTY oder KiTTY
-                (~/.putty/sessions) oder &quot;registry&quot;: die gespeicherten Sitzungen
+                (~/.putty/sessions) oder „registry“: die gespeicherten Sitzungen
                 in der Registrierung des Benutzers (Windows)
     mremoteng   die confCons.xml von mRemoteNG (nicht als Ganzes verschlüsselt)
     csv         eine Kopfzeile mit folder, name, protocol, host, port, user
@@ -3641,7 +3641,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
   Schreibt jeden Knoten von TREE, dessen Makro (mit den Makros seiner
   übergeordneten Knoten) einen connect-Befehl mit festem Ziel enthält, nach OUT.
   FORMAT ist csv (die Spalten, die vxf import liest) oder ssh-config (ein
-  Host-Block je SSH-Verbindung). OUT &quot;-&quot; schreibt auf die Standardausgabe. Gibt
+  Host-Block je SSH-Verbindung). OUT „-“ schreibt auf die Standardausgabe. Gibt
   einen Bericht über die ausgelassenen Knoten und den Grund aus.
 </translation>
     </message>
@@ -3659,11 +3659,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>1 importierter Eintrag wurde umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>Ein importiertes Element wurde umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>%1 importierte Einträge wurden umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>%1 importierte Elemente wurden umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>
@@ -3734,7 +3734,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf macro FILE NODEPATH [--branch] [--annotate]
   Gibt das Makro des Knotens so aus, wie der Tray-Starter es ausführen würde:
   Variablen aus den Einstellungen und diesem System gefüllt, keine Abfragen ($[1]$
-  ... bleiben). Ohne --branch nur das eigene Makro des Knotens (&quot;Run&quot; im
+  ... bleiben). Ohne --branch nur das eigene Makro des Knotens („Ausführen“ im
   Konfigurationsprogramm); mit --branch zuerst die Makros der übergeordneten
   Knoten, wie bei jedem Start aus dem Tray-Menü.
   NODEPATH ist der Knotenpfad: \Servers\Web 1 (für die Shell in Anführungszeichen;
@@ -3779,7 +3779,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>„%1“ ist kein Datum mit Uhrzeit der Form &quot;YYYY-MM-DD HH:MM&quot;</translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form „YYYY-MM-DD HH:MM“</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3869,10 +3869,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 JSON einer Baumdatei: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} mit den Texten wie
 gespeichert (Name maskiert, Macro und Popup kodiert). Texte sind in der Datei
-Windows-1252 und im JSON die Zeichen, für die sie stehen (&quot;€&quot; wird als es selbst
+Windows-1252 und im JSON die Zeichen, für die sie stehen („€“ wird als es selbst
 geschrieben); die fünf Bytes, die die Codepage nicht belegt, sind U+0081, U+008D,
 U+008F, U+0090, U+009D. build nimmt auch PlainName, PlainMacro, PlainPopup (Klartext,
-beim Einlesen maskiert oder kodiert). FILE oder JSON &quot;-&quot; liest die Standardeingabe.
+beim Einlesen maskiert oder kodiert). FILE oder JSON „-“ liest die Standardeingabe.
 Jeder Befehl beantwortet --help.
 
 Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
@@ -3881,7 +3881,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>kein Befehl angegeben; siehe &quot;vxf --help&quot;</translation>
+        <translation>kein Befehl angegeben; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3889,7 +3889,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>unbekannter Befehl „%1“; siehe &quot;vxf --help&quot;</translation>
+        <translation>unbekannter Befehl „%1“; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3936,12 +3936,12 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf paths [TREE]
   Gibt die Pfade der Knoten, die der Tray-Starter ausführen kann, einen je Zeile in
   der Reihenfolge des Menüs aus. TREE ist ohne Angabe die aktuelle Baumdatei
-  (&quot;LastVXFFile&quot;).
+  („LastVXFFile“).
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>für %1 läuft kein Tray-Starter; &quot;vantor -run NODEPATH&quot; startet einen</translation>
+        <translation>für %1 läuft kein Tray-Starter; „vantor -run NODEPATH“ startet einen</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3957,7 +3957,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>keine aktuelle Baumdatei (&quot;LastVXFFile&quot; ist leer)</translation>
+        <translation>keine aktuelle Baumdatei („LastVXFFile“ ist leer)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3977,7 +3977,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4013,11 +4013,11 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
+        <translation>„ProxyPwd“ wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4095,7 +4095,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst &quot;Vantor&quot;),
+  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst „Vantor“),
   die Makros als $user:NAME$ und $password:NAME$ nennen. set liest den
   Benutzernamen und das Passwort von der Standardeingabe, je eine Zeile (auf einem
   Terminal wird ohne Echo danach gefragt); eine Anmeldung dieses Namens wird ersetzt.

@@ -153,19 +153,19 @@
     <name>ColorSet</name>
     <message>
         <source>Black on Light color</source>
-        <translation>淡い色に黒</translation>
+        <translation>淡色の背景に黒</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
-        <translation>黄に黒</translation>
+        <translation>黄色の背景に黒</translation>
     </message>
     <message>
         <source>Black on White</source>
-        <translation>白に黒</translation>
+        <translation>白の背景に黒</translation>
     </message>
     <message>
         <source>Cyan on Blue</source>
-        <translation>青にシアン</translation>
+        <translation>青の背景にシアン</translation>
     </message>
     <message>
         <source>Green Tint</source>
@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>Green on Black</source>
-        <translation>黒に緑</translation>
+        <translation>黒の背景に緑</translation>
     </message>
     <message>
         <source>Grey on Black</source>
-        <translation>黒に灰色</translation>
+        <translation>黒の背景に灰色</translation>
     </message>
     <message>
         <source>White on Black</source>
-        <translation>黒に白</translation>
+        <translation>黒の背景に白</translation>
     </message>
     <message>
         <source>from TERATERM.INI file</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>グリーン系</translation>
+        <translation>緑がかった色</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%2に%1</translation>
+        <translation>%2に %1</translation>
     </message>
     <message>
         <source>%1 folder</source>
@@ -982,7 +982,7 @@
     <name>DialogText</name>
     <message>
         <source>A Vantor file cannot store these characters: %1<byte value="xd"/>Replace them and try again.</source>
-        <translation>Vantorファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
+        <translation>Vantor ファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1002,17 +1002,17 @@
     </message>
     <message>
         <source>Vantor Upgrade Reminder</source>
-        <translation>Vantorのアップグレードのお知らせ</translation>
+        <translation>Vantor のアップグレードのお知らせ</translation>
     </message>
     <message>
         <source>You are using OLD version of Vantor that has reached the End of Development and Support.<byte value="xd"/>
 Please consider upgrading to the latest version.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
 最新バージョンへのアップグレードをご検討ください。</translation>
     </message>
     <message>
         <source> Tell me about new Vantor Editions and how to get them </source>
-        <translation> Vantorの新しいエディションと入手方法を表示する </translation>
+        <translation> Vantor の新しいエディションと入手方法を表示する </translation>
     </message>
     <message>
         <source> Close </source>
@@ -1209,7 +1209,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Yes to &amp;all</source>
-        <translation>すべてはい(&amp;A)</translation>
+        <translation>すべてに「はい」(&amp;A)</translation>
     </message>
     <message>
         <source>Search string not found</source>
@@ -1269,7 +1269,7 @@ Please consider upgrading to the latest version.</source>
     <name>NodeRunner</name>
     <message>
         <source>The login &quot;%1&quot; holds characters a Tera Term macro cannot carry; change them in the login store.</source>
-        <translation>ログイン「%1」には、Tera Termマクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
+        <translation>ログイン「%1」には、Tera Term マクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1277,7 +1277,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Cannot read Tera Term&apos;s configuration file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Tera Termの設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
+        <translation>Tera Term の設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>使い方: vantorc -open FILE | -new_file
 Vantor スイートの設定ユーティリティです。ツリー ファイル、そのマクロ、設定を
 編集します。同じユーザーのトレイ ランチャーと一緒にだけ動作し、トレイ ランチャーの
-メニュー (&quot;Configure ...&quot;) から起動されます。「-open」の後に何を指定しても、
+メニュー (「設定 ...」) から起動されます。「-open」の後に何を指定しても、
 トレイ ランチャーが使っているツリー ファイルを開きます。
 
   --help       このヘルプを表示して終了します
@@ -1422,7 +1422,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>キー ファイル%1は他のユーザーが読み取れる状態でした。現在はあなただけが読み取れます (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
+        <translation>キー ファイル%1は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
@@ -1663,7 +1663,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start last executed macro</source>
-        <translation>最後に実行したマクロを起動</translation>
+        <translation>最後に実行したマクロを実行</translation>
     </message>
     <message>
         <source>show desktop</source>
@@ -1671,7 +1671,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start screensaver</source>
-        <translation>スクリーンセーバーを起動</translation>
+        <translation>スクリーン セーバーを起動</translation>
     </message>
     <message>
         <source>lock the screen</source>
@@ -1868,7 +1868,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>SystemTrayWait</name>
     <message>
         <source>Vantor lives in the system tray (notification area), but this desktop shows none.<byte value="xd"/><byte value="xd"/>Add a system tray to the panel (a tray applet, or an extension that shows tray icons), then start Vantor again.</source>
-        <translation>Vantorはシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantorをもう一度起動してください。</translation>
+        <translation>Vantor はシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantor をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1879,7 +1879,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.</source>
-        <translation>設定ウィンドウの更新ページにある ttermpro.exe のパスが正しくありません。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。</translation>
     </message>
     <message>
         <source>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
@@ -1891,7 +1891,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Path to TeraTerm is not set in Configuration utility under Updates page of &quot;Settings&quot; window.</source>
-        <translation>設定ユーティリティの「設定」ウィンドウの更新ページで Tera Term のパスが設定されていません。</translation>
+        <translation>設定ユーティリティの「設定」ウィンドウの「更新」ページで Tera Term のパスが設定されていません。</translation>
     </message>
     <message>
         <source>Cannot create directory%1</source>
@@ -1911,7 +1911,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>続けるには OK を押してください。</translation>
+        <translation>続けるには [OK] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -1922,11 +1922,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorへようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor へようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorは既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor は既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>. <byte value="xd"/><byte value="xd"/>Please check Vantor proxy setting or try again later.</source>
-        <translation><byte value="xd"/><byte value="xd"/>Vantorのプロキシ設定を確認するか、後でもう一度お試しください。</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Vantor のプロキシ設定を確認するか、後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2119,11 +2119,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。</translation>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantorの最新エディションについては、ここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2377,7 @@ First steps
     </message>
     <message>
         <source> &apos;Run all selected&apos; options </source>
-        <translation> 「選択したものをすべて実行」のオプション </translation>
+        <translation> 「選択したノードをすべて実行」のオプション </translation>
     </message>
     <message>
         <source>Don&apos;t tile</source>
@@ -2480,7 +2480,7 @@ First steps
     </message>
     <message>
         <source>Connect to %1 with the login of %2</source>
-        <translation>%2のログインで%1に接続</translation>
+        <translation>%2 のログインで %1 に接続</translation>
     </message>
     <message>
         <source>No connection found</source>
@@ -2820,11 +2820,11 @@ First steps
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>警告: お使いの Vantor は開発とサポートが終了した古いバージョンです。</translation>
+        <translation>警告: お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantor の最新エディションについてはここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2990,7 +2990,7 @@ First steps
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd"/><byte value="xd"/>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
-        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロの実行機能を使い、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロを実行し、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd"/><byte value="xd"/>Correct the path to be notified about the new releases on Penwright, or select the option &quot;Penwright is not installed on this PC&quot; to switch off this warning.</source>
@@ -3339,7 +3339,7 @@ For week days 1=Monday ... 7=Sunday</source>
     <name>vantor::TreeEditor</name>
     <message>
         <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd"/>Press Ok to automatically expand your selection.</source>
-        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>「OK」を押すと選択範囲が自動的に広がります。</translation>
+        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>[OK] を押すと選択範囲が自動的に広がります。</translation>
     </message>
     <message>
         <source>Import connections</source>
@@ -3559,39 +3559,39 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Openning %1 in web browser...</source>
-        <translation>%1をWebブラウザーで開いています...</translation>
+        <translation>%1 を Web ブラウザーで開いています...</translation>
     </message>
     <message>
         <source>%1 change log is not available. Please check again later.</source>
-        <translation>%1の変更履歴はありません。後でもう一度確認してください。</translation>
+        <translation>%1 の変更履歴はありません。後でもう一度確認してください。</translation>
     </message>
     <message>
         <source>Another user is running Tera Term on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがTera Termを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Tera Term を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close all TeraTerm windows then click OK to continue.</source>
-        <translation>Tera Termのウィンドウをすべて閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Tera Term のウィンドウをすべて閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Penwright on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがPenwrightを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Penwright を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Penwright then click OK to continue.</source>
-        <translation>Penwrightを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Penwright を閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Vantor on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがVantorを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Vantor を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration Utility then click OK to continue.</source>
-        <translation>Vantor設定ユーティリティを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Vantor の設定ユーティリティを閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click OK to close Vantor and start installing new version.</source>
-        <translation>[OK]をクリックするとVantorを終了し、新しいバージョンのインストールを開始します。</translation>
+        <translation>[OK] をクリックすると Vantor を終了し、新しいバージョンのインストールを開始します。</translation>
     </message>
 </context>
 <context>
@@ -3617,7 +3617,7 @@ For week days 1=Monday ... 7=Sunday</source>
     ssh-config  OpenSSH クライアントの設定 (~/.ssh/config)。Include もたどります。
                 具体的な Host をすべて取り込み、パターンと Match ブロックは除きます
     putty       PuTTY または KiTTY のセッション ファイルのフォルダー
-                (~/.putty/sessions)、または &quot;registry&quot;: ユーザーのレジストリに
+                (~/.putty/sessions)、または「registry」: ユーザーのレジストリに
                 保存されたセッション (Windows)
     mremoteng   mRemoteNG の confCons.xml (ファイル全体が暗号化されていないもの)
     csv         folder、name、protocol、host、port、user (と keyfile) を列名とする
@@ -3638,7 +3638,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf export FORMAT TREE OUT
   TREE のノードのうち、マクロ (上位ノードのマクロを含む) にリテラルの接続先を持つ
   connect コマンドがあるものをすべて OUT に書き出します。FORMAT は csv (vxf import
-  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が &quot;-&quot; の
+  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が「-」の
   ときは標準出力に書き出します。書き出さなかったノードとその理由を表示します。
 </translation>
     </message>
@@ -3656,11 +3656,11 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした 1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした 1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした %1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした %1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>
@@ -3682,7 +3682,8 @@ For week days 1=Monday ... 7=Sunday</source>
   デスクトップのシークレット ストア (GNOME Keyring、KWallet、KeePassXC) に保存された
   ログインです。マクロでは $user:NAME$ と $password:NAME$ で指定します。set は
   ユーザー名とパスワードを標準入力から 1 行ずつ読み込みます (端末では、エコーなしで
-  入力を求めます)。同じ名前のログインは置き換えます。保存したパスワードは表示しません。
+  入力を求めます)。同じ名前のログインは置き換えます。
+  保存したパスワードは表示しません。
   NAME: A-Z a-z 0-9 空白 . _ @ - の 1 から 64 文字
 </translation>
     </message>
@@ -3730,7 +3731,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf macro FILE NODEPATH [--branch] [--annotate]
   トレイ ランチャーが実行するとおりにノードのマクロを表示します。変数は設定と
   このシステムの値で埋め、入力は求めません ($[1]$ ... はそのまま残ります)。
-  --branch なしではノード自身のマクロだけ (設定ユーティリティの &quot;Run&quot;)、--branch
+  --branch なしではノード自身のマクロだけ (設定ユーティリティの「実行」)、--branch
   ありではトレイ メニューからの実行と同じく上位ノードのマクロを先に置きます。
   NODEPATH はノードのパスです: \Servers\Web 1 (シェルでは引用符で囲みます。名前の
   中の \ は %5C と書き、&apos; と &quot; は %27 と %22 と書けます)。パスが / で始まるときは
@@ -3771,7 +3772,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>「%1」は &quot;YYYY-MM-DD HH:MM&quot; 形式の日時ではありません</translation>
+        <translation>「%1」は「YYYY-MM-DD HH:MM」形式の日時ではありません</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3861,10 +3862,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 ツリー ファイルの JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]}。テキストは保存された
 とおりです (Name はエスケープ、Macro と Popup はエンコードされた形)。テキストは
-ファイルでは Windows-1252、JSON ではそれが表す文字です (&quot;€&quot; はそのまま書きます)。
+ファイルでは Windows-1252、JSON ではそれが表す文字です (「€」はそのまま書きます)。
 このコード ページで未定義の 5 バイトは U+0081、U+008D、U+008F、U+0090、U+009D
 です。build は PlainName、PlainMacro、PlainPopup (プレーン テキスト。取り込むときに
-エスケープまたはエンコードします) も受け付けます。FILE または JSON が &quot;-&quot; のときは
+エスケープまたはエンコードします) も受け付けます。FILE または JSON が「-」のときは
 標準入力から読み込みます。
 どのコマンドも --help に答えます。
 
@@ -3873,7 +3874,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>コマンドが指定されていません。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>コマンドが指定されていません。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3881,7 +3882,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>不明なコマンド「%1」です。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>不明なコマンド「%1」です。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3927,12 +3928,12 @@ INDEX はアダプターのインターフェイス インデックス (list の
 </source>
         <translation>使い方: vxf paths [TREE]
   トレイ ランチャーが実行できるノードのパスを、メニューの順に 1 行に 1 つずつ
-  表示します。TREE の既定は現在のツリー ファイル (&quot;LastVXFFile&quot;) です。
+  表示します。TREE の既定は現在のツリー ファイル (「LastVXFFile」) です。
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>%1 のトレイ ランチャーは実行されていません。&quot;vantor -run NODEPATH&quot; で起動できます</translation>
+        <translation>%1 のトレイ ランチャーは実行されていません。「vantor -run NODEPATH」で起動できます</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3948,7 +3949,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>現在のツリー ファイルがありません (&quot;LastVXFFile&quot; が空です)</translation>
+        <translation>現在のツリー ファイルがありません (「LastVXFFile」が空です)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3968,7 +3969,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4004,11 +4005,11 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。何も変更していません。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。何も変更していません。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
+        <translation>「ProxyPwd」はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4086,10 +4087,11 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>使い方: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Windows 資格情報マネージャー (サービス &quot;Vantor&quot;) に保存されたログインです。
+  Windows 資格情報マネージャー (サービス「Vantor」) に保存されたログインです。
   マクロでは $user:NAME$ と $password:NAME$ で指定します。set は
   ユーザー名とパスワードを標準入力から 1 行ずつ読み込みます (端末では、エコーなしで
-  入力を求めます)。同じ名前のログインは置き換えます。保存したパスワードは表示しません。
+  入力を求めます)。同じ名前のログインは置き換えます。
+  保存したパスワードは表示しません。
   NAME: A-Z a-z 0-9 空白 . _ @ - の 1 から 64 文字
 </translation>
     </message>
