@@ -8,6 +8,7 @@
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
 #include "platform/CoreDumps.h"
+#include "platform/LoginStore.h"
 #include "platform/ProgramStart.h"
 #include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
@@ -62,9 +63,9 @@ int main(int argc, char *argv[])
         dialogs.error(message);
     });
 
-    WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
-                             launcher.open(url.toString());
-                         }});
+    KeychainLoginStore loginStore(settings);
+    WizardWindow window({dialogs, settings, bus, currentScriptTime,
+                         [&launcher](const QUrl &url) { launcher.open(url.toString()); }, &loginStore});
     dialogs.setParentWindow(&window);
     addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
