@@ -8,10 +8,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vantor {
 
 class DialogService;
+class LoginStore;
 class ProxyCrypto;
 class ShellIntegration;
 
@@ -27,6 +30,10 @@ struct SettingsPageContext {
     QString menuFontName;
     // The double-click action "start CygWin" can work.
     bool cygwinAvailable = false;
+    // The logins page: the login store (none: the page only says so) and the
+    // macros of the open tree, decoded, for "used by n nodes".
+    LoginStore *logins = nullptr;
+    std::function<std::vector<std::string>()> treeMacros;
 };
 
 // One page of the settings window. A page holds working copies of its

@@ -70,7 +70,7 @@ struct WindowRig {
         , rig(bus)
         , crypto(rig.path(QStringLiteral("proxy.key")))
         , context{rig.dialogs, integration ? *integration : fake, crypto, QStringLiteral("alice"), rig.folder,
-                  QStringLiteral("DejaVu Sans"), false}
+                  QStringLiteral("DejaVu Sans"), false, nullptr, {}}
     {
         rig.start();
         window = std::make_unique<SettingsWindow>(*rig.shell, context);
@@ -163,10 +163,10 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"General", "Configuration Utility", "Tray Application", "Macro Editor",
                                         "Highlighter", "Templates", "Updates", "Tera Term", "Penwright",
-                                        "User Data"}));
-        QCOMPARE(keys, (QList<int>{1, 11, 12, 2, 21, 22, 3, 31, 32, 4}));
-        QCOMPARE(topics, (QList<int>{6120, 6130, 6140, 6150, 6160, 6170, 6180, 6190, 6200, 6210}));
-        QCOMPARE(w.pageTree()->topLevelItemCount(), 4);
+                                        "User Data", "Logins"}));
+        QCOMPARE(keys, (QList<int>{1, 11, 12, 2, 21, 22, 3, 31, 32, 4, 5}));
+        QCOMPARE(topics, (QList<int>{6120, 6130, 6140, 6150, 6160, 6170, 6180, 6190, 6200, 6210, 6220}));
+        QCOMPARE(w.pageTree()->topLevelItemCount(), 5);
         QCOMPARE(w.currentPageKey(), 1);
         w.selectPage(31);
         QCOMPARE(w.currentPageKey(), 31);
