@@ -43,6 +43,7 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
             });
             return macros;
         },
+        &shell.services().settings,
     };
 }
 

@@ -16,6 +16,7 @@ namespace vantor {
 class DialogService;
 class LoginStore;
 class ProxyCrypto;
+class SettingsStore;
 class ShellIntegration;
 
 // What the pages need from outside; all owned by the caller.
@@ -34,6 +35,9 @@ struct SettingsPageContext {
     // macros of the open tree, decoded, for "used by n nodes".
     LoginStore *logins = nullptr;
     std::function<std::vector<std::string>()> treeMacros;
+    // Where values that are not saved with the set are written at once
+    // ("ProxyPwdInLoginStore").
+    SettingsStore *settingsStore = nullptr;
 };
 
 // One page of the settings window. A page holds working copies of its
