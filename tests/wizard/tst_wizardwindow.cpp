@@ -9,6 +9,8 @@
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MemoryLoginStore.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/PrivateSessionBus.h"
 #include "tests/support/TtlTokenizer.h"
 #include "wizard/WizardWindow.h"
 
@@ -229,6 +231,7 @@ private slots:
     void loginStoreFailureLosesNothing();
     void existingLoginIsReplacedOnlyWhenAsked();
     void invalidLoginName();
+    void passwordInTheRealLoginStore();
 };
 
 void TestWizardWindow::startState()
@@ -1380,5 +1383,47 @@ void TestWizardWindow::invalidLoginName()
     QCOMPARE(store.writes, 0);
 }
 
-QTEST_MAIN(TestWizardWindow)
+// GNOME Keyring on this test's own session bus: the login is in the
+// keyring, the tree file and the settings hold its name only.
+void TestWizardWindow::passwordInTheRealLoginStore()
+{
+    test::PrivateKeyring keyring;
+    QVERIFY2(keyring.start(), qPrintable(keyring.error()));
+    MemorySettingsStore names;
+    KeychainLoginStore store(names);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    Rig rig({}, &store);
+    QSignalSpy checked(rig.window.get(), &WizardWindow::loginStoreChecked);
+    QVERIFY(checked.wait(20000));
+    QVERIFY(rig.window->loginStoreAvailable());
+    QVERIFY(rig.ui().keepInLoginStore->isChecked());
+    walkTelnetWithPassword(rig, file);
+    rig.ui().loginName->setText(QStringLiteral("lab net"));
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QVERIFY(rig.takeMessages().isEmpty());
+
+    std::optional<Login> read;
+    store.readLogin(QStringLiteral("lab net"), [&read](LoginStoreStatus status, const Login &login, const QString &) {
+        read = status == LoginStoreStatus::Ok ? login : Login{};
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 20000);
+    QCOMPARE(read->userName, QStringLiteral("admin"));
+    QCOMPARE(read->password, QStringLiteral("s3cr'et"));
+    QCOMPARE(store.loginNames(), QStringList{QStringLiteral("lab net")});
+
+    const QByteArray macro = firstMacro(file);
+    QVERIFY(macro.contains("username = \"$user:lab net$\"\r\npassword = \"$password:lab net$\"\r\n"));
+    QVERIFY(!fileBytes(file).contains("s3cr"));
+    for (const std::string &value : {std::string("LoginNames"), std::string("LastVXFFile")}) {
+        std::string stored;
+        names.readString(value, stored);
+        QVERIFY(stored.find("s3cr") == std::string::npos);
+    }
+}
+
+VANTOR_TEST_MAIN_ON_PRIVATE_BUS(TestWizardWindow, QApplication)
 #include "tst_wizardwindow.moc"
