@@ -30,11 +30,11 @@ OwnVersion ownVersion() { return ownVersionOf(QCoreApplication::applicationFileP
 
 QString versionLine(const OwnVersion &v)
 {
-    QString line = QStringLiteral("Version %1.%2").arg(v.major).arg(v.minor);
+    QString line = QCoreApplication::translate("AboutWindow", "Version %1.%2").arg(v.major).arg(v.minor);
     if (v.release != 0)
-        line += QStringLiteral("  (Release %1)").arg(v.release);
+        line += QCoreApplication::translate("AboutWindow", "  (Release %1)").arg(v.release);
     else
-        line += QStringLiteral("  (Beta)");
+        line += QCoreApplication::translate("AboutWindow", "  (Beta)");
     return line;
 }
 
@@ -48,13 +48,13 @@ QString buildDateText(const char *compilerDate)
     return parts.at(1) + QLatin1Char('-') + parts.at(0) + QLatin1Char('-') + parts.at(2);
 }
 
-QString buildLine() { return QStringLiteral("Build: ") + buildDateText(); }
+QString buildLine() { return QCoreApplication::translate("AboutWindow", "Build: %1").arg(buildDateText()); }
 
 QString AboutWindow::linkStyle() { return QStringLiteral("color:#384A88;"); }
 
 QString AboutWindow::licenseAgreement()
 {
-    return QStringLiteral(
+    return tr(
         "Vantor - organise, edit and launch Tera Term macros\n"
         "Copyright (C) the Vantor developers\n"
         "\n"
@@ -90,7 +90,7 @@ QString AboutWindow::licenseAgreement()
 
 QString AboutWindow::developmentHistory()
 {
-    return QStringLiteral(
+    return tr(
         "Development history (most recent first)\n"
         "\n"
         "Version 2.0\n"
@@ -120,7 +120,7 @@ QString AboutWindow::developmentHistory()
 
 QString AboutWindow::credits()
 {
-    return QStringLiteral(
+    return tr(
         "Vantor is built with Qt, QScintilla and OpenSSL. Thanks to the authors of Tera Term and of its "
         "macro language, and to everyone who reported problems and suggested improvements.");
 }
@@ -158,7 +158,7 @@ AboutWindow::AboutWindow(AboutLinks links, const OwnVersion &version, QWidget *p
     , m_links(std::move(links))
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Vantor"));
+    setWindowTitle(tr("About Vantor"));
     setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
@@ -187,12 +187,12 @@ AboutWindow::AboutWindow(AboutLinks links, const OwnVersion &version, QWidget *p
     head->addLayout(names, 1);
     aboutLayout->addLayout(head);
     auto *linkGrid = new QGridLayout;
-    linkGrid->addWidget(new QLabel(QStringLiteral("Vantor web page:"), about), 0, 0);
+    linkGrid->addWidget(new QLabel(tr("Vantor web page:"), about), 0, 0);
     linkGrid->addWidget(link(m_links.webPage, m_links.webPage), 0, 1, Qt::AlignRight);
-    linkGrid->addWidget(new QLabel(QStringLiteral("Support forum:"), about), 1, 0);
+    linkGrid->addWidget(new QLabel(tr("Support forum:"), about), 1, 0);
     linkGrid->addWidget(link(m_links.supportForum, m_links.supportForum), 1, 1, Qt::AlignRight);
-    linkGrid->addWidget(new QLabel(QStringLiteral("Terms of use:"), about), 2, 0);
-    linkGrid->addWidget(link(QStringLiteral("Freeware License Agreement"), QStringLiteral("#license")), 2, 1,
+    linkGrid->addWidget(new QLabel(tr("Terms of use:"), about), 2, 0);
+    linkGrid->addWidget(link(tr("Freeware License Agreement"), QStringLiteral("#license")), 2, 1,
                         Qt::AlignRight);
     aboutLayout->addLayout(linkGrid);
     const auto separator = [&] {
@@ -207,13 +207,13 @@ AboutWindow::AboutWindow(AboutLinks links, const OwnVersion &version, QWidget *p
     aboutLayout->addWidget(creditText);
     separator();
     auto *sources = new QLabel(
-        QStringLiteral("The help pages are part of the suite (GPL-3.0-or-later). The pictures are the icons of "
-                       "the desktop theme in use."),
+        tr("The help pages are part of the suite (GPL-3.0-or-later). The pictures are the icons of "
+           "the desktop theme in use."),
         about);
     sources->setWordWrap(true);
     aboutLayout->addWidget(sources);
     aboutLayout->addStretch(1);
-    m_tabs->addTab(about, QStringLiteral("About"));
+    m_tabs->addTab(about, tr("About"));
 
     const auto textBox = [this](const QString &text) {
         auto *box = new QPlainTextEdit(m_tabs);
@@ -224,14 +224,14 @@ AboutWindow::AboutWindow(AboutLinks links, const OwnVersion &version, QWidget *p
         return box;
     };
     m_license = textBox(licenseAgreement());
-    m_tabs->addTab(m_license, QStringLiteral("Freeware License"));
+    m_tabs->addTab(m_license, tr("Freeware License"));
     m_history = textBox(developmentHistory());
-    m_tabs->addTab(m_history, QStringLiteral("What's New"));
+    m_tabs->addTab(m_history, tr("What's New"));
     m_tabs->setCurrentIndex(kAboutTab);
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setCenterButtons(true);
-    QPushButton *close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);

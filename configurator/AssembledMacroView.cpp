@@ -37,7 +37,7 @@ void AssembledMacroView::setMacro(const AnnotatedMacro &macro)
 
     QStringList lines;
     if (macro.tooLarge) {
-        lines << QStringLiteral("The assembled macro would be larger than 16 MB; it cannot run.");
+        lines << tr("The assembled macro would be larger than 16 MB; it cannot run.");
         m_paths << QString();
     }
     for (const AnnotatedLine &line : macro.lines) {

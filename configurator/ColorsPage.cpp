@@ -4,6 +4,7 @@
 #include "core/ColorEditing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,27 @@ namespace {
 const char *const kChannelPrefixes[3] = {"R: ", "G: ", "B: "};
 
 QColor qColor(const ColorTriple &c) { return QColor(c[0], c[1], c[2]); }
+
+// The names of the colour schemes and attributes (core/ColorSet.h) as the
+// page shows them: translated with the English name as the key.
+[[maybe_unused]] constexpr const char *kShownNames[] = {
+    QT_TRANSLATE_NOOP("ColorsPage", "Black on Light color"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Black on Yellow"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Black on White"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Cyan on Blue"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Green Tint"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Green on Black"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Grey on Black"),
+    QT_TRANSLATE_NOOP("ColorsPage", "White on Black"),
+    QT_TRANSLATE_NOOP("ColorsPage", "from TERATERM.INI file"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Normal"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Bold"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Blink"),
+    QT_TRANSLATE_NOOP("ColorsPage", "Reverse"),
+    QT_TRANSLATE_NOOP("ColorsPage", "URL"),
+};
+
+QString shownName(const char *name) { return QCoreApplication::translate("ColorsPage", name); }
 
 } // namespace
 
@@ -44,23 +66,23 @@ ColorsPage::ColorsPage(QWidget *parent)
     m_schemes = new QComboBox(m_group);
     m_schemes->setObjectName(QStringLiteral("cbSchema"));
     for (const ColorScheme &scheme : kColorSchemes)
-        m_schemes->addItem(QString::fromLatin1(scheme.name));
-    m_schemes->addItem(QString::fromLatin1(kIniColorSchemeName));
+        m_schemes->addItem(shownName(scheme.name));
+    m_schemes->addItem(shownName(kIniColorSchemeName));
     m_schemes->setMaxVisibleItems(kColorSchemeListSize);
     m_schemes->setCurrentIndex(0);
-    grid->addWidget(new QLabel(QStringLiteral("Color schema"), m_group), 0, 0);
+    grid->addWidget(new QLabel(tr("Color schema"), m_group), 0, 0);
     grid->addWidget(m_schemes, 0, 1, 1, 3);
 
     m_attributes = new QComboBox(m_group);
     m_attributes->setObjectName(QStringLiteral("CB"));
     for (const char *name : kColorAttributeNames)
-        m_attributes->addItem(QString::fromLatin1(name));
+        m_attributes->addItem(shownName(name));
     m_attributes->setCurrentIndex(0);
     grid->addWidget(m_attributes, 1, 0);
-    m_text = new QRadioButton(QStringLiteral("Text"), m_group);
+    m_text = new QRadioButton(tr("Text"), m_group);
     m_text->setObjectName(QStringLiteral("rbText"));
     m_text->setChecked(true);
-    m_background = new QRadioButton(QStringLiteral("Background"), m_group);
+    m_background = new QRadioButton(tr("Background"), m_group);
     m_background->setObjectName(QStringLiteral("rbBackground"));
     grid->addWidget(m_text, 1, 1);
     grid->addWidget(m_background, 1, 2);
@@ -84,8 +106,9 @@ ColorsPage::ColorsPage(QWidget *parent)
 
     auto *samples = new QHBoxLayout;
     for (int a = 0; a < kColorAttributeCount; ++a) {
-        auto *sample = new QLabel(QString::fromLatin1(kColorAttributeNames[static_cast<std::size_t>(a)]), m_group);
-        sample->setObjectName(QStringLiteral("Sample") + sample->text());
+        const char *name = kColorAttributeNames[static_cast<std::size_t>(a)];
+        auto *sample = new QLabel(shownName(name), m_group);
+        sample->setObjectName(QStringLiteral("Sample") + QLatin1String(name));
         sample->setAlignment(Qt::AlignCenter);
         sample->setAutoFillBackground(true);
         sample->setFrameShape(QFrame::Panel);
@@ -96,11 +119,11 @@ ColorsPage::ColorsPage(QWidget *parent)
     }
     grid->addLayout(samples, 5, 0, 1, 4);
 
-    m_currentBackground = new QPushButton(QStringLiteral("Current background for Normal, Bold, Blink && URL"), m_group);
+    m_currentBackground = new QPushButton(tr("Current background for Normal, Bold, Blink && URL"), m_group);
     m_currentBackground->setObjectName(QStringLiteral("btnCurrentBackground"));
-    m_reverse = new QPushButton(QStringLiteral("Reverse colors"), m_group);
+    m_reverse = new QPushButton(tr("Reverse colors"), m_group);
     m_reverse->setObjectName(QStringLiteral("btnReverse"));
-    m_parentColorsButton = new QPushButton(QStringLiteral("Set parent's colors"), m_group);
+    m_parentColorsButton = new QPushButton(tr("Set parent's colors"), m_group);
     m_parentColorsButton->setObjectName(QStringLiteral("btnParentColors"));
     m_currentBackground->setEnabled(false);
     m_parentColorsButton->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "configurator/ConfigurationShell.h"
 #include "platform/LocalPath.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/NodePages.h"
 #include "core/Stamp.h"
 #include "core/NodeText.h"
@@ -20,6 +21,7 @@
 #include "platform/registry/RegistryStore.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,8 +42,6 @@ constexpr const char *kSupportForumPath = "/forum/";
 // contents stands for the help file.
 constexpr const char *kHelpIndex = "help/index.html";
 constexpr const char *kMacroHelpFile = "teraterm.chm";
-
-const QStringList kTreeFileFilters{QStringLiteral("Vantor file (*.VXF)"), QStringLiteral("All files (*.*)")};
 
 std::string siteAddress(const std::string &stored)
 {
@@ -144,8 +144,7 @@ QString ConfigurationShell::fileLabel() const
 
 QString ConfigurationShell::captionFor(const QString &displayName, bool modified)
 {
-    return QStringLiteral("Vantor Configuration - [") + displayName + (modified ? QStringLiteral("*") : QString())
-         + QStringLiteral("]");
+    return tr("Vantor Configuration - [%1]").arg(displayName + (modified ? QStringLiteral("*") : QString()));
 }
 
 QString ConfigurationShell::caption() const
@@ -174,10 +173,10 @@ QString ConfigurationShell::selectionText() const
 {
     const int selected = m_editor->selectedCount();
     if (selected > 1)
-        return QStringLiteral(" %1 nodes selected").arg(selected);
+        return QCoreApplication::translate("StatusBar", " %1 nodes selected").arg(selected);
     const TreeNode *focused = m_editor->focusedNode();
     if (focused && !focused->isTop() && !focused->record().updated.empty())
-        return QStringLiteral(" Node last updated on ") + fromWindows1252(stampDisplayText(focused->record().updated));
+        return nodeUpdatedText(stampDisplayText(focused->record().updated));
     return QString();
 }
 
@@ -203,10 +202,8 @@ DialogButton ConfigurationShell::askToKeepChanges()
     DialogService &dialogs = m_services.dialogs;
     const TreeNode *focused = m_editor->focusedNode();
     if (m_nodeModified && focused && !focused->isTop()) {
-        const B answer = dialogs.message(MessageIcon::Warning,
-                                         "Do you want to apply the changes made to " + std::string(" '")
-                                             + focused->name() + "' ?",
-                                         {B::Yes, B::No, B::Cancel});
+        const B answer =
+            dialogs.message(MessageIcon::Warning, applyChangesQuestion(focused->name()), {B::Yes, B::No, B::Cancel});
         if (answer == B::Cancel)
             return B::Cancel;
         if (answer == B::Yes)
@@ -220,7 +217,7 @@ DialogButton ConfigurationShell::askToKeepChanges()
     if (!m_fileModified)
         return B::No;
     return dialogs.message(MessageIcon::Warning,
-                           QStringLiteral("Do you want to save the changes made to ") + fileLabel() + u'?',
+                           tr("Do you want to save the changes made to %1?").arg(fileLabel()),
                            {B::Yes, B::No, B::Cancel});
 }
 
@@ -370,11 +367,11 @@ ConfigurationShell::OverwriteAnswer ConfigurationShell::askBeforeOverwriting(con
 {
     MessageRequest request;
     request.icon = MessageIcon::Warning;
-    request.text = "The file '" + displayName(path) +
-                   "' was changed by another program since it was opened here.\r"
-                   "Reload it and lose the changes made here, or save over the other program's changes?";
+    request.text = tr("The file '%1' was changed by another program since it was opened here.\r"
+                      "Reload it and lose the changes made here, or save over the other program's changes?")
+                       .arg(displayName(path));
     request.buttons = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel};
-    request.buttonCaptions = {"&Reload", "&Save over it"};
+    request.buttonCaptions = dialogBytes(QStringList{tr("&Reload"), tr("&Save over it")});
     request.defaultButton = DialogButton::Cancel;
     m_askingAboutChange = true;
     const DialogButton answer = m_services.dialogs.showMessage(request);
@@ -398,7 +395,7 @@ void ConfigurationShell::onFileChangedOnDisk()
     m_askingAboutChange = true;
     const DialogButton answer = m_services.dialogs.message(
         MessageIcon::Confirmation,
-        "The file '" + displayName(path) + "' was changed by another program.\rDo you want to reload it?",
+        tr("The file '%1' was changed by another program.\rDo you want to reload it?").arg(displayName(path)),
         {DialogButton::Yes, DialogButton::No});
     m_askingAboutChange = false;
     if (answer != DialogButton::Yes) {
@@ -452,8 +449,8 @@ void ConfigurationShell::newFile()
 void ConfigurationShell::openFile()
 {
     FileRequest request;
-    request.caption = "Open Vantor file";
-    request.nameFilters = kTreeFileFilters;
+    request.caption = dialogBytes(tr("Open Vantor file"));
+    request.nameFilters = treeFileFilters();
     request.defaultExtension = "vxf";
     const std::optional<QString> chosen = m_services.dialogs.openFile(request);
     if (!chosen || !clearTreeIfAllowed())
@@ -488,8 +485,8 @@ void ConfigurationShell::save()
 void ConfigurationShell::saveAs()
 {
     FileRequest request;
-    request.caption = "Save Vantor file as";
-    request.nameFilters = kTreeFileFilters;
+    request.caption = dialogBytes(tr("Save Vantor file as"));
+    request.nameFilters = treeFileFilters();
     request.defaultExtension = "vxf";
     request.fileName = m_currentFile;
     request.overwritePrompt = true;
@@ -512,7 +509,7 @@ void ConfigurationShell::openRecent(int index)
         return;
     const QString path = m_recent.at(index);
     if (!fileExists(path)) {
-        m_services.dialogs.warning(QStringLiteral("The file '") + displayName(path) + QStringLiteral("' does not exist."));
+        m_services.dialogs.warning(tr("The file '%1' does not exist.").arg(displayName(path)));
         m_recent.removeAt(index);
         emit recentFilesChanged();
         return;
@@ -632,10 +629,9 @@ bool ConfigurationShell::closeQuery()
         const TreeNode *focused = m_editor->focusedNode();
         bool cancelled = false;
         if (m_nodeModified && focused && !focused->isTop()) {
-            const DialogButton answer = m_services.dialogs.message(
-                MessageIcon::Warning,
-                "Do you want to apply the changes made to " + std::string(" '") + focused->name() + "' ?",
-                {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
+            const DialogButton answer =
+                m_services.dialogs.message(MessageIcon::Warning, applyChangesQuestion(focused->name()),
+                                           {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
             if (answer == DialogButton::Cancel)
                 cancelled = true;
             else if (answer == DialogButton::Yes)
@@ -745,7 +741,7 @@ bool ConfigurationShell::macroHelpFileExists() const { return fileExists(macroHe
 void ConfigurationShell::showHelpFile(const QString &file, int context)
 {
     if (!fileExists(file)) {
-        m_services.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
+        m_services.dialogs.error(helpFileNotFound(file));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);

@@ -2,6 +2,7 @@
 #include "configurator/ImportExportCommands.h"
 
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/MacroEditorAccess.h"
 #include "core/Ascii.h"
 #include "core/MacroAssembly.h"
@@ -35,20 +36,20 @@ QString messageText(const std::string &utf8)
     if (lines.size() > kMostLines) {
         const qsizetype more = lines.size() - kMostLines;
         lines = lines.mid(0, kMostLines);
-        lines << QStringLiteral("... and %1 more").arg(more);
+        lines << ImportExportCommands::tr("... and %1 more").arg(more);
     }
     return lines.join(QLatin1Char('\r'));
 }
 
-const char *sourceCaption(ImportSource source)
+QString sourceCaption(ImportSource source)
 {
     switch (source) {
-    case ImportSource::SshConfig: return "Import connections from an OpenSSH configuration";
-    case ImportSource::Putty: return "Import PuTTY or KiTTY sessions from folder";
-    case ImportSource::Mremoteng: return "Import connections from an mRemoteNG file";
-    case ImportSource::Csv: return "Import connections from a CSV file";
+    case ImportSource::SshConfig: return ImportExportCommands::tr("Import connections from an OpenSSH configuration");
+    case ImportSource::Putty: return ImportExportCommands::tr("Import PuTTY or KiTTY sessions from folder");
+    case ImportSource::Mremoteng: return ImportExportCommands::tr("Import connections from an mRemoteNG file");
+    case ImportSource::Csv: return ImportExportCommands::tr("Import connections from a CSV file");
     }
-    return "";
+    return QString();
 }
 
 } // namespace
@@ -59,29 +60,22 @@ ImportExportCommands::ImportExportCommands(ConfigurationShell &shell, MacroEdito
 {
 }
 
-QStringList ImportExportCommands::treeFileFilters()
-{
-    return {QStringLiteral("Vantor file (*.VXF)"), QStringLiteral("All files (*.*)")};
-}
+QStringList ImportExportCommands::treeFileFilters() { return vantor::treeFileFilters(); }
 
-QStringList ImportExportCommands::macroFileFilters()
-{
-    // Both spellings of the extension, as "Export macro ..." offers them.
-    return {QStringLiteral("Tera Term Macro files (*.TTL *.ttl)"), QStringLiteral("All files (*)")};
-}
+QStringList ImportExportCommands::macroFileFilters() { return vantor::macroFileFilters(); }
 
-std::string ImportExportCommands::renamedMessage(int count)
+QString ImportExportCommands::renamedMessage(int count)
 {
     if (count <= 0)
         return {};
-    const std::string head = count == 1 ? std::string("1 imported item was")
-                                        : std::to_string(count) + " imported items were";
-    return head + " renamed to avoid duplicate names among siblings.";
+    if (count == 1)
+        return tr("1 imported item was renamed to avoid duplicate names among siblings.");
+    return tr("%n imported items were renamed to avoid duplicate names among siblings.", nullptr, count);
 }
 
 QString ImportExportCommands::cannotOpenFileMessage(const QString &path, int error)
 {
-    return QStringLiteral("Cannot open file \"") + path + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error));
+    return fileErrorMessage(FileAction::Open, path, error);
 }
 
 std::vector<std::unique_ptr<TreeNode>> ImportExportCommands::readConnections(std::string_view bytes,
@@ -101,7 +95,7 @@ bool ImportExportCommands::importConnections()
 {
     DialogService &dialogs = m_shell.services().dialogs;
     FileRequest request;
-    request.caption = "Import connections from file";
+    request.caption = dialogBytes(tr("Import connections from file"));
     request.nameFilters = treeFileFilters();
     request.defaultExtension = "vxf";
     const std::optional<QString> chosen = dialogs.openFile(request);
@@ -109,7 +103,7 @@ bool ImportExportCommands::importConnections()
         return false;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (QFileInfo(path).suffix().toUpper() != QLatin1String("VXF")) {
-        dialogs.error(kUnsupportedFormatMessage);
+        dialogs.error(tr(kUnsupportedFormatMessage));
         return false;
     }
 
@@ -155,7 +149,7 @@ bool ImportExportCommands::exportConnections()
     m_shell.refreshCommandStates();
 
     FileRequest request;
-    request.caption = "Export selected connections to file";
+    request.caption = dialogBytes(tr("Export selected connections to file"));
     request.nameFilters = treeFileFilters();
     request.defaultExtension = "vxf";
     request.overwritePrompt = true;
@@ -188,18 +182,16 @@ bool ImportExportCommands::importMacro()
     DialogService &dialogs = m_shell.services().dialogs;
     if (m_shell.isNodeModified() && !m_macroEditor.isBlank()) {
         const TreeNode *focused = m_shell.editor().focusedNode();
-        const DialogButton answer = dialogs.message(
-            MessageIcon::Warning,
-            "Do you want to apply the changes made to " + std::string(" '") + (focused ? focused->name() : "")
-                + "' ?",
-            {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
+        const DialogButton answer =
+            dialogs.message(MessageIcon::Warning, applyChangesQuestion(focused ? focused->name() : std::string()),
+                            {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
         if (answer == DialogButton::Cancel || answer == DialogButton::None)
             return false;
         if (answer == DialogButton::Yes && m_hooks.applyChanges)
             m_hooks.applyChanges();
     }
     FileRequest request;
-    request.caption = "Import macro from file";
+    request.caption = dialogBytes(tr("Import macro from file"));
     request.nameFilters = macroFileFilters();
     request.defaultExtension = "ttl";
     const std::optional<QString> chosen = dialogs.openFile(request);
@@ -238,18 +230,18 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
         chosen = QString();
     } else if (source == ImportSource::Putty) {
         FolderRequest request;
-        request.caption = sourceCaption(source);
+        request.caption = dialogBytes(sourceCaption(source));
         request.initialFolder = QFileInfo(usual).isDir() ? usual : QDir::homePath();
         chosen = dialogs.chooseFolder(request);
     } else {
         FileRequest request;
-        request.caption = sourceCaption(source);
+        request.caption = dialogBytes(sourceCaption(source));
         if (source == ImportSource::Mremoteng)
-            request.nameFilters = {QStringLiteral("mRemoteNG connections (*.xml)"), QStringLiteral("All files (*)")};
+            request.nameFilters = {tr("mRemoteNG connections (*.xml)"), tr("All files (*)")};
         else if (source == ImportSource::Csv)
-            request.nameFilters = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")};
+            request.nameFilters = {tr("CSV files (*.csv)"), tr("All files (*)")};
         else
-            request.nameFilters = {QStringLiteral("All files (*)")};
+            request.nameFilters = {tr("All files (*)")};
         if (!usual.isEmpty()) {
             request.initialFolder = QFileInfo(usual).absolutePath();
             if (QFileInfo::exists(usual))
@@ -282,7 +274,7 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
     // The preview: what is added and what is skipped, before anything is.
     MessageRequest preview;
     preview.icon = MessageIcon::Confirmation;
-    preview.text = messageText(importSummary(result, false)) + QStringLiteral("\r\rAdd them to the tree?");
+    preview.text = messageText(importSummary(result, false)) + tr("\r\rAdd them to the tree?");
     preview.buttons = {DialogButton::OK, DialogButton::Cancel};
     if (dialogs.showMessage(preview) != DialogButton::OK)
         return false;
@@ -350,12 +342,12 @@ bool ImportExportCommands::exportToProgram(ExportFormat format)
     FileRequest request;
     request.overwritePrompt = true;
     if (format == ExportFormat::Csv) {
-        request.caption = "Export connections as CSV";
-        request.nameFilters = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")};
+        request.caption = dialogBytes(tr("Export connections as CSV"));
+        request.nameFilters = {tr("CSV files (*.csv)"), tr("All files (*)")};
         request.defaultExtension = "csv";
     } else {
-        request.caption = "Export connections as an OpenSSH configuration";
-        request.nameFilters = {QStringLiteral("All files (*)")};
+        request.caption = dialogBytes(tr("Export connections as an OpenSSH configuration"));
+        request.nameFilters = {tr("All files (*)")};
         request.initialFolder = QDir::homePath() + QLatin1String("/.ssh");
     }
     const std::optional<QString> chosen = dialogs.saveFile(request);

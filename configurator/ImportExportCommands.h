@@ -4,6 +4,7 @@
 #include "core/ConnectionExport.h"
 #include "platform/ConnectionSources.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -44,8 +45,10 @@ public:
     static QStringList macroFileFilters();
     // "1 imported item was" / n + " imported items were", then " renamed to
     // avoid duplicate names among siblings."; empty for 0.
-    static std::string renamedMessage(int count);
-    static constexpr const char *kUnsupportedFormatMessage = "Cannot import the file. Unsupported file format.";
+    static QString renamedMessage(int count);
+    // English; shown translated.
+    static constexpr const char *kUnsupportedFormatMessage =
+        QT_TRANSLATE_NOOP("vantor::ImportExportCommands", "Cannot import the file. Unsupported file format.");
     // The standard error text of a file that cannot be read.
     static QString cannotOpenFileMessage(const QString &path, int error);
     // The first-level connections of a tree file's bytes, each with its

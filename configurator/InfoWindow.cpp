@@ -22,16 +22,16 @@ namespace {
 constexpr const char *kNoname = "Noname.VXF";
 }
 
-QString bytesText(long long count) { return QString::number(count) + QStringLiteral(" bytes"); }
+QString bytesText(long long count) { return InfoWindow::tr("%1 bytes").arg(count); }
 
 FileFacts fileFacts(const QString &path)
 {
     FileFacts facts;
     if (path.isEmpty()) {
         facts.name = QString::fromLatin1(kNoname);
-        facts.location = QStringLiteral("Not saved yet");
+        facts.location = InfoWindow::tr("Not saved yet");
         facts.size = bytesText(0);
-        facts.updated = QStringLiteral("Never");
+        facts.updated = InfoWindow::tr("Never");
         return facts;
     }
     const QFileInfo info(path);
@@ -49,24 +49,25 @@ FileFacts fileFacts(const QString &path)
     } else {
         // Moved or deleted since it was loaded.
         facts.size = bytesText(0);
-        facts.updated = QStringLiteral("Never");
+        facts.updated = InfoWindow::tr("Never");
     }
     return facts;
 }
 
+// The labels are the keys of the values; the window shows them translated.
 QStringList InfoWindow::fileLabels()
 {
-    return {QStringLiteral("File Name:"), QStringLiteral("File Location:"), QStringLiteral("File Size:"),
-            QStringLiteral("File Last Updated:")};
+    return {QT_TR_NOOP("File Name:"), QT_TR_NOOP("File Location:"), QT_TR_NOOP("File Size:"),
+            QT_TR_NOOP("File Last Updated:")};
 }
 
 QStringList InfoWindow::treeLabels()
 {
-    return {QStringLiteral("Number of Tree Nodes:"),      QStringLiteral("Number of Macro Scripts:"),
-            QStringLiteral("Average Macro Length:"),      QStringLiteral("The Longest Macro Lengh:"),
-            QStringLiteral("The Shortest Macro Length:"), QStringLiteral("Number of Scheduled Macros:"),
-            QStringLiteral("Number of Snippets:"),        QStringLiteral("Number of Orphans:"),
-            QStringLiteral("Number of Separator Lines:"), QStringLiteral("Number of Popup Messages:")};
+    return {QT_TR_NOOP("Number of Tree Nodes:"),      QT_TR_NOOP("Number of Macro Scripts:"),
+            QT_TR_NOOP("Average Macro Length:"),      QT_TR_NOOP("The Longest Macro Lengh:"),
+            QT_TR_NOOP("The Shortest Macro Length:"), QT_TR_NOOP("Number of Scheduled Macros:"),
+            QT_TR_NOOP("Number of Snippets:"),        QT_TR_NOOP("Number of Orphans:"),
+            QT_TR_NOOP("Number of Separator Lines:"), QT_TR_NOOP("Number of Popup Messages:")};
 }
 
 InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, QWidget *parent)
@@ -74,7 +75,7 @@ InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, 
     , m_gather(std::move(gather))
 {
     setObjectName(QStringLiteral("InfoForm"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
     setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     const auto group = [&](const QString &title, const QStringList &labels) {
@@ -84,16 +85,16 @@ InfoWindow::InfoWindow(std::function<std::pair<QString, TreeFigures>()> gather, 
             auto *value = new QLabel(box);
             value->setTextFormat(Qt::PlainText); // file names are never markup
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            form->addRow(label, value);
+            form->addRow(tr(label.toLatin1().constData()), value);
             m_values.insert(label, value);
         }
         layout->addWidget(box);
     };
-    group(QStringLiteral(" File Info "), fileLabels());
-    group(QStringLiteral(" Tree Info "), treeLabels());
+    group(tr(" File Info "), fileLabels());
+    group(tr(" Tree Info "), treeLabels());
     auto *buttons = new QDialogButtonBox(this);
     buttons->setCenterButtons(true);
-    QPushButton *close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);

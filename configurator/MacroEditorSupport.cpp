@@ -2,6 +2,7 @@
 #include "configurator/MacroEditorSupport.h"
 
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/MainWindow.h"
 #include "core/ColorSet.h"
 #include "core/LoginMarkers.h"
@@ -612,7 +613,7 @@ void MacroEditorSupport::openHelp(const QUrl &target)
 {
     const QString page = target.toLocalFile();
     if (!QFileInfo(page).isFile()) {
-        m_shell.services().dialogs.error(QStringLiteral("Help file '") + page + QStringLiteral("' not found."));
+        m_shell.services().dialogs.error(helpFileNotFound(page));
         return;
     }
     m_shell.services().launcher.open(target.toString());

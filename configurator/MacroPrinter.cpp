@@ -6,6 +6,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
@@ -34,7 +35,7 @@ PrinterState systemPrinterState()
         // No printer installed: a PDF file is what the print dialog offers.
         state.available = true;
         state.colour = true;
-        state.name = QStringLiteral("Print to File (PDF)");
+        state.name = QCoreApplication::translate("MacroPrinter", "Print to File (PDF)");
     }
     return state;
 }
@@ -112,9 +113,9 @@ QFont MacroPrinter::headerFont() const
 QStringList MacroPrinter::headerTexts(int pageNumber) const
 {
     return {
-        QStringLiteral("File: ") + m_file,
-        QStringLiteral("Page %1 of %2").arg(pageNumber).arg(m_pageCount),
-        QStringLiteral("Macro: ") + m_nodePath,
+        QCoreApplication::translate("MacroPrinter", "File: %1").arg(m_file),
+        QCoreApplication::translate("MacroPrinter", "Page %1 of %2").arg(pageNumber).arg(m_pageCount),
+        QCoreApplication::translate("MacroPrinter", "Macro: %1").arg(m_nodePath),
         m_dateTime,
     };
 }

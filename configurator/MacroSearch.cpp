@@ -2,6 +2,7 @@
 #include "configurator/MacroSearch.h"
 #include "platform/IconTitleFont.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/EditorText.h"
 
 #include "gui/DialogService.h"
@@ -42,7 +43,7 @@ SearchDialog::SearchDialog(bool replace, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(replace ? QStringLiteral("ReplaceForm") : QStringLiteral("SearchForm"));
-    setWindowTitle(replace ? QStringLiteral("Replace text") : QStringLiteral("Search Text"));
+    setWindowTitle(replace ? tr("Replace text") : tr("Search Text"));
     setFont(iconTitleFont());
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
@@ -54,30 +55,30 @@ SearchDialog::SearchDialog(bool replace, QWidget *parent)
         return box;
     };
     m_searchField = combo();
-    fields->addRow(QStringLiteral("&Search for"), m_searchField);
+    fields->addRow(tr("&Search for"), m_searchField);
     if (replace) {
         m_replaceField = combo();
-        fields->addRow(QStringLiteral("&Replace with"), m_replaceField);
+        fields->addRow(tr("&Replace with"), m_replaceField);
     }
     layout->addLayout(fields);
     auto *row = new QHBoxLayout;
-    auto *options = new QGroupBox(QStringLiteral(" Options "), this);
+    auto *options = new QGroupBox(tr(" Options "), this);
     auto *optionLayout = new QVBoxLayout(options);
     const auto check = [&](const QString &text) {
         auto *box = new QCheckBox(text, options);
         optionLayout->addWidget(box);
         return box;
     };
-    m_matchCase = check(QStringLiteral("C&ase sensitivity"));
-    m_wholeWords = check(QStringLiteral("&Whole words only"));
-    m_fromCaret = check(QStringLiteral("Search from &caret"));
-    m_selectedOnly = check(QStringLiteral("Selected &text only"));
-    m_regularExpression = check(QStringLiteral("&Regular expression"));
+    m_matchCase = check(tr("C&ase sensitivity"));
+    m_wholeWords = check(tr("&Whole words only"));
+    m_fromCaret = check(tr("Search from &caret"));
+    m_selectedOnly = check(tr("Selected &text only"));
+    m_regularExpression = check(tr("&Regular expression"));
     row->addWidget(options);
-    auto *direction = new QGroupBox(QStringLiteral(" Direction "), this);
+    auto *direction = new QGroupBox(tr(" Direction "), this);
     auto *directionLayout = new QVBoxLayout(direction);
-    m_forward = new QRadioButton(QStringLiteral("&Forward"), direction);
-    m_backward = new QRadioButton(QStringLiteral("&Backward"), direction);
+    m_forward = new QRadioButton(tr("&Forward"), direction);
+    m_backward = new QRadioButton(tr("&Backward"), direction);
     directionLayout->addWidget(m_forward);
     directionLayout->addWidget(m_backward);
     directionLayout->addStretch(1);
@@ -85,9 +86,9 @@ SearchDialog::SearchDialog(bool replace, QWidget *parent)
     row->addWidget(direction);
     layout->addLayout(row);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -267,10 +268,11 @@ int MacroSearch::searchReplace(bool replace, bool backwards)
                 e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
                 MessageRequest ask;
                 ask.icon = MessageIcon::Confirmation;
-                ask.caption = kConfirmCaption;
-                ask.text = "Replace this occurence of \"" + toWindows1252(foundText) + "\"?";
+                ask.caption = dialogBytes(tr(kConfirmCaption));
+                // The text as a tree file holds it (what the macro will keep).
+                ask.text = tr("Replace this occurence of \"%1\"?").arg(fromWindows1252(toWindows1252(foundText)));
                 ask.buttons = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel, DialogButton::YesToAll};
-                ask.buttonCaptions = {"&Yes", "&No", "Cancel", "Yes to &all"};
+                ask.buttonCaptions = dialogBytes(QStringList{tr("&Yes"), tr("&No"), tr("Cancel"), tr("Yes to &all")});
                 ask.defaultButton = DialogButton::Yes;
                 ask.nearText = anchorAt(e, start);
                 const DialogButton answer = m_dialogs.showMessage(ask);
@@ -315,7 +317,7 @@ int MacroSearch::searchReplace(bool replace, bool backwards)
     if (lastStart >= 0)
         e.SendScintilla(QsciScintillaBase::SCI_SETSEL, backwards ? lastStart : lastEnd, backwards ? lastStart : lastEnd);
     if (count == 0) {
-        m_dialogs.warning(kNotFound);
+        m_dialogs.warning(tr(kNotFound));
         const long start = e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
         const long end = e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
         const long caret = backwards ? start : end;

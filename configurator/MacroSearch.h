@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -83,9 +84,11 @@ private:
 // a runner that tests replace.
 class MacroSearch
 {
+    Q_DECLARE_TR_FUNCTIONS(MacroSearch)
 public:
-    static constexpr const char *kNotFound = "Search string not found";
-    static constexpr const char *kConfirmCaption = "Confirm replace";
+    // English; shown translated.
+    static constexpr const char *kNotFound = QT_TRANSLATE_NOOP("MacroSearch", "Search string not found");
+    static constexpr const char *kConfirmCaption = QT_TRANSLATE_NOOP("MacroSearch", "Confirm replace");
 
     MacroSearch(QsciScintilla &editor, DialogService &dialogs);
 

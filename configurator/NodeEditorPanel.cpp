@@ -5,6 +5,7 @@
 
 #include "configurator/ColorsPage.h"
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/SchedulePage.h"
 #include "core/Ascii.h"
 #include "core/ColorSet.h"
@@ -54,6 +55,16 @@ constexpr std::array<int, kOptionBoxCount> kOptionLayoutOrder = {1, 2, 0, 3, 4};
 const char *const kOptionNames[kOptionBoxCount] = {"cbLogSession", "cbSnippet", "cbOrphan", "cbHide",
                                                    "cbSchedule"};
 
+// The option boxes' captions (core/NodeApply.h) as the panel shows them:
+// translated with the English caption as the key.
+[[maybe_unused]] constexpr const char *kShownOptionCaptions[] = {
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Log session"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Snippet"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Orphan"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Hide from Popup menu"),
+    QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Scheduled execution"),
+};
+
 constexpr int kScheduleBox = 4;
 constexpr int kHideBox = 3;
 
@@ -89,7 +100,7 @@ void NodeEditorPanel::buildPages()
 
     m_macroEditor = new QsciScintilla;
     m_macroEditor->setObjectName(QStringLiteral("MacroEditor"));
-    m_pages->addTab(m_macroEditor, QStringLiteral("Macro"));
+    m_pages->addTab(m_macroEditor, tr("Macro"));
 
     auto *popup = new QWidget;
     auto *popupLayout = new QVBoxLayout(popup);
@@ -99,13 +110,13 @@ void NodeEditorPanel::buildPages()
     m_popupEditor->setMarginWidth(0, 0);
     m_popupEditor->setMarginWidth(1, 0);
     m_popupEditor->setIndentationsUseTabs(false);
-    m_popupsDisabled = new QLabel(QString::fromLatin1(kPopupsDisabled), popup);
+    m_popupsDisabled = new QLabel(tr(kPopupsDisabled), popup);
     m_popupsDisabled->setObjectName(QStringLiteral("lbPopupsDisabled"));
     m_popupsDisabled->setAlignment(Qt::AlignCenter);
     m_popupsDisabled->hide();
     popupLayout->addWidget(m_popupEditor, 1);
     popupLayout->addWidget(m_popupsDisabled, 1);
-    m_pages->addTab(popup, QStringLiteral("Popup"));
+    m_pages->addTab(popup, tr("Popup"));
 
     m_colors = new ColorsPage;
     m_colors->setObjectName(QStringLiteral("ColorsPage"));
@@ -120,12 +131,12 @@ void NodeEditorPanel::buildPages()
         return effectiveColorString(&parent->record(), defaults);
     });
     connect(m_colors, &ColorsPage::edited, this, &NodeEditorPanel::pageEdited);
-    m_pages->addTab(m_colors, QStringLiteral("Colors"));
+    m_pages->addTab(m_colors, tr("Colors"));
 
     m_schedule = new SchedulePage(m_shell.services().dialogs);
     m_schedule->setObjectName(QStringLiteral("SchedulePage"));
     connect(m_schedule, &SchedulePage::edited, this, &NodeEditorPanel::pageEdited);
-    m_pages->addTab(m_schedule, QStringLiteral("Schedule"));
+    m_pages->addTab(m_schedule, tr("Schedule"));
 
     // Tabs in the popup text become spaces: it is shown in a message box.
     m_popupEditor->setTabIndents(false);
@@ -152,8 +163,7 @@ void NodeEditorPanel::buildOptions()
     m_optionsPanel->setObjectName(QStringLiteral("OptionsPanel"));
     auto *options = new QHBoxLayout(m_optionsPanel);
     for (int i = 0; i < kOptionBoxCount; ++i) {
-        auto *box = new QCheckBox(QString::fromLatin1(kOptionBoxCaptions[static_cast<std::size_t>(i)]),
-                                  m_optionsPanel);
+        auto *box = new QCheckBox(tr(kOptionBoxCaptions[static_cast<std::size_t>(i)]), m_optionsPanel);
         box->setObjectName(QString::fromLatin1(kOptionNames[i]));
         m_options[static_cast<std::size_t>(i)] = box;
         // clicked: made by the user (a state set by the pages does not emit it).
@@ -338,19 +348,19 @@ const TreeNode *NodeEditorPanel::selectionNode(int selectedCount)
     const TreeNode *node = nullptr;
     QString text;
     if (selectedCount <= 0) {
-        text = QString::fromLatin1(kNodeNotSelected);
+        text = tr(kNodeNotSelected);
     } else if (selectedCount == 1) {
         const TreeNode *focused = editor.focusedNode();
         if (editor.isSelected(m_shell.tree().top()))
-            text = QString::fromLatin1(kRootNode);
+            text = tr(kRootNode);
         else if (!focused)
-            text = QString::fromLatin1(kNodeNotSelected);
+            text = tr(kNodeNotSelected);
         else if (isSeparatorName(focused->name()))
-            text = QString::fromLatin1(kSeparatorLine);
+            text = tr(kSeparatorLine);
         else
             node = focused;
     } else {
-        text = QString::fromLatin1(kMultipleNodes);
+        text = tr(kMultipleNodes);
     }
     setPanelText(text);
     if (node && !m_shell.isNodeModified()) {
@@ -398,7 +408,7 @@ void NodeEditorPanel::emitNodeColors(const TreeNode *node)
 void NodeEditorPanel::updateColorsPage()
 {
     const bool noColors = m_shell.settings().NoColors;
-    const QString text = noColors ? QString::fromLatin1(kColorsDisabled) : m_panelText->text();
+    const QString text = noColors ? tr(kColorsDisabled) : m_panelText->text();
     m_colors->setColorsDisabledText(text, noColors);
 }
 
@@ -528,7 +538,7 @@ void NodeEditorPanel::applyChanges()
     m_filling = false;
 
     m_shell.tree().setRecord(node, outcome.record);
-    emit statusTextChanged(QStringLiteral(" Node last updated on ") + latin(stampDisplayText(outcome.record.updated)));
+    emit statusTextChanged(nodeUpdatedText(stampDisplayText(outcome.record.updated)));
     m_shell.setFileModified(true);
     m_shell.setNodeModified(false);
     emitNodeColors(node);

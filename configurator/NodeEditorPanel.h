@@ -5,6 +5,7 @@
 #include "core/LocalTime.h"
 #include "core/NodeApply.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -34,12 +35,16 @@ class NodeEditorPanel : public QWidget, public NodePages
 public:
     enum Page { MacroPage = 0, PopupPage = 1, ColorsPageIndex = 2, SchedulePageIndex = 3 };
 
-    static constexpr const char *kNodeNotSelected = "Node not selected";
-    static constexpr const char *kRootNode = "Root node has no data";
-    static constexpr const char *kSeparatorLine = "Separator line has no data";
-    static constexpr const char *kMultipleNodes = "Multiple nodes selected";
-    static constexpr const char *kColorsDisabled = "Color support is disabled";
-    static constexpr const char *kPopupsDisabled = "Popups are disabled";
+    // English; shown translated.
+    static constexpr const char *kNodeNotSelected = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Node not selected");
+    static constexpr const char *kRootNode = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Root node has no data");
+    static constexpr const char *kSeparatorLine =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Separator line has no data");
+    static constexpr const char *kMultipleNodes =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Multiple nodes selected");
+    static constexpr const char *kColorsDisabled =
+        QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Color support is disabled");
+    static constexpr const char *kPopupsDisabled = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Popups are disabled");
 
     NodeEditorPanel(ConfigurationShell &shell, QWidget *parent = nullptr);
     ~NodeEditorPanel() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/PrintCommands.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/PrintPreviewWindow.h"
 #include "gui/DialogService.h"
 #include "configurator/TtlLexer.h"
@@ -110,7 +111,7 @@ bool PrintCommands::printWithDialog()
         m_dialogUsed = true;
     }
     PrintRequest request;
-    request.caption = kDialogCaption;
+    request.caption = dialogBytes(tr(kDialogCaption));
     if (!m_dialogs.print(*m_job, request))
         return false;
     if (!prepareJob())
@@ -145,10 +146,10 @@ void PrintCommands::printerSetup()
 {
     const PrinterState state = printerState();
     PrintRequest request;
-    request.caption = kSetupCaption;
+    request.caption = dialogBytes(tr(kSetupCaption));
     if (!state.available) {
         if (state.printers.isEmpty()) {
-            m_dialogs.error(kSetupFailed);
+            m_dialogs.error(tr(kSetupFailed));
             return;
         }
         m_job->setPrinterName(state.printers.front());

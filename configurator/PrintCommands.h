@@ -3,6 +3,7 @@
 
 #include "configurator/MacroPrinter.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -45,10 +46,13 @@ class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *kDialogCaption = "Print Macro";
-    static constexpr const char *kSetupCaption = "Printer setup";
-    static constexpr const char *kSetupFailed = "ERROR: Default printer not set. Failed to open Printer setup window.";
-    static constexpr const char *kNoPrinterHint = "No default printer.";
+    // English; shown translated (PrintCommands::tr).
+    static constexpr const char *kDialogCaption = QT_TRANSLATE_NOOP("vantor::PrintCommands", "Print Macro");
+    static constexpr const char *kSetupCaption = QT_TRANSLATE_NOOP("vantor::PrintCommands", "Printer setup");
+    static constexpr const char *kSetupFailed =
+        QT_TRANSLATE_NOOP("vantor::PrintCommands",
+                          "ERROR: Default printer not set. Failed to open Printer setup window.");
+    static constexpr const char *kNoPrinterHint = QT_TRANSLATE_NOOP("vantor::PrintCommands", "No default printer.");
 
     // printers: asked whenever a command needs to know the printers.
     // keywordFile: the keyword file the branch printout's highlighter reads.

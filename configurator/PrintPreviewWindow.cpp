@@ -24,7 +24,7 @@ namespace vantor {
 
 QStringList PreviewPager::zoomEntries()
 {
-    return {QStringLiteral("Whole Page"), QStringLiteral("Page Width"), QStringLiteral("25%"),
+    return {PrintPreviewWindow::tr("Whole Page"), PrintPreviewWindow::tr("Page Width"), QStringLiteral("25%"),
             QStringLiteral("50%"),        QStringLiteral("100%"),       QStringLiteral("150%"),
             QStringLiteral("200%"),       QStringLiteral("300%"),       QStringLiteral("400%")};
 }
@@ -48,7 +48,7 @@ int PreviewPager::zoomAfterClick(int index, Qt::MouseButton button)
 
 QString PreviewPager::pageText(int page, int pageCount)
 {
-    return QStringLiteral(" Page %1 of %2").arg(page).arg(pageCount);
+    return PrintPreviewWindow::tr(" Page %1 of %2").arg(page).arg(pageCount);
 }
 
 PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> storedZoom,
@@ -59,7 +59,7 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
     , m_printerState(std::move(printerState))
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
-    setWindowTitle(QStringLiteral("Vantor Macro Print Preview"));
+    setWindowTitle(tr("Vantor Macro Print Preview"));
     setFont(iconTitleFont());
     setMinimumSize(620, 400);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
@@ -71,7 +71,7 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *bar = new QToolBar(QStringLiteral("Print Preview"), this);
+    auto *bar = new QToolBar(tr("Print Preview"), this);
     bar->setObjectName(QStringLiteral("PreviewToolBar"));
     QStyle *st = style();
     const auto pageButton = [&](const QString &hint, QStyle::StandardPixmap pixmap, void (PrintPreviewWindow::*slot)()) {
@@ -80,11 +80,11 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    m_first = pageButton(QStringLiteral("First page"), QStyle::SP_MediaSkipBackward, &PrintPreviewWindow::firstPage);
-    m_previous = pageButton(QStringLiteral("Previous page"), QStyle::SP_MediaSeekBackward,
+    m_first = pageButton(tr("First page"), QStyle::SP_MediaSkipBackward, &PrintPreviewWindow::firstPage);
+    m_previous = pageButton(tr("Previous page"), QStyle::SP_MediaSeekBackward,
                             &PrintPreviewWindow::previousPage);
-    m_next = pageButton(QStringLiteral("Next page"), QStyle::SP_MediaSeekForward, &PrintPreviewWindow::nextPage);
-    m_last = pageButton(QStringLiteral("Last page"), QStyle::SP_MediaSkipForward, &PrintPreviewWindow::lastPage);
+    m_next = pageButton(tr("Next page"), QStyle::SP_MediaSeekForward, &PrintPreviewWindow::nextPage);
+    m_last = pageButton(tr("Last page"), QStyle::SP_MediaSkipForward, &PrintPreviewWindow::lastPage);
     bar->addSeparator();
     m_zoom = new QComboBox(bar);
     m_zoom->setObjectName(QStringLiteral("ZoomList"));
@@ -92,11 +92,11 @@ PrintPreviewWindow::PrintPreviewWindow(MacroPrinter &job, std::function<int()> s
     m_zoom->setMaxVisibleItems(10);
     bar->addWidget(m_zoom);
     bar->addSeparator();
-    m_print = bar->addAction(st->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Print"));
+    m_print = bar->addAction(st->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Print"));
     connect(m_print, &QAction::triggered, this, &PrintPreviewWindow::printJob);
     m_close = new QToolButton(bar);
-    m_close->setText(QStringLiteral(" Close "));
-    m_close->setToolTip(QStringLiteral("Close print preview"));
+    m_close->setText(tr(" Close "));
+    m_close->setToolTip(tr("Close print preview"));
     m_close->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(m_close, &QToolButton::clicked, this, &QDialog::accept);
     bar->addWidget(m_close);
@@ -177,13 +177,13 @@ void PrintPreviewWindow::prepare()
     const PrinterState state = m_printerState ? m_printerState() : PrinterState{};
     m_printer = state.available;
     if (m_printer) {
-        m_print->setToolTip(QStringLiteral("Print [") + state.name + QStringLiteral("]"));
+        m_print->setToolTip(tr("Print [%1]").arg(state.name));
         m_preview->updatePreview();
         applyZoom();
         m_pageCount = m_preview->pageCount();
         showPage(1);
     } else {
-        m_print->setToolTip(QStringLiteral("No default printer"));
+        m_print->setToolTip(tr("No default printer"));
     }
     m_print->setEnabled(m_printer);
     updateButtons();

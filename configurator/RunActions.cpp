@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/RunActions.h"
+#include "configurator/ConfiguratorTexts.h"
 
 #include "platform/LocalPath.h"
 
@@ -242,8 +243,7 @@ BatchResult RunActions::runAllSelected(const RunActionContext &c, const Settings
     if (!states(c, settings).runAllSelected)
         return BatchResult::NotEnabled;
     if (c.selected.size() > static_cast<std::size_t>(kMaxBatchRuns)) {
-        m_dialogs.information("You can not run more than " + std::to_string(kMaxBatchRuns)
-                              + " macros at the same time.");
+        m_dialogs.information(tr("You can not run more than %1 macros at the same time.").arg(kMaxBatchRuns));
         return BatchResult::TooMany;
     }
 
@@ -354,9 +354,8 @@ std::optional<RunResult> RunActions::exportMacro(const RunActionContext &c, cons
     if (!states(c, settings).exportMacro)
         return std::nullopt;
     FileRequest request;
-    request.caption = "Export macro to file";
-    // Both spellings of the extension: names on this system keep their case.
-    request.nameFilters = {QStringLiteral("Tera Term Macro files (*.TTL *.ttl)"), QStringLiteral("All files (*)")};
+    request.caption = dialogBytes(tr("Export macro to file"));
+    request.nameFilters = macroFileFilters();
     request.defaultExtension = "ttl";
     // An existing file the user picks is replaced only after asking.
     request.overwritePrompt = true;

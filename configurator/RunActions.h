@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "run/NodeRunner.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -77,6 +78,7 @@ enum class BatchResult {
 // nothing (its shortcut may still reach it).
 class RunActions
 {
+    Q_DECLARE_TR_FUNCTIONS(RunActions)
 public:
     // Calls then after ms milliseconds; the window keeps working meanwhile.
     using Pause = std::function<void(int ms, std::function<void()> then)>;

@@ -18,6 +18,16 @@ namespace {
 const char *const kFieldNames[kScheduleFieldCount] = {"edtMinute", "edtHour", "edtDayOfMonth", "edtMonth",
                                                       "edtDayOfWeek"};
 
+// The fields' labels (core/Schedule.cpp) as the page shows them: translated
+// with the English label as the key.
+[[maybe_unused]] constexpr const char *kShownLabels[] = {
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Minute (0..59)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Hour (0..23)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Day of the month (1..31)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Month (1..12)"),
+    QT_TRANSLATE_NOOP("vantor::SchedulePage", "Day of the week (1..7)"),
+};
+
 } // namespace
 
 SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
@@ -25,7 +35,7 @@ SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
     , m_dialogs(dialogs)
 {
     auto *outer = new QVBoxLayout(this);
-    m_disabled = new QLabel(QString::fromLatin1(kDisabledText), this);
+    m_disabled = new QLabel(tr(kDisabledText), this);
     m_disabled->setObjectName(QStringLiteral("lbScheduleDisabled"));
     m_disabled->setAlignment(Qt::AlignCenter);
     outer->addWidget(m_disabled);
@@ -36,7 +46,7 @@ SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
 
     auto *grid = new QGridLayout(m_group);
     for (int i = 0; i < kScheduleFieldCount; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(scheduleFieldLimits(i + 1).label), m_group);
+        auto *label = new QLabel(tr(scheduleFieldLimits(i + 1).label), m_group);
         auto *field = new QLineEdit(m_group);
         field->setObjectName(QString::fromLatin1(kFieldNames[i]));
         label->setBuddy(field);
@@ -46,14 +56,14 @@ SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
         m_fields[static_cast<std::size_t>(i)] = field;
         connect(field, &QLineEdit::textEdited, this, [this, i] { fieldEdited(i); });
     }
-    auto *explanation = new QLabel(QString::fromLatin1(kExplanation), m_group);
+    auto *explanation = new QLabel(tr(kExplanation), m_group);
     explanation->setWordWrap(true);
     grid->addWidget(explanation, kScheduleFieldCount, 0, 1, 2);
-    m_verify = new QPushButton(QStringLiteral("Verify values"), m_group);
+    m_verify = new QPushButton(tr("Verify values"), m_group);
     m_verify->setObjectName(QStringLiteral("bValidate"));
     m_verify->setEnabled(false);
     grid->addWidget(m_verify, kScheduleFieldCount + 1, 0, 1, 2, Qt::AlignLeft);
-    auto *note = new QLabel(QString::fromLatin1(kNote), m_group);
+    auto *note = new QLabel(tr(kNote), m_group);
     note->setWordWrap(true);
     grid->addWidget(note, kScheduleFieldCount + 2, 0, 1, 2);
     // A click by the user reports; Apply verifies silently.

@@ -3,6 +3,7 @@
 
 #include "core/Schedule.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -25,12 +26,17 @@ class SchedulePage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char *kExplanation =
+    // English; shown translated.
+    static constexpr const char *kExplanation = QT_TRANSLATE_NOOP(
+        "vantor::SchedulePage",
         "Enter numeric values separated by commas or asterisk (*) to represent all possible values. No spaces are "
-        "allowed. \r\nFor week days 1=Monday ... 7=Sunday";
-    static constexpr const char *kNote = "NOTE: To be able running macros according to the schedule make sure Vantor "
-                                         "application is executed and appears iconized in Windows system tray.";
-    static constexpr const char *kDisabledText = "Scheduled execution is disabled";
+        "allowed. \r\nFor week days 1=Monday ... 7=Sunday");
+    static constexpr const char *kNote =
+        QT_TRANSLATE_NOOP("vantor::SchedulePage",
+                          "NOTE: To be able running macros according to the schedule make sure Vantor "
+                          "application is executed and appears iconized in Windows system tray.");
+    static constexpr const char *kDisabledText =
+        QT_TRANSLATE_NOOP("vantor::SchedulePage", "Scheduled execution is disabled");
 
     explicit SchedulePage(DialogService &dialogs, QWidget *parent = nullptr);
 

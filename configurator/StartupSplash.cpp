@@ -30,7 +30,7 @@ StartupSplash::StartupSplash(QWidget *parent)
     line(QStringLiteral("Vantor"), 1.6, true);
     m_versionLine = line(versionLine(ownVersion()), 1.0, false);
     m_buildLine = line(buildLine(), 1.0, false);
-    line(QStringLiteral("Starting Configuration Utility..."), 1.0, true);
+    line(tr("Starting Configuration Utility..."), 1.0, true);
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);

@@ -93,10 +93,9 @@ QString TeraTermBackup::cygTermConfigPath() const
     return findEntryNoCase(m_services.programFolder, QString::fromLatin1(kCygTermFileName));
 }
 
-void TeraTermBackup::fileError(const char *verb, const QString &path, int error)
+void TeraTermBackup::fileError(FileAction action, const QString &path, int error)
 {
-    m_services.dialogs.error(QStringLiteral("Cannot ") + QLatin1String(verb) + QStringLiteral(" file \"") + path
-                             + QStringLiteral("\". ") + QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
+    m_services.dialogs.error(fileErrorMessage(action, path, error != 0 ? error : EIO));
 }
 
 bool TeraTermBackup::backup()
@@ -105,7 +104,7 @@ bool TeraTermBackup::backup()
     const FileReadResult ini = iniPath.isEmpty() ? FileReadResult{FileReadOutcome::Missing, {}, ENOENT}
                                                  : readFileBytes(localPathBytes(iniPath));
     if (!ini.ok()) {
-        fileError("open", iniPath.isEmpty() ? QStringLiteral("teraterm.ini") : iniPath, ini.error);
+        fileError(FileAction::Open, iniPath.isEmpty() ? QStringLiteral("teraterm.ini") : iniPath, ini.error);
         return false;
     }
     const LocaleStampNames names;
@@ -119,7 +118,7 @@ bool TeraTermBackup::backup()
     if (exists(cygPath)) {
         const FileReadResult cyg = readFileBytes(localPathBytes(cygPath));
         if (!cyg.ok()) {
-            fileError("open", cygPath, cyg.error);
+            fileError(FileAction::Open, cygPath, cyg.error);
             return false;
         }
         cygText = cyg.bytes;
@@ -150,7 +149,7 @@ QString TeraTermBackup::writeDatedCopy(const QString &path, const std::string &b
     options.newFileMode = 0600;
     const AtomicWriteResult written = writeFileAtomically(localPathBytes(copy), bytes, options);
     if (!written.ok) {
-        fileError("create", copy, written.error);
+        fileError(FileAction::Create, copy, written.error);
         return {};
     }
     // The copy is readable by whom the user's file is, no more and no less.
@@ -166,7 +165,7 @@ bool TeraTermBackup::replaceFile(const QString &path, const std::string &bytes)
     options.newFileMode = 0600;
     const AtomicWriteResult written = writeFileAtomically(localPathBytes(path), bytes, options);
     if (!written.ok)
-        fileError("create", path, written.error);
+        fileError(FileAction::Create, path, written.error);
     return written.ok;
 }
 
@@ -198,7 +197,7 @@ bool TeraTermBackup::restore()
     const FileReadResult ini = iniPath.isEmpty() ? FileReadResult{FileReadOutcome::Missing, {}, ENOENT}
                                                  : readFileBytes(localPathBytes(iniPath));
     if (!ini.ok()) {
-        fileError("open", iniPath.isEmpty() ? QStringLiteral("teraterm.ini") : iniPath, ini.error);
+        fileError(FileAction::Open, iniPath.isEmpty() ? QStringLiteral("teraterm.ini") : iniPath, ini.error);
         return false;
     }
     // The user's file is safe in its copy before it is touched.
@@ -219,7 +218,7 @@ bool TeraTermBackup::restore()
     if (cygExists) {
         const FileReadResult cyg = readFileBytes(localPathBytes(cygPath));
         if (!cyg.ok())
-            fileError("open", cygPath, cyg.error);
+            fileError(FileAction::Open, cygPath, cyg.error);
         else if (!writeDatedCopy(cygPath, cyg.bytes, ".cfg", now).isEmpty())
             replaceFile(cygPath, cygText);
     } else if (!skipCyg) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "configurator/ConfiguratorTexts.h"
 #include "core/LocalTime.h"
 
 #include <QObject>
@@ -56,7 +57,7 @@ private:
     // the error box.
     QString writeDatedCopy(const QString &path, const std::string &bytes, const char *extension, const LocalTime &now);
     bool replaceFile(const QString &path, const std::string &bytes);
-    void fileError(const char *verb, const QString &path, int error);
+    void fileError(FileAction action, const QString &path, int error);
 
     Services m_services;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TreeEditor.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "core/NodeNames.h"
 #include "core/NodePath.h"
 #include "core/NodeText.h"
@@ -28,8 +29,6 @@ namespace {
 // and which cut or drag of that editor it belongs to. Lets a paste or drop
 // into the same editor move the very nodes instead of copying them.
 constexpr const char *kOriginMimeType = "application/x-vantor-tree-origin";
-
-constexpr const char *kSeparatorHasChildrenPrefix = "Connection '";
 
 void appendInt(std::string &out, std::int32_t value)
 {
@@ -216,8 +215,7 @@ public:
     // Asks the apply question about node; false on Cancel.
     bool askApply(const TreeNode *node)
     {
-        const std::string text =
-            std::string("Do you want to apply the changes made to ") + " '" + (node ? node->name() : std::string()) + "' ?";
+        const QString text = applyChangesQuestion(node ? node->name() : std::string());
         const DialogButton answer = q.m_dialogs.message(MessageIcon::Warning, text,
                                                         {DialogButton::Yes, DialogButton::No, DialogButton::Cancel});
         if (answer == DialogButton::Yes) {
@@ -686,8 +684,8 @@ bool TreeEditor::extendSelectionToRoot(bool ask)
                     asked = true;
                     const DialogButton answer = m_dialogs.message(
                         MessageIcon::Warning,
-                        "Connection nodes have to be exported together with their parent nodes.\r"
-                        "Press Ok to automatically expand your selection.",
+                        tr("Connection nodes have to be exported together with their parent nodes.\r"
+                           "Press Ok to automatically expand your selection."),
                         {DialogButton::OK, DialogButton::Cancel});
                     if (answer != DialogButton::OK) {
                         ok = false;
@@ -738,15 +736,17 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
     NodeRecord record = node->record();
     if (text.startsWith(QLatin1Char('-'))) {
         if (node->hasChildren()) {
-            m_dialogs.warning(std::string(kSeparatorHasChildrenPrefix) + node->name()
-                              + "' cannot be replaced with separator line when it has at least one child.");
+            m_dialogs.warning(
+                tr("Connection '%1' cannot be replaced with separator line when it has at least one child.")
+                    .arg(fromWindows1252(node->name())));
             return false;
         }
         if (!m_d->closing() && !m_d->pasting) {
             const DialogButton answer = m_dialogs.message(
                 MessageIcon::Warning,
-                "Connection '" + node->name() + "' will be converted into separator line. All associated data will be deleted."
-                    + "\r" + "\rDo you want to continue?",
+                tr("Connection '%1' will be converted into separator line. All associated data will be deleted.\r"
+                   "\rDo you want to continue?")
+                    .arg(fromWindows1252(node->name())),
                 {DialogButton::Yes, DialogButton::No});
             if (answer != DialogButton::Yes)
                 return false;
@@ -1088,7 +1088,8 @@ void TreeEditor::deleteSelected()
     if (m_d->pending()) {
         const std::string name = m_lastTouched ? m_lastTouched->name() : std::string();
         const DialogButton answer =
-            m_dialogs.message(MessageIcon::Warning, "Do you want to discard all data assosiated with '" + name + "' ?",
+            m_dialogs.message(MessageIcon::Warning,
+                              tr("Do you want to discard all data assosiated with '%1' ?").arg(fromWindows1252(name)),
                               {DialogButton::Yes, DialogButton::No});
         if (answer == DialogButton::Yes) {
             m_d->guard->discardPendingEdit();
@@ -1110,23 +1111,24 @@ void TreeEditor::deleteSelected()
     }
     bool confirmed = true;
     if (count == 1) {
-        std::string text = "Connection '" + last->name() + "' with";
+        QString text;
         bool ask = true;
         if (last->hasChildren())
-            text += " all descendants and associated data";
+            text = tr("Connection '%1' with all descendants and associated data will be deleted.\r"
+                      "Do you want to continue?");
         else if (!last->record().macro.empty() || !last->record().popup.empty())
-            text += " associated data";
+            text = tr("Connection '%1' with associated data will be deleted.\rDo you want to continue?");
         else
             ask = false;
         if (ask) {
-            text += std::string(" will be deleted.") + "\rDo you want to continue?";
+            text = text.arg(fromWindows1252(last->name()));
             confirmed = m_dialogs.message(MessageIcon::Warning, text, {DialogButton::Yes, DialogButton::No})
                         != DialogButton::No;
         }
     } else if (count >= 2) {
-        const std::string text = "Deleting " + std::to_string(count)
-                                 + " connections. All descendant connections will be also deleted."
-                                 + "\rDo you want to continue?";
+        const QString text =
+            tr("Deleting %1 connections. All descendant connections will be also deleted.\rDo you want to continue?")
+                .arg(count);
         confirmed = m_dialogs.message(MessageIcon::Confirmation, text, {DialogButton::Yes, DialogButton::No})
                     == DialogButton::Yes;
     }

@@ -20,16 +20,17 @@ struct AttributeInfo {
     const char *label;
 };
 
+// The name is the setting's; the label is shown translated.
 constexpr AttributeInfo kInfo[TtlLexer::AttributeCount] = {
-    {"Comment", "Comment"},
-    {"Macro", "Identifier"},
-    {"Text", "Reserved word"},
-    {"Labels", "Label"},
-    {"VantorVars", "Vantor key word"},
-    {"Space", "WhiteSpace"},
-    {"String", "String"},
-    {"Symbol", "Operation"},
-    {"SysVars", "System variable"},
+    {"Comment", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Comment")},
+    {"Macro", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Identifier")},
+    {"Text", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Reserved word")},
+    {"Labels", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Label")},
+    {"VantorVars", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Vantor key word")},
+    {"Space", QT_TRANSLATE_NOOP("vantor::TtlLexer", "WhiteSpace")},
+    {"String", QT_TRANSLATE_NOOP("vantor::TtlLexer", "String")},
+    {"Symbol", QT_TRANSLATE_NOOP("vantor::TtlLexer", "Operation")},
+    {"SysVars", QT_TRANSLATE_NOOP("vantor::TtlLexer", "System variable")},
 };
 
 // Rows of the settings list.
@@ -133,7 +134,7 @@ QString TtlLexer::attributeName(int attribute)
 
 QString TtlLexer::attributeLabel(int attribute)
 {
-    return validAttribute(attribute) ? QString::fromLatin1(kInfo[attribute].label) : QString();
+    return validAttribute(attribute) ? tr(kInfo[attribute].label) : QString();
 }
 
 int TtlLexer::attributeOfSettingsRow(int row)
@@ -228,7 +229,7 @@ const char *TtlLexer::language() const
 QString TtlLexer::description(int style) const
 {
     if (style == kPlainStyle)
-        return QStringLiteral("Default");
+        return tr("Default");
     return attributeLabel(style - 1);
 }
 
@@ -293,7 +294,7 @@ QFont TtlLexer::defaultFont(int style) const
 
 QString TtlLexer::fileFilter()
 {
-    return QStringLiteral("TeraTerm Macro files (*.ttl)");
+    return tr("TeraTerm Macro files (*.ttl)");
 }
 
 // Styles whole lines: the editor always asks from the start of a line. All

@@ -28,10 +28,10 @@ QMenu *EditContextMenu::menuFor(QLineEdit *field, bool portField, QWidget *paren
 {
     const States s = statesFor(*field, QGuiApplication::clipboard()->text(), portField);
     auto *menu = new QMenu(parent);
-    menu->addAction(QStringLiteral("Cut"), field, &QLineEdit::cut)->setEnabled(s.cut);
-    menu->addAction(QStringLiteral("Copy"), field, &QLineEdit::copy)->setEnabled(s.copy);
-    menu->addAction(QStringLiteral("Paste"), field, &QLineEdit::paste)->setEnabled(s.paste);
-    menu->addAction(QStringLiteral("Select all"), field, &QLineEdit::selectAll)->setEnabled(s.selectAll);
+    menu->addAction(tr("Cut"), field, &QLineEdit::cut)->setEnabled(s.cut);
+    menu->addAction(tr("Copy"), field, &QLineEdit::copy)->setEnabled(s.copy);
+    menu->addAction(tr("Paste"), field, &QLineEdit::paste)->setEnabled(s.paste);
+    menu->addAction(tr("Select all"), field, &QLineEdit::selectAll)->setEnabled(s.selectAll);
     return menu;
 }
 

@@ -24,14 +24,14 @@ GeneralPage::GeneralPage(const SettingsPageContext &context, QWidget *parent)
     : SettingsPage(context, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    m_associate = new QCheckBox(QStringLiteral("Associate extention VXF with ") + QStringLiteral("Vantor"), this);
+    m_associate = new QCheckBox(tr("Associate extention VXF with %1").arg(QStringLiteral("Vantor")), this);
     m_associate->setObjectName(QStringLiteral("cbAssociateExt"));
-    m_hideIcons = new QCheckBox(QStringLiteral("Hide node icons"), this);
+    m_hideIcons = new QCheckBox(tr("Hide node icons"), this);
     m_hideIcons->setObjectName(QStringLiteral("cbHideIcons"));
     layout->addWidget(m_associate);
     layout->addWidget(m_hideIcons);
 
-    auto *group = new QGroupBox(QStringLiteral(" Font settings "), this);
+    auto *group = new QGroupBox(tr(" Font settings "), this);
     auto *grid = new QGridLayout(group);
     m_fontName = new QComboBox(group);
     m_fontName->setObjectName(QStringLiteral("cbFontName"));
@@ -39,17 +39,17 @@ GeneralPage::GeneralPage(const SettingsPageContext &context, QWidget *parent)
     m_fontSize = new QComboBox(group);
     m_fontSize->setObjectName(QStringLiteral("cbFontSize"));
     m_fontSize->addItems(menuFontSizeEntries());
-    m_bold = new QCheckBox(QStringLiteral("Bold"), group);
+    m_bold = new QCheckBox(tr("Bold"), group);
     m_bold->setObjectName(QStringLiteral("cbFontBold"));
-    m_italic = new QCheckBox(QStringLiteral("Italic"), group);
+    m_italic = new QCheckBox(tr("Italic"), group);
     m_italic->setObjectName(QStringLiteral("cbFontItalic"));
     m_sample = new QLabel(QStringLiteral("AaBbYyZz"), group);
     m_sample->setObjectName(QStringLiteral("pnMenuFontSample"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setFrameShape(QFrame::StyledPanel);
-    m_resetFont = new QPushButton(QStringLiteral("Reset Font"), group);
+    m_resetFont = new QPushButton(tr("Reset Font"), group);
     auto *note = new QLabel(
-        QStringLiteral("NOTE: This font is used in Vantor Popup menu, Configuration utility menus and in Connection tree"),
+        tr("NOTE: This font is used in Vantor Popup menu, Configuration utility menus and in Connection tree"),
         group);
     note->setWordWrap(true);
     grid->addWidget(m_fontName, 0, 0, 1, 2);

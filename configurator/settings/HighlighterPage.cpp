@@ -56,24 +56,24 @@ HighlighterPage::HighlighterPage(const SettingsPageContext &context, QWidget *pa
     m_lexer->setHighlightingEnabled(m_lexer->loadKeywordText(std::string_view(text.constData(), text.size())));
 
     auto *layout = new QVBoxLayout(this);
-    m_group = new QGroupBox(QStringLiteral(" Syntax Highlighter color settings "), this);
+    m_group = new QGroupBox(tr(" Syntax Highlighter color settings "), this);
     auto *grid = new QGridLayout(m_group);
     m_elements = new QListWidget(m_group);
     m_elements->setObjectName(QStringLiteral("lbElements"));
     m_elements->addItems(highlighterElementEntries());
-    auto *attributes = new QGroupBox(QStringLiteral(" Text attribute "), m_group);
+    auto *attributes = new QGroupBox(tr(" Text attribute "), m_group);
     auto *attributeLayout = new QVBoxLayout(attributes);
-    m_bold = new QCheckBox(QStringLiteral("&Bold"), attributes);
+    m_bold = new QCheckBox(tr("&Bold"), attributes);
     m_bold->setObjectName(QStringLiteral("cbElemBold"));
-    m_italic = new QCheckBox(QStringLiteral("&Italic"), attributes);
+    m_italic = new QCheckBox(tr("&Italic"), attributes);
     m_italic->setObjectName(QStringLiteral("cbElemItalic"));
-    m_underline = new QCheckBox(QStringLiteral("&Underline"), attributes);
+    m_underline = new QCheckBox(tr("&Underline"), attributes);
     m_underline->setObjectName(QStringLiteral("cbElemUnderline"));
     attributeLayout->addWidget(m_bold);
     attributeLayout->addWidget(m_italic);
     attributeLayout->addWidget(m_underline);
-    m_changeColor = new QPushButton(QStringLiteral("&Change Color..."), m_group);
-    m_reset = new QPushButton(QStringLiteral("&Reset to defaults"), m_group);
+    m_changeColor = new QPushButton(tr("&Change Color..."), m_group);
+    m_reset = new QPushButton(tr("&Reset to defaults"), m_group);
     m_preview = new QsciScintilla(m_group);
     m_preview->setObjectName(QStringLiteral("Memo3"));
     m_preview->setEolMode(QsciScintilla::EolWindows);
@@ -81,14 +81,14 @@ HighlighterPage::HighlighterPage(const SettingsPageContext &context, QWidget *pa
     m_preview->setText(previewText());
     m_preview->setCaretLineVisible(true);
     m_preview->setMarginWidth(1, 0);
-    grid->addWidget(new QLabel(QStringLiteral(" Elements "), m_group), 0, 0);
+    grid->addWidget(new QLabel(tr(" Elements "), m_group), 0, 0);
     grid->addWidget(m_elements, 1, 0, 3, 1);
     grid->addWidget(attributes, 1, 1);
     grid->addWidget(m_changeColor, 2, 1);
     grid->addWidget(m_reset, 3, 1);
     grid->addWidget(m_preview, 4, 0, 1, 2);
     layout->addWidget(m_group);
-    m_disabledNotice = new QLabel(QStringLiteral("Highlighting is disabled from Macro Editor properties"), this);
+    m_disabledNotice = new QLabel(tr("Highlighting is disabled from Macro Editor properties"), this);
     m_disabledNotice->hide();
     layout->addWidget(m_disabledNotice);
     layout->addStretch();
@@ -196,7 +196,7 @@ void HighlighterPage::resetToDefaults()
 {
     MessageRequest request;
     request.icon = MessageIcon::Confirmation;
-    request.text = "Are you sure you want to reset all colors and styles to their default values?";
+    request.text = tr("Are you sure you want to reset all colors and styles to their default values?");
     request.buttons = {DialogButton::Yes, DialogButton::No};
     if (context().dialogs.showMessage(request) != DialogButton::Yes)
         return;

@@ -79,7 +79,7 @@ MacroEditorPage::MacroEditorPage(const SettingsPageContext &context, QWidget *pa
     : SettingsPage(context, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral(" Macro editor properties "), this);
+    auto *group = new QGroupBox(tr(" Macro editor properties "), this);
     auto *grid = new QGridLayout(group);
     auto box = [this, group](const char *name, const QString &caption) {
         auto *b = new QCheckBox(caption, group);
@@ -87,19 +87,19 @@ MacroEditorPage::MacroEditorPage(const SettingsPageContext &context, QWidget *pa
         notifyOn(b, &QCheckBox::clicked);
         return b;
     };
-    m_noColors = box("cbNoColors", QStringLiteral("Disable color support "));
-    m_sameBackground = box("cbSameBkgr", QStringLiteral("Same background for Nomal, Bold, Blink and URL"));
-    m_syntax = new QRadioButton(QStringLiteral("Syntax highlighting"), group);
+    m_noColors = box("cbNoColors", tr("Disable color support "));
+    m_sameBackground = box("cbSameBkgr", tr("Same background for Nomal, Bold, Blink and URL"));
+    m_syntax = new QRadioButton(tr("Syntax highlighting"), group);
     m_syntax->setObjectName(QStringLiteral("rbSyntax"));
-    m_connectionColors = new QRadioButton(QStringLiteral("Connection colors"), group);
+    m_connectionColors = new QRadioButton(tr("Connection colors"), group);
     m_connectionColors->setObjectName(QStringLiteral("rbUseColorInEditor"));
     notifyOn(m_syntax, &QRadioButton::clicked);
     notifyOn(m_connectionColors, &QRadioButton::clicked);
-    m_lineNumbers = box("cbShowLineNumbers", QStringLiteral("Show line numbers in Macro editor"));
-    m_allowTab = box("cbAllowTAB", QStringLiteral("Enable TABs"));
-    m_tabToSpace = box("cbTAB2Space", QStringLiteral("Replace with spaces"));
-    m_smartTab = box("cbSmartTAB", QStringLiteral("Smart TABs"));
-    m_tabWidthLabel = new QLabel(QStringLiteral("TAB width"), group);
+    m_lineNumbers = box("cbShowLineNumbers", tr("Show line numbers in Macro editor"));
+    m_allowTab = box("cbAllowTAB", tr("Enable TABs"));
+    m_tabToSpace = box("cbTAB2Space", tr("Replace with spaces"));
+    m_smartTab = box("cbSmartTAB", tr("Smart TABs"));
+    m_tabWidthLabel = new QLabel(tr("TAB width"), group);
     m_tabWidth = new QComboBox(group);
     m_tabWidth->setObjectName(QStringLiteral("cbSpacePerTAB"));
     m_tabWidth->addItems(tabWidthEntries());
@@ -125,19 +125,19 @@ MacroEditorPage::MacroEditorPage(const SettingsPageContext &context, QWidget *pa
     m_sample = new QLabel(group);
     m_sample->setObjectName(QStringLiteral("pnFontSample"));
     m_sample->setFrameShape(QFrame::StyledPanel);
-    m_resetFont = new QPushButton(QStringLiteral("Reset Font"), group);
-    grid->addWidget(new QLabel(QStringLiteral("Font name"), group), 5, 0);
+    m_resetFont = new QPushButton(tr("Reset Font"), group);
+    grid->addWidget(new QLabel(tr("Font name"), group), 5, 0);
     grid->addWidget(m_fontName, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Size"), group), 5, 2);
+    grid->addWidget(new QLabel(tr("Size"), group), 5, 2);
     grid->addWidget(m_fontSize, 5, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Script"), group), 6, 0);
+    grid->addWidget(new QLabel(tr("Script"), group), 6, 0);
     grid->addWidget(m_fontScript, 6, 1);
     grid->addWidget(m_resetFont, 6, 3);
     grid->addWidget(m_sample, 7, 0, 1, 4);
-    auto *note = new QLabel(QStringLiteral("NOTE: This font is also used in Popup message editor"), group);
+    auto *note = new QLabel(tr("NOTE: This font is also used in Popup message editor"), group);
     grid->addWidget(note, 8, 0, 1, 4);
     layout->addWidget(group);
-    m_useAsTtFont = new QCheckBox(QStringLiteral("Use this font in Tera Term "), this);
+    m_useAsTtFont = new QCheckBox(tr("Use this font in Tera Term "), this);
     m_useAsTtFont->setObjectName(QStringLiteral("cbUseAsTTFont"));
     notifyOn(m_useAsTtFont, &QCheckBox::clicked);
     layout->addWidget(m_useAsTtFont);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/settings/PathPage.h"
 
+#include "configurator/ConfiguratorTexts.h"
 #include "configurator/settings/SettingsLists.h"
 #include "gui/DialogService.h"
 #include "platform/LocalPath.h"
@@ -20,10 +21,10 @@ namespace vantor {
 namespace {
 
 struct PathTexts {
-    const char *group;
-    const char *label;
+    QString group;
+    QString label;
     const char *field;
-    const char *dialogTitle;
+    QString dialogTitle;
     const char *extension;
     QStringList filters;
 };
@@ -32,30 +33,30 @@ PathTexts textsOf(PathPage::Kind kind)
 {
     switch (kind) {
     case PathPage::Kind::Templates:
-        return {" Macro templates file ",
-                "Full path and name of macro templates file",
+        return {PathPage::tr(" Macro templates file "),
+                PathPage::tr("Full path and name of macro templates file"),
                 "edtPath2Templates",
-                "Locate and select Macro Template files",
+                PathPage::tr("Locate and select Macro Template files"),
                 "tpl",
-                {QStringLiteral("Macro Template files (*.tpl)"), QStringLiteral("All files (*)")}};
+                {PathPage::tr("Macro Template files (*.tpl)"), PathPage::tr("All files (*)")}};
     case PathPage::Kind::TeraTerm:
-        return {" Tera Term installation Path  ",
-                "Full path to ttermpro.exe",
+        return {PathPage::tr(" Tera Term installation Path  "),
+                PathPage::tr("Full path to ttermpro.exe"),
                 "edtPath2TeraTerm",
-                "Locate and select ttermpro.exe file",
+                PathPage::tr("Locate and select ttermpro.exe file"),
                 "exe",
-                {QStringLiteral("Tera Term executable (ttermpro.exe)"), QStringLiteral("Executable files (*.exe)"),
-                 QStringLiteral("All files (*)")}};
+                {PathPage::tr("Tera Term executable (ttermpro.exe)"), PathPage::tr("Executable files (*.exe)"),
+                 PathPage::tr("All files (*)")}};
     case PathPage::Kind::Penwright:
         break;
     }
-    return {" Penwright installation Path  ",
-            "Full path to Penwright.exe",
+    return {PathPage::tr(" Penwright installation Path  "),
+            PathPage::tr("Full path to Penwright.exe"),
             "edtPath2Penwright",
-            "Locate and select Penwright.exe file",
+            PathPage::tr("Locate and select Penwright.exe file"),
             "exe",
-            {QStringLiteral("Penwright executable (Penwright.exe)"), QStringLiteral("Executable files (*.exe)"),
-             QStringLiteral("All files (*)")}};
+            {PathPage::tr("Penwright executable (Penwright.exe)"), PathPage::tr("Executable files (*.exe)"),
+             PathPage::tr("All files (*)")}};
 }
 
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
@@ -69,7 +70,7 @@ PathPage::PathPage(Kind kind, const SettingsPageContext &context, QWidget *paren
     const PathTexts texts = textsOf(kind);
     auto *layout = new QVBoxLayout(this);
     if (kind == Kind::Penwright) {
-        m_notInstalled = new QCheckBox(QStringLiteral("Penwright is not installed on this PC"), this);
+        m_notInstalled = new QCheckBox(tr("Penwright is not installed on this PC"), this);
         m_notInstalled->setObjectName(QStringLiteral("cbNoChecks4Penwright"));
         layout->addWidget(m_notInstalled);
         notifyOn(m_notInstalled, &QCheckBox::clicked);
@@ -78,14 +79,14 @@ PathPage::PathPage(Kind kind, const SettingsPageContext &context, QWidget *paren
             updateMarker();
         });
     }
-    auto *group = new QGroupBox(QString::fromLatin1(texts.group), this);
+    auto *group = new QGroupBox(texts.group, this);
     auto *grid = new QGridLayout(group);
-    m_pathLabel = new QLabel(QString::fromLatin1(texts.label), group);
-    m_invalid = new QLabel(QStringLiteral("(invalid)"), group);
+    m_pathLabel = new QLabel(texts.label, group);
+    m_invalid = new QLabel(tr("(invalid)"), group);
     m_invalid->setStyleSheet(QStringLiteral("color: red"));
     m_path = new QLineEdit(group);
     m_path->setObjectName(QString::fromLatin1(texts.field));
-    m_browse = new QPushButton(QStringLiteral("Browse..."), group);
+    m_browse = new QPushButton(tr("Browse..."), group);
     grid->addWidget(m_pathLabel, 0, 0);
     grid->addWidget(m_invalid, 0, 1, Qt::AlignRight);
     grid->addWidget(m_path, 1, 0, 1, 2);
@@ -124,25 +125,25 @@ void PathPage::apply(Settings &settings)
             settings.TemplateFile = path;
             emit templateFileChanged(m_path->text());
         } else {
-            context().dialogs.warning("Cannot load templates. Template file not found.");
+            context().dialogs.warning(tr("Cannot load templates. Template file not found."));
         }
         return;
     case Kind::TeraTerm:
         settings.Path2TeraTerm = path;
         if (pathInvalid())
             context().dialogs.warning(
-                "Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
-                "Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help "
-                "from Vantor.");
+                tr("Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
+                   "Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help "
+                   "from Vantor."));
         return;
     case Kind::Penwright:
         settings.PenwrightNotInstalled = m_notInstalled->isChecked();
         settings.Path2Penwright = path;
         if (pathInvalid())
             context().dialogs.warning(
-                "Updates page of Settings window contains invalid path to penwright.exe.\r\r"
-                "Correct the path to be notified about the new releases on Penwright, or select the option "
-                "\"Penwright is not installed on this PC\" to switch off this warning.");
+                tr("Updates page of Settings window contains invalid path to penwright.exe.\r\r"
+                   "Correct the path to be notified about the new releases on Penwright, or select the option "
+                   "\"Penwright is not installed on this PC\" to switch off this warning."));
         return;
     }
 }
@@ -162,7 +163,7 @@ void PathPage::browse()
 {
     const PathTexts texts = textsOf(m_kind);
     FileRequest request;
-    request.caption = texts.dialogTitle;
+    request.caption = dialogBytes(texts.dialogTitle);
     request.nameFilters = texts.filters;
     request.defaultExtension = texts.extension;
     const QString current = m_path->text().trimmed();

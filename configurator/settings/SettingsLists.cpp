@@ -5,9 +5,11 @@
 #include "platform/LocalPath.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vantor {
 
@@ -28,7 +30,7 @@ constexpr std::uint32_t kVkDelete = 0x2E;
 std::vector<HotkeyEntry> makeHotkeys()
 {
     std::vector<HotkeyEntry> list;
-    list.push_back({QStringLiteral("None"), 0});
+    list.push_back({QStringLiteral(QT_TRANSLATE_NOOP("SettingsLists", "None")), 0});
     for (char c = 'A'; c <= 'Z'; ++c)
         list.push_back({QStringLiteral("Ctrl+") + QLatin1Char(c), kCtrl | std::uint32_t(c)});
     for (char c = 'A'; c <= 'Z'; ++c)
@@ -54,11 +56,11 @@ std::vector<HotkeyEntry> makeHotkeys()
     return list;
 }
 
-QStringList numbered(int from, int to, const QString &suffix = {})
+QStringList numbered(int from, int to)
 {
     QStringList list;
     for (int i = from; i <= to; ++i)
-        list << QString::number(i) + suffix;
+        list << QString::number(i);
     return list;
 }
 
@@ -79,21 +81,35 @@ int hotkeyIndexOf(std::int32_t value)
     return 0;
 }
 
-QStringList multiStartDelayEntries() { return numbered(0, 30, QStringLiteral(" sec")); }
+QStringList multiStartDelayEntries()
+{
+    QStringList list;
+    for (int i = 0; i <= 30; ++i)
+        list << QCoreApplication::translate("SettingsLists", "%1 sec").arg(i);
+    return list;
+}
 
 QStringList startupDelayEntries()
 {
-    return {QStringLiteral("0 sec"),   QStringLiteral("5 sec"),   QStringLiteral("10 sec"),  QStringLiteral("15 sec"),
-            QStringLiteral("20 sec"),  QStringLiteral("30 sec"),  QStringLiteral("45 sec"),  QStringLiteral("1 min"),
-            QStringLiteral("1.5 min"), QStringLiteral("2 min"),   QStringLiteral("2.5 min"), QStringLiteral("3 min"),
-            QStringLiteral("4 min"),   QStringLiteral("5 min")};
+    static constexpr const char *kEntries[] = {
+        QT_TRANSLATE_NOOP("SettingsLists", "0 sec"),   QT_TRANSLATE_NOOP("SettingsLists", "5 sec"),
+        QT_TRANSLATE_NOOP("SettingsLists", "10 sec"),  QT_TRANSLATE_NOOP("SettingsLists", "15 sec"),
+        QT_TRANSLATE_NOOP("SettingsLists", "20 sec"),  QT_TRANSLATE_NOOP("SettingsLists", "30 sec"),
+        QT_TRANSLATE_NOOP("SettingsLists", "45 sec"),  QT_TRANSLATE_NOOP("SettingsLists", "1 min"),
+        QT_TRANSLATE_NOOP("SettingsLists", "1.5 min"), QT_TRANSLATE_NOOP("SettingsLists", "2 min"),
+        QT_TRANSLATE_NOOP("SettingsLists", "2.5 min"), QT_TRANSLATE_NOOP("SettingsLists", "3 min"),
+        QT_TRANSLATE_NOOP("SettingsLists", "4 min"),   QT_TRANSLATE_NOOP("SettingsLists", "5 min")};
+    QStringList list;
+    for (const char *entry : kEntries)
+        list << QCoreApplication::translate("SettingsLists", entry);
+    return list;
 }
 
 QStringList proxyTypeEntries()
 {
-    return {QStringLiteral("No Proxy (direct Internet connection)"),
-            QStringLiteral("Default Proxy (use web browser settings) "),
-            QStringLiteral("Named Proxy (use values provided below)")};
+    return {QCoreApplication::translate("SettingsLists", "No Proxy (direct Internet connection)"),
+            QCoreApplication::translate("SettingsLists", "Default Proxy (use web browser settings) "),
+            QCoreApplication::translate("SettingsLists", "Named Proxy (use values provided below)")};
 }
 
 QStringList tabWidthEntries() { return numbered(2, 32); }
@@ -124,6 +140,21 @@ QStringList doubleClickActionEntries(bool cygwinAvailable)
     return list;
 }
 
+QString doubleClickActionCaption(const QString &action)
+{
+    static constexpr const char *kCaptions[] = {
+        QT_TRANSLATE_NOOP("SettingsLists", "open Configuration window"),
+        QT_TRANSLATE_NOOP("SettingsLists", "start Tera Term"),
+        QT_TRANSLATE_NOOP("SettingsLists", "start last executed macro"),
+        QT_TRANSLATE_NOOP("SettingsLists", "show desktop"),
+        QT_TRANSLATE_NOOP("SettingsLists", "start screensaver"),
+        QT_TRANSLATE_NOOP("SettingsLists", "lock the screen"),
+        QT_TRANSLATE_NOOP("SettingsLists", "start CygWin"),
+    };
+    static_assert(std::size(kCaptions) == kDoubleClickActions.size());
+    return QCoreApplication::translate("SettingsLists", action.toLatin1().constData());
+}
+
 int doubleClickActionIndexOf(const QStringList &entries, const QString &text)
 {
     const int index = static_cast<int>(entries.indexOf(text));
@@ -132,20 +163,34 @@ int doubleClickActionIndexOf(const QStringList &entries, const QString &text)
 
 QStringList highlighterElementEntries()
 {
-    return {QStringLiteral("Reserved word"),
-            QStringLiteral("Identifier"),
-            QStringLiteral("String"),
-            QStringLiteral("WhiteSpace"),
-            QStringLiteral("Label"),
-            QStringLiteral("System variable"),
-            QStringLiteral("Comment"),
-            QStringLiteral("Operation"),
-            QStringLiteral("Vantor key word"),
-            QStringLiteral("Selected color foreground"),
-            QStringLiteral("Selected color background"),
-            QStringLiteral("Active line color"),
-            QStringLiteral("Background color")};
+    return {QCoreApplication::translate("SettingsLists", "Reserved word"),
+            QCoreApplication::translate("SettingsLists", "Identifier"),
+            QCoreApplication::translate("SettingsLists", "String"),
+            QCoreApplication::translate("SettingsLists", "WhiteSpace"),
+            QCoreApplication::translate("SettingsLists", "Label"),
+            QCoreApplication::translate("SettingsLists", "System variable"),
+            QCoreApplication::translate("SettingsLists", "Comment"),
+            QCoreApplication::translate("SettingsLists", "Operation"),
+            QCoreApplication::translate("SettingsLists", "Vantor key word"),
+            QCoreApplication::translate("SettingsLists", "Selected color foreground"),
+            QCoreApplication::translate("SettingsLists", "Selected color background"),
+            QCoreApplication::translate("SettingsLists", "Active line color"),
+            QCoreApplication::translate("SettingsLists", "Background color")};
 }
+
+// The character sets' names as the lists show them, translated with the
+// English name as the key ("DEFAULT_CHARSET" and "OEM/DOS" are Windows' own).
+[[maybe_unused]] constexpr const char *kShownCharSetNames[] = {
+    QT_TRANSLATE_NOOP("SettingsLists", "Western"),    QT_TRANSLATE_NOOP("SettingsLists", "Symbol"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Japanese"),   QT_TRANSLATE_NOOP("SettingsLists", "Hangeul"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Chinese_GB2312"), QT_TRANSLATE_NOOP("SettingsLists", "Chinese_BIG5"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Korean"),     QT_TRANSLATE_NOOP("SettingsLists", "Hebrew"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Arabic"),     QT_TRANSLATE_NOOP("SettingsLists", "Greek"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Turkish"),    QT_TRANSLATE_NOOP("SettingsLists", "Vietnamese"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Thai"),       QT_TRANSLATE_NOOP("SettingsLists", "Central European"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Cyrillic"),   QT_TRANSLATE_NOOP("SettingsLists", "Macintosh"),
+    QT_TRANSLATE_NOOP("SettingsLists", "Baltic"),
+};
 
 const std::vector<CharSetEntry> &charSetEntries()
 {
@@ -177,8 +222,8 @@ QString charSetName(int charSet)
 {
     for (const CharSetEntry &e : charSetEntries())
         if (e.charSet == charSet)
-            return e.name;
-    return QStringLiteral("Unknown charset %1").arg(charSet);
+            return QCoreApplication::translate("SettingsLists", e.name.toLatin1().constData());
+    return QCoreApplication::translate("SettingsLists", "Unknown charset %1").arg(charSet);
 }
 
 QString charSetSample(int charSet)
@@ -202,9 +247,12 @@ std::optional<int> parsePort(const QString &text)
     return static_cast<int>(port);
 }
 
-std::string invalidPortMessage(const QString &text)
+QString invalidPortMessage(const QString &text)
 {
-    return "Port number '" + toWindows1252(text) + "' is invalid.\r\rEnter the number within the range 1-65535";
+    // The text as a Windows-1252 field holds it.
+    return QCoreApplication::translate("SettingsLists",
+                                       "Port number '%1' is invalid.\r\rEnter the number within the range 1-65535")
+        .arg(fromWindows1252(toWindows1252(text)));
 }
 
 int steppedPort(const QString &text, int step)

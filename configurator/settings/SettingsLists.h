@@ -14,7 +14,8 @@ namespace vantor {
 // The fixed lists of the settings window and the small rules its controls
 // follow. Values are kept as stored; captions are the window's exact texts.
 
-// One entry of the hotkey list: its caption and the stored "HotKeyValue"
+// One entry of the hotkey list: its caption (English; the list shows it
+// translated in context "SettingsLists") and the stored "HotKeyValue"
 // (the virtual-key code plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt).
 struct HotkeyEntry {
     QString caption;
@@ -38,9 +39,11 @@ QStringList menuFontSizeEntries();
 // The editor font sizes offered for a scalable font.
 QStringList scalableFontSizeEntries();
 
-// The double-click actions the tray launcher can take here: "start CygWin"
-// only when CygWin can be started.
+// The double-click actions the tray launcher can take here, as stored:
+// "start CygWin" only when CygWin can be started.
 QStringList doubleClickActionEntries(bool cygwinAvailable);
+// An action's caption in the list (translated; the stored text stays English).
+QString doubleClickActionCaption(const QString &action);
 // Exact comparison; 0 when the text is not in the list.
 int doubleClickActionIndexOf(const QStringList &entries, const QString &text);
 
@@ -63,7 +66,8 @@ struct CharSetEntry {
     QString sample;
 };
 const std::vector<CharSetEntry> &charSetEntries();
-// The name of a character set number, "Unknown charset %d" for others.
+// The name of a character set number as the list shows it (translated),
+// "Unknown charset %d" for others.
 QString charSetName(int charSet);
 // The sample text of a character set; the Western one for others.
 QString charSetSample(int charSet);
@@ -71,8 +75,8 @@ QString charSetSample(int charSet);
 // The port field: an integer from 1 to 65535 (blanks around it are no part
 // of a number), else nothing.
 std::optional<int> parsePort(const QString &text);
-// The message shown when the field is left with anything else (Windows-1252).
-std::string invalidPortMessage(const QString &text);
+// The message shown when the field is left with anything else.
+QString invalidPortMessage(const QString &text);
 // The up-down arrows: one step from the field's number, kept within 1 to 65535;
 // a field without a number starts from 1.
 int steppedPort(const QString &text, int step);

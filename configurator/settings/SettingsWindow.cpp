@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/settings/SettingsWindow.h"
 
+#include "configurator/ConfiguratorTexts.h"
+
 #include "configurator/ConfigurationShell.h"
 #include "configurator/settings/ConfigUtilityPage.h"
 #include "configurator/settings/EditContextMenu.h"
@@ -26,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantor {
 
 namespace {
@@ -43,7 +47,7 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     , m_context(context)
 {
     setObjectName(QStringLiteral("SettingsForm"));
-    setWindowTitle(QStringLiteral(" Vantor Settings"));
+    setWindowTitle(tr(" Vantor Settings"));
     setModal(true);
     resize(572, 439);
 
@@ -53,7 +57,6 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setFixedWidth(170);
     m_stack = new QStackedWidget(this);
 
     m_general = new GeneralPage(m_context, m_stack);
@@ -68,27 +71,30 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     m_userData = new UserDataPage(m_context, m_stack);
 
     QTreeWidgetItem *general = nullptr;
-    addPage(nullptr, QStringLiteral("General"), 1, 6120, m_general);
+    addPage(nullptr, tr("General"), 1, 6120, m_general);
     general = m_tree->topLevelItem(0);
-    addPage(general, QStringLiteral("Configuration Utility"), 11, 6130, m_configUtility);
-    addPage(general, QStringLiteral("Tray Application"), 12, 6140, m_tray);
-    addPage(nullptr, QStringLiteral("Macro Editor"), 2, 6150, m_macroEditor);
+    addPage(general, tr("Configuration Utility"), 11, 6130, m_configUtility);
+    addPage(general, tr("Tray Application"), 12, 6140, m_tray);
+    addPage(nullptr, tr("Macro Editor"), 2, 6150, m_macroEditor);
     QTreeWidgetItem *macro = m_tree->topLevelItem(1);
-    addPage(macro, QStringLiteral("Highlighter"), 21, 6160, m_highlighter);
-    addPage(macro, QStringLiteral("Templates"), 22, 6170, m_templates);
-    addPage(nullptr, QStringLiteral("Updates"), 3, 6180, m_updates);
+    addPage(macro, tr("Highlighter"), 21, 6160, m_highlighter);
+    addPage(macro, tr("Templates"), 22, 6170, m_templates);
+    addPage(nullptr, tr("Updates"), 3, 6180, m_updates);
     QTreeWidgetItem *updates = m_tree->topLevelItem(2);
-    addPage(updates, QStringLiteral("Tera Term"), 31, 6190, m_teraTerm);
-    addPage(updates, QStringLiteral("Penwright"), 32, 6200, m_penwright);
-    addPage(nullptr, QStringLiteral("User Data"), 4, 6210, m_userData);
+    addPage(updates, tr("Tera Term"), 31, 6190, m_teraTerm);
+    addPage(updates, tr("Penwright"), 32, 6200, m_penwright);
+    addPage(nullptr, tr("User Data"), 4, 6210, m_userData);
     addPage(nullptr, tr("Logins"), 5, help::kSettingsLogins, new LoginsPage(m_context, m_stack));
     m_tree->expandAll();
+    // At least as wide as the longest caption (translated captions are longer).
+    const int captionsWidth = static_cast<QAbstractItemView *>(m_tree)->sizeHintForColumn(0);
+    m_tree->setFixedWidth(std::max(170, captionsWidth + m_tree->indentation() + 2 * m_tree->frameWidth() + 8));
 
-    m_help = new QPushButton(QStringLiteral("Help"), this);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_help = new QPushButton(tr("Help"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_apply = new QPushButton(tr("Apply"), this);
     m_apply->setEnabled(false);
     m_help->setEnabled(shell.helpFileExists());
     m_updates->setCancelButton(m_cancel);
@@ -201,7 +207,7 @@ void SettingsWindow::help()
 {
     const QString file = m_shell.helpFile();
     if (!QFileInfo(file).isFile()) {
-        m_context.dialogs.error(QStringLiteral("Help file '") + file + QStringLiteral("' not found."));
+        m_context.dialogs.error(helpFileNotFound(file));
         return;
     }
     int context = m_entries.front().helpContext;

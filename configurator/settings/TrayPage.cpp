@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,16 +29,16 @@ TrayPage::TrayPage(const SettingsPageContext &context, QWidget *parent)
         notifyOn(b, &QCheckBox::clicked);
         return b;
     };
-    m_runOnStart = box("cbRunOnStart", QStringLiteral("Run at log on to Windows"));
-    m_showNics = box("cbShowNICs", QStringLiteral("Show menu 'IP Addresses'"));
-    m_showVirtualNics = box("cbShowVirtualNICs", QStringLiteral("Show Virtual and Loopback Network Adapters"));
-    m_disablePopups = box("cbDisablePopups", QStringLiteral("Disable all popups "));
+    m_runOnStart = box("cbRunOnStart", tr("Run at log on to Windows"));
+    m_showNics = box("cbShowNICs", tr("Show menu 'IP Addresses'"));
+    m_showVirtualNics = box("cbShowVirtualNICs", tr("Show Virtual and Loopback Network Adapters"));
+    m_disablePopups = box("cbDisablePopups", tr("Disable all popups "));
 
-    auto *instance = new QGroupBox(QStringLiteral(" When 2nd instance starts "), this);
+    auto *instance = new QGroupBox(tr(" When 2nd instance starts "), this);
     auto *instanceLayout = new QVBoxLayout(instance);
-    m_killInstance = new QRadioButton(QStringLiteral("Kill running instance and start the new one"), instance);
+    m_killInstance = new QRadioButton(tr("Kill running instance and start the new one"), instance);
     m_killInstance->setObjectName(QStringLiteral("rbKillInstance"));
-    m_switchToInstance = new QRadioButton(QStringLiteral("Switch to already running instance"), instance);
+    m_switchToInstance = new QRadioButton(tr("Switch to already running instance"), instance);
     m_switchToInstance->setObjectName(QStringLiteral("rbSwitchToInstance"));
     instanceLayout->addWidget(m_killInstance);
     instanceLayout->addWidget(m_switchToInstance);
@@ -46,22 +47,25 @@ TrayPage::TrayPage(const SettingsPageContext &context, QWidget *parent)
     layout->addWidget(instance);
 
     auto *grid = new QGridLayout;
-    m_startupDelayLabel = new QLabel(QStringLiteral("Startup delay "), this);
+    m_startupDelayLabel = new QLabel(tr("Startup delay "), this);
     m_startupDelay = new QComboBox(this);
     m_startupDelay->setObjectName(QStringLiteral("cbStartupDelay"));
     m_startupDelay->addItems(startupDelayEntries());
     m_doubleClick = new QComboBox(this);
     m_doubleClick->setObjectName(QStringLiteral("cbDoubleClickAction"));
-    m_doubleClick->addItems(doubleClickActionEntries(context.cygwinAvailable));
+    // The stored text is the English one, kept as the item's data.
+    for (const QString &action : doubleClickActionEntries(context.cygwinAvailable))
+        m_doubleClick->addItem(doubleClickActionCaption(action), action);
     m_hotKey = new QComboBox(this);
     m_hotKey->setObjectName(QStringLiteral("cbHotKey"));
     for (const HotkeyEntry &entry : hotkeyEntries())
-        m_hotKey->addItem(entry.caption, QVariant::fromValue(entry.value));
+        m_hotKey->addItem(QCoreApplication::translate("SettingsLists", entry.caption.toLatin1().constData()),
+                          QVariant::fromValue(entry.value));
     grid->addWidget(m_startupDelayLabel, 0, 0);
     grid->addWidget(m_startupDelay, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Tray icon double click action"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Tray icon double click action"), this), 1, 0);
     grid->addWidget(m_doubleClick, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral(" Hot Key for Popup Menu "), this), 2, 0);
+    grid->addWidget(new QLabel(tr(" Hot Key for Popup Menu "), this), 2, 0);
     grid->addWidget(m_hotKey, 2, 1);
     layout->addLayout(grid);
     layout->addStretch();
@@ -85,7 +89,7 @@ void TrayPage::load(const Settings &settings)
     m_startupDelay->setCurrentIndex(std::clamp(settings.StartupDelay, 0, m_startupDelay->count() - 1));
     QStringList entries;
     for (int i = 0; i < m_doubleClick->count(); ++i)
-        entries << m_doubleClick->itemText(i);
+        entries << m_doubleClick->itemData(i).toString();
     m_doubleClick->setCurrentIndex(doubleClickActionIndexOf(entries, fromWindows1252(settings.DblClickActionStr)));
     m_hotKey->setCurrentIndex(hotkeyIndexOf(settings.HotKeyValue));
     updateEnablings();
@@ -93,7 +97,7 @@ void TrayPage::load(const Settings &settings)
 
 void TrayPage::apply(Settings &settings)
 {
-    settings.DblClickActionStr = toWindows1252(m_doubleClick->currentText());
+    settings.DblClickActionStr = toWindows1252(m_doubleClick->currentData().toString());
     settings.NoPopups = m_disablePopups->isChecked();
     settings.ShowNICs = m_showNics->isChecked();
     settings.ShowVirtualNICs = m_showVirtualNics->isChecked();

@@ -32,17 +32,17 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     : SettingsPage(context, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Notify about new releases (Internet connection required) "), this));
-    m_automatic = new QRadioButton(QStringLiteral("Yes (recommended)"), this);
+    layout->addWidget(new QLabel(tr("Notify about new releases (Internet connection required) "), this));
+    m_automatic = new QRadioButton(tr("Yes (recommended)"), this);
     m_automatic->setObjectName(QStringLiteral("rbUpdatesAuto"));
-    m_manual = new QRadioButton(QStringLiteral("No"), this);
+    m_manual = new QRadioButton(tr("No"), this);
     m_manual->setObjectName(QStringLiteral("rbUpdatesManual"));
     layout->addWidget(m_automatic);
     layout->addWidget(m_manual);
     notifyOn(m_automatic, &QRadioButton::clicked);
     notifyOn(m_manual, &QRadioButton::clicked);
 
-    auto *group = new QGroupBox(QStringLiteral(" Proxy Settings "), this);
+    auto *group = new QGroupBox(tr(" Proxy Settings "), this);
     auto *grid = new QGridLayout(group);
     m_proxyType = new QComboBox(group);
     m_proxyType->setObjectName(QStringLiteral("cbProxyType"));
@@ -60,10 +60,10 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     m_password = new QLineEdit(group);
     m_password->setObjectName(QStringLiteral("edtProxyPwd"));
     m_password->setEchoMode(QLineEdit::Password);
-    auto *hostLabel = new QLabel(QStringLiteral("Proxy host name"), group);
-    auto *portLabel = new QLabel(QStringLiteral("Port number"), group);
-    auto *userLabel = new QLabel(QStringLiteral("User name"), group);
-    auto *passwordLabel = new QLabel(QStringLiteral("Password"), group);
+    auto *hostLabel = new QLabel(tr("Proxy host name"), group);
+    auto *portLabel = new QLabel(tr("Port number"), group);
+    auto *userLabel = new QLabel(tr("User name"), group);
+    auto *passwordLabel = new QLabel(tr("Password"), group);
     // The arrows sit against the field's right edge, together as tall as it.
     const int arrowHeight = std::max(6, m_port->sizeHint().height() / 2);
     for (QToolButton *arrow : {m_portUp, m_portDown}) {
@@ -75,7 +75,7 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->addWidget(m_portUp);
     arrows->addWidget(m_portDown);
-    grid->addWidget(new QLabel(QStringLiteral("Proxy type"), group), 0, 0);
+    grid->addWidget(new QLabel(tr("Proxy type"), group), 0, 0);
     grid->addWidget(m_proxyType, 0, 1, 1, 3);
     grid->addWidget(hostLabel, 1, 0);
     grid->addWidget(m_host, 1, 1);
@@ -124,7 +124,7 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
 void UpdatesPage::setWebSiteAddress(const QString &address)
 {
     m_address = address;
-    m_test->setText(QStringLiteral("Test Connection to ") + QString::fromStdString(serviceHostName(address.toStdString())));
+    m_test->setText(tr("Test Connection to %1").arg(QString::fromStdString(serviceHostName(address.toStdString()))));
 }
 
 void UpdatesPage::load(const Settings &settings)
@@ -163,22 +163,27 @@ void UpdatesPage::apply(Settings &settings)
     const bool keepInStore = m_passwordInStore->isChecked() && context().logins;
     if (keepInStore || settings.ProxyPwdInLoginStore)
         return applyWithLoginStore(settings, keepInStore);
-    if (m_passwordToStore) {
-        std::string plain = toWindows1252(m_password->text());
-        const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
-        wipeSecret(plain);
-        if (stored) {
-            settings.ProxyPwd = *stored;
-            m_password->clear();
-            m_passwordToStore = false;
-        } else {
-            // The field keeps the password, so that nothing typed is lost.
-            QStringList notices = context().crypto.takeNotices();
-            context().dialogs.warning(notices.isEmpty()
-                                          ? std::string("The proxy password could not be stored.")
-                                          : toWindows1252(notices.join(QLatin1Char('\r'))));
-        }
+    if (m_passwordToStore)
+        storeEncrypted(settings, m_password->text());
+}
+
+bool UpdatesPage::storeEncrypted(Settings &settings, QString password)
+{
+    std::string plain = toWindows1252(password);
+    wipeSecret(password);
+    const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
+    wipeSecret(plain);
+    if (!stored) {
+        // The field keeps the password, so that nothing typed is lost.
+        QStringList notices = context().crypto.takeNotices();
+        context().dialogs.warning(notices.isEmpty() ? tr("The proxy password could not be stored.")
+                                                    : notices.join(QLatin1Char('\r')));
+        return false;
     }
+    settings.ProxyPwd = *stored;
+    m_password->clear();
+    m_passwordToStore = false;
+    return true;
 }
 
 void UpdatesPage::setPasswordInStore(Settings &settings, bool on)
@@ -246,21 +251,11 @@ void UpdatesPage::applyWithLoginStore(Settings &settings, bool keepInStore)
         }
         password = login.password;
     }
-    std::string plain = toWindows1252(password);
-    wipeSecret(password);
-    const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
-    wipeSecret(plain);
-    if (!stored) {
-        QStringList notices = context().crypto.takeNotices();
-        context().dialogs.warning(notices.isEmpty() ? std::string("The proxy password could not be stored.")
-                                                    : toWindows1252(notices.join(QLatin1Char('\r'))));
+    if (!storeEncrypted(settings, std::move(password))) {
         m_passwordInStore->setChecked(true);
         return;
     }
-    settings.ProxyPwd = *stored;
     setPasswordInStore(settings, false);
-    m_password->clear();
-    m_passwordToStore = false;
     if (context().logins)
         waitForLoginStore([this](LoginStore::Done done) {
             context().logins->deleteLogin(QString::fromLatin1(kProxyLoginName), std::move(done));
@@ -324,11 +319,12 @@ void UpdatesPage::testConnection()
                             QApplication::restoreOverrideCursor();
                             m_testing = false;
                             m_test->setEnabled(true);
+                            const QString host = QString::fromStdString(site);
                             if (!body.empty())
-                                context().dialogs.information("Connection to " + site
-                                                              + " was established SUCCESSFULLY.");
+                                context().dialogs.information(
+                                    tr("Connection to %1 was established SUCCESSFULLY.").arg(host));
                             else
-                                context().dialogs.warning("Connection to " + site + " FAILED.");
+                                context().dialogs.warning(tr("Connection to %1 FAILED.").arg(host));
                         });
 }
 

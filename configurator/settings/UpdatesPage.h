@@ -65,6 +65,9 @@ private:
     void applyWithLoginStore(Settings &settings, bool keepInStore);
     bool storeProxyLogin(const QString &password);
     void setPasswordInStore(Settings &settings, bool on);
+    // "ProxyPwd" encrypted from password; false (with the warning) when it
+    // cannot be, and the field keeps what was typed.
+    bool storeEncrypted(Settings &settings, QString password);
 
     QRadioButton *m_automatic = nullptr;
     QRadioButton *m_manual = nullptr;

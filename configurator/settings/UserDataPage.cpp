@@ -3,6 +3,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,12 +19,13 @@ struct FieldInfo {
     std::string Settings::*member;
 };
 
+// The labels name the key words (kept in every language); shown translated.
 const FieldInfo kFields[UserDataPage::FieldCount] = {
-    {"Name ($name$)", "edtName", &Settings::VarName},
-    {"E-mail ($email$)", "edtEmail", &Settings::VarEmail},
-    {"Phone ($phone$)", "edtPhone", &Settings::VarPhone},
-    {"Mobile ($mobile$)", "edtMobile", &Settings::VarMobile},
-    {"Pager ($pager$)", "edtPager", &Settings::VarPager},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Name ($name$)"), "edtName", &Settings::VarName},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "E-mail ($email$)"), "edtEmail", &Settings::VarEmail},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Phone ($phone$)"), "edtPhone", &Settings::VarPhone},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Mobile ($mobile$)"), "edtMobile", &Settings::VarMobile},
+    {QT_TRANSLATE_NOOP("vantor::UserDataPage", "Pager ($pager$)"), "edtPager", &Settings::VarPager},
 };
 
 } // namespace
@@ -32,12 +34,12 @@ UserDataPage::UserDataPage(const SettingsPageContext &context, QWidget *parent)
     : SettingsPage(context, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral(" User specific key words "), this);
+    auto *group = new QGroupBox(tr(" User specific key words "), this);
     auto *form = new QFormLayout(group);
     for (int i = 0; i < FieldCount; ++i) {
         auto *edit = new QLineEdit(group);
         edit->setObjectName(QString::fromLatin1(kFields[i].objectName));
-        form->addRow(QString::fromLatin1(kFields[i].label), edit);
+        form->addRow(tr(kFields[i].label), edit);
         notifyOn(edit, &QLineEdit::textEdited);
         m_fields[static_cast<std::size_t>(i)] = edit;
     }
@@ -45,7 +47,7 @@ UserDataPage::UserDataPage(const SettingsPageContext &context, QWidget *parent)
     m_user->setObjectName(QStringLiteral("edtUser"));
     m_user->setReadOnly(true);
     m_user->setEnabled(false);
-    form->addRow(QStringLiteral("Logged user ($User$)"), m_user);
+    form->addRow(tr("Logged user ($User$)"), m_user);
     layout->addWidget(group);
     layout->addStretch();
 }

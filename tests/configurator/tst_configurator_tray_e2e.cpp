@@ -141,8 +141,13 @@ private slots:
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                    env);
-        QTRY_VERIFY_WITH_TIMEOUT(xvfb.output().contains(u'\n'), 20000);
-        const QString display = u':' + xvfb.output().section(u'\n', 0, 0).trimmed();
+        // The number comes on a line of its own; the server may warn first.
+        const auto displayNumber = [&xvfb] {
+            const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
+            return number.match(xvfb.output()).captured(1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!displayNumber().isEmpty(), 20000);
+        const QString display = u':' + displayNumber();
         env.insert(QStringLiteral("DISPLAY"), display);
         Program trayer;
         trayer.start(QStringLiteral("trayer"),

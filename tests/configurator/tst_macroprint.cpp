@@ -44,7 +44,8 @@ QString pdfText(const QString &pdf)
     process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return QStringLiteral("<pdftotext did not finish>");
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // The PDF may set "fl" or "fi" of a file name as one ligature glyph.
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 #define REQUIRE_PDFTOTEXT()                                                                                            \

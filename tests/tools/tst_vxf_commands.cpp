@@ -7,6 +7,7 @@
 #include "services/ProxyCrypto.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "platform/Windows1252.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QtTest>
@@ -472,10 +473,19 @@ private slots:
         const QStringList &names = *listed;
         QVERIFY(!names.isEmpty());
         for (const QString &name : names) {
+            const QByteArray before = vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("Font2Name")})).out;
             const Run r = vxf(settingsArgs({QStringLiteral("set"), QStringLiteral("Font2Name"), name}));
+            const QByteArray after = vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("Font2Name")})).out;
+            if (!vantor::unstorableCharacters(name).isEmpty()) {
+                // A family's localised name (fontconfig lists "IPAGothic,IPAゴシック")
+                // cannot be stored; its Latin name is listed beside it.
+                QVERIFY2(r.exitCode != 0, qPrintable(name));
+                QVERIFY(r.err.contains("Windows-1252 cannot store; nothing was changed"));
+                QCOMPARE(after, before);
+                continue;
+            }
             QVERIFY2(r.exitCode == 0, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
-            QCOMPARE(vxf(settingsArgs({QStringLiteral("get"), QStringLiteral("Font2Name")})).out,
-                     name.toUtf8() + '\n');
+            QCOMPARE(after, name.toUtf8() + '\n');
         }
         m_extraEnv = QProcessEnvironment();
     }
