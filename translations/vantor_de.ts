@@ -1993,7 +1993,7 @@ für Vantor 2.xx</translation>
     </message>
     <message>
         <source>Stored in encrypted file (Macro prompts for password only once)</source>
-        <translation>In verschlüsselter Datei (das Makro fragt nur einmal nach dem Passwort)</translation>
+        <translation>In verschlüsselter Datei (Passwortabfrage nur beim ersten Mal)</translation>
     </message>
     <message>
         <source>Not required or Macro should not send password to the host</source>

@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <linux/capability.h>
@@ -232,6 +234,8 @@ private slots:
     void existingLoginIsReplacedOnlyWhenAsked();
     void invalidLoginName();
     void passwordInTheRealLoginStore();
+    void translatedTexts_data();
+    void translatedTexts();
 };
 
 void TestWizardWindow::startState()
@@ -1423,6 +1427,112 @@ void TestWizardWindow::passwordInTheRealLoginStore()
         names.readString(value, stored);
         QVERIFY(stored.find("s3cr") == std::string::npos);
     }
+}
+
+void TestWizardWindow::translatedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("keep");
+    QTest::addColumn<QString>("quit");
+    QTest::addRow("en") << QString() << "&Next >" << "Keep the password in the login store"
+                        << "Do you really want to quit this wizard without creating a Macro?";
+    QTest::addRow("de") << "de" << "&Weiter >" << "Passwort im Anmeldedatenspeicher aufbewahren"
+                        << QString::fromUtf8("Möchten Sie den Assistenten wirklich beenden, ohne ein Makro zu erstellen?");
+    QTest::addRow("ja") << "ja" << QString::fromUtf8("次へ(&N) >")
+                        << QString::fromUtf8("パスワードをログイン ストアに保存する")
+                        << QString::fromUtf8("マクロを作成せずにウィザードを終了しますか？");
+}
+
+// In Japanese and German every page holds its texts (no button or one-line
+// label narrower than its text), while the macro and the values stored stay
+// English.
+void TestWizardWindow::translatedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, next);
+    QFETCH(QString, keep);
+    QFETCH(QString, quit);
+    QTemporaryDir qm;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        const QString file = qm.filePath(QStringLiteral("vantor.qm"));
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(VANTOR_LRELEASE),
+                       {QStringLiteral("-silent"),
+                        QStringLiteral(VANTOR_TRANSLATIONS_DIR "/vantor_%1.ts").arg(language), QStringLiteral("-qm"), file});
+        QVERIFY2(lrelease.waitForFinished(60000) && lrelease.exitCode() == 0, VANTOR_LRELEASE);
+        QVERIFY(translator.load(file));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto clipped = [](const QWidget &area) {
+        QStringList found;
+        for (QWidget *widget : area.findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(widget);
+            const auto *button = qobject_cast<QAbstractButton *>(widget);
+            if (!widget->isVisible() || !(label || button) || (label && (label->wordWrap() || label->text().isEmpty())))
+                continue;
+            if (widget->width() < widget->minimumSizeHint().width())
+                found << (label ? label->text() : button->text());
+        }
+        return found;
+    };
+
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    QCOMPARE(rig.ui().nextButton->text(), next);
+    QCOMPARE(rig.ui().keepInLoginStore->text(), keep);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    QStringList seen;
+    connect(rig.window.get(), &WizardWindow::pageChanged, this, [&] {
+        QCoreApplication::processEvents();
+        for (const QString &text : clipped(*rig.window))
+            seen << QString::fromLatin1(wizardPageName(rig.page())) + QStringLiteral(": ") + text;
+    });
+    walkTelnetWithPassword(rig, file);
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    WizardAnswers answers = answersOnPath(rig.window->answers());
+    answers.loginName = "My Connection";
+    QCOMPARE(firstMacro(file), qb(wizardScript(answers, kTime)));
+    QCOMPARE(store.logins.keys(), QStringList{QStringLiteral("My Connection")});
+
+    // The pages of the other ways: SSH with a key file and a password file,
+    // and a serial port.
+    rig.ui().startButton->click();
+    const QString existing = QCoreApplication::applicationFilePath();
+    rig.next();
+    rig.ui().ssh2->click();
+    rig.ui().authKey->click();
+    rig.ui().keyFile->setText(existing);
+    rig.ui().passwordFromFile->click();
+    for (int i = 0; i < 8 && rig.page() != P::PasswordEntryMethod; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::PasswordEntryMethod);
+    rig.next();
+    QCOMPARE(rig.page(), P::PasswordFileName);
+    for (int i = 0; i < 8 && rig.page() != P::ConnectionType; ++i)
+        rig.back();
+    rig.ui().serial->click();
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::SerialPortSettings);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+
+
+    rig.dialogs.answerMessage(DialogButton::No);
+    rig.window->close();
+    const QList<MessageRequest> asked = rig.takeMessages();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].text.text(), quit);
+    rig.window->hide();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 VANTOR_TEST_MAIN_ON_PRIVATE_BUS(TestWizardWindow, QApplication)
