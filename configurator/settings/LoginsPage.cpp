@@ -126,22 +126,35 @@ void LoginsPage::showLogin(const QString &name)
     for (QLineEdit *f : {m_userName, m_password, m_keyFile})
         f->clear();
     m_password->setPlaceholderText(tr("(stored; leave empty to keep it)"));
+    context().logins->readLogin(name, whenRead(name, [name](LoginsPage &page, const Login &login) {
+        // The password stays in the store.
+        if (page.m_selected == name) {
+            page.m_userName->setText(login.userName);
+            page.m_keyFile->setText(login.keyFile);
+        }
+        emit page.storeAnswered();
+    }));
+}
+
+LoginStore::ReadDone LoginsPage::whenRead(const QString &name, std::function<void(LoginsPage &, const Login &)> ok)
+{
     setBusy(true);
     QPointer<LoginsPage> self(this);
-    context().logins->readLogin(name, [self, name](LoginStoreStatus status, const Login &login, const QString &error) {
+    return [self, name, ok = std::move(ok)](LoginStoreStatus status, const Login &login, const QString &error) {
         LoginsPage *page = self.data();
         if (!page)
             return;
         page->setBusy(false);
-        if (page->m_selected != name)
-            return;
         if (status != LoginStoreStatus::Ok)
             return page->failed(status, name, error);
-        // The password stays in the store.
-        page->m_userName->setText(login.userName);
-        page->m_keyFile->setText(login.keyFile);
-        emit page->storeAnswered();
-    });
+        ok(*page, login);
+    };
+}
+
+LoginStore::Done LoginsPage::whenDone(const QString &name, std::function<void(LoginsPage &)> ok)
+{
+    LoginStore::ReadDone read = whenRead(name, [ok = std::move(ok)](LoginsPage &page, const Login &) { ok(page); });
+    return [read = std::move(read)](LoginStoreStatus status, const QString &error) { read(status, Login{}, error); };
 }
 
 void LoginsPage::setBusy(bool on)
@@ -203,57 +216,27 @@ void LoginsPage::saveLogin()
     if (!login.password.isEmpty() || oldName.isEmpty())
         return write(login, oldName);
     // An empty field keeps the stored password.
-    setBusy(true);
-    QPointer<LoginsPage> self(this);
-    context().logins->readLogin(oldName, [self, login, oldName](LoginStoreStatus status, const Login &stored,
-                                                               const QString &error) mutable {
-        LoginsPage *page = self.data();
-        if (!page)
-            return;
-        page->setBusy(false);
-        if (status != LoginStoreStatus::Ok)
-            return page->failed(status, oldName, error);
+    context().logins->readLogin(oldName, whenRead(oldName, [login, oldName](LoginsPage &page, const Login &stored) mutable {
         login.password = stored.password;
-        page->write(login, oldName);
-    });
+        page.write(login, oldName);
+    }));
 }
 
 void LoginsPage::write(const Login &login, const QString &oldName)
 {
-    setBusy(true);
-    QPointer<LoginsPage> self(this);
     const QString name = login.name;
-    context().logins->writeLogin(login, [self, name, oldName](LoginStoreStatus status, const QString &error) {
-        LoginsPage *page = self.data();
-        if (!page)
-            return;
-        page->setBusy(false);
-        if (status != LoginStoreStatus::Ok)
-            return page->failed(status, name, error);
-        if (oldName.isEmpty() || oldName == name) {
-            page->stored(name);
-            emit page->storeAnswered();
+    context().logins->writeLogin(login, whenDone(name, [name, oldName](LoginsPage &page) {
+        page.stored(name);
+        if (!oldName.isEmpty() && oldName != name) {
+            // Renamed: the old entry goes once the new one is stored.
+            page.context().logins->deleteLogin(oldName, page.whenDone(oldName, [name](LoginsPage &renamed) {
+                renamed.stored(name);
+                emit renamed.storeAnswered();
+            }));
             return;
         }
-        page->removeRenamed(name, oldName);
-    });
-}
-
-void LoginsPage::removeRenamed(const QString &name, const QString &oldName)
-{
-    // Renamed: the old entry goes once the new one is stored.
-    setBusy(true);
-    QPointer<LoginsPage> self(this);
-    context().logins->deleteLogin(oldName, [self, name, oldName](LoginStoreStatus status, const QString &error) {
-        LoginsPage *page = self.data();
-        if (!page)
-            return;
-        page->setBusy(false);
-        page->stored(name);
-        if (status != LoginStoreStatus::Ok)
-            return page->failed(status, oldName, error);
-        emit page->storeAnswered();
-    });
+        emit page.storeAnswered();
+    }));
 }
 
 void LoginsPage::deleteLogin()
@@ -269,18 +252,10 @@ void LoginsPage::deleteLogin()
     if (context().dialogs.message(MessageIcon::Confirmation, question, {DialogButton::Yes, DialogButton::No})
         != DialogButton::Yes)
         return;
-    setBusy(true);
-    QPointer<LoginsPage> self(this);
-    context().logins->deleteLogin(name, [self, name](LoginStoreStatus status, const QString &error) {
-        LoginsPage *page = self.data();
-        if (!page)
-            return;
-        page->setBusy(false);
-        if (status != LoginStoreStatus::Ok)
-            return page->failed(status, name, error);
-        page->refresh(QString());
-        emit page->storeAnswered();
-    });
+    context().logins->deleteLogin(name, whenDone(name, [](LoginsPage &page) {
+        page.refresh(QString());
+        emit page.storeAnswered();
+    }));
 }
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "configurator/settings/SettingsPage.h"
+#include "platform/LoginStore.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,8 +11,6 @@ class QPushButton;
 
 namespace vantor {
 
-struct Login;
-enum class LoginStoreStatus;
 
 // The logins of the login store: a list, and a form for the selected or a
 // new login. The store is changed at once (Save, Delete), not on Apply: it
@@ -57,7 +56,11 @@ private:
     void setBusy(bool on);
     // The rest of a save once the stored login (or none) is known.
     void write(const Login &login, const QString &oldName);
-    void removeRenamed(const QString &name, const QString &oldName);
+    // The store's callback for a request about the login name: the buttons
+    // wait until it comes; then, while the page exists, ok runs, or a
+    // failure gets its message.
+    LoginStore::ReadDone whenRead(const QString &name, std::function<void(LoginsPage &, const Login &)> ok);
+    LoginStore::Done whenDone(const QString &name, std::function<void(LoginsPage &)> ok);
     // How many nodes of the open tree name the login.
     int usesOf(const QString &name) const;
     void failed(LoginStoreStatus status, const QString &name, const QString &error);

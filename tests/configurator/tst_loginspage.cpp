@@ -64,23 +64,10 @@ struct PageRig {
         button->click();
         return answered.wait(2000);
     }
-    QList<MessageRequest> takeMessages()
-    {
-        const QList<MessageRequest> m = dialogs.messages();
-        dialogs.clear();
-        return m;
-    }
+    QList<MessageRequest> takeMessages() { return dialogs.takeMessages(); }
 };
 
-MessageRequest question(const QString &text)
-{
-    MessageRequest m;
-    m.icon = MessageIcon::Confirmation;
-    m.caption = "Confirm";
-    m.text = text;
-    m.buttons = {DialogButton::Yes, DialogButton::No};
-    return m;
-}
+MessageRequest question(const QString &text) { return questionRequest(text); }
 
 } // namespace
 

@@ -391,14 +391,9 @@ private slots:
         QVERIFY(!loginMarkerNameAt(QStringLiteral("$users:"), 7));
 
         EditorRig r;
-        r.installDataFiles();
         r.rig.settings.putString("LoginNames", "lab;Lab two;web");
-        MainWindow &window = r.startOnANode();
+        r.shownOnANode();
         MacroEditorSupport &support = r.support();
-        support.loadDataFiles();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
         QCOMPARE(support.loginProposalsFor(QStringLiteral("LA")), (QStringList{QStringLiteral("Lab two"), QStringLiteral("lab")}));
 
         QsciScintilla &macro = r.editor();

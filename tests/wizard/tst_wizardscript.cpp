@@ -201,6 +201,9 @@ void TestWizardScript::golden_data()
     a.passwordMethod = PasswordMethod::Hardcoded;
     a.password = "pw";
     QTest::addRow("ssh2, challenge, hardcoded password") << a << "ssh2_challenge_password.ttl";
+    a.authentication = SshAuthentication::Password;
+    a.loginName = "lab";
+    QTest::addRow("ssh2, password, login store") << a << "ssh2_login_store.ttl";
 
     a = base(ConnectionType::Serial);
     a.userNameMethod = UserNameMethod::Interactive;
@@ -215,14 +218,6 @@ void TestWizardScript::golden_data()
     a.loginName = "My Connection";
     QTest::addRow("telnet, login store") << a << "telnet_login_store.ttl";
 
-    a = base(ConnectionType::Ssh2);
-    a.authentication = SshAuthentication::Password;
-    a.userNameMethod = UserNameMethod::Hardcoded;
-    a.userName = "dave";
-    a.passwordMethod = PasswordMethod::Hardcoded;
-    a.password = "pw";
-    a.loginName = "lab";
-    QTest::addRow("ssh2, password, login store") << a << "ssh2_login_store.ttl";
 }
 
 void TestWizardScript::golden()
@@ -375,6 +370,16 @@ void TestWizardScript::loginStoreMarkers()
     QFETCH(QByteArray, secret);
     const std::string s = secret.toStdString();
     const std::map<std::string, LoginSecret> logins{{"lab 1", {"u " + s, "p " + s}}};
+    // Hardcoded user name and password, kept as the login "lab 1".
+    const auto withLogin = [&s](ConnectionType type) {
+        WizardAnswers a = base(type);
+        a.userNameMethod = UserNameMethod::Hardcoded;
+        a.passwordMethod = PasswordMethod::Hardcoded;
+        a.userName = "u " + s;
+        a.password = "p " + s;
+        a.loginName = "lab 1";
+        return a;
+    };
     const auto substituted = [&logins](const WizardAnswers &answers) {
         std::string script = wizardScript(answersOnPath(answers), kTime);
         const QByteArray bytes = qb(script);
@@ -387,12 +392,7 @@ void TestWizardScript::loginStoreMarkers()
 
     // Telnet and serial: the variables get the texts.
     for (const ConnectionType type : {ConnectionType::Telnet, ConnectionType::Serial}) {
-        WizardAnswers a = base(type);
-        a.userNameMethod = UserNameMethod::Hardcoded;
-        a.passwordMethod = PasswordMethod::Hardcoded;
-        a.userName = "u " + s;
-        a.password = "p " + s;
-        a.loginName = "lab 1";
+        WizardAnswers a = withLogin(type);
         const std::string script = substituted(a);
         QCOMPARE(stringsOf(script, "username"), QList<QByteArray>{qb("u " + s)});
         QCOMPARE(stringsOf(script, "password"), QList<QByteArray>{qb("p " + s)});
@@ -412,13 +412,8 @@ void TestWizardScript::loginStoreMarkers()
     }
 
     // SSH: the options of the connection text.
-    WizardAnswers a = base(ConnectionType::Ssh2);
+    WizardAnswers a = withLogin(ConnectionType::Ssh2);
     a.authentication = SshAuthentication::Password;
-    a.userNameMethod = UserNameMethod::Hardcoded;
-    a.passwordMethod = PasswordMethod::Hardcoded;
-    a.userName = "u " + s;
-    a.password = "p " + s;
-    a.loginName = "lab 1";
     const QList<QByteArray> connect = stringsOf(substituted(a), "connect");
     QCOMPARE(connect.size(), 1);
     QCOMPARE(optionValue(connect[0], "/user="), qb("u " + s));

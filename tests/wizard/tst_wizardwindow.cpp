@@ -7,6 +7,7 @@
 #include "core/TreeFile.h"
 #include "tests/support/ScriptedDialogService.h"
 #include "tests/support/FakeMessageBus.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MemoryLoginStore.h"
 #include "tests/support/PrivateKeyring.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -66,12 +66,7 @@ struct Rig {
     void next() { ui().nextButton->click(); }
     void back() { ui().backButton->click(); }
     // The warnings and questions shown so far, and forgets them.
-    QList<MessageRequest> takeMessages()
-    {
-        const QList<MessageRequest> m = dialogs.messages();
-        dialogs.clear();
-        return m;
-    }
+    QList<MessageRequest> takeMessages() { return dialogs.takeMessages(); }
 };
 
 MessageRequest warningOf(const char *text)
@@ -83,21 +78,13 @@ MessageRequest warningOf(const char *text)
     return m;
 }
 
-MessageRequest questionOf(const char *text)
-{
-    MessageRequest m;
-    m.icon = MessageIcon::Confirmation;
-    m.caption = "Confirm";
-    m.text = text;
-    m.buttons = {DialogButton::Yes, DialogButton::No};
-    return m;
-}
+MessageRequest questionOf(const char *text) { return questionRequest(text); }
 
 QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Walks a Telnet connection with hardcoded user and interactive password up
-// to the connection-name page.
-void walkTelnet(Rig &rig, const QString &treeFile)
+// Walks a Telnet connection with hardcoded user up to the tree-file page:
+// with an interactive password, or the hardcoded one given.
+void walkTelnet(Rig &rig, const QString &treeFile, const QString &password = {})
 {
     rig.next();
     rig.ui().telnet->click();
@@ -110,38 +97,25 @@ void walkTelnet(Rig &rig, const QString &treeFile)
     rig.ui().userName->setText(QStringLiteral("admin"));
     rig.next();
     rig.next(); // "ogin:"
-    rig.ui().passwordInteractive->click();
+    if (password.isEmpty()) {
+        rig.ui().passwordInteractive->click();
+    } else {
+        rig.ui().passwordHardcoded->click();
+        rig.next();
+        rig.ui().password->setText(password);
+    }
     rig.next();
     rig.next(); // "assword:"
     rig.ui().treeFile->setText(treeFile);
 }
 
-// Walks a Telnet connection with hardcoded user name and password up to the
-// connection-name page, the password "s3cr'et".
+// The same with the password "s3cr'et", up to the connection-name page.
 void walkTelnetWithPassword(Rig &rig, const QString &treeFile)
 {
-    rig.next();
-    rig.ui().telnet->click();
-    rig.next();
-    rig.ui().hostName->setText(QStringLiteral("router.example"));
-    rig.next();
-    rig.next();
-    rig.ui().userNameHardcoded->click();
-    rig.next();
-    rig.ui().userName->setText(QStringLiteral("admin"));
-    rig.next();
-    rig.next();
-    rig.ui().passwordHardcoded->click();
-    rig.next();
-    QCOMPARE(rig.page(), P::HardcodedPassword);
-    rig.ui().password->setText(QStringLiteral("s3cr'et"));
-    rig.next();
-    rig.next();
-    rig.ui().treeFile->setText(treeFile);
+    walkTelnet(rig, treeFile, QStringLiteral("s3cr'et"));
     rig.next();
     QCOMPARE(rig.page(), P::ConnectionName);
 }
-
 
 // While alive, this thread is held to file permissions even as root: the
 // capabilities that override them leave the effective set (they stay
@@ -1465,19 +1439,6 @@ void TestWizardWindow::translatedTexts()
         QVERIFY(translator.load(file));
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
-    const auto clipped = [](const QWidget &area) {
-        QStringList found;
-        for (QWidget *widget : area.findChildren<QWidget *>()) {
-            const auto *label = qobject_cast<QLabel *>(widget);
-            const auto *button = qobject_cast<QAbstractButton *>(widget);
-            if (!widget->isVisible() || !(label || button) || (label && (label->wordWrap() || label->text().isEmpty())))
-                continue;
-            if (widget->width() < widget->minimumSizeHint().width())
-                found << (label ? label->text() : button->text());
-        }
-        return found;
-    };
-
     test::MemoryLoginStore store;
     Rig rig({}, &store);
     rig.window->show();
@@ -1490,7 +1451,7 @@ void TestWizardWindow::translatedTexts()
     QStringList seen;
     connect(rig.window.get(), &WizardWindow::pageChanged, this, [&] {
         QCoreApplication::processEvents();
-        for (const QString &text : clipped(*rig.window))
+        for (const QString &text : test::clippedTexts(*rig.window))
             seen << QString::fromLatin1(wizardPageName(rig.page())) + QStringLiteral(": ") + text;
     });
     walkTelnetWithPassword(rig, file);
