@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adapterinfo/AdapterDetailsWindow.h"
+#include "core/Translate.h"
 
 #include "core/AdapterDetails.h"
 #include "core/SuitePrograms.h"
 #include "gui/BringToFront.h"
 #include "platform/MessageBus.h"
 #include "platform/NetworkAdapters.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
 #include <QAction>
@@ -44,13 +46,13 @@ AdapterDetailsWindow::AdapterDetailsWindow(NetworkAdapters &adapters, const QFon
     : QWidget(parent), m_adapters(adapters)
 {
     setObjectName(QStringLiteral("NICDetailsForm"));
-    setWindowTitle(QLatin1String(kCaption));
-    setToolTip(QLatin1String(kCaption));
+    setWindowTitle(tr(kCaption));
+    setToolTip(tr(kCaption));
     setFont(font);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kClientWidth, kClientHeight);
 
-    m_group = new QGroupBox(QStringLiteral(" Network Adapter "), this);
+    m_group = new QGroupBox(tr(" Network Adapter "), this);
     m_memo = new QPlainTextEdit(m_group);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
@@ -69,7 +71,7 @@ AdapterDetailsWindow::AdapterDetailsWindow(NetworkAdapters &adapters, const QFon
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setSizeGripEnabled(false);
-    m_close = new QPushButton(QStringLiteral("Close"), m_statusBar);
+    m_close = new QPushButton(tr("Close"), m_statusBar);
     m_close->setObjectName(QStringLiteral("btnClose"));
     m_statusBar->setMinimumHeight(m_close->sizeHint().height() + 8);
     m_statusBar->installEventFilter(this);
@@ -82,9 +84,9 @@ AdapterDetailsWindow::AdapterDetailsWindow(NetworkAdapters &adapters, const QFon
 
     // "Copy" and "Select All" for the text, by menu and by key.
     m_menu = new QMenu(this);
-    m_copy = m_menu->addAction(QStringLiteral("Copy"));
+    m_copy = m_menu->addAction(tr("Copy"));
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_selectAll = m_menu->addAction(QStringLiteral("Select All"));
+    m_selectAll = m_menu->addAction(tr("Select All"));
     m_selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     for (QAction *action : {m_copy, m_selectAll}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -133,16 +135,16 @@ void AdapterDetailsWindow::setLines(const QStringList &lines)
 void AdapterDetailsWindow::showAdapter(std::int32_t index)
 {
     WaitCursor wait;
-    setLines({QLatin1String(kRetrievingAdapterText)});
+    setLines({QString::fromStdString(translate("AdapterDetails", kRetrievingAdapterText))});
     const auto adapters = m_adapters.adapters(NetworkAdapters::Detail::Full);
     if (!adapters) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }
     QStringList lines;
     for (const std::string &line : adapterDetailLines(*adapters, index))
-        lines << fromWindows1252(line);
+        lines << fromMessageBytes(line);
     setLines(lines);
     m_memo->horizontalScrollBar()->setValue(m_memo->horizontalScrollBar()->minimum());
     emit adapterShown(index);
@@ -152,7 +154,7 @@ void AdapterDetailsWindow::showAdapterArgument(const QString &argument)
 {
     const std::optional<std::int32_t> index = parseAdapterIndex(argument.toStdString());
     if (!index) {
-        setLines({QLatin1String(kAdapterErrorText)});
+        setLines({QString::fromStdString(translate("AdapterDetails", kAdapterErrorText))});
         emit adapterShown(-1);
         return;
     }

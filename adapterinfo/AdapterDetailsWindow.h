@@ -26,7 +26,7 @@ class AdapterDetailsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char *kCaption = "Vantor: Network Adapter Details";
+    static constexpr const char *kCaption = QT_TRANSLATE_NOOP("AdapterDetailsWindow", "Vantor: Network Adapter Details");
     static constexpr int kClientWidth = 443;
     static constexpr int kClientHeight = 291;
     // The smallest window is 451 by 290 with its frame; Qt's minimum is

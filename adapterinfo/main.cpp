@@ -8,11 +8,13 @@
 #include "gui/Diagnostics.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "gui/ProgramBasics.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/PlatformObjects.h"
 #include "platform/ProgramStart.h"
 #include "platform/registry/RegistrySettingsKey.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -34,25 +36,17 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantori))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QLatin1String(AdapterDetailsWindow::kCaption));
 
-    const std::unique_ptr<SystemInfo> system = makeSystemInfo();
-    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
-    RegistrySettingsKey settings(*registry);
-    const std::unique_ptr<MessageBus> bus = makeMessageBus(system->userName());
     QtDialogService dialogs;
-    const std::unique_ptr<ProgramLauncher> launcher = makeProgramLauncher();
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher->setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processes = makeProcessFinder();
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantori), *system, *processes, *bus, *launcher,
-                                 dialogs, settings);
-    const std::unique_ptr<InstanceLock> lock =
-        makeInstanceLock(system->userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantori).semaphore));
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    ProgramBasics basics(SuiteProgramId::Vantori, dialogs);
+    const std::unique_ptr<SystemInfo> &system = basics.system;
+    const std::unique_ptr<MessageBus> &bus = basics.bus;
+    const std::unique_ptr<ProgramLauncher> &launcher = basics.launcher;
+    SuiteCoordinator &coordinator = *basics.coordinator;
+    const std::unique_ptr<InstanceLock> &lock = basics.lock;
+    const QStringList &arguments = basics.arguments;
     // Messages, the installation check, the lock (a second start hands its
     // adapter index to the running copy) and the tray launcher.
     const SuiteCoordinator::StartVerdict verdict = coordinator.startDependentProgram(arguments, *lock);

@@ -227,7 +227,9 @@ BENCHMARK(BM_EditorUndoPaste10k_View)->Unit(benchmark::kMillisecond)->UseRealTim
 // N are selected and copied, and pasted into the empty node (N siblings under
 // one parent), or a tree file of the same N is imported: read as "Import
 // connection ..." reads it, its N connections become first-level nodes beside
-// them (every name clashes, so every one is renamed). Only the paste or import is timed; undo and clearing are not.
+// them (every name clashes, so every one is renamed), or the N are cut and
+// pasted into the empty node (they move). Only the paste or import is timed;
+// undo, clearing and the view's layout after the undo are not.
 // With a ConnectionTreeView showing the tree (top node expanded), as the
 // window has it. The time per node must not grow with N.
 struct SiblingsFixture {
@@ -248,7 +250,9 @@ struct SiblingsFixture {
     }
 };
 
-void siblings(benchmark::State &state, bool import)
+enum class Siblings { Paste, Import, CutPaste };
+
+void siblings(benchmark::State &state, Siblings how)
 {
     const int count = static_cast<int>(state.range(0));
     SiblingsFixture f(count);
@@ -263,9 +267,12 @@ void siblings(benchmark::State &state, bool import)
     view.show();
     QApplication::processEvents();
     const QModelIndex top = model.index(f.tree.top());
-    editor.focusNode(f.tree.top()->child(0));
-    editor.selectionModel()->select(
-        QItemSelection(model.index(0, 0, top), model.index(count - 1, 0, top)), QItemSelectionModel::ClearAndSelect);
+    auto selectTheSiblings = [&] {
+        editor.focusNode(f.tree.top()->child(0));
+        editor.selectionModel()->select(QItemSelection(model.index(0, 0, top), model.index(count - 1, 0, top)),
+                                        QItemSelectionModel::ClearAndSelect);
+    };
+    selectTheSiblings();
     editor.copy();
     // The file an import reads: the same N connections.
     std::string file;
@@ -276,11 +283,17 @@ void siblings(benchmark::State &state, bool import)
         writeTreeFile(copy, file);
     }
     const std::size_t before = f.tree.size();
+    const std::size_t added = how == Siblings::CutPaste ? 0 : static_cast<std::size_t>(count);
+    const std::size_t underTarget = how == Siblings::Import ? 0 : static_cast<std::size_t>(count);
     for (auto _ : state) {
         state.PauseTiming();
+        if (how == Siblings::CutPaste) {
+            selectTheSiblings();
+            editor.cut();
+        }
         editor.focusNode(f.target);
         state.ResumeTiming();
-        if (import) {
+        if (how == Siblings::Import) {
             TreeLoadResult read;
             editor.addImported(ImportExportCommands::readConnections(file, read));
         } else {
@@ -288,11 +301,15 @@ void siblings(benchmark::State &state, bool import)
         }
         QApplication::processEvents();
         state.PauseTiming();
-        if (f.tree.size() != before + static_cast<std::size_t>(count))
+        if (f.tree.size() != before + added || f.target->childCount() != underTarget)
             state.SkipWithError("the nodes did not arrive");
         stack.undo();
         stack.clear();
         QApplication::processEvents();
+        // The view lays the tree out again after the undo on a zero timer,
+        // which one pass of events does not always reach: without this the
+        // next paste would pay for the undo's layout.
+        view.doItemsLayout();
         state.ResumeTiming();
     }
     state.counters["s_per_node"] =
@@ -300,10 +317,15 @@ void siblings(benchmark::State &state, bool import)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_PasteSiblings(benchmark::State &state) { siblings(state, false); }
-void BM_ImportSiblings(benchmark::State &state) { siblings(state, true); }
-BENCHMARK(BM_PasteSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportSiblings)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+void BM_PasteSiblings(benchmark::State &state) { siblings(state, Siblings::Paste); }
+void BM_ImportSiblings(benchmark::State &state) { siblings(state, Siblings::Import); }
+void BM_CutPasteSiblings(benchmark::State &state) { siblings(state, Siblings::CutPaste); }
+BENCHMARK(BM_PasteSiblings)
+    ->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportSiblings)
+    ->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CutPasteSiblings)
+    ->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_Paste10kInto100k_Model(benchmark::State &state) { paste(state, false, true); }
 void BM_Undo10kPaste_Model(benchmark::State &state) { paste(state, false, false); }

@@ -6,7 +6,7 @@
 #                           wants them, with the files they look for beside
 #                           themselves (links into share/vantor/)
 #   bin/                    links to the programs
-#   share/vantor/           those data files
+#   share/vantor/           those data files and translations/ (vantor_ja.qm, ...)
 #   share/applications/, share/metainfo/, share/mime/packages/,
 #   share/icons/hicolor/, share/man/man1/, share/bash-completion/completions/
 #
@@ -41,6 +41,11 @@ foreach(program IN ITEMS vantor vantorc scriptsmith vantori vantorv vxf)
   vantor_install_link("${CMAKE_INSTALL_BINDIR}" ${program} "${VANTOR_INSTALL_PROGRAMDIR}/${program}")
   install(FILES "${data}/man/${program}.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endforeach()
+
+# The update request's module, opened by the programs from their folder.
+if(TARGET vantor_fetch)
+  install(TARGETS vantor_fetch LIBRARY DESTINATION "${VANTOR_INSTALL_PROGRAMDIR}")
+endif()
 
 # Icons and desktop entries of the programs that have them.
 foreach(program IN ITEMS vantor vantorc scriptsmith vantori vantorv)
@@ -91,6 +96,11 @@ endforeach()
 install(DIRECTORY "${data}/help" DESTINATION "${VANTOR_INSTALL_DATADIR}")
 vantor_install_link("${VANTOR_INSTALL_PROGRAMDIR}" "help" "${VANTOR_INSTALL_DATADIR}/help")
 
+# The translations (made by the build), a folder beside the programs too.
+# Qt's own come from Debian's qt6-translations-l10n.
+install(FILES ${VANTOR_TRANSLATION_QM_FILES} DESTINATION "${VANTOR_INSTALL_DATADIR}/translations")
+vantor_install_link("${VANTOR_INSTALL_PROGRAMDIR}" "translations" "${VANTOR_INSTALL_DATADIR}/translations")
+
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${VANTOR_INSTALL_DOCDIR}")
 install(FILES "${data}/demo-tree.json" DESTINATION "${VANTOR_INSTALL_DOCDIR}/examples")
 
@@ -114,7 +124,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.vantor.example")
 # the rest are programs the suite starts or talks to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "dbus, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, shared-mime-info, desktop-file-utils, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hicolor-icon-theme, shared-mime-info, desktop-file-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine, gnome-keyring | keepassxc | kwalletmanager")
 set(CPACK_GENERATOR "DEB")
 include(CPack)

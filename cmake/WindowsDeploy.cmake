@@ -8,6 +8,7 @@
 #   DIR/libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll (mingw-w64 runtime)
 #   DIR/platforms/qwindows.dll, DIR/styles/, DIR/imageformats/, DIR/tls/
 #   DIR/KeyFile.ini, SynComp.pro, ttmacro.tpl, help/
+#   DIR/translations/        the suite's vantor_*.qm and Qt's qtbase_*.qm
 #   DIR/licenses/            the licences of Qt, QScintilla and QtKeychain
 # windeployqt does not exist for a cross build; this does its part for the
 # few modules the suite uses, and at install time follows the imports of
@@ -70,6 +71,15 @@ foreach(name IN ITEMS KeyFile.ini SynComp.pro ttmacro.tpl)
   install(FILES "${_deploy_data}/${name}" DESTINATION .)
 endforeach()
 install(DIRECTORY "${_deploy_data}/help" DESTINATION .)
+# The suite's translations and Qt's own for the same languages: the cross-built
+# Qt has none, the host's are of the same version (qt6-translations-l10n).
+install(FILES ${VANTOR_TRANSLATION_QM_FILES} DESTINATION translations)
+if(NOT VANTOR_QT_TRANSLATIONS)
+  message(FATAL_ERROR "Qt's translations (qtbase_ja.qm) not found (Debian: qt6-translations-l10n)")
+endif()
+foreach(language IN LISTS VANTOR_TRANSLATION_LANGUAGES)
+  install(FILES "${VANTOR_QT_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION translations)
+endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION .)
 install(FILES "${_deploy_data}/icons/windows/vantor.ico" DESTINATION . RENAME vxf-file.ico)
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/ColorsPage.h"
+#include "core/Translate.h"
 
 #include "core/ColorEditing.h"
 
@@ -66,8 +67,8 @@ ColorsPage::ColorsPage(QWidget *parent)
     m_schemes = new QComboBox(m_group);
     m_schemes->setObjectName(QStringLiteral("cbSchema"));
     for (const ColorScheme &scheme : kColorSchemes)
-        m_schemes->addItem(shownName(scheme.name));
-    m_schemes->addItem(shownName(kIniColorSchemeName));
+        m_schemes->addItem(QString::fromStdString(translate("ColorSet", scheme.name)));
+    m_schemes->addItem(QString::fromStdString(translate("ColorSet", kIniColorSchemeName)));
     m_schemes->setMaxVisibleItems(kColorSchemeListSize);
     m_schemes->setCurrentIndex(0);
     grid->addWidget(new QLabel(tr("Color schema"), m_group), 0, 0);

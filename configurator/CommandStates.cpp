@@ -1,16 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/CommandStates.h"
 
+#include <QCoreApplication>
+
 namespace vantor {
 
 QString caretPositionText(int line, int column)
 {
-    return QStringLiteral("Ln. %1, Col. %2").arg(line).arg(column);
+    return QCoreApplication::translate("CommandStates", "Ln. %1, Col. %2").arg(line).arg(column);
 }
+
+namespace {
+
+MenuStates menuStates(const RefreshFacts &f)
+{
+    const WindowFacts &w = f.window;
+    MenuStates m;
+    const bool pagesVisible = w.pagesPanelVisible && w.pagesVisible;
+    const bool macroPage = pagesVisible && w.currentPage == 0;
+    m.importMacro = macroPage;
+    // An empty template submenu stays disabled all the same.
+    m.importTemplates = macroPage && w.templateCount > 0;
+    m.importConnection = w.treePanelVisible && !w.applyEnabled;
+    m.importFromPrograms = m.importConnection;
+    m.exportToPrograms = m.importConnection;
+    m.exportConnection = (w.treePanelVisible && f.selectedCount == 1 && pagesVisible)
+                      || (f.selectedCount > 1 && !w.applyEnabled);
+    m.printerSetup = w.printerKnown;
+    m.teraTermConfig = w.teraTermFileExists;
+
+    m.pageMenu = w.pagesPanelVisible && f.hasFocusedNode && !f.focusedIsTop && !f.focusedIsSeparator
+               && f.selectedCount == 1;
+    for (std::size_t i = 0; i < m.pageItems.size(); ++i)
+        m.pageItems[i] = static_cast<int>(i) != w.currentPage;
+    // Hidden, maximized or both halves shown: the one that is, is off.
+    m.treeHide = w.treePanelVisible;
+    m.treeMaximize = w.pagesPanelVisible;
+    m.treeRestore = !w.treePanelVisible || !w.pagesPanelVisible;
+
+    m.help = w.helpFileExists;
+    m.macroHelp = w.macroHelpFileExists;
+
+    m.contextNodeCommands = f.treeHasFocus;
+    m.contextAddSeparator = f.treeHasFocus && f.selectedCount == 1;
+    m.copyTouchedNodePath = pagesVisible;
+    return m;
+}
+
+} // namespace
 
 RefreshOutcome computeCommandStates(const RefreshFacts &f)
 {
     RefreshOutcome outcome;
+    outcome.menus = menuStates(f);
     if (f.treeHasFocus && !f.hasFocusedNode) {
         outcome.stopped = true;
         return outcome;
@@ -30,10 +72,12 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
     s.paste = static_cast<int>(f.focusTarget) > 0 && f.clipboardHasText;
 
     s.specialChars = false;
-    s.specialCharsHint = f.specialCharsChecked ? QStringLiteral("Hide special characters")
-                                               : QStringLiteral("Show special characters");
+    s.specialCharsHint = f.specialCharsChecked
+                           ? QCoreApplication::translate("CommandStates", "Hide special characters")
+                           : QCoreApplication::translate("CommandStates", "Show special characters");
     s.wordWrap = f.focusTarget == FocusTarget::MacroEditor;
-    s.wordWrapHint = f.wordWrapChecked ? QStringLiteral("Turn wordwrap off") : QStringLiteral("Turn wordwrap on");
+    s.wordWrapHint = f.wordWrapChecked ? QCoreApplication::translate("CommandStates", "Turn wordwrap off")
+                                       : QCoreApplication::translate("CommandStates", "Turn wordwrap on");
 
     switch (f.focusTarget) {
     case FocusTarget::Tree:

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace vantor {
 
 // Which control of the main window has the keyboard focus, as the commands
@@ -45,6 +47,24 @@ struct EditorFacts {
     // Querying the field failed (the name editor may be gone): Undo and
     // Copy are then left as they are.
     bool queryFailed = false;
+};
+
+// What the window shows, for the rules of its menus (the File, View and Help
+// menus as they open, the context menu as it pops up).
+struct WindowFacts {
+    bool treePanelVisible = true;
+    // The right half, and the pages in it (shown for one editable node).
+    bool pagesPanelVisible = true;
+    bool pagesVisible = false;
+    int currentPage = 0; // Macro, Popup, Colors, Schedule
+    // The Apply command as it stands (off while an Apply runs).
+    bool applyEnabled = false;
+    int templateCount = 0;
+    // A printer is there or at least listed.
+    bool printerKnown = false;
+    bool teraTermFileExists = false;
+    bool helpFileExists = false;
+    bool macroHelpFileExists = false;
 };
 
 // Everything the command-state refresh looks at, gathered in one place so
@@ -91,6 +111,38 @@ struct RefreshFacts {
 
     // Tera Term: the configured executable exists and is "ttermpro.exe".
     bool teraTermUsable = false;
+
+    // The window, as far as its menus need it.
+    WindowFacts window;
+};
+
+// The states of the menus' own items and of the context menu's make-up.
+struct MenuStates {
+    // File.
+    bool importConnection = false;
+    bool importFromPrograms = false;
+    bool exportToPrograms = false;
+    bool exportConnection = false;
+    bool importMacro = false;
+    bool importTemplates = false; // the submenu
+    bool printerSetup = false;
+    bool teraTermConfig = false; // the submenu
+    // View.
+    bool pageMenu = false;
+    std::array<bool, 4> pageItems{}; // the active page's item is off
+    bool treeHide = false;
+    bool treeMaximize = false;
+    bool treeRestore = false;
+    // Help.
+    bool help = false;
+    bool macroHelp = false;
+    // The context menu: the node commands are in it while the tree has the
+    // focus, "Add separator line" then for one selected node.
+    bool contextNodeCommands = false;
+    bool contextAddSeparator = false;
+    bool copyTouchedNodePath = false;
+
+    bool operator==(const MenuStates &) const = default;
 };
 
 // Enabled states (and the hints and panel text that go with them) of every
@@ -137,6 +189,8 @@ struct RefreshOutcome {
     // The tree has the focus: the pages show the focused node first.
     bool showFocusedNode = false;
     CommandStates states;
+    // Worked out even when the refresh stops: the menus open all the same.
+    MenuStates menus;
 };
 
 RefreshOutcome computeCommandStates(const RefreshFacts &facts);

@@ -3,6 +3,7 @@
 
 #include "configurator/AboutWindow.h"
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorActions.h"
 #include "configurator/EditorText.h"
 #include "configurator/InfoWindow.h"
 #include "configurator/MainWindow.h"
@@ -19,16 +20,16 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QUrl>
 
 namespace vantor {
 
-DocumentCommands::DocumentCommands(MainWindow &window)
-    : QObject(&window)
+DocumentCommands::DocumentCommands(MainWindow &window, QObject *parent)
+    : QObject(parent ? parent : &window)
     , m_window(window)
     , m_printers(systemPrinterState)
 {
@@ -66,47 +67,26 @@ DocumentCommands::DocumentCommands(MainWindow &window)
     m_about = std::make_unique<AboutWindow>(links, ownVersion());
 
     // The toolbar's print button prints at once; the menu item asks first.
-    QAction *menuPrint = window.action(QStringLiteral("mnPrint"));
-    m_toolbarPrint = new QAction(menuPrint->icon(), QStringLiteral("Print"), this);
-    m_toolbarPrint->setObjectName(QStringLiteral("tbPrint"));
-    m_toolbarPrint->setToolTip(QStringLiteral("Print"));
-    if (QToolBar *bar = window.toolBar(0)) {
-        bar->insertAction(menuPrint, m_toolbarPrint);
-        bar->removeAction(menuPrint);
-    }
-
-    const auto bind = [&](const char *name, auto slot) {
-        if (QAction *action = window.action(QString::fromLatin1(name)))
-            connect(action, &QAction::triggered, this, slot);
-    };
-    bind("mnPrint", [this] {
+    const ConfiguratorActions &actions = window.actions();
+    m_toolbarPrint = actions.printNow;
+    const auto bind = [this](QAction *action, auto slot) { connect(action, &QAction::triggered, this, slot); };
+    bind(actions.print, [this] {
         m_print->printWithDialog();
         rereadPrinters();
     });
-    connect(m_toolbarPrint, &QAction::triggered, this, [this] { m_print->printNow(); });
-    bind("mnPrintPreview", [this] {
+    bind(actions.printNow, [this] { m_print->printNow(); });
+    bind(actions.printPreview, [this] {
         m_print->preview();
         rereadPrinters();
     });
-    bind("mnPrinterSetup", [this] { m_print->printerSetup(); });
-    bind("mnFind", [this] { m_search->find(); });
-    bind("mnFindNext", [this] { m_search->findNext(); });
-    bind("mnFindPrevious", [this] { m_search->findPrevious(); });
-    bind("mnReplace", [this] { m_search->replace(); });
-    bind("mnInfo", [this] { showInfo(); });
-    bind("mnAbout", [this] { showAbout(); });
-
-    if (QMenu *search = window.menu(QStringLiteral("mnSearch")))
-        connect(search, &QMenu::aboutToShow, this, &DocumentCommands::refreshSearchCommands);
-    if (QMenu *file = window.menu(QStringLiteral("mnFile"))) {
-        connect(file, &QMenu::aboutToShow, this, [this] {
-            // The menu items take the buttons' states; the set-up is there
-            // whenever something can be printed on.
-            m_window.action(QStringLiteral("mnPrint"))->setEnabled(m_toolbarPrint->isEnabled());
-            m_window.action(QStringLiteral("mnPrinterSetup"))
-                ->setEnabled(m_printerState.available || !m_printerState.printers.isEmpty());
-        });
-    }
+    bind(actions.printerSetup, [this] { m_print->printerSetup(); });
+    bind(actions.find, [this] { m_search->find(); });
+    bind(actions.findNext, [this] { m_search->findNext(); });
+    bind(actions.findPrevious, [this] { m_search->findPrevious(); });
+    bind(actions.replace, [this] { m_search->replace(); });
+    bind(actions.info, [this] { showInfo(); });
+    bind(actions.about, [this] { showAbout(); });
+    connect(actions.searchMenu, &QMenu::aboutToShow, this, &DocumentCommands::refreshSearchCommands);
     connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshPrintCommands);
     // The search commands' shortcuts work without the menu being opened:
     // their states follow every refresh too, not only the menu's opening.
@@ -167,14 +147,13 @@ void DocumentCommands::refreshPrintCommands()
 {
     const PrinterState &state = m_printerState;
     const bool enabled = PrintCommands::previewEnabled(printFacts(state.available));
-    QAction *preview = m_window.action(QStringLiteral("mnPrintPreview"));
-    if (preview->isEnabled() != enabled || m_toolbarPrint->isEnabled() != enabled) {
-        preview->setEnabled(enabled);
-        m_toolbarPrint->setEnabled(enabled);
-        m_window.action(QStringLiteral("mnPrint"))->setEnabled(enabled);
+    const ConfiguratorActions &actions = m_window.actions();
+    // The menu items take the buttons' states.
+    for (QAction *action : {actions.printPreview, actions.printNow, actions.print}) {
+        if (action->isEnabled() != enabled)
+            action->setEnabled(enabled);
     }
-    m_toolbarPrint->setToolTip(state.available ? QStringLiteral("Print")
-                                               : QString::fromLatin1(PrintCommands::kNoPrinterHint));
+    m_toolbarPrint->setToolTip(state.available ? tr("Print") : PrintCommands::tr(PrintCommands::kNoPrinterHint));
 }
 
 void DocumentCommands::refreshSearchCommands()
@@ -182,10 +161,11 @@ void DocumentCommands::refreshSearchCommands()
     QTabWidget *pages = m_window.pages();
     const MacroSearch::MenuStates s =
         m_search->menuStates(pages && pages->currentIndex() == 0, pages && pages->isVisibleTo(&m_window));
-    m_window.action(QStringLiteral("mnFind"))->setEnabled(s.find);
-    m_window.action(QStringLiteral("mnFindNext"))->setEnabled(s.findNext);
-    m_window.action(QStringLiteral("mnFindPrevious"))->setEnabled(s.findPrevious);
-    m_window.action(QStringLiteral("mnReplace"))->setEnabled(s.replace);
+    const ConfiguratorActions &actions = m_window.actions();
+    actions.find->setEnabled(s.find);
+    actions.findNext->setEnabled(s.findNext);
+    actions.findPrevious->setEnabled(s.findPrevious);
+    actions.replace->setEnabled(s.replace);
 }
 
 TreeFigures DocumentCommands::treeFigures() const

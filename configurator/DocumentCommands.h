@@ -24,13 +24,14 @@ struct TreeFigures;
 // The main window's commands about the macro and the open file: "Print ...",
 // the toolbar's print button, "Print preview", "Printer setup ...", "Find",
 // "Find Next", "Find Previous", "Replace", "Info ..." and "About Vantor".
-// Made once by the window; it connects itself to the window's commands by
-// their names and keeps their states in step after every refresh.
+// Made once with the window's commands; it connects itself to them and
+// keeps their states in step after every refresh.
 class DocumentCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit DocumentCommands(MainWindow &window);
+    // A child of parent, else of the window.
+    explicit DocumentCommands(MainWindow &window, QObject *parent = nullptr);
     ~DocumentCommands() override;
 
     PrintCommands &printing() { return *m_print; }
@@ -46,6 +47,8 @@ public:
     // them instead).
     void setModalRunner(std::function<void(QDialog &)> runner) { m_runModal = std::move(runner); }
 
+    // A printer is there or at least listed ("Printer setup ..." is useful).
+    bool printerKnown() const { return m_printerState.available || !m_printerState.printers.isEmpty(); }
     // The printing step of the command-state refresh: the preview and print
     // buttons' states and the print button's hint, from the printer list as
     // last read (cheap: it runs after every keystroke).

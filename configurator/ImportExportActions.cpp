@@ -2,13 +2,14 @@
 #include "configurator/ImportExportActions.h"
 
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorActions.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/MainWindow.h"
+#include "configurator/NodeEditorPanel.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace vantor {
 
@@ -17,11 +18,10 @@ ImportExportActions::ImportExportActions(MainWindow &window)
 {
     ConfigurationShell &shell = window.shell();
     ImportExportCommands::Hooks hooks;
-    hooks.applyChanges = [&window] { window.applyChanges(); };
+    hooks.applyChanges = [&window] { window.nodePanel()->applyChanges(); };
     hooks.focusTree = [&window] { window.treeView()->setFocus(Qt::OtherFocusReason); };
     m_commands = std::make_unique<ImportExportCommands>(shell, m_macroEditor, std::move(hooks));
-    m_templates = std::make_unique<MacroTemplates>(*window.menu(QStringLiteral("mnImportTemplate")), shell,
-                                                   m_macroEditor);
+    m_templates = std::make_unique<MacroTemplates>(*window.actions().importTemplateMenu, shell, m_macroEditor);
     ShellServices &services = shell.services();
     m_backup = std::make_unique<TeraTermBackup>(TeraTermBackup::Services{
         services.settings,
@@ -31,39 +31,29 @@ ImportExportActions::ImportExportActions(MainWindow &window)
         currentLocalTime,
     });
 
-    connect(window.action(QStringLiteral("mnImportConnection")), &QAction::triggered, m_commands.get(),
-            &ImportExportCommands::importConnections);
-    connect(window.action(QStringLiteral("mnExportConnection")), &QAction::triggered, m_commands.get(),
-            &ImportExportCommands::exportConnections);
-    const std::pair<const char *, ImportSource> imports[] = {
-        {"mnImportSshConfig", ImportSource::SshConfig},
-        {"mnImportPutty", ImportSource::Putty},
-        {"mnImportMremoteng", ImportSource::Mremoteng},
-        {"mnImportCsv", ImportSource::Csv},
+    const ConfiguratorActions &actions = window.actions();
+    connect(actions.importConnection, &QAction::triggered, m_commands.get(), &ImportExportCommands::importConnections);
+    connect(actions.exportConnection, &QAction::triggered, m_commands.get(), &ImportExportCommands::exportConnections);
+    const std::pair<QAction *, ImportSource> imports[] = {
+        {actions.importSshConfig, ImportSource::SshConfig},
+        {actions.importPutty, ImportSource::Putty},
+        {actions.importMremoteng, ImportSource::Mremoteng},
+        {actions.importCsv, ImportSource::Csv},
     };
-    for (const auto &[name, source] : imports) {
-        connect(window.action(QLatin1String(name)), &QAction::triggered, m_commands.get(),
+    for (const auto &[action, source] : imports) {
+        connect(action, &QAction::triggered, m_commands.get(),
                 [this, source = source] { m_commands->importFromProgram(source); });
     }
-    connect(window.action(QStringLiteral("mnExportCsv")), &QAction::triggered, m_commands.get(),
+    connect(actions.exportCsv, &QAction::triggered, m_commands.get(),
             [this] { m_commands->exportToProgram(ExportFormat::Csv); });
-    connect(window.action(QStringLiteral("mnExportSshConfig")), &QAction::triggered, m_commands.get(),
+    connect(actions.exportSshConfig, &QAction::triggered, m_commands.get(),
             [this] { m_commands->exportToProgram(ExportFormat::SshConfig); });
-    connect(window.action(QStringLiteral("mnImportMacro")), &QAction::triggered, m_commands.get(),
-            &ImportExportCommands::importMacro);
-    connect(window.action(QStringLiteral("mnBackup")), &QAction::triggered, m_backup.get(), &TeraTermBackup::backup);
-    QAction *restore = window.action(QStringLiteral("mnRestore"));
+    connect(actions.importMacro, &QAction::triggered, m_commands.get(), &ImportExportCommands::importMacro);
+    connect(actions.backup, &QAction::triggered, m_backup.get(), &TeraTermBackup::backup);
+    QAction *restore = actions.restore;
     connect(restore, &QAction::triggered, m_backup.get(), &TeraTermBackup::restore);
     connect(m_backup.get(), &TeraTermBackup::backupStored, restore, [restore] { restore->setEnabled(true); });
     restore->setEnabled(m_backup->backupExists());
-
-    // The window enables the template submenu with "Import macro ..." when
-    // the File menu opens; an empty submenu stays disabled all the same.
-    QMenu *templateMenu = window.menu(QStringLiteral("mnImportTemplate"));
-    connect(window.menu(QStringLiteral("mnFile")), &QMenu::aboutToShow, this, [this, templateMenu] {
-        if (m_templates->templates().templateCount() == 0)
-            templateMenu->setEnabled(false);
-    });
     reloadTemplates();
 }
 

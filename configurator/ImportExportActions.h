@@ -16,10 +16,9 @@ class MainWindow;
 
 // Connects the main window's File commands for import and export, the macro
 // template submenu and the Tera Term configuration backup to the classes that
-// carry them out ("mnImportConnection", "mnExportConnection",
-// "mnImportMacro", "mnImportTemplate", "mnBackup", "mnRestore"). Create it
-// once the shell has started (the template menu is built from the loaded
-// settings); it lives as long as the window.
+// carry them out (Import and Export connection, the other programs' formats,
+// Import macro, the template submenu, Backup and Restore). Create it once the
+// shell has started (the template menu is built from the loaded settings).
 class ImportExportActions : public QObject
 {
     Q_OBJECT

@@ -82,12 +82,16 @@ std::vector<std::unique_ptr<TreeNode>> ImportExportCommands::readConnections(std
                                                                              TreeLoadResult &result)
 {
     // The file is read into a tree of its own; its first-level connections
-    // then join the open tree as one undoable step.
+    // then join the open tree as one undoable step. That tree is empty and
+    // nobody listens to it, so it is filled as an open fills one, without
+    // the staging an import into a shown tree needs (each pass over many
+    // nodes costs a read of every one from memory); the file does not
+    // become the current file.
     NodeTree imported;
     TreeLoadOptions options;
-    options.import = true;
     options.selectedNodeIndex = -1;
     result = loadTreeFile(bytes, imported, options);
+    result.becomesCurrent = false;
     return imported.takeRange(imported.top(), 0, imported.top()->childCount());
 }
 
@@ -281,14 +285,8 @@ bool ImportExportCommands::importFromProgram(ImportSource source)
 
     std::string bytes;
     writeNodeArray(nodes, bytes);
-    NodeTree imported;
-    TreeLoadOptions options;
-    options.import = true;
-    options.selectedNodeIndex = -1;
-    loadTreeFile(bytes, imported, options);
-    std::vector<std::unique_ptr<TreeNode>> subtrees;
-    while (imported.top()->hasChildren())
-        subtrees.push_back(imported.take(imported.top()->child(0)));
+    TreeLoadResult loaded;
+    std::vector<std::unique_ptr<TreeNode>> subtrees = readConnections(bytes, loaded);
     const int renamed = m_shell.editor().addImported(std::move(subtrees));
     m_shell.requestRefresh();
     if (renamed > 0)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/MacroEditorSupport.h"
+#include "core/Translate.h"
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConfiguratorTexts.h"
@@ -268,7 +269,7 @@ bool MacroEditorSupport::loadKeywordText(const std::string &text)
     m_keywordText = ok ? text : std::string();
     m_lexer.setHighlightingEnabled(ok);
     if (!ok)
-        m_shell.services().dialogs.warning(std::string(kKeywordFileLoadWarning));
+        m_shell.services().dialogs.warning(translate("TtlKeywords", kKeywordFileLoadWarning.data()));
     return ok;
 }
 
@@ -471,7 +472,7 @@ void MacroEditorSupport::showCompletion()
     if (showLoginCompletion())
         return;
     if (m_completion.isEmpty()) {
-        m_shell.services().dialogs.warning(std::string(kCompletionFileMissingWarning));
+        m_shell.services().dialogs.warning(translate("TtlKeywords", kCompletionFileMissingWarning.data()));
         return;
     }
     int index = 0;

@@ -2,11 +2,8 @@
 #pragma once
 
 #include "configurator/NodePages.h"
-#include "configurator/RunActions.h"
 
 #include <QFont>
-#include <QHash>
-#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -14,12 +11,8 @@
 #include <memory>
 #include <vector>
 
-class QAction;
-class QCheckBox;
 class QDockWidget;
 class QLabel;
-class QLineEdit;
-class QMenu;
 class QsciScintilla;
 class QSplitter;
 class QTabWidget;
@@ -29,13 +22,12 @@ class QWidget;
 namespace vantor {
 
 class AssembledMacroView;
-class NodeEditorPanel;
 class ConfigurationShell;
+class ConfiguratorCommands;
 class ConnectionTreeView;
-class FavouriteCommands;
 class MacroEditorSupport;
-class NodeRunner;
-class WindowArranger;
+class NodeEditorPanel;
+struct ConfiguratorActions;
 struct Settings;
 
 // State of the three lock keys for the status bar.
@@ -59,27 +51,26 @@ std::vector<std::vector<int>> toolbarRows(const std::vector<ToolbarDock> &docks)
 
 // The configuration utility's main window: menu bar, the four toolbars, the
 // connection tree beside the pages of the focused node, the warning panel
-// and the status bar. What a command does is decided by ConfigurationShell
-// (and, for the tree, TreeEditor); this class builds the widgets, forwards
-// the commands and shows the states. The pages are simple editors here,
-// enough to see and change a node's macro, popup, schedule and options.
-class MainWindow : public QMainWindow, public NodePages
+// and the status bar. It lays out the widgets; the commands are declared in
+// ConfiguratorActions and wired by ConfiguratorCommands, what a command does
+// is decided by ConfigurationShell (and, for the tree, TreeEditor), and the
+// pages are NodeEditorPanel's.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int kStatusPanels = 8;
 
-    // shell is created by the window over services; see ConfigurationShell.
+    // shell is created by the window over the pages; see ConfigurationShell.
     explicit MainWindow(std::function<ConfigurationShell *(NodePages &)> makeShell, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     ConfigurationShell &shell() const { return *m_shell; }
     ConnectionTreeView *treeView() const { return m_treeView; }
 
-    // Every command by the name of its menu item or button ("mnNew",
-    // "tbWordWrap", ...); nullptr when unknown. Later parts connect theirs.
-    QAction *action(const QString &name) const;
-    QMenu *menu(const QString &name) const;
+    // Every command of the window.
+    const ConfiguratorActions &actions() const { return *m_actions; }
+    ConfiguratorCommands &commands() const { return *m_commands; }
     QToolBar *toolBar(int index) const;
     QLabel *statusPanel(int index) const; // from 0
     QWidget *warningPanel() const { return m_warningPanel; }
@@ -92,21 +83,10 @@ public:
     NodeEditorPanel *nodePanel() const { return m_panel; }
     // The TTL editing of the two editors (lexer, completion, help, tips).
     MacroEditorSupport &macroEditorSupport() const { return *m_editorSupport; }
-
-    // Gives the window its run commands over the shell's tree: "Run", "Run
-    // to cursor", "Run branch", "Run branch to cursor", "Run all selected",
-    // "Export macro ..." and "Show popup" work from then on, and the
-    // assembled-macro view fills. Both stay owned by the caller; call it
-    // before the shell starts (the next refresh shows the states).
-    void attachRunner(NodeRunner &runner, WindowArranger &arranger);
-    RunActions *runActions() const { return m_runActions.get(); }
-    // What the run commands see of the window now.
-    RunActionContext runContext(bool withTexts = true) const;
     // View > Assembled macro: the read-only macro "Run branch" would send
     // for the focused node.
     QDockWidget *assembledMacroDock() const { return m_assembledDock; }
     AssembledMacroView *assembledMacroView() const { return m_assembledView; }
-    void updateAssembledMacro();
 
     // After the shell started: applies the loaded settings (toolbars, docks,
     // editor toggles) and the end-of-support warning.
@@ -125,37 +105,19 @@ public:
     int menuFontPercent() const { return m_menuFontPercent; }
     // A system font change, as a theme change shows here.
     void themeChanged();
-
-    // NodePages: the tree's part here, the pages' part in the panel.
-    FocusTarget focusTarget() const override;
-    EditorFacts editorFacts() const override;
-    std::string macroText() const override;
-    bool macroBlank() const override;
-    bool snippetChecked() const override;
-    bool orphanChecked() const override;
-    std::string shownColors() const override;
-    bool backgroundRadioChecked() const override;
-    bool backgroundsAllEqual() const override;
-    bool specialCharsChecked() const override;
-    bool wordWrapChecked() const override;
-    void setMacroWordWrap(bool on) override;
-    void showFocusedNode(const TreeNode *node) override;
-    void showSelectionState(int selectedCount) override;
-    void applyChanges() override;
-    void clearEditors() override;
-    void selectFirstColorScheme() override;
-    void showMacroPage() override;
-
-    // The context menu shared by the tree, the two editors and the schedule
-    // fields, made ready for the control that has the focus: fresh states,
-    // and the node commands shown only while the tree has the focus.
-    QMenu *prepareContextMenu();
+    // The recent files' items of the File menu, from the shell's list.
+    void updateRecentItems();
+    // Blanks and line ends shown in the macro editor.
+    void showSpecialCharacters(bool on);
+    // The window closed (or is being destroyed): nothing reaches the pages.
+    bool isClosed() const { return m_closed; }
 
     // View > Connection Tree.
     void hideTree();
     void maximizeTree();
     void restoreTree();
     int rememberedTreeWidth() const { return m_rememberedTreeWidth; }
+    bool treePanelVisible() const;
 
 signals:
     // The menu font percentage after a theme change (the settings window
@@ -172,49 +134,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *addAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {},
-                       const QString &hint = {});
     void buildMenus();
     void buildToolBars();
     void buildCentre();
     void buildStatusBar();
     void buildWarningPanel();
+    void buildAssembledMacroDock();
     void connectShell();
-    void showStates();
-    void updateRecentItems();
-    void onFileMenuAboutToShow();
-    void onHelpMenuAboutToShow();
-    void buildContextMenu();
-    void savePlacement();
+    // The status bar's panels and the colour buttons after a refresh.
+    void showStatus();
     bool textFieldHasFocus(QObject *watched) const;
+    void savePlacement();
     void restorePlacement();
     // The menu font of the settings ("Font2Name" to "Font2Italic").
     QFont menuFontFromSettings() const;
     // Gives the menus and the tree the font (the tree's rows follow it) and
     // shows or hides the node pictures.
     void applyMenuFont(const QFont &font, bool hideIcons);
-    // The menus that take the menu font (names starting "mn" or "pm").
-    QList<QMenu *> fontMenus() const;
-    void buildAssembledMacroDock();
-    void connectRunActions();
-    void afterRun();
 
     ConfigurationShell *m_shell = nullptr;
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, QMenu *> m_menus;
+    std::unique_ptr<ConfiguratorActions> m_actions;
+    ConfiguratorCommands *m_commands = nullptr;
     std::array<QToolBar *, 4> m_toolBars{};
     std::array<QLabel *, kStatusPanels> m_panels{};
     ConnectionTreeView *m_treeView = nullptr;
     QWidget *m_treePanel = nullptr;
     NodeEditorPanel *m_panel = nullptr;
-    QWidget *m_rightPanel = nullptr; // the panel
     QSplitter *m_splitter = nullptr;
     MacroEditorSupport *m_editorSupport = nullptr;
-    QMenu *m_contextMenu = nullptr;
     QWidget *m_warningPanel = nullptr;
     QLabel *m_warningLink = nullptr;
-    std::unique_ptr<RunActions> m_runActions;
-    FavouriteCommands *m_favourites = nullptr;
     QDockWidget *m_assembledDock = nullptr;
     AssembledMacroView *m_assembledView = nullptr;
     std::function<LockKeyState()> m_lockKeys;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/NodeEditorPanel.h"
+#include "core/Translate.h"
 
 #include "configurator/EditorText.h"
 
 #include "configurator/ColorsPage.h"
 #include "configurator/ConfigurationShell.h"
 #include "configurator/ConfiguratorTexts.h"
+#include "configurator/ConnectionTreeView.h"
 #include "configurator/SchedulePage.h"
 #include "core/Ascii.h"
 #include "core/ColorSet.h"
@@ -18,6 +20,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,11 +73,16 @@ constexpr int kHideBox = 3;
 
 } // namespace
 
-NodeEditorPanel::NodeEditorPanel(ConfigurationShell &shell, QWidget *parent)
+NodeEditorPanel::NodeEditorPanel(QWidget *parent)
     : QWidget(parent)
-    , m_shell(shell)
     , m_clock(localNow)
 {
+}
+
+void NodeEditorPanel::attach(ConfigurationShell &shell, const WindowParts &parts)
+{
+    m_shell = &shell;
+    m_parts = parts;
     setObjectName(QStringLiteral("RightPanel"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +96,7 @@ NodeEditorPanel::NodeEditorPanel(ConfigurationShell &shell, QWidget *parent)
     buildOptions();
     layout->addWidget(m_optionsPanel);
     // New first-level nodes and separators take Tera Term's colours.
-    m_shell.editor().setDefaultColorsProvider([this] { return defaultColors(); });
+    m_shell->editor().setDefaultColorsProvider([this] { return defaultColors(); });
 }
 
 NodeEditorPanel::~NodeEditorPanel() = default;
@@ -121,9 +129,9 @@ void NodeEditorPanel::buildPages()
     m_colors = new ColorsPage;
     m_colors->setObjectName(QStringLiteral("ColorsPage"));
     m_colors->setDefaultColorsSource([this] { return defaultColors(); });
-    m_colors->setSameBackgroundSource([this] { return m_shell.settings().UseSameBackground; });
+    m_colors->setSameBackgroundSource([this] { return m_shell->settings().UseSameBackground; });
     m_colors->setParentColorsSource([this]() -> std::string {
-        const TreeNode *node = m_shell.editor().focusedNode();
+        const TreeNode *node = m_shell->editor().focusedNode();
         const TreeNode *parent = node ? node->parent() : nullptr;
         const std::string defaults = defaultColors();
         if (!parent || parent->isTop())
@@ -133,7 +141,7 @@ void NodeEditorPanel::buildPages()
     connect(m_colors, &ColorsPage::edited, this, &NodeEditorPanel::pageEdited);
     m_pages->addTab(m_colors, tr("Colors"));
 
-    m_schedule = new SchedulePage(m_shell.services().dialogs);
+    m_schedule = new SchedulePage(m_shell->services().dialogs);
     m_schedule->setObjectName(QStringLiteral("SchedulePage"));
     connect(m_schedule, &SchedulePage::edited, this, &NodeEditorPanel::pageEdited);
     m_pages->addTab(m_schedule, tr("Schedule"));
@@ -147,11 +155,11 @@ void NodeEditorPanel::buildPages()
         connect(editor, &QsciScintilla::textChanged, this, &NodeEditorPanel::editorEdited);
         connect(editor, &QsciScintilla::cursorPositionChanged, this, [this] {
             if (!m_filling)
-                m_shell.requestRefresh();
+                m_shell->requestRefresh();
         });
         connect(editor, &QsciScintilla::selectionChanged, this, [this] {
             if (!m_filling)
-                m_shell.requestRefresh();
+                m_shell->requestRefresh();
         });
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &NodeEditorPanel::pageChanged);
@@ -163,7 +171,8 @@ void NodeEditorPanel::buildOptions()
     m_optionsPanel->setObjectName(QStringLiteral("OptionsPanel"));
     auto *options = new QHBoxLayout(m_optionsPanel);
     for (int i = 0; i < kOptionBoxCount; ++i) {
-        auto *box = new QCheckBox(tr(kOptionBoxCaptions[static_cast<std::size_t>(i)]), m_optionsPanel);
+        auto *box = new QCheckBox(QString::fromStdString(translate("NodeApply", kOptionBoxCaptions[static_cast<std::size_t>(i)])),
+                                  m_optionsPanel);
         box->setObjectName(QString::fromLatin1(kOptionNames[i]));
         m_options[static_cast<std::size_t>(i)] = box;
         // clicked: made by the user (a state set by the pages does not emit it).
@@ -189,7 +198,7 @@ bool NodeEditorPanel::pagesShown() const { return !m_pages->isHidden(); }
 
 std::string NodeEditorPanel::defaultColors() const
 {
-    const std::string config = teraTermConfigFile(m_shell.settings().Path2TeraTerm.bytes());
+    const std::string config = teraTermConfigFile(m_shell->settings().Path2TeraTerm.bytes());
     if (config.empty())
         return defaultColorString();
     QFile file(resolvePathNoCase(pathFromLocalBytes(config)));
@@ -228,12 +237,49 @@ FocusTarget NodeEditorPanel::focusTargetOf(const QWidget *w) const
     return FocusTarget::None;
 }
 
-FocusTarget NodeEditorPanel::focusTarget() const { return focusTargetOf(QApplication::focusWidget()); }
+FocusTarget NodeEditorPanel::focusTarget() const
+{
+    QWidget *w = QApplication::focusWidget();
+    QWidget *top = window();
+    // While no window of the program is active (the desktop did not activate
+    // it at start, say), the window's own focus child is what gets the keys
+    // once it is: the tree after every show.
+    if (!w && !QApplication::activeWindow())
+        w = top->focusWidget();
+    if (!w || w->window() != top)
+        return FocusTarget::None;
+    if (const ConnectionTreeView *tree = m_parts.tree) {
+        if (tree->isEditingName() && w == tree->nameEditor())
+            return FocusTarget::NameEditor;
+        if (w == tree || tree->isAncestorOf(w)) {
+            if (qobject_cast<QLineEdit *>(w))
+                return FocusTarget::NameEditor;
+            return FocusTarget::Tree;
+        }
+    }
+    return focusTargetOf(w);
+}
+
+bool NodeEditorPanel::specialCharsChecked() const
+{
+    return m_parts.specialChars && m_parts.specialChars->isChecked();
+}
+
+bool NodeEditorPanel::wordWrapChecked() const { return m_parts.wordWrap && m_parts.wordWrap->isChecked(); }
 
 EditorFacts NodeEditorPanel::editorFacts() const
 {
     EditorFacts facts;
     const FocusTarget target = focusTarget();
+    if (target == FocusTarget::NameEditor) {
+        if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            facts.undoAvailable = field->isUndoAvailable();
+            facts.hasSelection = field->hasSelectedText();
+        } else {
+            facts.queryFailed = true;
+        }
+        return facts;
+    }
     if (target == FocusTarget::MacroEditor || target == FocusTarget::PopupEditor) {
         QsciScintilla *e = target == FocusTarget::MacroEditor ? m_macroEditor : m_popupEditor;
         facts.undoAvailable = e->isUndoAvailable();
@@ -277,15 +323,8 @@ void NodeEditorPanel::editCommand(EditCommand command, FocusTarget target)
     } else {
         return;
     }
-    if (changes && !m_shell.isClosing())
-        m_shell.setNodeModified(true);
-}
-
-bool NodeEditorPanel::pageMenuEnabled() const
-{
-    const TreeNode *node = m_shell.editor().focusedNode();
-    return node && !node->isTop() && m_shell.editor().selectedCount() == 1 && !isHidden()
-        && !isSeparatorName(node->name());
+    if (changes && !m_shell->isClosing())
+        m_shell->setNodeModified(true);
 }
 
 void NodeEditorPanel::setColorButtonsEnabled(bool currentBackground, bool parentColors)
@@ -344,14 +383,14 @@ void NodeEditorPanel::setEditorText(QsciScintilla *editor, const QString &text)
 
 const TreeNode *NodeEditorPanel::selectionNode(int selectedCount)
 {
-    TreeEditor &editor = m_shell.editor();
+    TreeEditor &editor = m_shell->editor();
     const TreeNode *node = nullptr;
     QString text;
     if (selectedCount <= 0) {
         text = tr(kNodeNotSelected);
     } else if (selectedCount == 1) {
         const TreeNode *focused = editor.focusedNode();
-        if (editor.isSelected(m_shell.tree().top()))
+        if (editor.isSelected(m_shell->tree().top()))
             text = tr(kRootNode);
         else if (!focused)
             text = tr(kNodeNotSelected);
@@ -363,7 +402,7 @@ const TreeNode *NodeEditorPanel::selectionNode(int selectedCount)
         text = tr(kMultipleNodes);
     }
     setPanelText(text);
-    if (node && !m_shell.isNodeModified()) {
+    if (node && !m_shell->isNodeModified()) {
         // An editor that shows another text is emptied, so that showing the
         // node fills it fresh.
         const NodeRecord &r = node->record();
@@ -381,9 +420,9 @@ void NodeEditorPanel::showSelectionState(int selectedCount) { selectionNode(sele
 
 void NodeEditorPanel::showFocusedNode(const TreeNode *)
 {
-    if (m_shell.isClosing() || m_shell.isNodeModified())
+    if (m_shell->isClosing() || m_shell->isNodeModified())
         return;
-    const TreeNode *node = selectionNode(m_shell.editor().selectedCount());
+    const TreeNode *node = selectionNode(m_shell->editor().selectedCount());
     if (node) {
         m_filling = true;
         const NodeRecord &r = node->record();
@@ -407,7 +446,7 @@ void NodeEditorPanel::emitNodeColors(const TreeNode *node)
 
 void NodeEditorPanel::updateColorsPage()
 {
-    const bool noColors = m_shell.settings().NoColors;
+    const bool noColors = m_shell->settings().NoColors;
     const QString text = noColors ? tr(kColorsDisabled) : m_panelText->text();
     m_colors->setColorsDisabledText(text, noColors);
 }
@@ -443,33 +482,33 @@ void NodeEditorPanel::updateOptionBoxes()
 
 void NodeEditorPanel::pageEdited()
 {
-    if (m_filling || m_shell.isClosing())
+    if (m_filling || m_shell->isClosing())
         return;
-    m_shell.setNodeModified(true);
-    m_shell.requestRefresh();
+    m_shell->setNodeModified(true);
+    m_shell->requestRefresh();
 }
 
 void NodeEditorPanel::editorEdited()
 {
     // Texts the pages put in themselves are no edit; everything else is,
     // typed or inserted by a command.
-    if (m_filling || m_shell.isClosing())
+    if (m_filling || m_shell->isClosing())
         return;
-    m_shell.setNodeModified(true);
+    m_shell->setNodeModified(true);
     updateOptionBoxes();
-    m_shell.requestRefresh();
+    m_shell->requestRefresh();
 }
 
 void NodeEditorPanel::optionClicked(int index)
 {
-    if (m_filling || m_shell.isClosing())
+    if (m_filling || m_shell->isClosing())
         return;
-    m_shell.setNodeModified(true);
+    m_shell->setNodeModified(true);
     if (index == kScheduleBox)
         m_schedule->setGroupVisible(m_options[kScheduleBox]->isChecked());
     else
         updateOptionBoxes();
-    m_shell.requestRefresh();
+    m_shell->requestRefresh();
 }
 
 void NodeEditorPanel::pageChanged(int index)
@@ -479,7 +518,7 @@ void NodeEditorPanel::pageChanged(int index)
         m_macroEditor->setFocus();
         break;
     case PopupPage: {
-        const bool noPopups = m_shell.settings().NoPopups;
+        const bool noPopups = m_shell->settings().NoPopups;
         m_popupEditor->setVisible(!noPopups);
         m_popupsDisabled->setVisible(noPopups);
         if (!noPopups)
@@ -503,22 +542,29 @@ void NodeEditorPanel::pageChanged(int index)
     default:
         break;
     }
-    m_shell.requestRefresh();
+    m_shell->requestRefresh();
 }
 
 // --- Apply ------------------------------------------------------------------------------
 
 void NodeEditorPanel::applyChanges()
 {
-    TreeNode *node = m_shell.editor().focusedNode();
-    if (!node || node->isTop() || !m_shell.isNodeModified())
+    emit applyStarting();
+    applyPageEdits();
+    emit applyFinished();
+}
+
+void NodeEditorPanel::applyPageEdits()
+{
+    TreeNode *node = m_shell->editor().focusedNode();
+    if (!node || node->isTop() || !m_shell->isNodeModified())
         return;
-    m_shell.editor().cancelClipboardMarkOn(node);
+    m_shell->editor().cancelClipboardMarkOn(node);
     // Not as question marks: the user is told which characters do not fit,
     // and the texts stay in the editors, still to be applied.
     if (const MessageText refusal = unstorableTextMessage(m_macroEditor->text() + m_popupEditor->text());
         !refusal.empty()) {
-        m_shell.services().dialogs.warning(refusal);
+        m_shell->services().dialogs.warning(refusal);
         return;
     }
 
@@ -537,12 +583,12 @@ void NodeEditorPanel::applyChanges()
     applyOptionStates(optionBoxStates(outcome.macroText, outcome.checkedFlags));
     m_filling = false;
 
-    m_shell.tree().setRecord(node, outcome.record);
+    m_shell->tree().setRecord(node, outcome.record);
     emit statusTextChanged(nodeUpdatedText(stampDisplayText(outcome.record.updated)));
-    m_shell.setFileModified(true);
-    m_shell.setNodeModified(false);
+    m_shell->setFileModified(true);
+    m_shell->setNodeModified(false);
     emitNodeColors(node);
-    m_shell.requestRefresh();
+    m_shell->requestRefresh();
 }
 
 void NodeEditorPanel::clearEditors()

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ namespace vantor {
 
 class ColorsPage;
 class ConfigurationShell;
+class ConnectionTreeView;
 class SchedulePage;
 
 // The right half of the configuration utility: the pages Macro, Popup,
@@ -28,7 +30,9 @@ class SchedulePage;
 // when the selection does not designate one editable node, a centred text
 // saying why. Edits set the shell's node-modified state; Apply writes every
 // page into the node. The editors are plain QsciScintilla widgets: the
-// macro editor's own features are attached from outside.
+// macro editor's own features are attached from outside. It is what the
+// shell sees of the window (NodePages): the focus, the tree's name editor
+// included, comes from here too.
 class NodeEditorPanel : public QWidget, public NodePages
 {
     Q_OBJECT
@@ -46,8 +50,20 @@ public:
         QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Color support is disabled");
     static constexpr const char *kPopupsDisabled = QT_TRANSLATE_NOOP("vantor::NodeEditorPanel", "Popups are disabled");
 
-    NodeEditorPanel(ConfigurationShell &shell, QWidget *parent = nullptr);
+    // The parts of the window the panel reads: the tree (for the focus) and
+    // the two toggles of the Editor Commands toolbar.
+    struct WindowParts {
+        const ConnectionTreeView *tree = nullptr;
+        const QAction *wordWrap = nullptr;
+        const QAction *specialChars = nullptr;
+    };
+
+    // Empty until attach(): the shell is made over the panel, the panel's
+    // pages over the shell.
+    explicit NodeEditorPanel(QWidget *parent = nullptr);
     ~NodeEditorPanel() override;
+    // Builds the pages over shell.
+    void attach(ConfigurationShell &shell, const WindowParts &parts);
 
     QTabWidget *pages() const { return m_pages; }
     QsciScintilla *macroEditor() const { return m_macroEditor; }
@@ -78,8 +94,6 @@ public:
     // Undo, Cut, Copy, Paste and Select All on an editor or schedule field.
     enum class EditCommand { Undo, Cut, Copy, Paste, SelectAll };
     void editCommand(EditCommand command, FocusTarget target);
-    // View > Page: whether the submenu is enabled.
-    bool pageMenuEnabled() const;
     // The enabled states the refresh decided for the two colour buttons.
     void setColorButtonsEnabled(bool currentBackground, bool parentColors);
     // The option boxes recomputed from the macro editor's text and the flags
@@ -96,6 +110,8 @@ public:
     std::string shownColors() const override;
     bool backgroundRadioChecked() const override;
     bool backgroundsAllEqual() const override;
+    bool specialCharsChecked() const override;
+    bool wordWrapChecked() const override;
     void setMacroWordWrap(bool on) override;
     void showFocusedNode(const TreeNode *node) override;
     void showSelectionState(int selectedCount) override;
@@ -112,8 +128,13 @@ signals:
     // Status bar panel 1 after Apply.
     void statusTextChanged(const QString &text);
     void insertModeChanged(bool insert);
+    // Around every Apply, the shell's included (the Apply command is off
+    // while it runs; the assembled macro follows the result).
+    void applyStarting();
+    void applyFinished();
 
 private:
+    void applyPageEdits();
     void buildPages();
     void buildOptions();
     // The node the selection designates, after showing its state; nullptr
@@ -130,7 +151,8 @@ private:
     void emitNodeColors(const TreeNode *node);
     void setEditorText(QsciScintilla *editor, const QString &text);
 
-    ConfigurationShell &m_shell;
+    ConfigurationShell *m_shell = nullptr;
+    WindowParts m_parts;
     QLabel *m_panelText = nullptr;
     QTabWidget *m_pages = nullptr;
     QsciScintilla *m_macroEditor = nullptr;

@@ -11,8 +11,8 @@ class TreeNode;
 
 // What the shell needs from the right-hand side of the main window: the
 // pages of the focused node (Macro, Popup, Colors, Schedule) and the option
-// boxes below them. The main window implements it over its widgets; tests
-// put a scripted one in. Everything here that the node pages own themselves
+// boxes below them. NodeEditorPanel implements it over its widgets (the
+// focus, the tree's included, is read there too); tests put a scripted one in. Everything here that the node pages own themselves
 // (loading a node, Apply, the colour lists) has a plain default, so the shell
 // works before those pages exist.
 class NodePages

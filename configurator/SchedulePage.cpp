@@ -46,7 +46,7 @@ SchedulePage::SchedulePage(DialogService &dialogs, QWidget *parent)
 
     auto *grid = new QGridLayout(m_group);
     for (int i = 0; i < kScheduleFieldCount; ++i) {
-        auto *label = new QLabel(tr(scheduleFieldLimits(i + 1).label), m_group);
+        auto *label = new QLabel(QString::fromStdString(scheduleFieldLabel(i + 1)), m_group);
         auto *field = new QLineEdit(m_group);
         field->setObjectName(QString::fromLatin1(kFieldNames[i]));
         label->setBuddy(field);

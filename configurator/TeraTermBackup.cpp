@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TeraTermBackup.h"
+#include "core/Translate.h"
 
 #include "core/IniBackup.h"
 #include "core/IniText.h"
@@ -125,7 +126,7 @@ bool TeraTermBackup::backup()
     }
     if (!m_services.settings.writeString(kIniBackupValue, encodeField(text))
         || (cygText && !m_services.settings.writeString(kCygTermBackupValue, encodeField(*cygText)))) {
-        m_services.dialogs.error(kBackupRegistryErrorMessage);
+        m_services.dialogs.error(translate("IniBackup", kBackupRegistryErrorMessage));
         return false;
     }
     m_services.dialogs.information(backupDoneMessage(stamp));
@@ -177,7 +178,7 @@ bool TeraTermBackup::restore()
     if (store.keyExists() && store.readString(kIniBackupValue, encoded) == SettingsStore::ReadStatus::Ok)
         lines = splitIniLines(decodeField(encoded));
     if (lines.empty()) {
-        m_services.dialogs.error(kRestoreRegistryErrorMessage);
+        m_services.dialogs.error(translate("IniBackup", kRestoreRegistryErrorMessage));
         return false;
     }
     std::string cygEncoded;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TreeEditor.h"
+#include "core/Translate.h"
 
 #include "configurator/ConfiguratorTexts.h"
 #include "core/NodeNames.h"
@@ -299,12 +300,17 @@ public:
         }
     }
 
-    // Renames that make the children of parent unique, pushed as children of
-    // macro (the undo step that holds the paste or drop).
-    void makeNamesUnique(TreeNode *parent)
+    // Renames of nodes in the tree, pushed as one step of the current macro
+    // (the undo step that holds the paste, drop or import).
+    void pushRenames(std::vector<NodeRename> renames)
     {
-        for (const NodeRename &r : planUniqueNames(parent))
-            q.m_undo.push(new RenameNodeCommand(q.tree(), pathOf(r.node), r.name));
+        if (renames.empty())
+            return;
+        std::vector<RenameNodesCommand::Rename> steps;
+        steps.reserve(renames.size());
+        for (NodeRename &r : renames)
+            steps.push_back({pathOf(r.node), std::move(r.name)});
+        q.m_undo.push(new RenameNodesCommand(q.tree(), std::move(steps)));
     }
 
     // Before a command moves the focus away from a node with an unapplied
@@ -315,6 +321,54 @@ public:
         if (!focused || !pending() || closing())
             return true;
         return askApply(focused);
+    }
+
+    // The start of Cut and Copy: the last source and marks are forgotten;
+    // the nodes are the selected ones but the top node.
+    std::vector<TreeNode *> startClipboardCommand()
+    {
+        clipboardSource = nullptr;
+        clearMarks();
+        std::vector<TreeNode *> nodes = q.selectedNodes();
+        std::erase_if(nodes, [](const TreeNode *n) { return n->isTop(); });
+        return nodes;
+    }
+    // Their end: the data goes to the clipboard and the nodes are marked
+    // with their branches.
+    void finishClipboardCommand(QMimeData *data, const std::vector<TreeNode *> &nodes)
+    {
+        QGuiApplication::clipboard()->setMimeData(data);
+        clipboardSource = q.focusedNode();
+        markBranches(nodes);
+    }
+
+    // Where a command that adds right after the focused node puts the new
+    // node: the focused node (nullptr when there is none, when it is the top
+    // node or when the apply question was cancelled), its parent and the row
+    // after it.
+    struct AfterFocused {
+        TreeNode *focused = nullptr;
+        TreeNode *parent = nullptr;
+        int row = 0;
+    };
+    AfterFocused afterFocused()
+    {
+        if (!mayLeaveFocusedNode())
+            return {};
+        TreeNode *focused = q.focusedNode();
+        if (!focused || focused->isTop())
+            return {};
+        return {focused, focused->parent(), static_cast<int>(focused->row()) + 1};
+    }
+
+    // A new connection under parent at row, with the settings it takes from
+    // parent (a first-level one: the defaults).
+    void insertNewConnection(TreeNode *parent, int row)
+    {
+        NodeRecord record = newConnectionData(makeNewNodeName(q.tree()),
+                                              parent->isTop() ? nullptr : &parent->record(), q.defaultColors());
+        q.m_undo.push(
+            new InsertNodesCommand(q.tree(), pathOf(parent), row, std::make_unique<TreeNode>(std::move(record))));
     }
 
     // Common ending of the adding commands.
@@ -347,23 +401,66 @@ public:
         return parts[3].toInt();
     }
 
-    // Moves nodes (outermost, tree order) under parent from row on, as one
-    // step per node inside the current macro.
+    // Moves nodes (outermost, tree order) under parent from row on, inside
+    // the current macro: nodes that follow each other among their siblings
+    // move as one block, one step per block.
     void moveNodes(const std::vector<TreeNode *> &nodes, TreeNode *parent, int row)
     {
         int next = row;
-        for (TreeNode *n : nodes) {
-            if (n->contains(parent))
+        for (std::size_t i = 0; i < nodes.size();) {
+            TreeNode *n = nodes[i];
+            if (n->contains(parent)) {
+                ++i;
                 continue;
-            q.m_undo.push(new MoveNodeCommand(q.tree(), pathOf(n), pathOf(parent), next));
-            next = static_cast<int>(n->row()) + 1;
+            }
+            std::size_t count = 1;
+            while (i + count < nodes.size() && nodes[i + count]->parent() == n->parent()
+                   && nodes[i + count]->row() == n->row() + count && !nodes[i + count]->contains(parent))
+                ++count;
+            TreeNode *last = nodes[i + count - 1];
+            q.m_undo.push(new MoveNodeCommand(q.tree(), pathOf(n), count, pathOf(parent), next));
+            next = static_cast<int>(last->row()) + 1;
+            i += count;
         }
     }
 
-    // Inserts decoded subtrees under parent at row.
-    void insertCopies(std::vector<std::unique_ptr<TreeNode>> subtrees, TreeNode *parent, int row)
+    // Inserts decoded subtrees under parent at row (-1: after the last
+    // child), with the renames that make every group of siblings below
+    // parent unique, inside the current macro. The subtrees take their new
+    // names before they go in (nobody sees them renamed); nodes already
+    // there that clash with them are renamed after the insert. Returns the
+    // number of renamed nodes.
+    int insertUnique(std::vector<std::unique_ptr<TreeNode>> subtrees, TreeNode *parent, int row)
     {
-        q.m_undo.push(new InsertNodesCommand(q.tree(), pathOf(parent), row, std::move(subtrees)));
+        const std::size_t at = row < 0 ? parent->childCount() : static_cast<std::size_t>(row);
+        std::vector<NodeRename> renames = planUniqueNames(parent, subtrees, at);
+        const int count = static_cast<int>(renames.size());
+        std::vector<NodeRename> inTree;
+        for (NodeRename &r : renames) {
+            if (r.incoming)
+                NodeTree::renameDetached(r.node, std::move(r.name));
+            else
+                inTree.push_back(std::move(r));
+        }
+        if (!subtrees.empty())
+            q.m_undo.push(new InsertNodesCommand(q.tree(), pathOf(parent), row, std::move(subtrees)));
+        pushRenames(std::move(inTree));
+        return count;
+    }
+
+    // The nodes of a paste or drop go under parent from row on, inside the
+    // current macro: the nodes of moving (this editor's, outermost, in tree
+    // order) move, or else the copies are inserted; then the names below
+    // parent are made unique.
+    void place(const std::vector<TreeNode *> &moving, std::vector<std::unique_ptr<TreeNode>> copies,
+               TreeNode *parent, int row)
+    {
+        if (moving.empty()) {
+            insertUnique(std::move(copies), parent, row);
+            return;
+        }
+        moveNodes(moving, parent, row);
+        pushRenames(planUniqueNames(parent));
     }
 };
 
@@ -710,16 +807,12 @@ int TreeEditor::addImported(std::vector<std::unique_ptr<TreeNode>> subtrees)
     if (subtrees.empty() && planUniqueNames(top).empty())
         return 0;
     m_undo.beginMacro(tr("Import connections"));
-    if (!subtrees.empty())
-        m_d->insertCopies(std::move(subtrees), top, -1);
-    const std::vector<NodeRename> renames = planUniqueNames(top);
-    for (const NodeRename &r : renames)
-        m_undo.push(new RenameNodeCommand(tree(), pathOf(r.node), r.name));
+    const int renamed = m_d->insertUnique(std::move(subtrees), top, -1);
     m_undo.endMacro();
     m_d->expand(top);
     emit treeModified();
     emit refreshRequested();
-    return static_cast<int>(renames.size());
+    return renamed;
 }
 
 // --- Renaming ----------------------------------------------------------------
@@ -730,7 +823,7 @@ bool TreeEditor::renameNode(TreeNode *node, const QString &text)
         return false;
     const QString trimmed = trimmedName(text);
     if (trimmed.isEmpty()) {
-        m_dialogs.warning(kNameEmptyMessage);
+        m_dialogs.warning(translate("NodeNames", kNameEmptyMessage));
         return false;
     }
     NodeRecord record = node->record();
@@ -960,11 +1053,7 @@ bool TreeEditor::drop(const QMimeData *data, TreeNode *target, DropPosition posi
     if (sourceWasExpanded)
         m_d->collapseQuietly(source);
     m_undo.beginMacro(tr("Drop"));
-    if (!dragged.empty())
-        m_d->moveNodes(dragged, parent, row);
-    else
-        m_d->insertCopies(std::move(copies), parent, row);
-    m_d->makeNamesUnique(parent);
+    m_d->place(dragged, std::move(copies), parent, row);
     m_undo.endMacro();
     if (sourceWasExpanded && m_d->clipboardSource)
         m_d->expandFully(m_d->clipboardSource);
@@ -985,9 +1074,7 @@ void TreeEditor::addChild()
     TreeNode *focused = focusedNode();
     if (!focused || isSeparator(focused))
         return;
-    NodeRecord record = newConnectionData(makeNewNodeName(tree()), focused->isTop() ? nullptr : &focused->record(),
-                                          defaultColors());
-    m_undo.push(new InsertNodesCommand(tree(), pathOf(focused), 0, std::make_unique<TreeNode>(std::move(record))));
+    m_d->insertNewConnection(focused, 0);
     if (!focused->hasChildren())
         return;
     TreeNode *added = focused->child(0);
@@ -997,16 +1084,10 @@ void TreeEditor::addChild()
 
 void TreeEditor::addSibling()
 {
-    if (!m_d->mayLeaveFocusedNode())
+    const auto [focused, parent, row] = m_d->afterFocused();
+    if (!focused)
         return;
-    TreeNode *focused = focusedNode();
-    if (!focused || focused->isTop())
-        return;
-    TreeNode *parent = focused->parent();
-    const int row = static_cast<int>(focused->row()) + 1;
-    NodeRecord record =
-        newConnectionData(makeNewNodeName(tree()), parent->isTop() ? nullptr : &parent->record(), defaultColors());
-    m_undo.push(new InsertNodesCommand(tree(), pathOf(parent), row, std::make_unique<TreeNode>(std::move(record))));
+    m_d->insertNewConnection(parent, row);
     TreeNode *added = parent->child(static_cast<std::size_t>(row));
     m_d->expand(focused);
     m_d->finishAdd(added, true);
@@ -1031,13 +1112,9 @@ void TreeEditor::addSeparator()
 
 void TreeEditor::duplicateSelected()
 {
-    if (!m_d->mayLeaveFocusedNode())
+    const auto [focused, parent, row] = m_d->afterFocused();
+    if (!focused)
         return;
-    TreeNode *focused = focusedNode();
-    if (!focused || focused->isTop())
-        return;
-    TreeNode *parent = focused->parent();
-    const int row = static_cast<int>(focused->row()) + 1;
     const bool wasExpanded = isExpanded(focused);
     if (wasExpanded)
         m_d->collapseQuietly(focused);
@@ -1161,28 +1238,20 @@ void TreeEditor::moveDown()
 
 void TreeEditor::cut()
 {
-    m_d->clipboardSource = nullptr;
-    m_d->clearMarks();
-    std::vector<TreeNode *> nodes = selectedNodes();
-    std::erase_if(nodes, [](const TreeNode *n) { return n->isTop(); });
+    const std::vector<TreeNode *> nodes = m_d->startClipboardCommand();
     if (nodes.empty()) {
         emit refreshRequested();
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(mimeDataFor(nodes, true));
+    m_d->finishClipboardCommand(mimeDataFor(nodes, true), nodes);
     m_d->cutFlag = true;
-    m_d->clipboardSource = focusedNode();
-    m_d->markBranches(nodes);
     emit marksChanged();
     emit refreshRequested();
 }
 
 void TreeEditor::copy()
 {
-    m_d->clipboardSource = nullptr;
-    m_d->clearMarks();
-    std::vector<TreeNode *> nodes = selectedNodes();
-    std::erase_if(nodes, [](const TreeNode *n) { return n->isTop(); });
+    const std::vector<TreeNode *> nodes = m_d->startClipboardCommand();
     m_d->cutFlag = false;
     m_d->cutNodes.clear();
     m_d->cutToken = 0;
@@ -1190,9 +1259,7 @@ void TreeEditor::copy()
         QMimeData *data = mimeDataFor(nodes, false);
         m_d->dragNodes.clear();
         m_d->dragToken = 0;
-        QGuiApplication::clipboard()->setMimeData(data);
-        m_d->clipboardSource = focusedNode();
-        m_d->markBranches(nodes);
+        m_d->finishClipboardCommand(data, nodes);
     }
     emit marksChanged();
     emit refreshRequested();
@@ -1226,13 +1293,14 @@ void TreeEditor::paste()
     const bool sourceWasExpanded = source && isExpanded(source);
     if (sourceWasExpanded)
         m_d->collapseQuietly(source);
+    // Rows that join an open node make the view lay out every row it shows
+    // again; under a closed one only the new rows are laid out, when it
+    // opens below (and the view then scrolls to it).
+    if (moving.empty() && !focused->isTop())
+        m_d->collapseQuietly(focused);
     m_d->pasting = true;
     m_undo.beginMacro(tr("Paste"));
-    if (!moving.empty())
-        m_d->moveNodes(moving, focused, 0);
-    else
-        m_d->insertCopies(std::move(copies), focused, 0);
-    m_d->makeNamesUnique(focused);
+    m_d->place(moving, std::move(copies), focused, 0);
     m_undo.endMacro();
     m_d->pasting = false;
     if (!moving.empty()) {

@@ -3,21 +3,19 @@
 #include "configurator/ConfigurationShell.h"
 #include "platform/LocalPath.h"
 #include "configurator/MacroEditorSupport.h"
-#include "configurator/ImportExportActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "configurator/StartupSplash.h"
-#include "configurator/settings/SettingsCommand.h"
-#include "configurator/settings/SettingsWindow.h"
 #include "core/SuitePrograms.h"
 #include "run/NodeRunner.h"
 #include "platform/LoginStore.h"
 #include "configurator/PrintingDialogService.h"
 #include "gui/Diagnostics.h"
+#include "gui/ProgramBasics.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/LockKeys.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
-#include "platform/SafeFile.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowArranger.h"
@@ -27,6 +25,7 @@
 #include "platform/registry/RegistrySettingsKey.h"
 
 #include "configurator/ConnectionTreeView.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -74,38 +73,20 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorc))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Vantor"));
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
-    RegistryStore &registry = *userRegistry;
-    RegistrySettingsKey settings(registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
     PrintingDialogService dialogs;
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
-    if (!unsafeConfig.isEmpty())
-        dialogs.error(toWindows1252(unsafeConfig));
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
-    ProcessFinder &processes = *processFinder;
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorc), system, processes, bus, launcher, dialogs,
-                                 settings);
-    const std::unique_ptr<InstanceLock> instanceLock =
-        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorc).semaphore));
-    InstanceLock &lock = *instanceLock;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    ProgramBasics basics(SuiteProgramId::Vantorc, dialogs, ProgramBasics::ConfigFolderCheck::Report);
     // Installation check, the tray launcher, the command line and one copy
     // per user (a second start brings the first to the front).
-    if (coordinator.startDependentProgram(arguments, lock) != SuiteCoordinator::StartVerdict::Run)
+    if (basics.coordinator->startDependentProgram(basics.arguments, *basics.lock)
+        != SuiteCoordinator::StartVerdict::Run)
         return 0;
+    SystemInfo &system = *basics.system;
+    RegistryStore &registry = *basics.registry;
+    RegistrySettingsKey &settings = *basics.settings;
+    ProgramLauncher &launcher = *basics.launcher;
 
     StartupSplash splash;
     splash.show();
@@ -120,10 +101,10 @@ int main(int argc, char *argv[])
         settings,
         registry,
         systemSettingsEnvironment(system),
-        bus,
+        *basics.bus,
         dialogs,
         system,
-        coordinator,
+        *basics.coordinator,
         launcher,
         recentDocuments(),
         [&runner] { runner.cleanTempFiles(); },
@@ -132,7 +113,7 @@ int main(int argc, char *argv[])
     // desktop's windows around a "Run all selected" batch.
     const std::unique_ptr<WindowArranger> arranger = WindowArranger::create();
     MainWindow window([&services](NodePages &pages) { return new ConfigurationShell(services, pages); });
-    window.attachRunner(runner, *arranger);
+    window.commands().attachRunner(runner, *arranger);
     const std::unique_ptr<LockKeys> lockKeys = LockKeys::create();
     window.setLockKeyReader([&lockKeys] {
         const LockKeys::State s = lockKeys->state();
@@ -144,10 +125,7 @@ int main(int argc, char *argv[])
     // The settings window is made once, with the loaded settings, and hidden between uses.
     const std::unique_ptr<ShellIntegration> shellIntegration = makeShellIntegration(
         system.programFolder() + executableFileName(suiteProgramOf(SuiteProgramId::Vantor).executable), registry);
-    SettingsCommand settingsCommand(window, *shellIntegration);
-    ImportExportActions importExport(window);
-    QObject::connect(&settingsCommand.settingsWindow(), &SettingsWindow::templateFileChanged, &importExport,
-                     [&importExport] { importExport.reloadTemplates(); });
+    window.commands().attachLoaded(*shellIntegration);
     if (lcLoad().isDebugEnabled())
         trace(lcLoad(), "vantorc", QStringLiteral("loaded %1 nodes from \"%2\"")
                   .arg(shell.tree().size())
@@ -178,6 +156,6 @@ int main(int argc, char *argv[])
     shell.saveSettingsAndNotify();
     if (lcWindow().isDebugEnabled())
         trace(lcWindow(), "vantorc", QStringLiteral("ended"));
-    lock.release();
+    basics.lock->release();
     return status;
 }

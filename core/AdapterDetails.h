@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/NetworkAdapter.h"
+#include "core/Translate.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,8 @@
 namespace vantor {
 
 // The adapter details window's texts.
-inline constexpr const char *kRetrievingAdapterText = "Retrieving adapter details...";
-inline constexpr const char *kAdapterErrorText = "ERROR retrieving network adapter info.";
+inline constexpr const char *kRetrievingAdapterText = QT_TRANSLATE_NOOP("AdapterDetails", "Retrieving adapter details...");
+inline constexpr const char *kAdapterErrorText = QT_TRANSLATE_NOOP("AdapterDetails", "ERROR retrieving network adapter info.");
 
 // The hardware address as two upper-case hexadecimal digits per byte joined
 // by "-"; empty for an address of length 0.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/AdapterList.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 
 namespace vantor {
@@ -90,35 +92,39 @@ IpSubmenuState ipSubmenuState(const std::vector<NetworkAdapterInfo> &list, bool 
 
 std::string leaseBusyCaption(LeaseCommand command)
 {
-    return command == LeaseCommand::Release ? "Releasing..." : "Renewing...";
+    return command == LeaseCommand::Release ? translate("AdapterList", "Releasing...")
+                                            : translate("AdapterList", "Renewing...");
 }
 
 std::string leaseAllBusyCaption(LeaseCommand command)
 {
-    return command == LeaseCommand::Release ? "Releasing All ..." : "Renewing All ...";
+    return command == LeaseCommand::Release ? translate("AdapterList", "Releasing All ...")
+                                            : translate("AdapterList", "Renewing All ...");
 }
 
 std::string leaseCaption(LeaseCommand command)
 {
-    return command == LeaseCommand::Release ? kReleaseCaption : kRenewCaption;
+    return translate("AdapterList", command == LeaseCommand::Release ? kReleaseCaption : kRenewCaption);
 }
 
 std::string leaseAllCaption(LeaseCommand command)
 {
-    return command == LeaseCommand::Release ? kReleaseAllCaption : kRenewAllCaption;
+    return translate("AdapterList", command == LeaseCommand::Release ? kReleaseAllCaption : kRenewAllCaption);
 }
 
 std::string leaseStatusText(LeaseCommand command, bool success)
 {
     if (!success)
-        return "FAILED.";
-    return command == LeaseCommand::Release ? "Completed successfully." : "Completed Successfully.";
+        return translate("AdapterList", "FAILED.");
+    return command == LeaseCommand::Release ? translate("AdapterList", "Completed successfully.")
+                                            : translate("AdapterList", "Completed Successfully.");
 }
 
 std::string leaseResultText(LeaseCommand command, bool success, const NetworkAdapterInfo *refreshedEntry)
 {
-    std::string text = command == LeaseCommand::Release ? "IP Release Result: " : "IP Renew Result: ";
-    text += leaseStatusText(command, success);
+    std::string text = formatText(command == LeaseCommand::Release ? translate("AdapterList", "IP Release Result: %1")
+                                                                   : translate("AdapterList", "IP Renew Result: %1"),
+                                  {leaseStatusText(command, success)});
     if (refreshedEntry)
         text += "\r\r" + shortDescription(refreshedEntry->description) + " IP=" + refreshedEntry->addresses;
     return text;
@@ -139,16 +145,18 @@ std::string leaseAllResultText(LeaseCommand command, const std::vector<NetworkAd
         details += "\r" + shortDescription(entry.description) + " IP=" + entry.addresses;
     }
     if (command == LeaseCommand::Release && counted == 0)
-        return kNoAdaptersText;
+        return translate("AdapterList", kNoAdaptersText);
     std::string status;
     if (succeeded == 0)
-        status = "FAILED.\r";
+        status = translate("AdapterList", "FAILED.");
     else if (succeeded == counted)
-        status = "Completed Successfully.\r";
+        status = translate("AdapterList", "Completed Successfully.");
     else
-        status = "Partially Successful.\r";
-    return std::string(command == LeaseCommand::Release ? "Release All IP-s Result: " : "Renew All IP-s Result: ") +
-           status + details;
+        status = translate("AdapterList", "Partially Successful.");
+    return formatText(command == LeaseCommand::Release ? translate("AdapterList", "Release All IP-s Result: %1")
+                                                       : translate("AdapterList", "Renew All IP-s Result: %1"),
+                      {status})
+           + '\r' + details;
 }
 
 std::vector<std::int32_t> leaseAllIndexes(const std::vector<NetworkAdapterInfo> &list)

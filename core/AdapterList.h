@@ -3,6 +3,8 @@
 
 #include "core/NetworkAdapter.h"
 
+#include "core/Translate.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,10 +72,12 @@ struct IpSubmenuState {
 IpSubmenuState ipSubmenuState(const std::vector<NetworkAdapterInfo> &list, bool showNICs);
 
 // Menu captions of the lease commands.
-inline constexpr const char *kReleaseCaption = "Release IP";
-inline constexpr const char *kRenewCaption = "Renew IP";
-inline constexpr const char *kReleaseAllCaption = "Release All IP-s";
-inline constexpr const char *kRenewAllCaption = "Renew All IP-s";
+// Marked for translation (context "AdapterList"); leaseCaption and
+// leaseAllCaption give them in the user's language.
+inline constexpr const char *kReleaseCaption = QT_TRANSLATE_NOOP("AdapterList", "Release IP");
+inline constexpr const char *kRenewCaption = QT_TRANSLATE_NOOP("AdapterList", "Renew IP");
+inline constexpr const char *kReleaseAllCaption = QT_TRANSLATE_NOOP("AdapterList", "Release All IP-s");
+inline constexpr const char *kRenewAllCaption = QT_TRANSLATE_NOOP("AdapterList", "Renew All IP-s");
 // The item's caption while its command runs: "Releasing..." / "Renewing...".
 std::string leaseBusyCaption(LeaseCommand command);
 // "Releasing All ..." / "Renewing All ...".
@@ -96,7 +100,7 @@ std::string leaseResultText(LeaseCommand command, bool success, const NetworkAda
 // The balloon after a command on all adapters, from the list refreshed after
 // it: every entry with a description counts; after a release it succeeded
 // when its addresses are "0.0.0.0", after a renewal when they are not.
-inline constexpr const char *kNoAdaptersText = "Network adapters can not be detected.";
+inline constexpr const char *kNoAdaptersText = QT_TRANSLATE_NOOP("AdapterList", "Network adapters can not be detected.");
 std::string leaseAllResultText(LeaseCommand command, const std::vector<NetworkAdapterInfo> &refreshed);
 
 // The indexes the "All" commands act on: every entry with a description.

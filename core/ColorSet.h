@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/NodeRecord.h"
+#include "core/Translate.h"
 
 #include <array>
 #include <cstddef>
@@ -30,23 +31,24 @@ struct ColorScheme {
     const char *name;
     const char *colors;
 };
-// The built-in schemes of the "Color schema" list, in list order. The list's
+// The built-in schemes of the "Color schema" list, in list order; the names
+// are marked for translation (context "ColorSet"), the list keeps positions. The list's
 // ninth entry (kIniColorSchemeName) stands for DefaultColorString.
 inline constexpr std::array<ColorScheme, 8> kColorSchemes = {{
-    {"Black on Light color",
+    {QT_TRANSLATE_NOOP("ColorSet", "Black on Light color"),
      "0:0:0:255:255:216:0:0:255:255:255:216:0:255:255:255:255:216:255:255:216:0:0:0:255:0:255:255:255:216"},
-    {"Black on Yellow",
+    {QT_TRANSLATE_NOOP("ColorSet", "Black on Yellow"),
      "0:0:0:255:255:148:0:0:255:255:255:148:0:255:255:255:255:148:255:255:148:0:0:0:255:0:255:255:255:148"},
-    {"Black on White",
+    {QT_TRANSLATE_NOOP("ColorSet", "Black on White"),
      "0:0:0:255:255:255:0:0:255:255:255:255:0:255:255:255:255:255:255:255:255:0:0:0:255:0:255:255:255:255"},
-    {"Cyan on Blue", "0:216:216:0:0:216:255:255:255:0:0:216:216:216:0:0:0:216:0:0:216:0:216:216:216:0:216:0:0:216"},
-    {"Green Tint",
+    {QT_TRANSLATE_NOOP("ColorSet", "Cyan on Blue"), "0:216:216:0:0:216:255:255:255:0:0:216:216:216:0:0:0:216:0:0:216:0:216:216:216:0:216:0:0:216"},
+    {QT_TRANSLATE_NOOP("ColorSet", "Green Tint"),
      "200:200:200:0:128:128:255:255:0:0:128:128:0:255:255:0:128:128:0:128:128:200:200:200:255:0:255:0:128:128"},
-    {"Green on Black", "0:255:0:0:0:0:255:255:0:0:0:0:0:255:255:0:0:0:0:0:0:0:255:0:255:0:255:0:0:0"},
-    {"Grey on Black", "200:200:200:0:0:0:216:216:0:0:0:0:0:216:216:0:0:0:0:0:0:200:200:200:255:0:255:0:0:0"},
-    {"White on Black", "255:255:255:0:0:0:255:255:0:0:0:0:0:255:255:0:0:0:0:0:0:255:255:255:255:0:255:0:0:0"},
+    {QT_TRANSLATE_NOOP("ColorSet", "Green on Black"), "0:255:0:0:0:0:255:255:0:0:0:0:0:255:255:0:0:0:0:0:0:0:255:0:255:0:255:0:0:0"},
+    {QT_TRANSLATE_NOOP("ColorSet", "Grey on Black"), "200:200:200:0:0:0:216:216:0:0:0:0:0:216:216:0:0:0:0:0:0:200:200:200:255:0:255:0:0:0"},
+    {QT_TRANSLATE_NOOP("ColorSet", "White on Black"), "255:255:255:0:0:0:255:255:0:0:0:0:0:255:255:0:0:0:0:0:0:255:255:255:255:0:255:0:0:0"},
 }};
-inline constexpr const char *kIniColorSchemeName = "from TERATERM.INI file";
+inline constexpr const char *kIniColorSchemeName = QT_TRANSLATE_NOOP("ColorSet", "from TERATERM.INI file");
 // Scheme 1, the fallback wherever a colour string is missing or unusable.
 inline constexpr const char *kFallbackColorString = kColorSchemes[0].colors;
 

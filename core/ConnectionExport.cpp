@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ConnectionExport.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 
 #include <cctype>
@@ -305,10 +307,10 @@ ExportResult exportConnections(const std::vector<ExportEntry> &entries, ExportFo
         const ConnectParseResult parsed = parseConnectMacro(entry.macro, entry.ownFrom);
         if (parsed.status != ConnectParse::Found) {
             result.skipped.push_back({path, parsed.status == ConnectParse::NotLiteral
-                                                ? "its connect command takes a variable, not a literal text"
+                                                ? translate("ConnectionExport", "its connect command takes a variable, not a literal text")
                                                 : parsed.status == ConnectParse::NoHost
-                                                      ? "its connect command names no host"
-                                                      : "its macro has no connect command"});
+                                                      ? translate("ConnectionExport", "its connect command names no host")
+                                                      : translate("ConnectionExport", "its macro has no connect command")});
             continue;
         }
         const ConnectTarget &t = parsed.target;
@@ -326,8 +328,9 @@ ExportResult exportConnections(const std::vector<ExportEntry> &entries, ExportFo
         } else {
             if (t.protocol == ImportProtocol::Serial || t.protocol == ImportProtocol::Telnet) {
                 result.skipped.push_back(
-                    {path, std::string("an OpenSSH configuration cannot hold a ") +
-                               (t.protocol == ImportProtocol::Serial ? "serial" : "Telnet") + " connection"});
+                    {path, t.protocol == ImportProtocol::Serial
+                               ? translate("ConnectionExport", "an OpenSSH configuration cannot hold a serial connection")
+                               : translate("ConnectionExport", "an OpenSSH configuration cannot hold a Telnet connection")});
                 continue;
             }
             std::string alias = sshAlias(name);
@@ -351,10 +354,11 @@ ExportResult exportConnections(const std::vector<ExportEntry> &entries, ExportFo
 
 std::string exportSummary(const ExportResult &result)
 {
-    std::string text = std::to_string(result.exported) +
-                       (result.exported == 1 ? " connection exported." : " connections exported.");
+    std::string text = formatText(result.exported == 1 ? translate("ConnectionExport", "%1 connection exported.")
+                                                       : translate("ConnectionExport", "%1 connections exported."),
+                                  {std::to_string(result.exported)});
     if (!result.skipped.empty())
-        text += " Not exported:";
+        text += " " + translate("ConnectionExport", "Not exported:");
     for (const SkippedEntry &skip : result.skipped)
         text += "\n" + skip.entry + ": " + skip.reason;
     return text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ConnectionImport.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 #include "core/LoginMarkers.h"
 #include "core/NodeNames.h"
@@ -45,11 +47,38 @@ bool parseNumber(std::string_view text, int &value, int min, int max)
     return true;
 }
 
+std::string tooManyEntriesText()
+{
+    return formatText(translate("ConnectionImport", "The source holds more than %1 entries."),
+                      {std::to_string(kMaxImportEntries)});
+}
+
+std::string unsupportedProtocolText(const std::string &protocol)
+{
+    return formatText(translate("ConnectionImport", "protocol %1 is not supported"), {protocol});
+}
+
+std::string badSerialLineText(const std::string &line)
+{
+    return formatText(translate("ConnectionImport", "the serial line \"%1\" is no COM port"), {line});
+}
+
+std::string badPortText(const std::string &port)
+{
+    return formatText(translate("ConnectionImport", "the port \"%1\" is not a number"), {port});
+}
+
+std::string noHostText()
+{
+    return translate("ConnectionImport", "no host name");
+}
+
 bool tooLarge(std::string_view text, ImportResult &result)
 {
     if (text.size() <= kMaxImportSourceBytes)
         return false;
-    result.error = "The file is larger than " + std::to_string(kMaxImportSourceBytes >> 20) + " MiB.";
+    result.error = formatText(translate("ConnectionImport", "The file is larger than %1 MiB."),
+                              {std::to_string(kMaxImportSourceBytes >> 20)});
     return true;
 }
 
@@ -58,7 +87,7 @@ bool entryLimitReached(ImportResult &result)
     if (result.connections.size() + result.skipped.size() < kMaxImportEntries)
         return false;
     result = ImportResult();
-    result.error = "The source holds more than " + std::to_string(kMaxImportEntries) + " entries.";
+    result.error = tooManyEntriesText();
     return true;
 }
 
@@ -77,8 +106,8 @@ void addFolder(ImportResult &result, const std::vector<std::string> &folders)
 void addConnection(ImportResult &result, ImportedConnection connection)
 {
     if (connection.folders.size() > static_cast<std::size_t>(kMaxXmlDepth)) {
-        result.skipped.push_back({connection.name, "its folders nest deeper than " + std::to_string(kMaxXmlDepth) +
-                                                       " levels"});
+        result.skipped.push_back({connection.name, formatText(translate("ConnectionImport", "its folders nest deeper than %1 levels"),
+                                                              {std::to_string(kMaxXmlDepth)})});
         return;
     }
     addFolder(result, connection.folders);
@@ -203,17 +232,19 @@ struct SshReader {
     bool read(std::string_view text, const std::string &path, int depth)
     {
         if (depth > kMaxIncludeDepth) {
-            result.error = "Include nests deeper than " + std::to_string(kMaxIncludeDepth) + " files in " + path + ".";
+            result.error = formatText(translate("ConnectionImport", "Include nests deeper than %1 files in %2."),
+                                      {std::to_string(kMaxIncludeDepth), path});
             return false;
         }
         if (++files > kMaxIncludedFiles) {
-            result.error = "Include names more than " + std::to_string(kMaxIncludedFiles) + " files.";
+            result.error = formatText(translate("ConnectionImport", "Include names more than %1 files."),
+                                      {std::to_string(kMaxIncludedFiles)});
             return false;
         }
         bytes += text.size();
         if (bytes > kMaxImportSourceBytes) {
-            result.error = "The configuration and its included files are larger than " +
-                           std::to_string(kMaxImportSourceBytes >> 20) + " MiB.";
+            result.error = formatText(translate("ConnectionImport", "The configuration and its included files are larger than %1 MiB."),
+                                      {std::to_string(kMaxImportSourceBytes >> 20)});
             return false;
         }
         bool ok = true;
@@ -329,7 +360,7 @@ ImportResult importSshConfig(std::string_view text, const std::string &path, con
             std::string what = "Match";
             for (const std::string &arg : block.patterns)
                 what += " " + arg;
-            result.skipped.push_back({what, "Match blocks are not imported"});
+            result.skipped.push_back({what, translate("ConnectionImport", "Match blocks are not imported")});
             continue;
         }
         if (block.patterns.empty())
@@ -358,7 +389,7 @@ ImportResult importSshConfig(std::string_view text, const std::string &path, con
             connection.user = values.count("user") ? values["user"] : std::string();
             connection.identityFile = values.count("identityfile") ? values["identityfile"] : std::string();
             if (values.count("port") && !parseNumber(values["port"], connection.port, 1, 65535)) {
-                result.skipped.push_back({"Host " + alias, "the port \"" + values["port"] + "\" is not a number"});
+                result.skipped.push_back({"Host " + alias, badPortText(values["port"])});
                 continue;
             }
             if (connection.port == 22)
@@ -369,7 +400,7 @@ ImportResult importSshConfig(std::string_view text, const std::string &path, con
             std::string what = "Host";
             for (const std::string &arg : block.patterns)
                 what += " " + arg;
-            result.skipped.push_back({what, "a host pattern"});
+            result.skipped.push_back({what, translate("ConnectionImport", "a host pattern")});
         }
     }
     return result;
@@ -429,7 +460,7 @@ void importPuttySession(const std::string &storedName, const std::map<std::strin
                         ImportResult &result)
 {
     const std::string name = unescapeSessionName(storedName);
-    const std::string what = "session " + name;
+    const std::string what = formatText(translate("ConnectionImport", "session %1"), {name});
     if (name == "Default Settings")
         return; // PuTTY's defaults, no connection
     if (entryLimitReached(result))
@@ -450,12 +481,12 @@ void importPuttySession(const std::string &storedName, const std::map<std::strin
     } else if (protocol == "serial") {
         connection.protocol = ImportProtocol::Serial;
     } else {
-        result.skipped.push_back({what, "protocol " + protocol + " is not supported"});
+        result.skipped.push_back({what, unsupportedProtocolText(protocol)});
         return;
     }
     if (connection.protocol == ImportProtocol::Serial) {
         if (!parseSerialLine(value("SerialLine"), connection.serialPort)) {
-            result.skipped.push_back({what, "the serial line \"" + value("SerialLine") + "\" is no COM port"});
+            result.skipped.push_back({what, badSerialLineText(value("SerialLine"))});
             return;
         }
         if (!value("SerialSpeed").empty() && !parseNumber(value("SerialSpeed"), connection.serialSpeed, 1, 10000000))
@@ -468,7 +499,7 @@ void importPuttySession(const std::string &storedName, const std::map<std::strin
             host.erase(0, at + 1);
         }
         if (host.empty()) {
-            result.skipped.push_back({what, "no host name"});
+            result.skipped.push_back({what, noHostText()});
             return;
         }
         connection.host = host;
@@ -527,26 +558,26 @@ public:
             if (m_text.substr(m_pos, 4) == "<!--") {
                 const std::size_t end = m_text.find("-->", m_pos + 4);
                 if (end == std::string_view::npos)
-                    return fail("a comment is not closed");
+                    return fail(translate("ConnectionImport", "a comment is not closed"));
                 m_pos = end + 3;
                 continue;
             }
             if (m_text.substr(m_pos, 2) == "<?") {
                 const std::size_t end = m_text.find("?>", m_pos + 2);
                 if (end == std::string_view::npos)
-                    return fail("a processing instruction is not closed");
+                    return fail(translate("ConnectionImport", "a processing instruction is not closed"));
                 m_pos = end + 2;
                 continue;
             }
             if (m_text.substr(m_pos, 9) == "<![CDATA[") {
                 const std::size_t end = m_text.find("]]>", m_pos + 9);
                 if (end == std::string_view::npos)
-                    return fail("a CDATA section is not closed");
+                    return fail(translate("ConnectionImport", "a CDATA section is not closed"));
                 m_pos = end + 3;
                 continue;
             }
             if (m_text.substr(m_pos, 2) == "<!")
-                return fail("document type declarations are not accepted");
+                return fail(translate("ConnectionImport", "document type declarations are not accepted"));
             return readTag(element);
         }
         return false;
@@ -557,7 +588,7 @@ public:
 private:
     bool fail(const std::string &why)
     {
-        m_error = "The file is not a connection file that can be read: " + why + ".";
+        m_error = formatText(translate("ConnectionImport", "The file is not a connection file that can be read: %1."), {why});
         m_pos = m_text.size();
         return false;
     }
@@ -611,7 +642,7 @@ private:
             }
             const std::size_t semi = raw.find(';', i);
             if (semi == std::string_view::npos || semi - i > 10)
-                return fail("an entity is not closed");
+                return fail(translate("ConnectionImport", "an entity is not closed"));
             const std::string_view entity = raw.substr(i + 1, semi - i - 1);
             if (entity == "amp")
                 out += '&';
@@ -629,10 +660,10 @@ private:
                 unsigned long code = 0;
                 const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
                 if (ec != std::errc() || end != digits.data() + digits.size() || code == 0 || code > 0x10FFFF)
-                    return fail("a character reference is invalid");
+                    return fail(translate("ConnectionImport", "a character reference is invalid"));
                 appendUtf8(out, code);
             } else {
-                return fail("the entity &" + std::string(entity) + "; is unknown");
+                return fail(formatText(translate("ConnectionImport", "the entity &%1; is unknown"), {entity}));
             }
             i = semi;
         }
@@ -649,11 +680,11 @@ private:
         }
         element.name = readName();
         if (element.name.empty())
-            return fail("a tag has no name");
+            return fail(translate("ConnectionImport", "a tag has no name"));
         for (;;) {
             skipBlanks();
             if (m_pos >= m_text.size())
-                return fail("a tag is not closed");
+                return fail(translate("ConnectionImport", "a tag is not closed"));
             if (m_text[m_pos] == '>') {
                 ++m_pos;
                 return true;
@@ -665,18 +696,18 @@ private:
             }
             const std::string attribute = readName();
             if (attribute.empty())
-                return fail("an attribute has no name");
+                return fail(translate("ConnectionImport", "an attribute has no name"));
             skipBlanks();
             if (m_pos >= m_text.size() || m_text[m_pos] != '=')
-                return fail("the attribute " + attribute + " has no value");
+                return fail(formatText(translate("ConnectionImport", "the attribute %1 has no value"), {attribute}));
             ++m_pos;
             skipBlanks();
             if (m_pos >= m_text.size() || (m_text[m_pos] != '"' && m_text[m_pos] != '\''))
-                return fail("the value of " + attribute + " is not quoted");
+                return fail(formatText(translate("ConnectionImport", "the value of %1 is not quoted"), {attribute}));
             const char quote = m_text[m_pos++];
             const std::size_t end = m_text.find(quote, m_pos);
             if (end == std::string_view::npos)
-                return fail("the value of " + attribute + " is not closed");
+                return fail(formatText(translate("ConnectionImport", "the value of %1 is not closed"), {attribute}));
             std::string value;
             if (!decodeValue(m_text.substr(m_pos, end - m_pos), value))
                 return false;
@@ -720,8 +751,8 @@ ImportResult importMremoteng(std::string_view xml)
         if (isRoot) {
             sawRoot = true;
             if (asciiLower(attribute("FullFileEncryption")) == "true") {
-                result.error = "The connection file is encrypted. Export it from mRemoteNG without full file "
-                               "encryption, then import it again.";
+                result.error = translate("ConnectionImport", "The connection file is encrypted. Export it from mRemoteNG "
+                                                             "without full file encryption, then import it again.");
                 return result;
             }
         }
@@ -740,7 +771,7 @@ ImportResult importMremoteng(std::string_view xml)
                 ImportedConnection connection;
                 connection.folders = folders;
                 connection.name = name;
-                const std::string what = "connection " + name;
+                const std::string what = formatText(translate("ConnectionImport", "connection %1"), {name});
                 bool supported = true;
                 if (protocol == "SSH2")
                     connection.protocol = ImportProtocol::Ssh2;
@@ -755,14 +786,14 @@ ImportResult importMremoteng(std::string_view xml)
                 const std::string host = std::string(trimBlanks(attribute("Hostname")));
                 int port = 0;
                 if (!supported) {
-                    result.skipped.push_back({what, "protocol " + protocol + " is not supported"});
+                    result.skipped.push_back({what, unsupportedProtocolText(protocol)});
                 } else if (connection.protocol == ImportProtocol::Serial) {
                     if (parseSerialLine(host, connection.serialPort))
                         addConnection(result, std::move(connection));
                     else
-                        result.skipped.push_back({what, "the serial line \"" + host + "\" is no COM port"});
+                        result.skipped.push_back({what, badSerialLineText(host)});
                 } else if (host.empty()) {
-                    result.skipped.push_back({what, "no host name"});
+                    result.skipped.push_back({what, noHostText()});
                 } else {
                     connection.host = host;
                     connection.user = attribute("Username");
@@ -775,7 +806,8 @@ ImportResult importMremoteng(std::string_view xml)
         if (!element.selfClosing) {
             if (open.size() >= static_cast<std::size_t>(kMaxXmlDepth)) {
                 result = ImportResult();
-                result.error = "The connection file nests deeper than " + std::to_string(kMaxXmlDepth) + " levels.";
+                result.error = formatText(translate("ConnectionImport", "The connection file nests deeper than %1 levels."),
+                                          {std::to_string(kMaxXmlDepth)});
                 return result;
             }
             open.push_back(folder);
@@ -788,7 +820,7 @@ ImportResult importMremoteng(std::string_view xml)
         result.error = scanner.error();
     } else if (!sawRoot) {
         result = ImportResult();
-        result.error = "The file is no mRemoteNG connection file (it has no Connections element).";
+        result.error = translate("ConnectionImport", "The file is no mRemoteNG connection file (it has no Connections element).");
     }
     return result;
 }
@@ -836,7 +868,7 @@ std::vector<std::vector<std::string>> csvRecords(std::string_view text, std::str
                 records.push_back(std::move(record));
             record.clear();
             if (records.size() > kMaxImportEntries + 1) {
-                error = "The source holds more than " + std::to_string(kMaxImportEntries) + " entries.";
+                error = tooManyEntriesText();
                 return {};
             }
         } else {
@@ -845,7 +877,7 @@ std::vector<std::vector<std::string>> csvRecords(std::string_view text, std::str
         }
     }
     if (quoted) {
-        error = "A quoted field of the CSV file is not closed.";
+        error = translate("ConnectionImport", "A quoted field of the CSV file is not closed.");
         return {};
     }
     if (fieldStarted || !field.empty() || !record.empty()) {
@@ -886,7 +918,7 @@ ImportResult importCsv(std::string_view text)
     if (!result.ok())
         return result;
     if (records.empty()) {
-        result.error = "The CSV file is empty: it needs a header row.";
+        result.error = translate("ConnectionImport", "The CSV file is empty: it needs a header row.");
         return result;
     }
     std::map<std::string, std::size_t> column;
@@ -894,7 +926,7 @@ ImportResult importCsv(std::string_view text)
         column.emplace(asciiLower(trimBlanks(records.front()[i])), i);
     for (const char *required : {"name", "host"}) {
         if (!column.count(required)) {
-            result.error = std::string("The CSV file's header row has no column \"") + required + "\".";
+            result.error = formatText(translate("ConnectionImport", "The CSV file's header row has no column \"%1\"."), {required});
             return result;
         }
     }
@@ -908,35 +940,36 @@ ImportResult importCsv(std::string_view text)
         ImportedConnection connection;
         connection.name = field("name");
         connection.folders = splitFolderPath(field("folder"));
-        const std::string what = "line " + std::to_string(row + 1) + " (" + connection.name + ")";
+        const std::string what =
+            formatText(translate("ConnectionImport", "line %1 (%2)"), {std::to_string(row + 1), connection.name});
         if (connection.name.empty()) {
-            result.skipped.push_back({what, "no name"});
+            result.skipped.push_back({what, translate("ConnectionImport", "no name")});
             continue;
         }
         const std::string protocol = field("protocol");
         if (!protocol.empty() && !parseProtocolName(protocol, connection.protocol)) {
-            result.skipped.push_back({what, "protocol " + protocol + " is not supported"});
+            result.skipped.push_back({what, unsupportedProtocolText(protocol)});
             continue;
         }
         const std::string host = field("host");
         const std::string port = field("port");
         if (connection.protocol == ImportProtocol::Serial) {
             if (!parseSerialLine(host, connection.serialPort)) {
-                result.skipped.push_back({what, "the serial line \"" + host + "\" is no COM port"});
+                result.skipped.push_back({what, badSerialLineText(host)});
                 continue;
             }
             if (!port.empty() && !parseNumber(port, connection.serialSpeed, 1, 10000000)) {
-                result.skipped.push_back({what, "the speed \"" + port + "\" is not a number"});
+                result.skipped.push_back({what, formatText(translate("ConnectionImport", "the speed \"%1\" is not a number"), {port})});
                 continue;
             }
         } else {
             if (host.empty()) {
-                result.skipped.push_back({what, "no host name"});
+                result.skipped.push_back({what, noHostText()});
                 continue;
             }
             connection.host = host;
             if (!port.empty() && !parseNumber(port, connection.port, 1, 65535)) {
-                result.skipped.push_back({what, "the port \"" + port + "\" is not a number"});
+                result.skipped.push_back({what, badPortText(port)});
                 continue;
             }
             if (connection.port == defaultPort(connection.protocol))
@@ -1085,12 +1118,12 @@ NodeList importedNodes(ImportResult &result, const LocalTime &now, const std::st
         }
         if (isSeparatorName(c.connection.name)) {
             result.skipped.push_back({folderText(entry.folders) + "\\" + entry.name,
-                                      "a name that begins with \"-\" makes a separator line"});
+                                      translate("ConnectionImport", "a name that begins with \"-\" makes a separator line")});
             continue;
         }
         if (!ok) {
             result.skipped.push_back({folderText(entry.folders) + "\\" + entry.name,
-                                      "a tree file cannot hold the characters \"" + missing + "\""});
+                                      formatText(translate("ConnectionImport", "a tree file cannot hold the characters \"%1\""), {missing})});
             continue;
         }
         converted.push_back(std::move(c));
@@ -1175,15 +1208,26 @@ std::string importSummary(const ImportResult &result, bool done)
     if (!result.ok())
         return result.error;
     const std::size_t n = result.connections.size();
-    std::string text = std::to_string(n) + (n == 1 ? " connection" : " connections");
+    // Pieces, each translated whole: "3 connections", "in 2 folders", ...
+    const auto counted = [](std::size_t count, const char *one, const char *many) {
+        return formatText(translate("ConnectionImport", count == 1 ? one : many), {std::to_string(count)});
+    };
+    std::string what = counted(n, QT_TRANSLATE_NOOP("ConnectionImport", "%1 connection"),
+                               QT_TRANSLATE_NOOP("ConnectionImport", "%1 connections"));
     if (!result.folders.empty())
-        text += " in " + std::to_string(result.folders.size()) + (result.folders.size() == 1 ? " folder" : " folders");
-    text += done ? " imported" : " to import";
+        what = formatText(translate("ConnectionImport", "%1 in %2"),
+                          {what, counted(result.folders.size(), QT_TRANSLATE_NOOP("ConnectionImport", "%1 folder"),
+                                         QT_TRANSLATE_NOOP("ConnectionImport", "%1 folders"))});
+    std::string text = formatText(done ? translate("ConnectionImport", "%1 imported")
+                                       : translate("ConnectionImport", "%1 to import"),
+                                  {what});
     const std::size_t s = result.skipped.size();
     if (s > 0)
-        text += ", " + std::to_string(s) + (s == 1 ? " entry" : " entries") + " skipped:";
+        text = formatText(translate("ConnectionImport", "%1, %2 skipped:"),
+                          {text, counted(s, QT_TRANSLATE_NOOP("ConnectionImport", "%1 entry"),
+                                         QT_TRANSLATE_NOOP("ConnectionImport", "%1 entries"))});
     else
-        text += ".";
+        text = formatText(translate("ConnectionImport", "%1."), {text});
     for (const SkippedEntry &skip : result.skipped)
         text += "\n" + skip.entry + ": " + skip.reason;
     return text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/IniBackup.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 #include "core/IniText.h"
 
@@ -171,19 +173,22 @@ std::string datedCopyPath(std::string_view path, const LocalTime &time, std::str
 
 std::string backupDoneMessage(std::string_view stamp)
 {
-    return "Tera Term configuration was backed up successfully.\nBackup time - " + std::string(stamp);
+    return translate("IniBackup", "Tera Term configuration was backed up successfully.") + '\n'
+         + formatText(translate("IniBackup", "Backup time - %1"), {stamp});
 }
 
 std::string restoreQuestion(std::string_view stamp)
 {
-    return "Do you want to restore Tera Term configuration backed up on " + std::string(stamp) + " ?" + "\r"
-         + "Copy of current configuration file TeraTerm.ini will be created prior applying changes to it.";
+    return formatText(translate("IniBackup", "Do you want to restore Tera Term configuration backed up on %1 ?"), {stamp})
+         + "\r"
+         + translate("IniBackup",
+                     "Copy of current configuration file TeraTerm.ini will be created prior applying changes to it.");
 }
 
 std::string restoreDoneMessage(std::string_view copyPath, std::string_view stamp)
 {
-    return "Current teraterm.ini file was copied into file " + std::string(copyPath) + "\r"
-         + "Tera Term configuration from " + std::string(stamp) + " has been restored.";
+    return formatText(translate("IniBackup", "Current teraterm.ini file was copied into file %1"), {copyPath}) + "\r"
+         + formatText(translate("IniBackup", "Tera Term configuration from %1 has been restored."), {stamp});
 }
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/LocalTime.h"
+#include "core/Translate.h"
 #include "core/Stamp.h"
 
 #include <string>
@@ -66,9 +67,9 @@ std::string datedCopyPath(std::string_view path, const LocalTime &time, std::str
 // Messages of the backup and restore; CR breaks lines, except in the success
 // message of the backup, which uses a line feed.
 inline constexpr const char *kBackupRegistryErrorMessage =
-    "Failed to back up Tera Term configuration.\rError writing registry.";
+    QT_TRANSLATE_NOOP("IniBackup", "Failed to back up Tera Term configuration.\rError writing registry.");
 inline constexpr const char *kRestoreRegistryErrorMessage =
-    "Failed to restore Tera Term configuration.\rError reading registry.";
+    QT_TRANSLATE_NOOP("IniBackup", "Failed to restore Tera Term configuration.\rError reading registry.");
 std::string backupDoneMessage(std::string_view stamp);
 std::string restoreQuestion(std::string_view stamp);
 std::string restoreDoneMessage(std::string_view copyPath, std::string_view stamp);

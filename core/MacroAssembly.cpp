@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MacroAssembly.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 #include "core/NodePath.h"
 #include "core/NodeText.h"
@@ -618,7 +620,8 @@ MacroRun substituteVariables(const AssembledMacro &assembled, bool nodeLogSessio
             const std::string mark = std::string("$[") + n + "]";
             if (text.find(mark) == std::string::npos)
                 continue;
-            const std::string answer = prompt("Value of " + mark + " required", "Enter the value of variable " + mark);
+            const std::string answer = prompt(formatText(translate("MacroAssembly", "Value of %1 required"), {mark}),
+                                              formatText(translate("MacroAssembly", "Enter the value of variable %1"), {mark}));
             replace(mark + "$", answer, true);
         }
     }

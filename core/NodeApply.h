@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/NodeRecord.h"
+#include "core/Translate.h"
 #include "core/Schedule.h"
 
 #include <array>
@@ -17,8 +18,11 @@ namespace vantor {
 inline constexpr int kOptionBoxCount = 5;
 inline constexpr std::array<NodeFlag, kOptionBoxCount> kOptionBoxFlags = {
     NodeFlag::LogSession, NodeFlag::Snippet, NodeFlag::Orphan, NodeFlag::Hide, NodeFlag::Schedule};
+// Marked for translation: shown as translate("NodeApply", caption).
 inline constexpr std::array<const char *, kOptionBoxCount> kOptionBoxCaptions = {
-    "Log session", "Snippet", "Orphan", "Hide from Popup menu", "Scheduled execution"};
+    QT_TRANSLATE_NOOP("NodeApply", "Log session"), QT_TRANSLATE_NOOP("NodeApply", "Snippet"),
+    QT_TRANSLATE_NOOP("NodeApply", "Orphan"), QT_TRANSLATE_NOOP("NodeApply", "Hide from Popup menu"),
+    QT_TRANSLATE_NOOP("NodeApply", "Scheduled execution")};
 
 struct OptionBoxState {
     bool enabled = false;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeNames.h"
+#include "core/Translate.h"
 
 #include "core/Ascii.h"
 #include "core/NodeText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <deque>
@@ -330,122 +332,277 @@ std::string makeCopyName(const TreeNode *node)
 
 namespace {
 
-// Counts of names in one open-addressed table: no allocation per name, so a
-// sibling group of any size costs time in proportion to its size. Keys point
-// into text that outlives the table.
+// The names of one sibling group in an open-addressed table: no allocation
+// per name, so a group of any size costs time in proportion to its size.
+// Each slot keeps part of its name's hash beside the name's number, so that
+// a probe compares names only when the hashes agree: with hundreds of
+// thousands of siblings the names lie far apart in memory, and reading one
+// costs more than the rest of the probe. Names point into text that outlives
+// the table.
 class NameTally
 {
 public:
+    struct Entry {
+        std::string_view name;
+        int count = 0;
+        // The copy number that the search for this name's next copy name
+        // resumes at: once taken, a copy name stays taken within the group.
+        int nextCopy = 0;
+    };
+
     explicit NameTally(std::size_t expected)
     {
         std::size_t capacity = 16;
         while (capacity < expected * 2)
             capacity *= 2;
         m_slots.assign(capacity, kEmpty);
-        m_keys.reserve(expected);
-        m_counts.reserve(expected);
+        m_entries.reserve(expected);
     }
 
-    // The count of name, made 0 when it is new.
-    int &operator[](std::string_view name)
+    // The number of name, which is added (count 0) when it is new. Entries
+    // are named by number: adding one may move the others.
+    std::uint32_t add(std::string_view name) { return add(name, std::hash<std::string_view>{}(name)); }
+    // The same with name's hash already taken.
+    std::uint32_t add(std::string_view name, std::size_t hash)
     {
-        std::size_t slot = find(name);
+        std::size_t slot = find(name, hash);
         if (m_slots[slot] == kEmpty) {
-            if ((m_keys.size() + 1) * 2 > m_slots.size()) {
+            if ((m_entries.size() + 1) * 2 > m_slots.size()) {
                 grow();
-                slot = find(name);
+                slot = find(name, hash);
             }
-            m_slots[slot] = static_cast<std::uint32_t>(m_keys.size());
-            m_keys.push_back(name);
-            m_counts.push_back(0);
+            m_slots[slot] = tag(hash) | m_entries.size();
+            m_entries.push_back({name});
         }
-        return m_counts[m_slots[slot]];
+        return static_cast<std::uint32_t>(m_slots[slot]);
     }
 
-    bool taken(std::string_view name) const
+    Entry &operator[](std::uint32_t number) { return m_entries[number]; }
+
+    // Asks for the slot where a name of this hash is looked for first.
+    void prefetch(std::size_t hash) const
     {
-        const std::uint32_t at = m_slots[find(name)];
-        return at != kEmpty && m_counts[at] > 0;
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+#else
+        (void)hash;
+#endif
+    }
+
+    // Where name is in the table or would go: a probe that adds can reuse.
+    struct Probe {
+        std::size_t hash;
+        std::size_t slot;
+    };
+    Probe probe(std::string_view name) const { return probe(name, std::hash<std::string_view>{}(name)); }
+    Probe probe(std::string_view name, std::size_t hash) const { return {hash, find(name, hash)}; }
+    bool taken(const Probe &p) const
+    {
+        const std::uint64_t at = m_slots[p.slot];
+        return at != kEmpty && m_entries[static_cast<std::uint32_t>(at)].count > 0;
+    }
+    // add(name) for the name p was made for, with nothing added since.
+    std::uint32_t add(std::string_view name, const Probe &p)
+    {
+        if (m_slots[p.slot] != kEmpty)
+            return static_cast<std::uint32_t>(m_slots[p.slot]);
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
+            return add(name);
+        m_slots[p.slot] = tag(p.hash) | m_entries.size();
+        m_entries.push_back({name});
+        return static_cast<std::uint32_t>(m_entries.size() - 1);
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
 
-    std::size_t find(std::string_view name) const
+    // The hash's upper half in the slot's upper half (the lower half of the
+    // hash picks the slot); the entry's number in the lower half.
+    static std::uint64_t tag(std::size_t hash)
+    {
+        return (static_cast<std::uint64_t>(hash) >> 32) << 32;
+    }
+
+    std::size_t find(std::string_view name, std::size_t hash) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t slot = std::hash<std::string_view>{}(name) & mask;
-        while (m_slots[slot] != kEmpty && m_keys[m_slots[slot]] != name)
-            slot = (slot + 1) & mask;
-        return slot;
+        const std::uint64_t wanted = tag(hash);
+        std::size_t slot = hash & mask;
+        for (;; slot = (slot + 1) & mask) {
+            const std::uint64_t s = m_slots[slot];
+            if (s == kEmpty
+                || ((s & ~std::uint64_t{0xFFFFFFFFu}) == wanted && m_entries[static_cast<std::uint32_t>(s)].name == name))
+                return slot;
+        }
     }
 
     void grow()
     {
         m_slots.assign(m_slots.size() * 2, kEmpty);
         const std::size_t mask = m_slots.size() - 1;
-        for (std::uint32_t i = 0; i < m_keys.size(); ++i) {
-            std::size_t slot = std::hash<std::string_view>{}(m_keys[i]) & mask;
+        for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
+            const std::size_t hash = std::hash<std::string_view>{}(m_entries[i].name);
+            std::size_t slot = hash & mask;
             while (m_slots[slot] != kEmpty)
                 slot = (slot + 1) & mask;
-            m_slots[slot] = i;
+            m_slots[slot] = tag(hash) | i;
         }
     }
 
-    std::vector<std::uint32_t> m_slots;
-    std::vector<std::string_view> m_keys;
-    // A deque would do for references; counts are read through m_slots, and
-    // callers hold a reference only until the next insert.
-    std::vector<int> m_counts;
+    std::vector<std::uint64_t> m_slots;
+    std::vector<Entry> m_entries;
 };
+
+// A node whose children form a group still to plan, and whether it lies in
+// the incoming subtrees.
+struct PendingGroup {
+    const TreeNode *parent;
+    bool incoming;
+};
+
+// The renames of one sibling group, count children in row order given by
+// childAt (incoming(i): child i lies in the incoming subtrees), appended to
+// renames; the children that have children of their own are appended to
+// below, in row order. Within the group the children are
+// visited from the last to the first, so of two clashing siblings the later
+// one is renamed. Each child is read once on the way (large groups lie far
+// apart in memory), and again only when it is renamed.
+template <class ChildAt, class Incoming>
+void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vector<NodeRename> &renames,
+               std::vector<PendingGroup> &below)
+{
+    NameTally tally(count + 16); // grows when copy names join
+    std::vector<std::uint32_t> numbers(count);
+    // In a large group each child and each name's slot is a read from
+    // memory: they are asked for ahead, the node 2 * kAhead children before
+    // it is added and the slot (its name hashed) kAhead before.
+    constexpr std::size_t kAhead = 8;
+    std::vector<std::size_t> hashes(count);
+    auto hashAhead = [&](std::size_t j) {
+        hashes[j] = std::hash<std::string_view>{}(childAt(j)->record().name);
+        tally.prefetch(hashes[j]);
+    };
+    for (std::size_t j = 0; j < std::min(kAhead, count); ++j)
+        hashAhead(j);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count)
+            NodeTree::prefetch(childAt(i + 2 * kAhead));
+        if (i + kAhead < count)
+            hashAhead(i + kAhead);
+        const TreeNode *child = childAt(i);
+        numbers[i] = tally.add(child->record().name, hashes[i]);
+        ++tally[numbers[i]].count;
+        if (child->hasChildren())
+            below.push_back({child, incoming(i)});
+    }
+    // The copy names made here, where the table's names can point into
+    // them (a deque never moves what it holds); they go to renames at the
+    // end, in the order of the group's renames.
+    std::deque<std::string> made;
+    const std::size_t first = renames.size();
+    // The same ahead for the children that will probably be renamed: the
+    // node, then the first copy name it would get, whose slot is asked for.
+    struct Guess {
+        std::size_t index = static_cast<std::size_t>(-1);
+        int n = 0;
+        std::string candidate;
+        std::size_t hash = 0;
+    };
+    std::array<Guess, 2 * kAhead> guesses;
+    auto guess = [&](std::size_t j) {
+        const std::string &name = childAt(j)->record().name;
+        if (isSeparatorName(name))
+            return;
+        Guess &g = guesses[j % guesses.size()];
+        g.index = j;
+        g.n = std::max(tally[numbers[j]].nextCopy, 1);
+        g.candidate = copyCandidate(name, g.n);
+        g.hash = std::hash<std::string_view>{}(g.candidate);
+        tally.prefetch(g.hash);
+    };
+    for (std::size_t i = count; i-- > 0;) {
+        if (i >= 2 * kAhead && tally[numbers[i - 2 * kAhead]].count > 1)
+            NodeTree::prefetch(childAt(i - 2 * kAhead));
+        if (i >= kAhead && tally[numbers[i - kAhead]].count > 1)
+            guess(i - kAhead);
+        const std::uint32_t number = numbers[i];
+        if (tally[number].count < 2)
+            continue; // the name is this child's alone
+        TreeNode *child = childAt(i);
+        const std::string &name = child->record().name;
+        if (isSeparatorName(name))
+            continue;
+        --tally[number].count;
+        int n = std::max(tally[number].nextCopy, 1);
+        Guess &g = guesses[i % guesses.size()];
+        std::string candidate;
+        NameTally::Probe probe;
+        if (g.index == i && g.n == n) {
+            candidate = std::move(g.candidate);
+            probe = tally.probe(candidate, g.hash);
+        } else {
+            candidate = copyCandidate(name, n);
+            probe = tally.probe(candidate);
+        }
+        while (tally.taken(probe)) {
+            candidate = copyCandidate(name, ++n);
+            probe = tally.probe(candidate);
+        }
+        tally[number].nextCopy = n;
+        made.push_back(std::move(candidate));
+        ++tally[tally.add(made.back(), probe)].count;
+        renames.push_back({child, {}, incoming(i)});
+    }
+    for (std::size_t k = 0; k < made.size(); ++k)
+        renames[first + k].name = std::move(made[k]);
+}
+
+// planUniqueNames over the groups below the nodes in pending (an explicit
+// stack: hand-made files can nest deeper than the call stack allows).
+// Sibling groups are independent, so the order they are visited in does not
+// change the result.
+void planBelow(std::vector<PendingGroup> pending, std::vector<NodeRename> &renames)
+{
+    while (!pending.empty()) {
+        const PendingGroup group = pending.back();
+        pending.pop_back();
+        const TreeNode *p = group.parent;
+        planGroup(
+            p->childCount(), [p](std::size_t i) { return p->child(i); },
+            [&group](std::size_t) { return group.incoming; }, renames, pending);
+    }
+}
 
 } // namespace
 
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent)
 {
     std::vector<NodeRename> renames;
+    if (parent)
+        planBelow({{parent, false}}, renames);
+    return renames;
+}
+
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                        std::size_t at)
+{
+    std::vector<NodeRename> renames;
     if (!parent)
         return renames;
-    // An explicit stack: hand-made files can nest deeper than the call stack
-    // allows. Sibling groups are independent, so the order they are visited
-    // in does not change the result.
-    std::vector<const TreeNode *> pending{parent};
-    while (!pending.empty()) {
-        const TreeNode *p = pending.back();
-        pending.pop_back();
-        // Keys point into the children's names and into the copy names
-        // made here (a deque never moves what it holds): no name is copied
-        // to be counted.
-        NameTally counts(p->childCount() * 2 + 16); // room for a copy name each
-        for (const auto &c : p->children())
-            ++counts[c->record().name];
-        std::deque<std::string> made;
-        // Copy names once taken stay taken within the group (a child gives up
-        // its name only when another keeps it), so the search for a name's
-        // next copy number can resume where the last one ended.
-        NameTally nextCopy(16);
-        for (std::size_t i = p->childCount(); i-- > 0;) {
-            TreeNode *child = p->child(i);
-            const std::string &name = child->record().name;
-            --counts[name];
-            if (!isSeparatorName(name) && counts.taken(name)) {
-                int &n = nextCopy[name];
-                n = std::max(n, 1);
-                std::string candidate = copyCandidate(name, n);
-                while (counts.taken(candidate))
-                    candidate = copyCandidate(name, ++n);
-                made.push_back(std::move(candidate));
-                ++counts[made.back()];
-                renames.push_back({child, made.back()});
-            } else {
-                ++counts[name];
-            }
-        }
-        for (std::size_t i = 0; i < p->childCount(); ++i) {
-            if (p->child(i)->hasChildren())
-                pending.push_back(p->child(i));
-        }
-    }
+    const std::size_t existing = parent->childCount();
+    at = std::min(at, existing);
+    const std::size_t count = existing + incoming.size();
+    auto childAt = [&](std::size_t i) -> TreeNode * {
+        if (i < at)
+            return parent->child(i);
+        if (i < at + incoming.size())
+            return incoming[i - at].get();
+        return parent->child(i - incoming.size());
+    };
+    auto isIncoming = [&](std::size_t i) { return i >= at && i < at + incoming.size(); };
+    std::vector<PendingGroup> below;
+    planGroup(count, childAt, isIncoming, renames, below);
+    planBelow(std::move(below), renames);
     return renames;
 }
 
@@ -463,11 +620,11 @@ int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(T
 std::string validateNodeName(std::string_view candidate, const TreeNode *node)
 {
     if (candidate.find('&') != std::string_view::npos)
-        return kNameHasAmpersandMessage;
+        return translate("NodeNames", kNameHasAmpersandMessage);
     if (node && node->parent()) {
         for (const auto &sibling : node->parent()->children()) {
             if (sibling.get() != node && sibling->record().name == candidate)
-                return kNameNotUniqueMessage;
+                return translate("NodeNames", kNameNotUniqueMessage);
         }
     }
     return {};

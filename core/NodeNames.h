@@ -2,9 +2,12 @@
 #pragma once
 
 #include "core/NodeRecord.h"
+#include "core/Translate.h"
 #include "core/NodeTree.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +34,9 @@ std::string makeCopyName(const TreeNode *node);
 struct NodeRename {
     TreeNode *node = nullptr;
     std::string name;
+    // Planned with incoming subtrees: node lies in one of them, outside the
+    // tree.
+    bool incoming = false;
 };
 
 // The renames that make the children of parent unique and, below them, those
@@ -38,16 +44,24 @@ struct NodeRename {
 // the first, so of two clashing siblings the later one is renamed. The tree
 // is not changed; an editor applies the list as one undoable step.
 std::vector<NodeRename> planUniqueNames(const TreeNode *parent);
+// The same renames as planUniqueNames(parent) once the subtrees incoming
+// stand at rows at, at + 1, ... among parent's children (at past the end:
+// after the last), planned before they are inserted: a rename may name a
+// node of incoming (marked as such) or one already below parent.
+std::vector<NodeRename> planUniqueNames(const TreeNode *parent, const std::vector<std::unique_ptr<TreeNode>> &incoming,
+                                        std::size_t at);
 
 // Applies planUniqueNames(parent) through tree (which tells its listeners);
 // renamed (if given) is called after each rename. Returns the number of
 // renamed nodes.
 int makeNamesUnique(NodeTree &tree, TreeNode *parent, const std::function<void(TreeNode *)> &renamed = {});
 
-inline constexpr const char *kNameHasAmpersandMessage = "Connection name cannot contain '&' character.";
-inline constexpr const char *kNameNotUniqueMessage = "Connection name has to be unique among its sibling connections.";
+inline constexpr const char *kNameHasAmpersandMessage =
+    QT_TRANSLATE_NOOP("NodeNames", "Connection name cannot contain '&' character.");
+inline constexpr const char *kNameNotUniqueMessage =
+    QT_TRANSLATE_NOOP("NodeNames", "Connection name has to be unique among its sibling connections.");
 // Callers refuse an empty name themselves, with this text.
-inline constexpr const char *kNameEmptyMessage = "Connection name cannot be empty.";
+inline constexpr const char *kNameEmptyMessage = QT_TRANSLATE_NOOP("NodeNames", "Connection name cannot be empty.");
 
 // Checks candidate as the new name of node: the warning to show (one of the
 // texts above), or an empty text when the name may be used.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/NodeTree.h"
 
+#include "core/Translate.h"
+
 #include <algorithm>
 
 namespace vantor {
@@ -53,7 +55,7 @@ NodeTree::~NodeTree()
 
 std::string NodeTree::topCaption(const std::string &computerName)
 {
-    return "This computer (" + computerName + ")";
+    return formatText(translate("NodeTree", "This computer (%1)"), {computerName});
 }
 
 void NodeTree::addListener(NodeTreeListener *listener)
@@ -165,9 +167,11 @@ std::vector<std::unique_ptr<TreeNode>> NodeTree::takeRange(TreeNode *parent, std
     taken.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
     siblings.erase(begin, end);
     renumber(parent, first);
-    for (auto &node : taken) {
-        node->m_parent = nullptr;
-        node->m_row = 0;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (i + 8 < taken.size())
+            prefetch(taken[i + 8].get());
+        taken[i]->m_parent = nullptr;
+        taken[i]->m_row = 0;
     }
     if (notify)
         tell([&](NodeTreeListener *l) { l->removed(parent, from, to); });
@@ -219,45 +223,67 @@ TreeNode *NodeTree::insert(TreeNode *parent, std::vector<std::unique_ptr<TreeNod
     if (notify)
         tell([&](NodeTreeListener *l) { l->aboutToInsert(parent, first, last); });
     TreeNode *firstNode = subtrees.front().get();
-    for (auto &s : subtrees) {
+    // One pass over the new nodes sets all they need: with many of them,
+    // each pass costs a read of every one from memory.
+    std::size_t row = at;
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < subtrees.size(); ++i) {
+        if (i + kAhead < subtrees.size())
+            prefetch(subtrees[i + kAhead].get());
+        TreeNode *s = subtrees[i].get();
         s->m_parent = parent;
-        setLevels(s.get(), parent->m_record.level + 1);
+        s->m_row = row++;
+        setLevels(s, parent->m_record.level + 1);
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(subtrees.begin()),
                     std::make_move_iterator(subtrees.end()));
-    renumber(parent, at);
+    renumber(parent, row);
     if (notify)
         tell([&](NodeTreeListener *l) { l->inserted(parent, first, last); });
     return firstNode;
 }
 
-bool NodeTree::move(TreeNode *node, TreeNode *newParent, int row)
+bool NodeTree::moveRange(TreeNode *node, std::size_t count, TreeNode *newParent, int row)
 {
-    if (!node || !node->m_parent || !newParent || node->contains(newParent))
+    if (!node || !node->m_parent || !newParent || count == 0)
         return false;
     TreeNode *oldParent = node->m_parent;
+    auto &source = oldParent->m_children;
     const std::size_t from = node->m_row;
-    if (from >= oldParent->m_children.size() || oldParent->m_children[from].get() != node)
+    if (from >= source.size() || source[from].get() != node)
         return false;
+    count = std::min(count, source.size() - from);
+    // Into one of the moved subtrees: newParent or one of its ancestors is
+    // among them.
+    for (const TreeNode *p = newParent; p; p = p->m_parent) {
+        if (p->m_parent == oldParent && p->m_row >= from && p->m_row < from + count)
+            return false;
+    }
     auto &dest = newParent->m_children;
     const std::size_t before =
         row < 0 || static_cast<std::size_t>(row) >= dest.size() ? dest.size() : static_cast<std::size_t>(row);
-    if (newParent == oldParent && (before == from || before == from + 1))
+    if (newParent == oldParent && before >= from && before <= from + count)
         return true; // already there
     const int first = static_cast<int>(from);
+    const int last = static_cast<int>(from + count - 1);
     const int destRow = static_cast<int>(before);
     const bool notify = notifying();
     ChangeScope scope(*this, notify);
     if (notify)
-        tell([&](NodeTreeListener *l) { l->aboutToMove(oldParent, first, first, newParent, destRow); });
-    std::unique_ptr<TreeNode> owned = std::move(oldParent->m_children[from]);
-    oldParent->m_children.erase(oldParent->m_children.begin() + static_cast<std::ptrdiff_t>(from));
-    // Taking the node out shifts the later rows of its own parent.
-    const std::size_t at = (newParent == oldParent && before > from) ? before - 1 : before;
-    owned->m_parent = newParent;
-    if (newParent != oldParent)
-        setLevels(owned.get(), newParent->m_record.level + 1);
-    dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+        tell([&](NodeTreeListener *l) { l->aboutToMove(oldParent, first, last, newParent, destRow); });
+    const auto begin = source.begin() + static_cast<std::ptrdiff_t>(from);
+    std::vector<std::unique_ptr<TreeNode>> moving(std::make_move_iterator(begin),
+                                                  std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(count)));
+    source.erase(begin, begin + static_cast<std::ptrdiff_t>(count));
+    // Taking the nodes out shifts the later rows of their own parent.
+    const std::size_t at = (newParent == oldParent && before > from) ? before - count : before;
+    for (auto &owned : moving) {
+        owned->m_parent = newParent;
+        if (newParent != oldParent)
+            setLevels(owned.get(), newParent->m_record.level + 1);
+    }
+    dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(moving.begin()),
+                std::make_move_iterator(moving.end()));
     if (newParent == oldParent) {
         renumber(newParent, std::min(from, at));
     } else {
@@ -265,7 +291,7 @@ bool NodeTree::move(TreeNode *node, TreeNode *newParent, int row)
         renumber(newParent, at);
     }
     if (notify)
-        tell([&](NodeTreeListener *l) { l->moved(oldParent, first, first, newParent, destRow); });
+        tell([&](NodeTreeListener *l) { l->moved(oldParent, first, last, newParent, destRow); });
     return true;
 }
 
@@ -292,6 +318,12 @@ bool NodeTree::rename(TreeNode *node, std::string name)
         tell([node](NodeTreeListener *l) { l->dataChanged(node); });
     }
     return true;
+}
+
+void NodeTree::renameDetached(TreeNode *node, std::string name)
+{
+    if (node)
+        node->m_record.name = std::move(name);
 }
 
 void NodeTree::clear()

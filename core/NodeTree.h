@@ -127,12 +127,20 @@ public:
     // move up is row() - 1, move down row() + 2. Refused (false) for the top
     // node and when newParent is node itself or lies in its subtree; a move
     // to where the node already is succeeds without any notice.
-    bool move(TreeNode *node, TreeNode *newParent, int row);
+    bool move(TreeNode *node, TreeNode *newParent, int row) { return moveRange(node, 1, newParent, row); }
+    // The same for count consecutive siblings from node on (fewer when the
+    // parent has fewer), with one notice: refused when newParent is one of
+    // them or lies below one; a move to where they already are (row from
+    // node's row to the row after the last) succeeds without any notice.
+    bool moveRange(TreeNode *node, std::size_t count, TreeNode *newParent, int row);
     // Replaces node's record. The Level stays the node's depth. Refused
     // (false) for the top node, whose record stays empty.
     bool setRecord(TreeNode *node, NodeRecord record);
     // Changes the name only (in-place renaming, unique names).
     bool rename(TreeNode *node, std::string name);
+    // Renames a node of a subtree that is in no tree (a copy about to be
+    // inserted, which takes its name with it): nobody is told.
+    static void renameDetached(TreeNode *node, std::string name);
     void clear();
 
     // Builds a tree without a notice per node: while a BulkReset lives, the
@@ -149,6 +157,18 @@ public:
     private:
         NodeTree &m_tree;
     };
+
+    // Asks for node's memory (its name, its children) before a walk over
+    // many nodes reads it; changes nothing.
+    static void prefetch(const TreeNode *node)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&node->m_record.name);
+        __builtin_prefetch(&node->m_children);
+#else
+        (void)node;
+#endif
+    }
 
     // A copy of node and its subtree, outside any tree.
     static std::unique_ptr<TreeNode> cloneSubtree(const TreeNode *node);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/RunRequests.h"
 
+#include "core/Translate.h"
+
 #include "core/NodeFinder.h"
 #include "core/Settings.h"
 
@@ -45,12 +47,13 @@ std::vector<RunRequest> takeRunRequests(SettingsStore &store)
 
 std::string noSuchNodeText(std::string_view nodePath, std::string_view file)
 {
-    return "There is no node " + std::string(nodePath) + " in " + std::string(file) + ".";
+    return formatText(translate("RunRequests", "There is no node %1 in %2."), {nodePath, file});
 }
 
 std::string notANodePathText(std::string_view typed)
 {
-    return std::string(typed) + " is not a node path: it starts with \\ or /, as in \\Servers\\Web 1.";
+    return formatText(translate("RunRequests", "%1 is not a node path: it starts with \\ or /, as in \\Servers\\Web 1."),
+                      {typed});
 }
 
 } // namespace vantor

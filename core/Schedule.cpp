@@ -2,6 +2,7 @@
 #include "core/Schedule.h"
 
 #include "core/NodeRecord.h"
+#include "core/Translate.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,11 +12,11 @@ namespace vantor {
 namespace {
 
 constexpr ScheduleFieldInfo kFields[kScheduleFieldCount] = {
-    {"Minute (0..59)", 0, 59},
-    {"Hour (0..23)", 0, 23},
-    {"Day of the month (1..31)", 1, 31},
-    {"Month (1..12)", 1, 12},
-    {"Day of the week (1..7)", 1, 7},
+    {QT_TRANSLATE_NOOP("Schedule", "Minute (0..59)"), 0, 59},
+    {QT_TRANSLATE_NOOP("Schedule", "Hour (0..23)"), 0, 23},
+    {QT_TRANSLATE_NOOP("Schedule", "Day of the month (1..31)"), 1, 31},
+    {QT_TRANSLATE_NOOP("Schedule", "Month (1..12)"), 1, 12},
+    {QT_TRANSLATE_NOOP("Schedule", "Day of the week (1..7)"), 1, 7},
 };
 
 // Value given to a piece that is not a number: above every maximum, so it is
@@ -64,6 +65,11 @@ ScheduleFieldInfo scheduleFieldLimits(int field)
     if (field < 1 || field > kScheduleFieldCount)
         return {"", 0, 0};
     return kFields[field - 1];
+}
+
+std::string scheduleFieldLabel(int field)
+{
+    return translate("Schedule", scheduleFieldLimits(field).label);
 }
 
 ScheduleFields defaultScheduleFields() { return {"0", "0", "1", "*", "*"}; }
@@ -136,10 +142,10 @@ int verifyScheduleFields(ScheduleFields &fields)
 std::string verifyReportText(int corrections)
 {
     if (corrections <= 0)
-        return "All fields are entered correctly.";
+        return translate("Schedule", "All fields are entered correctly.");
     if (corrections == 1)
-        return "1 invalid entry corrected.";
-    return std::to_string(corrections) + " invalid entries corrected.";
+        return translate("Schedule", "1 invalid entry corrected.");
+    return formatText(translate("Schedule", "%1 invalid entries corrected."), {std::to_string(corrections)});
 }
 
 ScheduleFields scheduleFromText(std::string_view schedule)

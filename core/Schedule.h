@@ -28,6 +28,8 @@ struct ScheduleFieldInfo {
 // Field number 1..5; anything else gives a field with an empty label and the
 // range 0..0.
 ScheduleFieldInfo scheduleFieldLimits(int field);
+// The field's label in the user's language (UTF-8).
+std::string scheduleFieldLabel(int field);
 
 // What a node without a schedule shows: monthly on the 1st at 00:00.
 ScheduleFields defaultScheduleFields();

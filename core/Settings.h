@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/FilePath.h"
+#include "core/Translate.h"
 #include "core/SettingsStore.h"
 
 #include <array>
@@ -174,7 +175,6 @@ enum class DefaultSource : std::uint8_t {
     TemplateCandidate, // the template file beside the programs, when it exists
     UserName,          // the user name (Vantorc only; Vantor's default is empty)
     MenuFont,          // the system's icon-title font
-    NtFamily,
 };
 
 enum SettingFlag : std::uint8_t {
@@ -260,7 +260,6 @@ struct SettingsEnvironment {
     std::string userName;
     // The system's icon-title font, the menu font's default.
     std::string menuFontName;
-    bool ntFamily = true;
 };
 
 // Registry access of single values, each on its own.
@@ -299,10 +298,20 @@ inline constexpr std::array<int, 16> kMenuFontPercents = {56, 67, 78, 89, 100, 1
 int menuFontSizeIndex(std::int32_t percent);
 
 // Double-click actions of the tray icon, in list order.
+// The texts are also the stored values of "DblClickActionStr": a list shows
+// doubleClickActionText(i) and keeps the position.
 inline constexpr std::array<const char *, 7> kDoubleClickActions = {
-    "open Configuration window", "start Tera Term", "start last executed macro", "show desktop",
-    "start screensaver",         "lock the screen", "start CygWin",
+    QT_TRANSLATE_NOOP("DoubleClickAction", "open Configuration window"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "start Tera Term"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "start last executed macro"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "show desktop"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "start screensaver"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "lock the screen"),
+    QT_TRANSLATE_NOOP("DoubleClickAction", "start CygWin"),
 };
+// The action at that position as the settings window shows it, in the
+// user's language (UTF-8); empty past the end.
+std::string doubleClickActionText(std::size_t index);
 // Exact comparison; a text not in the list gives 0.
 int dblClickActionIndex(std::string_view text);
 

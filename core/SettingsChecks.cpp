@@ -3,6 +3,8 @@
 // double-click actions, the stored proxy password, the service address, and
 // the check of a value typed by name for the command-line settings tool.
 #include "core/Settings.h"
+
+#include "core/Translate.h"
 #include "core/SettingsRules.h"
 
 #include "core/Ascii.h"
@@ -175,23 +177,32 @@ std::optional<bool> parseBooleanInput(std::string_view input)
     return std::nullopt;
 }
 
+std::string doubleClickActionText(std::size_t index)
+{
+    return index < kDoubleClickActions.size() ? translate("DoubleClickAction", kDoubleClickActions[index]) : std::string();
+}
+
 SettingCheck checkSettingValue(std::string_view name, std::string_view input, const SettingsEnvironment &env)
 {
     SettingCheck check;
     check.def = findSetting(name);
     if (!check.def) {
-        check.error = "Unknown setting \"" + std::string(name) + "\".";
+        check.error = formatText(translate("SettingsChecks", "Unknown setting \"%1\"."), {name});
         return check;
     }
     const SettingDef &def = *check.def;
     const std::string quoted = "\"" + std::string(def.name) + "\"";
     const std::string given = "\"" + std::string(input) + "\"";
+    // The message: %1 the setting's name, %2 the value given, %3 and %4 what it may be.
+    const auto refused = [&](const std::string &text, std::string_view a = {}, std::string_view b = {}) {
+        return formatText(text, {quoted, given, a, b});
+    };
 
     // One set of words for every value that is on or off, whatever its stored form.
     if (def.type == SettingType::Boolean || def.rule == SettingRule::YesNo) {
         const std::optional<bool> on = parseBooleanInput(input);
         if (!on)
-            check.error = quoted + " is a boolean: 0, 1, false, true, no or yes, not " + given + ".";
+            check.error = refused(translate("SettingsChecks", "%1 is a boolean: 0, 1, false, true, no or yes, not %2."));
         else if (def.rule == SettingRule::YesNo)
             check.value = std::string(*on ? "yes" : "no");
         else
@@ -206,7 +217,7 @@ SettingCheck checkSettingValue(std::string_view name, std::string_view input, co
         else if (const auto d = parseDecimal(input))
             n = *d;
         if (!n) {
-            check.error = quoted + " takes a whole number, not " + given + ".";
+            check.error = refused(translate("SettingsChecks", "%1 takes a whole number, not %2."));
             return check;
         }
         if (def.rule == SettingRule::MenuFontPercent) {
@@ -214,17 +225,17 @@ SettingCheck checkSettingValue(std::string_view name, std::string_view input, co
                 std::string list;
                 for (int p : kMenuFontPercents)
                     list += (list.empty() ? "" : ", ") + std::to_string(p);
-                check.error = quoted + " must be one of " + list + "; " + given + " is not.";
+                check.error = refused(translate("SettingsChecks", "%1 must be one of %3; %2 is not."), list);
             }
         } else if (def.rule == SettingRule::HotKey) {
             const auto v = static_cast<std::uint64_t>(*n);
             if (*n < 0 || (v & ~static_cast<std::uint64_t>(kHotKeyMask)) != 0 || (v != 0 && (v & 0xFF) == 0))
-                check.error = quoted + " must be 0 (no hotkey) or a virtual-key code plus 0x2000 (Shift), "
-                                       "0x4000 (Ctrl), 0x8000 (Alt) or 0x10000 (Win); " +
-                              given + " is not.";
+                check.error = refused(translate("SettingsChecks", "%1 must be 0 (no hotkey) or a virtual-key code plus "
+                                                                  "0x2000 (Shift), 0x4000 (Ctrl), 0x8000 (Alt) or "
+                                                                  "0x10000 (Win); %2 is not."));
         } else if (*n < def.min || *n > def.max) {
-            check.error = quoted + " must be from " + std::to_string(def.min) + " to " + std::to_string(def.max) +
-                          "; " + given + " is not.";
+            check.error = refused(translate("SettingsChecks", "%1 must be from %3 to %4; %2 is not."),
+                                  std::to_string(def.min), std::to_string(def.max));
         }
         if (check.error.empty()) {
             if (def.type == SettingType::Integer)
@@ -237,31 +248,31 @@ SettingCheck checkSettingValue(std::string_view name, std::string_view input, co
 
     const std::string value(input);
     if (value.find('\0') != std::string::npos) {
-        check.error = quoted + " cannot hold a NUL byte.";
+        check.error = refused(translate("SettingsChecks", "%1 cannot hold a NUL byte."));
         return check;
     }
     switch (def.rule) {
     case SettingRule::TeraTermPath:
     case SettingRule::PenwrightPath:
         if (!isAcceptedExecutablePath(value, exeNameOf(def.rule), env.fileExists))
-            check.error = quoted + " must name an existing file called " + exeNameOf(def.rule) + "; " + given +
-                          " does not.";
+            check.error = refused(translate("SettingsChecks", "%1 must name an existing file called %3; %2 does not."),
+                                  exeNameOf(def.rule));
         break;
     case SettingRule::ExistingFile:
         if (!existingFile(env.fileExists, value))
-            check.error = quoted + " must name an existing file; " + given + " does not.";
+            check.error = refused(translate("SettingsChecks", "%1 must name an existing file; %2 does not."));
         break;
     case SettingRule::ClearedWhenGone:
         if (!value.empty() && !existingFile(env.fileExists, value))
-            check.error = quoted + " must be empty or name an existing file; " + given + " does not.";
+            check.error = refused(translate("SettingsChecks", "%1 must be empty or name an existing file; %2 does not."));
         break;
     case SettingRule::InstalledFont:
         if (value.empty() || !env.fontInstalled || !env.fontInstalled(value))
-            check.error = quoted + " must name an installed font; " + given + " is not one.";
+            check.error = refused(translate("SettingsChecks", "%1 must name an installed font; %2 is not one."));
         break;
     case SettingRule::NotEmpty:
         if (value.empty())
-            check.error = quoted + " cannot be empty.";
+            check.error = refused(translate("SettingsChecks", "%1 cannot be empty."));
         break;
     case SettingRule::DblClickAction:
         if (std::find_if(kDoubleClickActions.begin(), kDoubleClickActions.end(),
@@ -269,18 +280,17 @@ SettingCheck checkSettingValue(std::string_view name, std::string_view input, co
             std::string list;
             for (const char *a : kDoubleClickActions)
                 list += (list.empty() ? "\"" : ", \"") + std::string(a) + "\"";
-            check.error = quoted + " must be one of " + list + "; " + given + " is not.";
+            check.error = refused(translate("SettingsChecks", "%1 must be one of %3; %2 is not."), list);
         }
         break;
     case SettingRule::ProxyPassword:
         if (!value.empty() && !isProxyPwdWellFormed(value))
-            check.error = quoted + " holds the encrypted password: empty, or 1024 characters 0-9 and A-F.";
+            check.error = refused(translate("SettingsChecks", "%1 holds the encrypted password: empty, or 1024 characters 0-9 and A-F."));
         break;
     case SettingRule::ServiceAddress:
         if (!isValidServiceAddress(value))
-            check.error = quoted + " must be http:// or https:// followed by a host name and an optional "
-                                   ":port, nothing else; " +
-                          given + " is not.";
+            check.error = refused(translate("SettingsChecks", "%1 must be http:// or https:// followed by a host name and "
+                                                              "an optional :port, nothing else; %2 is not."));
         break;
     default:
         break;

@@ -272,7 +272,7 @@ Settings configDefaults(const SettingsEnvironment &env)
         } else if (const auto n = std::get_if<std::int32_t S::*>(&def.member)) {
             values.*(*n) = def.defaultNumber;
         } else if (const auto b = std::get_if<bool S::*>(&def.member)) {
-            values.*(*b) = def.source == DefaultSource::NtFamily ? env.ntFamily : def.defaultNumber != 0;
+            values.*(*b) = def.defaultNumber != 0;
         }
     }
     return values;

@@ -206,7 +206,7 @@ constexpr SettingDef kTable[] = {
     number("TBarEditDockPos", &S::TBarEditDockPos, C, C, 2).saved(68),
     number("TBarActionDockRow", &S::TBarActionDockRow, C, C, 1).saved(69),
     number("TBarActionDockPos", &S::TBarActionDockPos, C, C, 3).saved(70),
-    flag("NT", &S::NT, C, C, true, R::None, D::NtFamily).writtenBack(),
+    flag("NT", &S::NT, C, C, true).writtenBack(),
     unkept("IniBackup", SettingType::String, C, C, SettingOnDemand),
     unkept("CygTermBackup", SettingType::String, C, C, SettingOnDemand),
 
@@ -322,8 +322,6 @@ std::string settingDefaultText(const SettingDef &def)
         return "the user name (Vantor: empty)";
     case DefaultSource::MenuFont:
         return "the system's title font";
-    case DefaultSource::NtFamily:
-        return "computed";
     case DefaultSource::Literal:
         break;
     }

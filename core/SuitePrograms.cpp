@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SuitePrograms.h"
 
+#include "core/Translate.h"
+
 #include "core/Ascii.h"
 #include "core/Settings.h"
 
@@ -38,16 +40,16 @@ constexpr std::array<SuiteProgram, 5> kPrograms = {{
      false, "", kTrayMessages, "", ""},
     {SuiteProgramId::Vantorc, "Vantorc", "vantorc", CommandLineRule::OpenAndMore, "VantorcSemaphore", true, true,
      true, kConfigMessage, kConfigMessages,
-     "ERROR: Vantorc.exe is extension of Vantor.exe and cannot run as standalone program.",
-     "ERROR: File Vantorc.exe not found."},
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantorc.exe is extension of Vantor.exe and cannot run as standalone program."),
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: File Vantorc.exe not found.")},
     {SuiteProgramId::Vantori, "Vantori", "vantori", CommandLineRule::ShowAndIndex, "VantorIPSemaphore", true, true,
      false, kIPMessage, kAdapterMessages,
-     "ERROR: Vantori.exe is extension of Vantor.exe and cannot run as standalone program.",
-     "ERROR: Vantor cannot find Vantori.exe"},
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantori.exe is extension of Vantor.exe and cannot run as standalone program."),
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantor cannot find Vantori.exe")},
     {SuiteProgramId::Vantorv, "Vantorv", "vantorv", CommandLineRule::ShowOnly, "VantorVSemaphore", true, true,
      false, kVerMessage, kVersionMessages,
-     "ERROR: Vantorv.exe is extension of Vantor.exe and cannot run as standalone program.",
-     "ERROR: Vantor cannot find Vantorv.exe"},
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantorv.exe is extension of Vantor.exe and cannot run as standalone program."),
+     QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantor cannot find Vantorv.exe")},
     {SuiteProgramId::Scriptsmith, "Scriptsmith", "scriptsmith", CommandLineRule::None, "", false, false, false, "",
      kWizardMessages, "", ""},
 }};
@@ -145,8 +147,8 @@ std::optional<std::int32_t> parseAdapterIndex(std::string_view text)
 std::string badAdapterArgumentText(const std::optional<std::string> &argument)
 {
     if (!argument)
-        return "ERROR: No network adapter number was given after \"-show\".";
-    return "ERROR: \"" + *argument + "\" is not the number of a network adapter.";
+        return translate("SuitePrograms", "ERROR: No network adapter number was given after \"-show\".");
+    return formatText(translate("SuitePrograms", "ERROR: \"%1\" is not the number of a network adapter."), {*argument});
 }
 
 std::optional<std::int64_t> handOverParameter(const SuiteProgram &program,

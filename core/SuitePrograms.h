@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "core/Translate.h"
 #include <functional>
 #include <optional>
 #include <span>
@@ -94,11 +95,11 @@ const SuiteProgram *findSuiteProgram(std::string_view fileName);
 // is the program's own name ("VANTORC"), and the executables of the other
 // programs that check the installation exist in the program folder.
 inline constexpr const char *kInstallationCorruptedText =
-    "ERROR: Vantor installation on this computer is corrupted.\r\r"
-    "Click OK to open Vantor download page in web browser or choose Cancel to exit.";
+    QT_TRANSLATE_NOOP("SuitePrograms", "ERROR: Vantor installation on this computer is corrupted.\r\r"
+                                       "Click OK to open Vantor download page in web browser or choose Cancel to exit.");
 // The tray launcher's wait while the configuration utility still runs.
 inline constexpr const char *kCloseConfigurationText =
-    "Please close Vantor Configuration window then click OK to continue.";
+    QT_TRANSLATE_NOOP("SuitePrograms", "Please close Vantor Configuration window then click OK to continue.");
 // The other programs' executables that must lie beside `self`.
 std::vector<std::string> installationSiblings(const SuiteProgram &self);
 bool installationComplete(const SuiteProgram &self, std::string_view ownFileName,

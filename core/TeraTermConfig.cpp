@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TeraTermConfig.h"
 
+#include "core/Translate.h"
+
 #include "core/TtlText.h"
 
 #include "core/Ascii.h"
@@ -225,55 +227,55 @@ int RunCounter::take()
     return m_next++;
 }
 
+namespace {
+std::string cannotRunText(std::string_view nodePath)
+{
+    return formatText(translate("TeraTermConfig", "Cannot run macro \"%1\""), {nodePath});
+}
+} // namespace
+
 std::string teraTermMissingMessage(RunnerProgram program)
 {
     if (program == RunnerProgram::Configurator)
-        return "Updates page of Settings window contains invalid path to ttermpro.exe.\r\r"
-               "Enter the correct path for Macro execution functions to work and to have access to "
-               "TeraTerm Help from Vantor.";
-    return "TTERMPRO.EXE not found.\r"
-           "Path to TeraTerm is not set in Configuration utility under Updates page of \"Settings\" window.";
+        return translate("TeraTermConfig", "Updates page of Settings window contains invalid path to ttermpro.exe.")
+               + "\r\r"
+               + translate("TeraTermConfig", "Enter the correct path for Macro execution functions to work and to have "
+                                             "access to TeraTerm Help from Vantor.");
+    return translate("TeraTermConfig", "TTERMPRO.EXE not found.") + "\r"
+           + translate("TeraTermConfig",
+                       "Path to TeraTerm is not set in Configuration utility under Updates page of \"Settings\" window.");
 }
 
 std::string cannotCreateDirectoryMessage(std::string_view path)
 {
-    std::string text = "Cannot create directory";
-    text += path;
-    return text;
+    // No blank before the folder: the message has always read so.
+    return formatText(translate("TeraTermConfig", "Cannot create directory%1"), {path});
 }
 
 std::string fileNotCreatedMessage(std::string_view file, std::string_view nodePath)
 {
-    std::string text = "ERROR: Vantor failed to create the file \"";
-    text += file;
-    text += "\".\r\rCannot run macro \"";
-    text += nodePath;
-    text += '"';
-    return text;
+    return formatText(translate("TeraTermConfig", "ERROR: Vantor failed to create the file \"%1\"."), {file}) + "\r\r"
+         + cannotRunText(nodePath);
 }
 
 std::string macroTooLargeMessage(std::string_view nodePath)
 {
-    std::string text = "Cannot run macro \"";
-    text += nodePath;
-    text += "\".\r\rThe assembled macro would be larger than 16 MB. The names of this node or of its "
-            "ancestors probably contain variables such as $connection$ that are replaced again at every "
-            "level.";
-    return text;
+    return cannotRunText(nodePath) + ".\r\r"
+         + translate("TeraTermConfig", "The assembled macro would be larger than 16 MB. The names of this node or of "
+                                       "its ancestors probably contain variables such as $connection$ that are "
+                                       "replaced again at every level.");
 }
 
 std::string macroOutOfMemoryMessage(std::string_view nodePath)
 {
-    std::string text = "Cannot run macro \"";
-    text += nodePath;
-    text += "\".\r\rThere is not enough memory to assemble it.";
-    return text;
+    return cannotRunText(nodePath) + ".\r\r" + translate("TeraTermConfig", "There is not enough memory to assemble it.");
 }
 
 std::string popupQuestion(std::string_view popup)
 {
     std::string text(popup);
-    text += "\rPress Ok to continue.";
+    text += '\r';
+    text += translate("TeraTermConfig", "Press Ok to continue.");
     return text;
 }
 

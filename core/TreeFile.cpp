@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TreeFile.h"
 
+#include "core/Translate.h"
+
 #include "core/NodeNames.h"
 #include "core/NodeText.h"
 
@@ -1004,23 +1006,24 @@ bool writeNodeArray(const NodeList &data, std::string &out)
 
 TreeFileMessage configuratorWriteFailedMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Error, "Error writing file " + name + "."};
+    return {TreeFileMessageKind::Error, formatText(translate("TreeFile", "Error writing file %1."), {name})};
 }
 
 TreeFileMessage configuratorFileMissingMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Error, "The file '" + name + "' does not exist."};
+    return {TreeFileMessageKind::Error, formatText(translate("TreeFile", "The file '%1' does not exist."), {name})};
 }
 
 TreeFileMessage configuratorCannotOpenMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Error, "Cannot read the file " + name};
+    return {TreeFileMessageKind::Error, formatText(translate("TreeFile", "Cannot read the file %1"), {name})};
 }
 
 namespace {
 TreeFileMessage invalidFormatMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Warning, "Cannot open file " + name + ".\rThe file has invalid format."};
+    return {TreeFileMessageKind::Warning, formatText(translate("TreeFile", "Cannot open file %1."), {name}) + '\r'
+                                                  + translate("TreeFile", "The file has invalid format.")};
 }
 } // namespace
 
@@ -1028,17 +1031,17 @@ TreeFileMessage configuratorReadFailedMessage(TreeReadStatus status, const std::
 {
     if (status == TreeReadStatus::BadSignature)
         return invalidFormatMessage(name);
-    return {TreeFileMessageKind::Error, "Error reading the file. It contains inconsistent data."};
+    return {TreeFileMessageKind::Error, translate("TreeFile", "Error reading the file. It contains inconsistent data.")};
 }
 
 TreeFileMessage trayFileMissingMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Warning, "File " + name + " not found."};
+    return {TreeFileMessageKind::Warning, formatText(translate("TreeFile", "File %1 not found."), {name})};
 }
 
 TreeFileMessage trayCannotOpenMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Warning, "Cannot open the file " + name + "."};
+    return {TreeFileMessageKind::Warning, formatText(translate("TreeFile", "Cannot open the file %1."), {name})};
 }
 
 TreeFileMessage trayReadFailedMessage(TreeReadStatus status, const std::string &name)
@@ -1047,15 +1050,15 @@ TreeFileMessage trayReadFailedMessage(TreeReadStatus status, const std::string &
     case TreeReadStatus::BadSignature: return invalidFormatMessage(name);
     case TreeReadStatus::CountCut:
     case TreeReadStatus::NegativeCount:
-        return {TreeFileMessageKind::Warning, "Cannot read the file " + name + ".\r"};
+        return {TreeFileMessageKind::Warning, formatText(translate("TreeFile", "Cannot read the file %1."), {name}) + '\r'};
     default: break;
     }
-    return {TreeFileMessageKind::Balloon, "Error reading file " + name};
+    return {TreeFileMessageKind::Balloon, formatText(translate("TreeFile", "Error reading file %1"), {name})};
 }
 
 TreeFileMessage trayLoadedMessage(const std::string &name)
 {
-    return {TreeFileMessageKind::Balloon, "Successfully loaded file " + name};
+    return {TreeFileMessageKind::Balloon, formatText(translate("TreeFile", "Successfully loaded file %1"), {name})};
 }
 
 } // namespace vantor

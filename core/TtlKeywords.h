@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "core/Translate.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,11 @@ inline constexpr std::string_view kCompletionFileName = "SynComp.pro";
 // Shown (warning, OK button) when the keyword file is missing or unusable;
 // the two sentences are separated by a carriage return.
 inline constexpr std::string_view kKeywordFileLoadWarning =
-    "Error loading 'KeyFile.ini' file.\r"
-    "Syntax highlighting and context sensitive help functions will be disabled.";
+    QT_TRANSLATE_NOOP("TtlKeywords", "Error loading 'KeyFile.ini' file.\r"
+                                     "Syntax highlighting and context sensitive help functions will be disabled.");
 // Shown each time the completion list is asked for while it has no entries.
 inline constexpr std::string_view kCompletionFileMissingWarning =
-    "SynComp.pro file not found. Completion Proposal is disabled.";
+    QT_TRANSLATE_NOOP("TtlKeywords", "SynComp.pro file not found. Completion Proposal is disabled.");
 
 // Help ids below this number are topics of the suite's own help file, ids
 // from it on topics of Tera Term's help file; 0 or below means none.

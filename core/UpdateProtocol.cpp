@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/UpdateProtocol.h"
 
+#include "core/Translate.h"
+
 #include <limits>
 #include <vector>
 
@@ -261,13 +263,16 @@ std::string upgradeText(const Products &products, bool penwrightNotInstalled, st
             continue;
         if (!isNewer(p.latestVersion, p.installedVersion))
             continue;
-        lines += "  " + p.tag + " " + p.latestVersion + " released on " + p.releaseDate + "\r";
+        lines += "  " + formatText(translate("UpdateProtocol", "%1 %2 released on %3"), {p.tag, p.latestVersion, p.releaseDate})
+               + "\r";
         ++count;
     }
     if (count == 0)
         return {};
-    return std::string(count == 1 ? "Upgrade" : "Upgrades") + " available from " + std::string(siteHost)
-        + "\r\r" + lines;
+    return formatText(count == 1 ? translate("UpdateProtocol", "Upgrade available from %1")
+                                 : translate("UpdateProtocol", "Upgrades available from %1"),
+                      {siteHost})
+         + "\r\r" + lines;
 }
 
 bool reportsEndOfSupport(std::string_view availableVantorVersion)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/WizardScript.h"
+#include "core/Translate.h"
 
 #include <vector>
 
@@ -46,8 +47,9 @@ struct WizardChoices {
 
 // What the port page's label asks for once the connection type is known.
 enum class PortLabel { Unchanged, SerialPort, TcpPort };
-inline constexpr const char *kSerialPortLabel = "Enter Serial port number in the range of 1..256";
-inline constexpr const char *kTcpPortLabel = "Enter TCP port number in the range of 1..65535";
+inline constexpr const char *kSerialPortLabel =
+    QT_TRANSLATE_NOOP("WizardFlow", "Enter Serial port number in the range of 1..256");
+inline constexpr const char *kTcpPortLabel = QT_TRANSLATE_NOOP("WizardFlow", "Enter TCP port number in the range of 1..65535");
 
 // What becomes of the option "Macro should not send user credentials to the
 // host" on the user-name page: offered for Telnet, serial ports and public

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/WizardScript.h"
 
+#include "core/Translate.h"
+
 #include "core/LoginMarkers.h"
 #include "core/NodeText.h"
 #include "core/Stamp.h"
@@ -329,11 +331,13 @@ bool appendWithUniqueName(NodeList &data, NodeRecord record)
 
 std::string allDoneText(bool renamed, std::string_view storedName)
 {
-    std::string text = "The Macro script has been created.";
+    // What the user reads at the end; the script itself stays in English.
+    std::string text = translate("WizardScript", "The Macro script has been created.");
     if (renamed) {
-        text += "\rConnection was renamed to \"";
-        text += storedName;
-        text += "\" to avoid having duplicate names among sibling nodes.";
+        text += '\r';
+        text += formatText(translate("WizardScript", "Connection was renamed to \"%1\" to avoid having duplicate names "
+                                                     "among sibling nodes."),
+                           {storedName});
     }
     return text;
 }

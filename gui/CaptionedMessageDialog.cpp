@@ -65,7 +65,7 @@ CaptionedMessageDialog::CaptionedMessageDialog(const CheckedMessageRequest &requ
     , m_request(request)
 {
     const MessageRequest &m = request.message;
-    setWindowTitle(displayText(m.caption.empty() ? standardCaption(m.icon) : m.caption));
+    setWindowTitle(dialogText(m.caption.empty() ? standardCaption(m.icon) : m.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     // A message box's standard arrangement: icon, text, buttons centred below.
@@ -98,7 +98,7 @@ CaptionedMessageDialog::CaptionedMessageDialog(const CheckedMessageRequest &requ
     int x = (width - (count * buttonWidth + (count - 1) * kGap)) / 2;
     for (int i = 0; i < count; ++i) {
         QString caption = i < static_cast<int>(m.buttonCaptions.size())
-            ? fromWindows1252(m.buttonCaptions[static_cast<std::size_t>(i)])
+            ? dialogText(m.buttonCaptions[static_cast<std::size_t>(i)])
             : QString::fromStdString(standardCaption(MessageIcon::Information)); // replaced below
         if (i >= static_cast<int>(m.buttonCaptions.size())) {
             switch (m.buttons[static_cast<std::size_t>(i)]) {
@@ -122,7 +122,7 @@ CaptionedMessageDialog::CaptionedMessageDialog(const CheckedMessageRequest &requ
         x += buttonWidth + kGap;
     }
     input.dialog = QSize(width, top + buttonHeight + kGap);
-    m_checkBox = new QCheckBox(displayText(request.checkText), this);
+    m_checkBox = new QCheckBox(dialogText(request.checkText), this);
     m_checkBox->setChecked(request.checked);
     input.checkBoxHeight = std::max(17, m_checkBox->sizeHint().height());
     const CaptionedLayout layout = captionedMessageLayout(input);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/DialogService.h"
 
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -15,12 +18,12 @@ bool has(const std::vector<DialogButton> &buttons, DialogButton button)
 } // namespace
 
 MessageText::MessageText(const std::string &windows1252)
-    : m_text(fromWindows1252(windows1252))
+    : m_text(fromMessageBytes(windows1252))
 {
 }
 
 MessageText::MessageText(const char *windows1252)
-    : m_text(fromWindows1252(windows1252 ? std::string_view(windows1252) : std::string_view()))
+    : m_text(fromMessageBytes(windows1252 ? std::string_view(windows1252) : std::string_view()))
 {
 }
 
@@ -30,7 +33,7 @@ QString withFileName(const std::function<std::string(const std::string &)> &buil
 {
     // A control character no message holds stands for the name.
     static const std::string kStandIn = "\x1a";
-    QString text = fromWindows1252(build(kStandIn));
+    QString text = fromMessageBytes(build(kStandIn));
     text.replace(QChar(0x1a), name);
     return text;
 }
@@ -59,21 +62,21 @@ MessageText unstorableTextMessage(const QString &text)
         each << characters.mid(i, pair ? 2 : 1);
         i += pair ? 1 : 0;
     }
-    return QStringLiteral("A Vantor file cannot store these characters: ") + each.join(QLatin1Char(' '))
-        + QStringLiteral("\rReplace them and try again.");
+    return QCoreApplication::translate("DialogText", "A Vantor file cannot store these characters: %1\rReplace them and try again.")
+        .arg(each.join(QLatin1Char(' ')));
 }
 
 std::string standardCaption(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Error:
-        return "Error";
+        return QT_TRANSLATE_NOOP("DialogText", "Error");
     case MessageIcon::Warning:
-        return "Warning";
+        return QT_TRANSLATE_NOOP("DialogText", "Warning");
     case MessageIcon::Information:
-        return "Information";
+        return QT_TRANSLATE_NOOP("DialogText", "Information");
     case MessageIcon::Confirmation:
-        return "Confirm";
+        return QT_TRANSLATE_NOOP("DialogText", "Confirm");
     }
     return {};
 }

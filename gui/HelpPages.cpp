@@ -5,6 +5,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ void addHelpKey(QWidget &window, int context, const QString &programFolder, Prog
         const QString helpFolder = programFolder + QStringLiteral("help/");
         const QString index = helpFolder + QLatin1String(kIndexPage);
         if (!QFileInfo(index).isFile()) {
-            dialogs.error(QStringLiteral("Help file '") + index + QStringLiteral("' not found."));
+            dialogs.error(QCoreApplication::translate("HelpPages", "Help file '%1' not found.").arg(index));
             return;
         }
         launcher.open(helpPageFor(helpFolder, context).toString());

@@ -45,6 +45,12 @@ QModelIndex NodeTreeModel::index(int row, int column, const QModelIndex &parent)
     const TreeNode *p = node(parent);
     if (!p || parent.column() != 0 || static_cast<std::size_t>(row) >= p->childCount())
         return {};
+    // A view laying out many rows asks for them in order and then whether
+    // each has children: the node a few rows on is fetched from memory
+    // meanwhile.
+    constexpr std::size_t kAhead = 8;
+    if (static_cast<std::size_t>(row) + kAhead < p->childCount())
+        NodeTree::prefetch(p->child(static_cast<std::size_t>(row) + kAhead));
     return createIndex(row, 0, p->child(static_cast<std::size_t>(row)));
 }
 
@@ -71,6 +77,18 @@ int NodeTreeModel::rowCount(const QModelIndex &parent) const
 int NodeTreeModel::columnCount(const QModelIndex &) const
 {
     return 1;
+}
+
+bool NodeTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!m_tree)
+        return false;
+    if (!parent.isValid())
+        return true;
+    if (parent.column() != 0)
+        return false;
+    const TreeNode *p = node(parent);
+    return p && p->hasChildren();
 }
 
 QVariant NodeTreeModel::data(const QModelIndex &index, int role) const

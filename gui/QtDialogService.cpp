@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/QtDialogService.h"
 
+#include "gui/Translations.h"
+
 #include "gui/CaptionedMessageDialog.h"
 
 #include "platform/Windows1252.h"
@@ -23,7 +25,7 @@ namespace {
 
 QString captionOf(const std::string &caption, MessageIcon icon)
 {
-    return displayText(caption.empty() ? standardCaption(icon) : caption);
+    return dialogText(caption.empty() ? standardCaption(icon) : caption);
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon)
@@ -79,6 +81,16 @@ constexpr int kFileDialogMinimumHeight = 480;
 
 QString displayText(const std::string &bytes) { return displayText(MessageText(bytes)); }
 
+QString dialogText(const std::string &bytes)
+{
+    if (!bytes.empty()) {
+        const QString translated = suiteTranslation("DialogText", bytes.c_str());
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return displayText(bytes);
+}
+
 QString displayText(const MessageText &message)
 {
     QString text = message.text();
@@ -106,7 +118,7 @@ CheckedAnswer QtDialogService::showCheckedMessage(const CheckedMessageRequest &r
         return dialog.answer();
     }
     // The box takes the check box over and deletes it.
-    auto *checkBox = new QCheckBox(displayText(request.checkText));
+    auto *checkBox = new QCheckBox(dialogText(request.checkText));
     checkBox->setChecked(request.checked);
     CheckedAnswer answer;
     bool checked = request.checked;
@@ -137,7 +149,7 @@ DialogButton QtDialogService::runMessageBox(const MessageRequest &request, QChec
         const QMessageBox::StandardButton standard = standardButtonOf(b);
         const std::size_t position = static_cast<std::size_t>(buttons.size());
         if (position < request.buttonCaptions.size())
-            button = box.addButton(displayText(request.buttonCaptions[position]),
+            button = box.addButton(dialogText(request.buttonCaptions[position]),
                                    b == escapeButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         else if (b == DialogButton::All)
             button = box.addButton(QMessageBox::tr("&All"), QMessageBox::YesRole);
@@ -170,8 +182,8 @@ std::optional<std::string> QtDialogService::inputBox(const InputRequest &request
 {
     QInputDialog dialog(m_parent);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(displayText(request.caption));
-    dialog.setLabelText(displayText(request.prompt));
+    dialog.setWindowTitle(dialogText(request.caption));
+    dialog.setLabelText(dialogText(request.prompt));
     dialog.setTextValue(displayText(request.defaultText));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -190,7 +202,7 @@ std::optional<QString> QtDialogService::saveFile(const FileRequest &request)
 
 std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request, bool save)
 {
-    QFileDialog dialog(m_parent, displayText(request.caption), request.initialFolder);
+    QFileDialog dialog(m_parent, dialogText(request.caption), request.initialFolder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
@@ -221,7 +233,7 @@ std::optional<QString> QtDialogService::runFileDialog(const FileRequest &request
 
 std::optional<QString> QtDialogService::chooseFolder(const FolderRequest &request)
 {
-    QFileDialog dialog(m_parent, displayText(request.caption), request.initialFolder);
+    QFileDialog dialog(m_parent, dialogText(request.caption), request.initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -233,7 +245,7 @@ std::optional<QString> QtDialogService::chooseFolder(const FolderRequest &reques
 std::optional<QFont> QtDialogService::chooseFont(const FontRequest &request)
 {
     QFontDialog dialog(request.initialFont, m_parent);
-    dialog.setWindowTitle(displayText(request.caption));
+    dialog.setWindowTitle(dialogText(request.caption));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFont();
@@ -244,7 +256,7 @@ std::optional<RgbColor> QtDialogService::chooseColor(const ColorRequest &request
     const QColor initial(colorRed(request.initialColor), colorGreen(request.initialColor),
                          colorBlue(request.initialColor));
     QColorDialog dialog(initial, m_parent);
-    dialog.setWindowTitle(displayText(request.caption));
+    dialog.setWindowTitle(dialogText(request.caption));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor chosen = dialog.selectedColor().toRgb();

@@ -44,5 +44,11 @@ private:
 // Windows-1252 bytes as shown on screen: CR LF and a lone CR become "\n".
 QString displayText(const std::string &bytes);
 QString displayText(const MessageText &message);
+// A request's caption, button caption, check box label or prompt (Windows-1252,
+// as the request keeps it): in the user's language where the suite's
+// translation has it in the context "DialogText" (marked with
+// QT_TRANSLATE_NOOP("DialogText", "...") where the text is made), otherwise
+// displayText(). The requests themselves stay English.
+QString dialogText(const std::string &bytes);
 
 } // namespace vantor

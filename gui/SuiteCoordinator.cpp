@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteCoordinator.h"
 
+#include "core/Translate.h"
+
 #include "platform/ExecutableName.h"
 #include "gui/DialogService.h"
 #include "platform/LocalPath.h"
@@ -91,14 +93,14 @@ bool SuiteCoordinator::checkInstallation()
     if (complete)
         return true;
 
-    if (m_dialogs.message(MessageIcon::Error, kInstallationCorruptedText, {DialogButton::OK, DialogButton::Cancel}) !=
+    if (m_dialogs.message(MessageIcon::Error, translate("SuitePrograms", kInstallationCorruptedText), {DialogButton::OK, DialogButton::Cancel}) !=
         DialogButton::OK)
         return false;
     // The shutdown broadcast below would close the configuration utility,
     // which may hold unsaved edits: the user closes it first.
     if (m_self.id == SuiteProgramId::Vantor) {
         while (isProgramRunning(suiteProgramOf(SuiteProgramId::Vantorc))) {
-            if (m_dialogs.message(MessageIcon::Information, kCloseConfigurationText,
+            if (m_dialogs.message(MessageIcon::Information, translate("SuitePrograms", kCloseConfigurationText),
                                   {DialogButton::OK, DialogButton::Cancel}) != DialogButton::OK)
                 return false;
         }
@@ -112,7 +114,7 @@ void SuiteCoordinator::refuse(InstanceLock *lockToRelease)
 {
     if (lockToRelease)
         lockToRelease->release();
-    m_dialogs.error(m_self.standaloneError);
+    m_dialogs.error(translate("SuitePrograms", m_self.standaloneError));
 }
 
 SuiteCoordinator::StartVerdict SuiteCoordinator::checkStartConditions(const QStringList &arguments,
@@ -165,7 +167,7 @@ void SuiteCoordinator::open(const SuiteProgram &program, const char *message, st
         return;
     }
     if (!executableExists(program)) {
-        m_dialogs.error(program.notFoundError);
+        m_dialogs.error(translate("SuitePrograms", program.notFoundError));
         return;
     }
     // The parameters carry file names ("LastVXFFile"): bytes of the file system.

@@ -9,11 +9,6 @@ namespace vantor {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TreeCommands", text);
-}
-
 // A path's parent path and last row; the top node has neither.
 RowPath parentOf(const RowPath &path)
 {
@@ -25,13 +20,26 @@ bool isBelow(const RowPath &path, const RowPath &ancestor)
     return path.size() > ancestor.size() && std::equal(ancestor.begin(), ancestor.end(), path.begin());
 }
 
+// Gives the node at path the name other and keeps its old name in other;
+// false when there is no such node.
+bool swapName(NodeTree &tree, const RowPath &path, std::string &other)
+{
+    TreeNode *node = path.empty() ? nullptr : tree.nodeAtRowPath(path);
+    if (!node)
+        return false;
+    std::string previous = node->name();
+    tree.rename(node, std::move(other));
+    other = std::move(previous);
+    return true;
+}
+
 } // namespace
 
 // --- InsertNodesCommand ------------------------------------------------------
 
 InsertNodesCommand::InsertNodesCommand(NodeTree &tree, RowPath parent, int row,
                                        std::vector<std::unique_ptr<TreeNode>> subtrees, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Insert"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Insert"), parentCommand)
     , m_tree(tree)
     , m_parent(std::move(parent))
     , m_row(row)
@@ -78,7 +86,7 @@ void InsertNodesCommand::undo()
 // --- RemoveNodesCommand ------------------------------------------------------
 
 RemoveNodesCommand::RemoveNodesCommand(NodeTree &tree, std::vector<RowPath> nodes, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Delete"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Delete"), parentCommand)
     , m_tree(tree)
 {
     std::sort(nodes.begin(), nodes.end());
@@ -133,9 +141,16 @@ void RemoveNodesCommand::undo()
 
 MoveNodeCommand::MoveNodeCommand(NodeTree &tree, RowPath node, RowPath newParent, int row,
                                  QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Move"), parentCommand)
+    : MoveNodeCommand(tree, std::move(node), 1, std::move(newParent), row, parentCommand)
+{
+}
+
+MoveNodeCommand::MoveNodeCommand(NodeTree &tree, RowPath node, std::size_t count, RowPath newParent, int row,
+                                 QUndoCommand *parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Move"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
+    , m_count(count)
     , m_newParent(std::move(newParent))
     , m_row(row)
 {
@@ -151,7 +166,9 @@ void MoveNodeCommand::redo()
     }
     TreeNode *oldParent = node->parent();
     const int oldRow = static_cast<int>(node->row());
-    if (!m_tree.move(node, newParent, m_row)) {
+    // Fewer when the parent has fewer: undo moves back as many as moved.
+    m_count = std::min(m_count, oldParent->childCount() - node->row());
+    if (!m_tree.moveRange(node, m_count, newParent, m_row)) {
         setObsolete(true); // into its own subtree
         return;
     }
@@ -169,18 +186,18 @@ void MoveNodeCommand::undo()
     TreeNode *oldParent = m_tree.nodeAtRowPath(m_oldParentAfter);
     if (!node || !oldParent)
         return;
-    // The row counts before the node is taken out: back under the same
-    // parent and further down, it still occupies a row above its old one.
+    // The row counts before the nodes are taken out: back under the same
+    // parent and further down, they still occupy rows above their old ones.
     int row = m_oldRow;
     if (node->parent() == oldParent && static_cast<int>(node->row()) < m_oldRow)
-        ++row;
-    m_tree.move(node, oldParent, row);
+        row += static_cast<int>(m_count);
+    m_tree.moveRange(node, m_count, oldParent, row);
 }
 
 // --- SetRecordCommand --------------------------------------------------------
 
 SetRecordCommand::SetRecordCommand(NodeTree &tree, RowPath node, NodeRecord record, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Change"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Change"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
     , m_other(std::move(record))
@@ -212,7 +229,7 @@ bool SetRecordCommand::swap()
 // --- RenameNodeCommand -------------------------------------------------------
 
 RenameNodeCommand::RenameNodeCommand(NodeTree &tree, RowPath node, std::string name, QUndoCommand *parentCommand)
-    : QUndoCommand(tr("Rename"), parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Rename"), parentCommand)
     , m_tree(tree)
     , m_node(std::move(node))
     , m_other(std::move(name))
@@ -232,13 +249,42 @@ void RenameNodeCommand::undo()
 
 bool RenameNodeCommand::swap()
 {
-    TreeNode *node = m_node.empty() ? nullptr : m_tree.nodeAtRowPath(m_node);
-    if (!node)
-        return false;
-    std::string previous = node->name();
-    m_tree.rename(node, std::move(m_other));
-    m_other = std::move(previous);
-    return true;
+    return swapName(m_tree, m_node, m_other);
+}
+
+// --- RenameNodesCommand ------------------------------------------------------
+
+RenameNodesCommand::RenameNodesCommand(NodeTree &tree, std::vector<Rename> renames, QUndoCommand *parentCommand)
+    : QUndoCommand(QCoreApplication::translate("TreeCommands", "Rename"), parentCommand)
+    , m_tree(tree)
+    , m_renames(std::move(renames))
+{
+}
+
+void RenameNodesCommand::redo()
+{
+    if (!m_done) {
+        // The first run: every node must be there, or nothing is renamed.
+        for (const Rename &r : m_renames) {
+            if (r.node.empty() || !m_tree.nodeAtRowPath(r.node)) {
+                setObsolete(true);
+                return;
+            }
+        }
+        if (m_renames.empty()) {
+            setObsolete(true);
+            return;
+        }
+        m_done = true;
+    }
+    for (Rename &r : m_renames)
+        swapName(m_tree, r.node, r.name);
+}
+
+void RenameNodesCommand::undo()
+{
+    for (auto r = m_renames.rbegin(); r != m_renames.rend(); ++r)
+        swapName(m_tree, r->node, r->name);
 }
 
 } // namespace vantor

@@ -69,6 +69,10 @@ class MoveNodeCommand : public QUndoCommand
 {
 public:
     MoveNodeCommand(NodeTree &tree, RowPath node, RowPath newParent, int row, QUndoCommand *parentCommand = nullptr);
+    // count consecutive siblings from node on, as one block
+    // (NodeTree::moveRange).
+    MoveNodeCommand(NodeTree &tree, RowPath node, std::size_t count, RowPath newParent, int row,
+                    QUndoCommand *parentCommand = nullptr);
 
     void redo() override;
     void undo() override;
@@ -76,6 +80,7 @@ public:
 private:
     NodeTree &m_tree;
     RowPath m_node;
+    std::size_t m_count;
     RowPath m_newParent;
     int m_row;
     // Filled by redo: where the node ended up, and where its old parent and
@@ -117,6 +122,27 @@ private:
     NodeTree &m_tree;
     RowPath m_node;
     std::string m_other;
+};
+
+// Changes the names of several nodes as one command: the unique names after
+// a paste, drop or import, however many they are.
+class RenameNodesCommand : public QUndoCommand
+{
+public:
+    struct Rename {
+        RowPath node;
+        std::string name;
+    };
+    RenameNodesCommand(NodeTree &tree, std::vector<Rename> renames, QUndoCommand *parentCommand = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    NodeTree &m_tree;
+    // The names the next redo or undo puts in place.
+    std::vector<Rename> m_renames;
+    bool m_done = false;
 };
 
 } // namespace vantor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ConnectionSources.h"
 
+#include "core/Translate.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/Windows1252.h"
 
@@ -12,33 +13,49 @@ namespace vantor {
 
 namespace {
 
+// A message in the user's language (UTF-8), its arguments put in afterwards.
+std::string text(const char *sourceText, const QString &a, const QString &b = QString())
+{
+    const QString t = QString::fromStdString(translate("ConnectionSources", sourceText));
+    return (b.isNull() ? t.arg(a) : t.arg(a, b)).toStdString();
+}
+
+std::string tooLargeText(const QString &path, std::size_t limit)
+{
+    return text(QT_TRANSLATE_NOOP("ConnectionSources", "%1 is larger than %2 MiB."), QDir::toNativeSeparators(path),
+                QString::number(limit >> 20));
+}
+
+QString sessionsKeyText()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromLatin1(kPuttySessionsKey);
+}
+
 // The file's bytes, or an error text; never more than limit bytes are read.
 bool readLimited(const QString &path, std::size_t limit, std::string &bytes, std::string &error)
 {
     QFile file(path);
     const QFileInfo info(path);
     if (!info.exists()) {
-        error = "Cannot find " + QDir::toNativeSeparators(path).toStdString() + ".";
+        error = text(QT_TRANSLATE_NOOP("ConnectionSources", "Cannot find %1."), QDir::toNativeSeparators(path));
         return false;
     }
     if (!info.isFile()) {
-        error = QDir::toNativeSeparators(path).toStdString() + " is not a file.";
+        error = text(QT_TRANSLATE_NOOP("ConnectionSources", "%1 is not a file."), QDir::toNativeSeparators(path));
         return false;
     }
     if (static_cast<std::size_t>(info.size()) > limit) {
-        error = QDir::toNativeSeparators(path).toStdString() + " is larger than " + std::to_string(limit >> 20) +
-                " MiB.";
+        error = tooLargeText(path, limit);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        error = "Cannot read " + QDir::toNativeSeparators(path).toStdString() + ": " + file.errorString().toStdString() +
-                ".";
+        error = text(QT_TRANSLATE_NOOP("ConnectionSources", "Cannot read %1: %2."), QDir::toNativeSeparators(path),
+                     file.errorString());
         return false;
     }
     const QByteArray data = file.read(static_cast<qint64>(limit) + 1);
     if (static_cast<std::size_t>(data.size()) > limit) {
-        error = QDir::toNativeSeparators(path).toStdString() + " is larger than " + std::to_string(limit >> 20) +
-                " MiB.";
+        error = tooLargeText(path, limit);
         return false;
     }
     bytes = data.toStdString();
@@ -69,12 +86,14 @@ std::vector<IncludedFile> resolveInclude(const std::string &pattern, const std::
         // Globs in the last part only, as almost every configuration uses them.
         const QDir folder = info.dir();
         if (folder.path().contains(QLatin1Char('*')) || folder.path().contains(QLatin1Char('?'))) {
-            error = "Include " + pattern + ": only the last part of a path may hold wildcards.";
+            error = text(QT_TRANSLATE_NOOP("ConnectionSources", "Include %1: only the last part of a path may hold wildcards."),
+                         QString::fromStdString(pattern));
             return {};
         }
         QStringList names = folder.entryList({info.fileName()}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
         if (static_cast<std::size_t>(names.size()) > kMaxIncludedFiles) {
-            error = "Include " + pattern + " names more than " + std::to_string(kMaxIncludedFiles) + " files.";
+            error = text(QT_TRANSLATE_NOOP("ConnectionSources", "Include %1 names more than %2 files."),
+                         QString::fromStdString(pattern), QString::number(kMaxIncludedFiles));
             return {};
         }
         for (const QString &name : names)
@@ -134,17 +153,20 @@ ImportResult readImportSource(ImportSource source, const QString &path)
     if (source == ImportSource::Putty) {
         const QFileInfo info(path);
         if (!info.isDir())
-            return failed("Cannot find the folder of saved sessions " + QDir::toNativeSeparators(path).toStdString() +
-                          ".");
+            return failed(text(QT_TRANSLATE_NOOP("ConnectionSources", "Cannot find the folder of saved sessions %1."),
+                               QDir::toNativeSeparators(path)));
         ImportResult result;
         QStringList names = QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
         if (static_cast<std::size_t>(names.size()) > kMaxImportEntries)
-            return failed("The folder " + QDir::toNativeSeparators(path).toStdString() + " holds more than " +
-                          std::to_string(kMaxImportEntries) + " files.");
+            return failed(text(QT_TRANSLATE_NOOP("ConnectionSources", "The folder %1 holds more than %2 files."),
+                               QDir::toNativeSeparators(path), QString::number(kMaxImportEntries)));
         for (const QString &name : names) {
             // A session file is a few kilobytes; anything huge is not one.
             if (!readLimited(QDir(path).filePath(name), 1u << 20, bytes, error)) {
-                result.skipped.push_back({"session " + unescapeSessionName(name.toStdString()), error});
+                result.skipped.push_back({QString::fromStdString(translate("ConnectionImport", "session %1"))
+                                              .arg(QString::fromStdString(unescapeSessionName(name.toStdString())))
+                                              .toStdString(),
+                                          error});
                 error.clear();
                 continue;
             }
@@ -171,13 +193,14 @@ ImportResult readPuttyRegistrySessions(const RegistryStore &registry)
     std::vector<std::string> sessions;
     const RegStatus listed = registry.listSubkeys(kPuttySessionsKey, sessions);
     if (listed == RegStatus::NotFound)
-        return failed("PuTTY has no saved sessions for this user (HKEY_CURRENT_USER\\" +
-                      std::string(kPuttySessionsKey) + ").");
+        return failed(text(QT_TRANSLATE_NOOP("ConnectionSources", "PuTTY has no saved sessions for this user (%1)."),
+                           sessionsKeyText()));
     if (listed != RegStatus::Ok)
-        return failed("Cannot read PuTTY's saved sessions in HKEY_CURRENT_USER\\" + std::string(kPuttySessionsKey) +
-                      ".");
+        return failed(text(QT_TRANSLATE_NOOP("ConnectionSources", "Cannot read PuTTY's saved sessions in %1."),
+                           sessionsKeyText()));
     if (sessions.size() > kMaxImportEntries)
-        return failed("PuTTY's saved sessions are more than " + std::to_string(kMaxImportEntries) + ".");
+        return failed(text(QT_TRANSLATE_NOOP("ConnectionSources", "PuTTY's saved sessions are more than %1."),
+                           QString::number(kMaxImportEntries)));
     for (const std::string &session : sessions) {
         const std::string key = std::string(kPuttySessionsKey) + "\\" + session;
         std::vector<std::string> names;

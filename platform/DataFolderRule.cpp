@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 
+#include "core/Translate.h"
 #include "platform/SystemInfo.h"
 
 #include <QDir>
@@ -15,11 +16,17 @@ QString withSeparator(const QString &folder)
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+// The same text as the core's cannotCreateDirectoryMessage: no blank before the folder.
+QString cannotCreateText(const QString &folder)
+{
+    return QString::fromStdString(translate("TeraTermConfig", "Cannot create directory%1")).arg(folder);
+}
+
 // A folder that was made and may be used, or why not.
 QString check(const QString &folder, const Steps &steps)
 {
     if (!steps.makeFolder(folder))
-        return QStringLiteral("Cannot create directory") + folder;
+        return cannotCreateText(folder);
     return steps.unsafe ? steps.unsafe(folder) : QString();
 }
 
@@ -37,7 +44,7 @@ DataFolderResult resolve(const SystemInfo &system, const QString &subFolder, con
     } else if (!system.programFolder().isEmpty()) {
         base = withSeparator(system.programFolder());
     } else {
-        return {QString(), QStringLiteral("Cannot create directory") + subFolder};
+        return {QString(), cannotCreateText(subFolder)};
     }
 
     QString name = subFolder;

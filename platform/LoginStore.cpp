@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/LoginStore.h"
 
+#include "core/Translate.h"
 #include "core/SettingsStore.h"
 
 #include <QJsonDocument>
@@ -14,7 +15,18 @@ namespace vantor {
 
 namespace {
 
-QString entryKey(const QString &name) { return QStringLiteral("login:") + name; }
+// QtKeychain's Credential Manager backend names the credential by the key
+// alone and drops the service: there the key carries the service, so the
+// Credential Manager lists "Vantor/login:NAME" and no other program's
+// "login:" entry is taken for ours.
+QString entryKey(const QString &name)
+{
+#ifdef _WIN32
+    return QLatin1String(KeychainLoginStore::kService) + QStringLiteral("/login:") + name;
+#else
+    return QStringLiteral("login:") + name;
+#endif
+}
 
 LoginStoreStatus statusOf(QKeychain::Error error)
 {
@@ -38,17 +50,19 @@ QString loginStoreMessage(LoginStoreStatus status, const QString &name, const QS
     switch (status) {
     case LoginStoreStatus::Ok: return {};
     case LoginStoreStatus::NotFound:
-        return QStringLiteral("The login \"%1\" is not in the login store.").arg(name);
+        return QString::fromStdString(translate("LoginStore", "The login \"%1\" is not in the login store.")).arg(name);
     case LoginStoreStatus::Locked:
-        return QStringLiteral("The login store did not give the login \"%1\": it is locked, or access was denied.")
+        return QString::fromStdString(translate("LoginStore",
+                                           "The login store did not give the login \"%1\": it is locked, or access was denied."))
             .arg(name);
     case LoginStoreStatus::NoStore:
-        return QStringLiteral("The login \"%1\" cannot be read: this desktop has no login store (a Secret Service "
-                              "such as GNOME Keyring, KWallet or KeePassXC).")
+        return QString::fromStdString(translate("LoginStore",
+                                           "The login \"%1\" cannot be read: this desktop has no login store (a Secret "
+                                           "Service such as GNOME Keyring, KWallet or KeePassXC)."))
             .arg(name);
     case LoginStoreStatus::Failed: break;
     }
-    return QStringLiteral("The login store failed on the login \"%1\": %2").arg(name, error);
+    return QString::fromStdString(translate("LoginStore", "The login store failed on the login \"%1\": %2")).arg(name, error);
 }
 
 KeychainLoginStore::KeychainLoginStore(SettingsStore &settings) : m_settings(settings) {}

@@ -53,8 +53,9 @@ public:
 QString loginStoreMessage(LoginStoreStatus status, const QString &name, const QString &error);
 
 // The store behind QtKeychain: service "Vantor", one entry per login under
-// the key "login:" + name holding a small JSON object; the list of names is
-// the settings value "LoginNames" (names joined by ";").
+// the key "login:" + name ("Vantor/login:" + name in the Credential
+// Manager) holding a small JSON object; the list of names is the settings
+// value "LoginNames" (names joined by ";").
 class KeychainLoginStore final : public LoginStore
 {
 public:

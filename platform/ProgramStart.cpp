@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProgramStart.h"
 
+#include "core/Translate.h"
 #include "platform/FileVersion.h"
 
 #include <QFile>
@@ -37,7 +38,8 @@ const char *usageOf(SuiteProgramId program)
 {
     switch (program) {
     case SuiteProgramId::Vantor:
-        return "Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]\n"
+        return QT_TRANSLATE_NOOP("ProgramStart",
+               "Usage: vantor [-startup | -open FILE | -edit FILE | -run NODEPATH]\n"
                "The tray launcher of the Vantor suite: its tray menu runs the TTL macros of\n"
                "a tree file's connections in Tera Term.\n"
                "\n"
@@ -51,39 +53,43 @@ const char *usageOf(SuiteProgramId program)
                "\n"
                "A second start replaces the running copy, or hands the file to it when the\n"
                "setting \"Kill2ndInstance\" is off. \"-run\" always goes to the running copy;\n"
-               "a path that names no node there ends with exit status 1.\n";
+               "a path that names no node there ends with exit status 1.\n");
     case SuiteProgramId::Vantorc:
-        return "Usage: vantorc -open FILE | -new_file\n"
+        return QT_TRANSLATE_NOOP("ProgramStart",
+               "Usage: vantorc -open FILE | -new_file\n"
                "The configuration utility of the Vantor suite: edits the tree file, its\n"
                "macros and the settings. It runs only beside the tray launcher of the same\n"
                "user, which starts it from its menu (\"Configure ...\"); it opens the tree\n"
                "file the tray launcher uses, whatever follows \"-open\".\n"
                "\n"
                "  --help       show this help and end\n"
-               "  --version    show the version and end\n";
+               "  --version    show the version and end\n");
     case SuiteProgramId::Vantori:
-        return "Usage: vantori -show INDEX\n"
+        return QT_TRANSLATE_NOOP("ProgramStart",
+               "Usage: vantori -show INDEX\n"
                "Shows the details of the network adapter with that index. The tray\n"
                "launcher starts it from its IP menu; it runs only beside the tray launcher\n"
                "of the same user.\n"
                "\n"
                "  --help       show this help and end\n"
-               "  --version    show the version and end\n";
+               "  --version    show the version and end\n");
     case SuiteProgramId::Vantorv:
-        return "Usage: vantorv -show\n"
+        return QT_TRANSLATE_NOOP("ProgramStart",
+               "Usage: vantorv -show\n"
                "Shows installed and available versions of Tera Term, Vantor and Penwright\n"
                "with their change logs. The tray launcher starts it; it runs only beside the\n"
                "tray launcher of the same user.\n"
                "\n"
                "  --help       show this help and end\n"
-               "  --version    show the version and end\n";
+               "  --version    show the version and end\n");
     case SuiteProgramId::Scriptsmith:
-        return "Usage: scriptsmith\n"
+        return QT_TRANSLATE_NOOP("ProgramStart",
+               "Usage: scriptsmith\n"
                "A wizard that writes a TTL login macro for a Telnet, SSH or serial\n"
                "connection and adds it to a tree file of the Vantor suite.\n"
                "\n"
                "  --help       show this help and end\n"
-               "  --version    show the version and end\n";
+               "  --version    show the version and end\n");
     }
     return "";
 }
@@ -92,7 +98,7 @@ const char *usageOf(SuiteProgramId program)
 
 QString ProgramStart::helpText(SuiteProgramId program)
 {
-    return QString::fromLatin1(usageOf(program));
+    return QString::fromStdString(translate("ProgramStart", usageOf(program)));
 }
 
 QString ProgramStart::versionLine(const QString &executable, const QString &path)
@@ -127,8 +133,8 @@ bool ProgramStart::displayAvailable(int argc, char **argv)
 
 QString ProgramStart::noDisplayMessage(const QString &executable)
 {
-    return executable
-        + QStringLiteral(": no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return executable + QStringLiteral(": ")
+        + QString::fromStdString(translate("ProgramStart", "no display to show windows on: neither DISPLAY nor WAYLAND_DISPLAY is set"));
 }
 
 std::optional<int> ProgramStart::check(int argc, char **argv, SuiteProgramId program)

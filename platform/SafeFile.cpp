@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SafeFile.h"
 
+#include "core/Translate.h"
 #include "platform/AtomicFile.h"
 
 #include <QDateTime>
@@ -99,16 +100,18 @@ QString unsafeFolderMessage(const QString &folder)
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     quoted = QLatin1Char('\'') + quoted + QLatin1Char('\'');
     if (st.st_uid != ::geteuid()) {
-        return QStringLiteral("The folder %1 belongs to another user, who could change the macros, settings "
-                              "and passwords kept in it. Vantor does not use it.\r\rRemove or rename it, or "
-                              "make it yours (as root: chown %2 %3).")
-            .arg(path, QString::number(::geteuid()), quoted);
+        return QString::fromStdString(translate("SafeFile", "The folder %1 belongs to another user, who could change the "
+                                                       "macros, settings and passwords kept in it. Vantor does not use it."))
+                   .arg(path)
+            + QStringLiteral("\r\r")
+            + QString::fromStdString(translate("SafeFile", "Remove or rename it, or make it yours (as root: chown %1 %2)."))
+                  .arg(QString::number(::geteuid()), quoted);
     }
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return QStringLiteral("The folder %1 can be changed by other users, who could change the macros, "
-                              "settings and passwords kept in it. Vantor does not use it.\r\rMake it "
-                              "private: chmod 700 %2")
-            .arg(path, quoted);
+        return QString::fromStdString(translate("SafeFile", "The folder %1 can be changed by other users, who could change "
+                                                       "the macros, settings and passwords kept in it. Vantor does not use it."))
+                   .arg(path)
+            + QStringLiteral("\r\r") + QString::fromStdString(translate("SafeFile", "Make it private: chmod 700 %1")).arg(quoted);
     }
     return QString();
 }

@@ -91,7 +91,6 @@ SettingsEnvironment systemSettingsEnvironment(const SystemInfo &system)
     // The desktop's font as the family it resolves to: its stated name may
     // be no installed family, and the settings window lists installed ones.
     env.menuFontName = toWindows1252(desktopFontFamily());
-    env.ntFamily = true;
     return env;
 }
 

@@ -231,8 +231,9 @@ private:
             // reach Tera Term as question marks, and so log in with the wrong text.
             // The characters are not named: they are part of a secret.
             if (!unstorableCharacters(login.userName + login.password).isEmpty()) {
-                self->finish(std::nullopt, QStringLiteral("The login \"%1\" holds characters a Tera Term macro cannot "
-                                                          "carry; change them in the login store.")
+                self->finish(std::nullopt, QCoreApplication::translate("NodeRunner",
+                                                                      "The login \"%1\" holds characters a Tera Term macro cannot "
+                                                                      "carry; change them in the login store.")
                                                .arg(name));
                 return;
             }
@@ -490,8 +491,8 @@ RunResult NodeRunner::run(const Request &request, const Settings &settings, cons
         options.newFileMode = 0600;
         const AtomicWriteResult written = writeFileAtomically(pathBytes(macroFile), prepared.macroBytes, options);
         if (!written.ok) {
-            showError(QStringLiteral("Cannot create file \"") + macroFile + QStringLiteral("\". ")
-                      + QString::fromLocal8Bit(std::strerror(written.error)));
+            showError(QCoreApplication::translate("NodeRunner", "Cannot create file \"%1\". %2")
+                          .arg(macroFile, QString::fromLocal8Bit(std::strerror(written.error))));
             return RunResult::Failed;
         }
         return RunResult::Exported;
@@ -680,8 +681,8 @@ bool NodeRunner::readTeraTermConfig(const QString &path, std::string &text)
         text = read.bytes;
         return true;
     }
-    showError(QStringLiteral("Cannot read Tera Term's configuration file \"") + path + QStringLiteral("\".\r")
-              + QString::fromLocal8Bit(std::strerror(read.error)));
+    showError(QCoreApplication::translate("NodeRunner", "Cannot read Tera Term's configuration file \"%1\".\r%2")
+                  .arg(path, QString::fromLocal8Bit(std::strerror(read.error))));
     return false;
 }
 

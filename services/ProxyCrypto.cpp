@@ -4,6 +4,7 @@
 #include "platform/ProxyCipher.h"
 #include "platform/SafeFile.h"
 
+#include "core/Translate.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -129,8 +130,9 @@ bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
     bool tightened = false;
     const KeyFile read = readKeyFile(m_keyFilePath, keyAndIv, tightened);
     if (tightened) {
-        m_notices.append(QStringLiteral("The key file %1 could be read by other users; it is now readable by you "
-                                        "alone (chmod 600). Change the proxy password if others may have read it.")
+        m_notices.append(QString::fromStdString(translate("ProxyCrypto",
+                                                     "The key file %1 could be read by other users; it is now readable by you "
+                                                     "alone (chmod 600). Change the proxy password if others may have read it."))
                              .arg(m_keyFilePath));
     }
     switch (read) {
@@ -139,8 +141,9 @@ bool ProxyCrypto::readKey(unsigned char *keyAndIv, bool create) const
     case KeyFile::Failed:
         return false;
     case KeyFile::Link:
-        m_notices.append(QStringLiteral("The key file %1 is a symbolic link and is not used. Remove it; a new "
-                                        "key is made when a password is stored.")
+        m_notices.append(QString::fromStdString(translate("ProxyCrypto",
+                                                     "The key file %1 is a symbolic link and is not used. Remove it; a new "
+                                                     "key is made when a password is stored."))
                              .arg(m_keyFilePath));
         return false;
     case KeyFile::Missing:

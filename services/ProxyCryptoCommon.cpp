@@ -7,6 +7,7 @@
 #include "platform/ProxyCipher.h"
 #include "platform/SafeFile.h"
 
+#include "core/Translate.h"
 #include <QString>
 
 #include <string>
@@ -28,9 +29,10 @@ bool ProxyCrypto::replaceUnreadableKey() const
     const QString moved = safefile::moveAside(m_keyFilePath, QStringLiteral("unreadable"));
     if (moved.isEmpty() || !makeKey())
         return false;
-    m_notices.append(QStringLiteral("The key file %1 had the wrong size and was renamed to %2. A new key "
-                                    "was made: passwords stored with the old key are lost; enter them "
-                                    "again.")
+    m_notices.append(QString::fromStdString(translate("ProxyCrypto",
+                                                 "The key file %1 had the wrong size and was renamed to %2. A new key "
+                                                 "was made: passwords stored with the old key are lost; enter them "
+                                                 "again."))
                          .arg(m_keyFilePath, moved));
     return true;
 }
@@ -63,19 +65,5 @@ std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
     return proxycipher::decode(key.bytes, stored);
 }
 
-
-void wipeSecret(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-void wipeSecret(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
 
 } // namespace vantor

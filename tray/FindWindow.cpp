@@ -20,10 +20,10 @@ FindWindow::FindWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(QStringLiteral("Find connection"));
+    setWindowTitle(tr("Find connection"));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("edtFind"));
-    m_text->setPlaceholderText(QStringLiteral("Name or path of a connection"));
+    m_text->setPlaceholderText(tr("Name or path of a connection"));
     m_text->setClearButtonEnabled(true);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lbFound"));
@@ -51,7 +51,7 @@ FindWindow::~FindWindow() = default;
 
 QString FindWindow::quickConnectCaption(const QString &host, const QString &folder)
 {
-    return QStringLiteral("Connect to %1 with the login of %2").arg(host, folder);
+    return FindWindow::tr("Connect to %1 with the login of %2").arg(host, folder);
 }
 
 void FindWindow::setTree(std::shared_ptr<const NodeList> tree, std::shared_ptr<const NodeFinder> finder,
@@ -118,10 +118,10 @@ void FindWindow::refresh()
             item->setData(FolderRole, -1);
             item->setToolTip(path);
         }
-        m_count->setText(found == 0 ? QStringLiteral("No connection found")
-                                    : QStringLiteral("%1 of %2").arg(result.hits.size()).arg(found));
+        m_count->setText(found == 0 ? tr("No connection found")
+                                    : tr("%1 of %2").arg(result.hits.size()).arg(found));
     } else {
-        m_count->setText(QStringLiteral("No tree loaded"));
+        m_count->setText(tr("No tree loaded"));
     }
     // Quick connect: the text is a host, and nothing matched or Alt+Enter asked.
     const std::string host = toWindows1252(m_text->text().trimmed());

@@ -4,6 +4,7 @@
 #include "gui/SuiteIcons.h"
 
 #include "platform/NetworkAdapters.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 #include "tray/TrayIconView.h"
 #include "tray/TrayMenu.h"
@@ -83,7 +84,7 @@ QString captionOf(const std::string &text)
 
 QString qText(const std::string &text)
 {
-    return QString::fromLatin1(text.c_str());
+    return fromMessageBytes(text);
 }
 
 } // namespace
@@ -144,10 +145,10 @@ IpAddressMenu::IpAddressMenu(TrayMenu &menu, const Services &services, QObject *
         item.adapter->setIcon(pictures[7]);
         item.adapter->setProperty(kPictureProperty, 7);
         item.adapter->setData(i);
-        item.release = sub->addAction(pictures[8], QLatin1String(kReleaseCaption));
+        item.release = sub->addAction(pictures[8], qText(leaseCaption(LeaseCommand::Release)));
         item.release->setObjectName(QStringLiteral("pmnIP%1Release").arg(i));
         item.release->setData(i);
-        item.renew = sub->addAction(pictures[9], QLatin1String(kRenewCaption));
+        item.renew = sub->addAction(pictures[9], qText(leaseCaption(LeaseCommand::Renew)));
         item.renew->setObjectName(QStringLiteral("pmnIP%1Renew").arg(i));
         item.renew->setData(i);
         m_submenu->addAction(item.adapter);
@@ -157,9 +158,9 @@ IpAddressMenu::IpAddressMenu(TrayMenu &menu, const Services &services, QObject *
         connect(item.renew, &QAction::triggered, this, [this, i] { onReleaseRenewTriggered(i, LeaseCommand::Renew); });
     }
     m_submenu->addSeparator();
-    m_releaseAll = m_submenu->addAction(pictures[10], QLatin1String(kReleaseAllCaption));
+    m_releaseAll = m_submenu->addAction(pictures[10], qText(leaseAllCaption(LeaseCommand::Release)));
     m_releaseAll->setObjectName(QStringLiteral("pmnIPReleaseAll"));
-    m_renewAll = m_submenu->addAction(pictures[12], QLatin1String(kRenewAllCaption));
+    m_renewAll = m_submenu->addAction(pictures[12], qText(leaseAllCaption(LeaseCommand::Renew)));
     m_renewAll->setObjectName(QStringLiteral("pmnIPRenewAll"));
     connect(m_releaseAll, &QAction::triggered, this, [this] { onReleaseRenewAllTriggered(LeaseCommand::Release); });
     connect(m_renewAll, &QAction::triggered, this, [this] { onReleaseRenewAllTriggered(LeaseCommand::Renew); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <string>
 
@@ -29,11 +30,12 @@ public:
     void wait(std::function<void(bool found)> done) const { poll(0, std::move(done)); }
 
     // The message box text when no tray came (CR as line break).
-    static std::string noTrayMessage()
+    static QString noTrayMessage()
     {
-        return "Vantor lives in the system tray (notification area), but this desktop shows none.\r\r"
-               "Add a system tray to the panel (a tray applet, or an extension that shows tray icons), "
-               "then start Vantor again.";
+        return QCoreApplication::translate("SystemTrayWait",
+            "Vantor lives in the system tray (notification area), but this desktop shows none.\r\r"
+            "Add a system tray to the panel (a tray applet, or an extension that shows tray icons), "
+            "then start Vantor again.");
     }
 
 private:

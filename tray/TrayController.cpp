@@ -33,6 +33,7 @@
 #include "core/QuickConnect.h"
 #include "core/TrayMenuModel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -59,11 +60,16 @@ constexpr std::size_t kRecentKept = 20;
 // How often a copy that replaced a running one tries to take over its lock.
 constexpr int kLockRetryInterval = 250;
 
-const char *const kWelcomeText = "Welcome to Vantor !\r\rRight-click this icon to access Vantor Popup menu.";
-const char *const kAlreadyRunningText =
-    "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.";
+const char *const kWelcomeText = QT_TRANSLATE_NOOP("TrayController", "Welcome to Vantor !\r\rRight-click this icon to access Vantor Popup menu.");
+const char *const kAlreadyRunningText = QT_TRANSLATE_NOOP(
+    "TrayController", "Vantor is already running.\r\rRight-click this icon to access Vantor Popup menu.");
 
 } // namespace
+
+QString noTreeLoadedName()
+{
+    return QCoreApplication::translate("TrayController", "the tray menu (no tree file is loaded)");
+}
 
 TrayController::TrayController(const TrayServices &services, const TrayStartupResult &startup, QObject *parent)
     : QObject(parent)
@@ -225,7 +231,7 @@ void TrayController::start()
         showBalloonText(balloon.text, balloon.clickOpensVersionDetails);
 
     if (m_tray.values.ShowWelcomeBalloon != "no") {
-        showTrayBalloon(kWelcomeText, false);
+        showBalloonText(QCoreApplication::translate("TrayController", kWelcomeText), false);
         writeSettingString(m_services.settings, "ShowWelcomeBalloon", "no");
     }
     if (m_openConfigurationAfterStart)
@@ -342,7 +348,7 @@ void TrayController::onMessage(const QString &name, qint64 /*senderId*/, qint64 
             requestReload();
             m_services.coordinator.openConfigurationUtility();
         } else {
-            showTrayBalloon(kAlreadyRunningText, false);
+            showBalloonText(QCoreApplication::translate("TrayController", kAlreadyRunningText), false);
         }
     } else if (name == m_msgReread) {
         requestReload();
@@ -799,9 +805,8 @@ void TrayController::runNodeByPath(const std::string &treeFile, const std::strin
     }
     const int index = findRunnableNode(*data, *path);
     if (index < 0) {
-        fail(file.isEmpty() ? MessageText(noSuchNodeText(*path, "the tray menu (no tree file is loaded)"))
-                            : MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
-                                                       fileDisplayName(file))));
+        fail(MessageText(withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); },
+                                      file.isEmpty() ? noTreeLoadedName() : fileDisplayName(file))));
         return;
     }
     if (data == m_data) {
@@ -868,9 +873,9 @@ void TrayController::onHotkeyPressed()
     m_menu->menu()->popup(m_services.cursorPosition());
 }
 
-void TrayController::showTrayBalloon(const std::string &text, bool clickOpensVersionDetails)
+void TrayController::showTrayBalloon(const MessageText &text, bool clickOpensVersionDetails)
 {
-    showBalloonText(MessageText(text).text(), clickOpensVersionDetails);
+    showBalloonText(text.text(), clickOpensVersionDetails);
 }
 
 void TrayController::showBalloonText(const QString &text, bool clickOpensVersionDetails)

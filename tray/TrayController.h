@@ -83,6 +83,10 @@ struct TrayServices {
 // The tray launcher's main window: never shown itself, it owns the tray icon
 // and its menu, the timers, the loaded tree and the answers to the suite's
 // messages. Its event handlers carry the names of the events they handle.
+// Where a node is looked for when no tree file is loaded, in messages that
+// name the file ("There is no node ... in the tray menu (no tree file is loaded).").
+QString noTreeLoadedName();
+
 class TrayController : public QObject, private TrayActionTarget, private UpdateCheckerHost
 {
     Q_OBJECT
@@ -106,7 +110,7 @@ public:
     // A balloon at the tray icon titled "Vantor " + the own version text,
     // body CR + text; clickOpensVersionDetails decides what a click on it
     // does. An empty text shows nothing but still sets the click.
-    void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) override;
+    void showTrayBalloon(const MessageText &text, bool clickOpensVersionDetails) override;
     // The same with Unicode text (a balloon that names a file).
     void showBalloonText(const QString &text, bool clickOpensVersionDetails);
 

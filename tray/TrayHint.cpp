@@ -40,8 +40,8 @@ QString TrayHint::toolTipText() const
 {
     const QString address = m_services.addressText ? m_services.addressText() : QString();
     return (m_services.title ? m_services.title() : QStringLiteral("Vantor")) + u'\n' +
-           QStringLiteral("Computer Name: ") + (m_services.computerName ? m_services.computerName() : QString()) +
-           u'\n' + addressCaption(address) + u' ' + shownAddressText(address) + u'\n' + QStringLiteral("Uptime: ") +
+           QCoreApplication::translate("TrayHint", "Computer Name: ") + (m_services.computerName ? m_services.computerName() : QString()) +
+           u'\n' + addressCaption(address) + u' ' + shownAddressText(address) + u'\n' + QCoreApplication::translate("TrayHint", "Uptime: ") +
            QString::fromStdString(uptimeText(m_services.uptimeMs ? m_services.uptimeMs() : 0));
 }
 

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/TrayHintLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 
 namespace vantor {
 
 namespace {
+
+// A unit of the uptime in the user's language.
+std::string unit(const char *name)
+{
+    return QCoreApplication::translate("TrayHint", name).toStdString();
+}
 
 int rightOf(const QRect &r)
 {
@@ -48,30 +56,34 @@ std::string uptimeText(std::uint64_t t)
     const std::uint64_t seconds = (t % 60000) / 1000;
     std::string out;
     if (days != 0)
-        out += std::to_string(days) + " Day";
-    out += days >= 2 ? "s " : " ";
+        out += std::to_string(days) + ' ' + unit(days >= 2 ? QT_TRANSLATE_NOOP("TrayHint", "Days") : QT_TRANSLATE_NOOP("TrayHint", "Day"));
+    out += ' ';
     // The separators come also after a unit that is left out, so inner
     // runs of blanks show where they were ("2 Days   00 Seconds").
     if (hours != 0)
-        out += std::to_string(hours) + " Hour";
-    out += hours >= 2 ? "s " : " ";
+        out += std::to_string(hours) + ' '
+            + unit(hours >= 2 ? QT_TRANSLATE_NOOP("TrayHint", "Hours") : QT_TRANSLATE_NOOP("TrayHint", "Hour"));
+    out += ' ';
     if (minutes != 0)
-        out += std::to_string(minutes) + " Minute";
-    out += minutes >= 2 ? "s " : " ";
+        out += std::to_string(minutes) + ' '
+            + unit(minutes >= 2 ? QT_TRANSLATE_NOOP("TrayHint", "Minutes") : QT_TRANSLATE_NOOP("TrayHint", "Minute"));
+    out += ' ';
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, seconds == 1 ? "%.2d Second " : "%.2d Seconds", static_cast<int>(seconds));
+    std::snprintf(buffer, sizeof buffer, "%.2d ", static_cast<int>(seconds));
     out += buffer;
+    out += unit(seconds == 1 ? QT_TRANSLATE_NOOP("TrayHint", "Second") : QT_TRANSLATE_NOOP("TrayHint", "Seconds"));
     return trimBlanks(out);
 }
 
 QString addressCaption(const QString &addressText)
 {
-    return addressText.contains(u',') ? QStringLiteral("IP Addresses:") : QStringLiteral("IP Address:");
+    return addressText.contains(u',') ? QCoreApplication::translate("TrayHint", "IP Addresses:")
+                                      : QCoreApplication::translate("TrayHint", "IP Address:");
 }
 
 QString shownAddressText(const QString &addressText)
 {
-    return addressText.isEmpty() ? QStringLiteral("None") : addressText;
+    return addressText.isEmpty() ? QCoreApplication::translate("TrayHint", "None") : addressText;
 }
 
 QString hintTitle(const QString &ownVersion, const QString &treeFileName)

@@ -4,6 +4,7 @@
 
 #include "gui/SuiteIcons.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -63,7 +64,7 @@ TrayHintWindow::TrayHintWindow(const Content &content, QWidget *parent)
     m_caption = newLabel(this, "Label4");
     m_address = newLabel(this, "Label5");
     m_uptimeCaption = newLabel(this, "Label6");
-    m_uptimeCaption->setText(QStringLiteral("Uptime:"));
+    m_uptimeCaption->setText(QCoreApplication::translate("TrayHint", "Uptime:"));
     m_uptime = newLabel(this, "Label2");
     m_caption->setText(addressCaption(QString()));
     m_address->setText(shownAddressText(QString()));
@@ -100,7 +101,7 @@ void TrayHintWindow::setAddressText(const QString &text)
 void TrayHintWindow::refresh()
 {
     m_uptime->setText(QString::fromStdString(uptimeText(m_content.uptimeMs ? m_content.uptimeMs() : 0)));
-    m_computer->setText(QStringLiteral("Computer Name: ") + m_content.computerName);
+    m_computer->setText(QCoreApplication::translate("TrayHint", "Computer Name: ") + m_content.computerName);
     m_layout = hintLabelLayout(textSize(m_title), textSize(m_computer), textSize(m_caption), textSize(m_address),
                                textSize(m_uptimeCaption), textSize(m_uptime));
     m_title->setGeometry(m_layout.title);

@@ -16,6 +16,13 @@
 
 namespace vantor {
 
+namespace {
+QString balloonText(const char *text)
+{
+    return QCoreApplication::translate("UpdateChecker", text);
+}
+} // namespace
+
 std::string editionsPageAddress(const std::string &serviceAddress)
 {
     const std::string base = isValidServiceAddress(serviceAddress) ? serviceAddress : kDefaultUpdateServiceAddress;
@@ -96,7 +103,7 @@ void UpdateChecker::requestCheck()
         return;
     }
     m_userRequested = true;
-    m_host.showTrayBalloon(kCheckingForUpdatesText, false);
+    m_host.showTrayBalloon(balloonText(kCheckingForUpdatesText), false);
     m_attempts = 2;
     onHttpGet10MinRetryTimer();
 }
@@ -111,7 +118,9 @@ void UpdateChecker::onDelay72HoursTimer()
 
 void UpdateChecker::showErrorBalloon()
 {
-    m_host.showTrayBalloon(std::string(kUpdateErrorText) + serviceHostName(serviceAddress()) + kUpdateErrorTail, false);
+    m_host.showTrayBalloon(balloonText(kUpdateErrorText) + fromWindows1252(serviceHostName(serviceAddress()))
+                               + balloonText(kUpdateErrorTail),
+                           false);
 }
 
 void UpdateChecker::onHttpGet10MinRetryTimer()
@@ -164,7 +173,7 @@ void UpdateChecker::onAnswer(std::string answer, bool user)
                 if (m_services.coordinator.isProgramRunning(suiteProgramOf(SuiteProgramId::Vantorv)))
                     m_services.bus.broadcast(m_services.bus.userName() + QLatin1String(kVerMessage), 0,
                                              kVerMessageReload);
-                m_host.showTrayBalloon(text + "\r" + kClickForDetailsText, true);
+                m_host.showTrayBalloon(MessageText(text).text() + u'\r' + balloonText(kClickForDetailsText), true);
             }
             if (user) {
                 m_host.hideTrayBalloon();
@@ -200,7 +209,7 @@ void UpdateChecker::onNewVerCheckTimer()
     m_newVerCheckTag = 1;
     const std::string text = currentUpgradeText();
     if (!text.empty())
-        m_host.showTrayBalloon(text + "\r" + kClickForDetailsText, true);
+        m_host.showTrayBalloon(MessageText(text).text() + u'\r' + balloonText(kClickForDetailsText), true);
 }
 
 void UpdateChecker::onUpgradeMsgTimer()
@@ -221,7 +230,7 @@ void UpdateChecker::onUpgradeMsgTimer()
     CheckedMessageRequest request;
     request.message.icon = MessageIcon::Warning;
     request.message.caption = kReminderCaption;
-    request.message.text = kReminderText;
+    request.message.text = MessageText(QCoreApplication::translate("DialogText", kReminderText));
     request.message.buttons = {DialogButton::OK, DialogButton::Cancel};
     request.message.buttonCaptions = {kReminderEditionsButton, kReminderCloseButton};
     request.message.defaultButton = DialogButton::OK;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/UpdateProtocol.h"
+#include "gui/DialogService.h"
 
 #include <QObject>
 
@@ -20,17 +21,21 @@ class SettingsStore;
 class SuiteCoordinator;
 struct Settings;
 
-inline constexpr const char *kCheckingForUpdatesText = "Checking for updates...";
-inline constexpr const char *kUpdateErrorText = "Error retrieving version information from ";
-inline constexpr const char *kUpdateErrorTail = ". \r\rPlease check Vantor proxy setting or try again later.";
-inline constexpr const char *kClickForDetailsText = "Click here for more details.";
-inline constexpr const char *kReminderCaption = "Vantor Upgrade Reminder";
-inline constexpr const char *kReminderText =
+// Balloon texts, translated where shown (context "UpdateChecker"); the reminder
+// box's caption and buttons through dialogText().
+inline constexpr const char *kCheckingForUpdatesText = QT_TRANSLATE_NOOP("UpdateChecker", "Checking for updates...");
+inline constexpr const char *kUpdateErrorText = QT_TRANSLATE_NOOP("UpdateChecker", "Error retrieving version information from ");
+inline constexpr const char *kUpdateErrorTail =
+    QT_TRANSLATE_NOOP("UpdateChecker", ". \r\rPlease check Vantor proxy setting or try again later.");
+inline constexpr const char *kClickForDetailsText = QT_TRANSLATE_NOOP("UpdateChecker", "Click here for more details.");
+inline constexpr const char *kReminderCaption = QT_TRANSLATE_NOOP("DialogText", "Vantor Upgrade Reminder");
+inline constexpr const char *kReminderText = QT_TRANSLATE_NOOP("DialogText",
     "You are using OLD version of Vantor that has reached the End of Development and Support.\r\n"
-    "Please consider upgrading to the latest version.";
-inline constexpr const char *kReminderEditionsButton = " Tell me about new Vantor Editions and how to get them ";
-inline constexpr const char *kReminderCloseButton = " Close ";
-inline constexpr const char *kReminderCheckText = "Remind me again later";
+    "Please consider upgrading to the latest version.");
+inline constexpr const char *kReminderEditionsButton =
+    QT_TRANSLATE_NOOP("DialogText", " Tell me about new Vantor Editions and how to get them ");
+inline constexpr const char *kReminderCloseButton = QT_TRANSLATE_NOOP("DialogText", " Close ");
+inline constexpr const char *kReminderCheckText = QT_TRANSLATE_NOOP("DialogText", "Remind me again later");
 inline constexpr const char *kEditionsPagePath = "/vantor-editions.html";
 
 // The product web site's editions page.
@@ -42,7 +47,7 @@ class UpdateCheckerHost
 public:
     virtual ~UpdateCheckerHost() = default;
     // A balloon at the tray icon (see TrayController::showTrayBalloon).
-    virtual void showTrayBalloon(const std::string &text, bool clickOpensVersionDetails) = 0;
+    virtual void showTrayBalloon(const MessageText &text, bool clickOpensVersionDetails) = 0;
     virtual void hideTrayBalloon() = 0;
     // "New Version Details ..." in the tray menu.
     virtual void setUpgradeItemVisible(bool visible) = 0;

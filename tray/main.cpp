@@ -15,6 +15,7 @@
 #include "platform/LoginStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
+#include "gui/ProgramBasics.h"
 #include "platform/SuiteEnvironment.h"
 #include "core/SuitePrograms.h"
 #include "tray/TrayController.h"
@@ -36,6 +37,7 @@
 #include "core/RunRequests.h"
 #include "core/Settings.h"
 #include "core/TreeFile.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,6 +52,10 @@
 
 #include <cstdio>
 #include <functional>
+#ifdef VANTOR_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -86,7 +92,7 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
-        const QString name = file.isEmpty() ? QStringLiteral("the tray menu (no tree file is loaded)")
+        const QString name = file.isEmpty() ? noTreeLoadedName()
                                             : fileDisplayName(file);
         if (file.isEmpty() || !read.ok() || !loadNodeArray(read.bytes, data).ok() || findRunnableNode(data, *path) < 0)
             problem = withFileName([&path](const std::string &n) { return noSuchNodeText(*path, n); }, name);
@@ -127,6 +133,29 @@ private:
     bool m_applied = false;
 };
 
+// The font configuration (some fifty files of XML and the font caches) is
+// read on a thread of its own while the application starts: the settings'
+// menu font needs it before the icon shows, and on the start's path it cost
+// about a tenth of the start. The thread has ended before the fonts are used.
+class FontConfigurationLoad
+{
+public:
+#ifdef VANTOR_HAVE_FONTCONFIG
+    FontConfigurationLoad() : m_thread([] { FcInit(); }) {}
+    ~FontConfigurationLoad() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+#else
+    void wait() {}
+#endif
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -144,7 +173,9 @@ int main(int argc, char *argv[])
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
         return *done;
+    FontConfigurationLoad fontConfiguration;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     // The main window is never shown; the program lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     // The application's title; not its display name, which Qt would append
@@ -154,40 +185,23 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vantor"));
     DeferredWindowIcon windowIcon;
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
-    RegistrySettingsKey settings(*registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
-    // Settings that others could change decide which programs run: such a
-    // folder is not used, and the user is told once, here.
-    const QString unsafeConfig = safefile::unsafeFolderMessage(QFileInfo(userRegistryLocation()).absolutePath());
-    if (!unsafeConfig.isEmpty())
-        dialogs.error(unsafeConfig);
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
-    ProcessFinder &processes = *processFinder;
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantor), system, processes, bus, launcher, dialogs,
-                                 settings);
+    ProgramBasics basics(SuiteProgramId::Vantor, dialogs, ProgramBasics::ConfigFolderCheck::Report);
+    SystemInfo &system = *basics.system;
+    const std::unique_ptr<RegistryStore> &registry = basics.registry;
+    RegistrySettingsKey &settings = *basics.settings;
+    MessageBus &bus = *basics.bus;
+    ProgramLauncher &launcher = *basics.launcher;
+    ProcessFinder &processes = *basics.processes;
+    SuiteCoordinator &coordinator = *basics.coordinator;
     // The shutdown message a failed check broadcasts is registered first.
     coordinator.registerMessages();
     if (!coordinator.checkInstallation())
         return 0;
 
-    const std::unique_ptr<InstanceLock> instanceLock =
-        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).semaphore));
-    InstanceLock &lock = *instanceLock;
+    InstanceLock &lock = *basics.lock;
     TrayStartup startup(settings, bus, processes, lock, isFile);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const TrayStartupResult started = startup.run(arguments);
+    const TrayStartupResult started = startup.run(basics.arguments);
     if (!started.run)
         return started.runPath.isEmpty() ? 0 : checkHandedOverRun(settings, started.runPath);
 
@@ -208,6 +222,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Running> running;
     // False when the launcher closed while it started.
     const auto launch = [&]() -> bool {
+        fontConfiguration.wait();
         running = std::make_unique<Running>();
         Running &r = *running;
         r.marker.emplace(*registry);

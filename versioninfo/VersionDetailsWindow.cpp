@@ -37,6 +37,9 @@ namespace {
 
 constexpr int kStatusGap = 8;
 
+// The core's "Unknown" version as shown.
+const char *const kUnknownShown = QT_TRANSLATE_NOOP("VersionDetailsWindow", "Unknown");
+
 const std::array<const char *, kProductCount> kRowNames = {"TeraTerm", "Vantor", "Penwright"};
 const std::array<const char *, kProductCount> kRowLabels = {"lbTeraTerm", "lbVantor", "lbPenwright"};
 const std::array<const char *, kProductCount> kInstalledNames = {"lbTTPversion", "lbVXFversion", "lbEDTversion"};
@@ -78,21 +81,21 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     , m_products(newProducts())
 {
     setObjectName(QStringLiteral("VersionDetails"));
-    setWindowTitle(QString::fromLatin1(kVersionWindowCaption));
+    setWindowTitle(tr(kVersionWindowCaption));
     setFont(iconTitleFont());
     setMinimumHeight(kMinimumHeight);
 
     auto *layout = new QVBoxLayout(this);
 
     // Installed versions, in the disabled look.
-    auto *installedGroup = new QGroupBox(QStringLiteral(" Installed Versions  "), this);
+    auto *installedGroup = new QGroupBox(tr(" Installed Versions  "), this);
     installedGroup->setObjectName(QStringLiteral("gbInstalled"));
     auto *installedGrid = new QGridLayout(installedGroup);
     for (int i = 0; i < kProductCount; ++i) {
         auto *name = new QLabel(QString::fromLatin1(kRowNames[i]), installedGroup);
         name->setObjectName(QLatin1String(kRowLabels[i]));
         name->setEnabled(false);
-        m_installed[i] = new QLabel(QString::fromLatin1(kUnknownVersion), installedGroup);
+        m_installed[i] = new QLabel(tr(kUnknownShown), installedGroup);
         m_installed[i]->setObjectName(QLatin1String(kInstalledNames[i]));
         m_installed[i]->setTextFormat(Qt::PlainText);
         m_installed[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -108,14 +111,14 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     auto *latestGrid = new QGridLayout(m_latestGroup);
     for (int i = 0; i < kProductCount; ++i) {
         auto *name = new QLabel(QString::fromLatin1(kRowNames[i]), m_latestGroup);
-        m_latest[i] = new QLabel(QString::fromLatin1(kUnknownVersion), m_latestGroup);
+        m_latest[i] = new QLabel(tr(kUnknownShown), m_latestGroup);
         m_latest[i]->setObjectName(QLatin1String(kLatestNames[i]));
         // The update service's text, shown as it came: never markup.
         m_latest[i]->setTextFormat(Qt::PlainText);
         m_latest[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_showDetails[i] = new LinkLabel(QStringLiteral("Show details"), m_latestGroup);
+        m_showDetails[i] = new LinkLabel(tr("Show details"), m_latestGroup);
         m_showDetails[i]->setObjectName(QLatin1String(kDetailsNames[i]));
-        m_install[i] = new LinkLabel(QStringLiteral("Install"), m_latestGroup);
+        m_install[i] = new LinkLabel(tr("Install"), m_latestGroup);
         m_install[i]->setObjectName(QLatin1String(kInstallNames[i]));
         m_install[i]->setEnabled(false);
         connect(m_showDetails[i], &LinkLabel::clicked, this, [this, i] { showDetails(i); });
@@ -132,16 +135,16 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     m_warningPanel->setObjectName(QStringLiteral("pnWarning"));
     auto *warningLayout = new QVBoxLayout(m_warningPanel);
     warningLayout->setContentsMargins(0, 0, 0, 0);
-    auto *warningGroup = new QGroupBox(QStringLiteral(" WARNING "), m_warningPanel);
+    auto *warningGroup = new QGroupBox(tr(" WARNING "), m_warningPanel);
     auto *warningGroupLayout = new QVBoxLayout(warningGroup);
-    auto *warning = new QLabel(QString::fromLatin1(kWarningText), warningGroup);
+    auto *warning = new QLabel(tr(kWarningText), warningGroup);
     warning->setObjectName(QStringLiteral("lbWarning"));
     warning->setAlignment(Qt::AlignCenter);
     warning->setWordWrap(true);
     QPalette red = warning->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     warning->setPalette(red);
-    m_warningLink = new LinkLabel(QString::fromLatin1(kWarningLinkText), warningGroup);
+    m_warningLink = new LinkLabel(tr(kWarningLinkText), warningGroup);
     m_warningLink->setObjectName(QStringLiteral("lbWarningUpgrade"));
     m_warningLink->setAlignment(Qt::AlignCenter);
     connect(m_warningLink, &LinkLabel::clicked, this, &VersionDetailsWindow::openEditions);
@@ -152,7 +155,7 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     layout->addWidget(m_warningPanel);
 
     // The change log.
-    auto *logGroup = new QGroupBox(QStringLiteral(" Change Log "), this);
+    auto *logGroup = new QGroupBox(tr(" Change Log "), this);
     auto *logLayout = new QVBoxLayout(logGroup);
     m_memo = new QPlainTextEdit(logGroup);
     m_memo->setObjectName(QStringLiteral("Memo2"));
@@ -170,13 +173,13 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     m_memo->setFont(memoFont);
     // Enough of the change log to read, also while the warning panel shows.
     m_memo->setMinimumHeight(QFontMetrics(memoFont).lineSpacing() * kMemoMinimumLines + 2 * m_memo->frameWidth());
-    m_memo->setPlainText(QString::fromLatin1(kMemoStartText));
+    m_memo->setPlainText(tr(kMemoStartText));
     m_memo->setContextMenuPolicy(Qt::CustomContextMenu);
     m_memoMenu = new QMenu(this);
-    m_copy = m_memoMenu->addAction(QStringLiteral("Copy"), m_memo, &QPlainTextEdit::copy);
+    m_copy = m_memoMenu->addAction(tr("Copy"), m_memo, &QPlainTextEdit::copy);
     m_copy->setObjectName(QStringLiteral("pmCopy"));
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_selectAll = m_memoMenu->addAction(QStringLiteral("Select All"), m_memo, &QPlainTextEdit::selectAll);
+    m_selectAll = m_memoMenu->addAction(tr("Select All"), m_memo, &QPlainTextEdit::selectAll);
     m_selectAll->setObjectName(QStringLiteral("pmSelectAll"));
     m_selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(m_memo, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -190,9 +193,9 @@ VersionDetailsWindow::VersionDetailsWindow(const VersionDetailsServices &service
     m_statusBar = new QWidget(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_statusBar->setFixedHeight(34);
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), m_statusBar);
+    m_refresh = new QPushButton(tr("Refresh"), m_statusBar);
     m_refresh->setObjectName(QStringLiteral("btnRefresh"));
-    m_close = new QPushButton(QStringLiteral("Close"), m_statusBar);
+    m_close = new QPushButton(tr("Close"), m_statusBar);
     m_close->setObjectName(QStringLiteral("btnClose"));
     connect(m_refresh, &QPushButton::clicked, this, &VersionDetailsWindow::refresh);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -275,12 +278,11 @@ void VersionDetailsWindow::load()
 {
     m_settings = loadVersionWindowSettings(m_services.settings, m_services.settingsEnvironment);
     const std::string site = siteAddress();
-    m_latestGroup->setTitle(QStringLiteral(" The Latest Versions on ") +
-                            QString::fromStdString(serviceHostName(site)));
+    m_latestGroup->setTitle(tr(" The Latest Versions on %1").arg(QString::fromStdString(serviceHostName(site))));
     m_warningLink->setToolTip(QString::fromStdString(site + "/vantor-editions.html"));
     setWarningShown(m_services.marker && m_services.marker->isSet());
     m_install[VantorProduct]->setEnabled(!isWarningShown());
-    m_memo->setPlainText(QString::fromLatin1(kMemoStartText));
+    m_memo->setPlainText(tr(kMemoStartText));
 
     auto versionOf = [this](const QString &path) {
         if (path.isEmpty())
@@ -296,7 +298,8 @@ void VersionDetailsWindow::load()
         m_settings.PenwrightNotInstalled ? std::string(kUnknownVersion)
                                          : versionOf(fromFilePath(m_settings.Path2Penwright));
     for (int i = 0; i < kProductCount; ++i)
-        m_installed[i]->setText(QString::fromStdString(m_products[i].installedVersion));
+        m_installed[i]->setText(m_products[i].installedVersion == kUnknownVersion
+                                    ? tr(kUnknownShown) : QString::fromStdString(m_products[i].installedVersion));
     applyVersionInfo(m_settings.VersionInfo);
 }
 
@@ -315,7 +318,7 @@ void VersionDetailsWindow::applyVersionInfo(const std::string &text)
     parseVersionInfo(text, m_products);
     for (int i = 0; i < kProductCount; ++i) {
         const ProductRecord &p = m_products[i];
-        m_latest[i]->setText(fromWindows1252(p.latestVersion));
+        m_latest[i]->setText(p.latestVersion == kUnknownVersion ? tr(kUnknownShown) : fromWindows1252(p.latestVersion));
         setBold(m_installed[i], isNewer(p.installedVersion, p.latestVersion));
         bool installable = isNewer(p.latestVersion, p.installedVersion) && !p.downloadId.empty();
         if (i == VantorProduct && isWarningShown())
@@ -326,7 +329,7 @@ void VersionDetailsWindow::applyVersionInfo(const std::string &text)
     if (!m_lastShownSet || text != m_lastShown) {
         m_lastShown = text;
         m_lastShownSet = true;
-        m_memo->setPlainText(QString::fromLatin1(kMemoStartText));
+        m_memo->setPlainText(tr(kMemoStartText));
     }
     QApplication::restoreOverrideCursor();
 }
@@ -336,15 +339,15 @@ void VersionDetailsWindow::showDetails(int product)
     if (product < 0 || product >= kProductCount)
         return;
     if (product == VantorProduct && isWarningShown()) {
-        m_memo->setPlainText(QStringLiteral("Openning ") + QString::fromStdString(siteAddress() + "/vantor-editions.html") +
-                             QStringLiteral(" in web browser..."));
+        m_memo->setPlainText(tr("Openning %1 in web browser...")
+                                 .arg(QString::fromStdString(siteAddress() + "/vantor-editions.html")));
         openEditions();
         return;
     }
     const ProductRecord &p = m_products[product];
     if (p.changeLog.empty())
-        m_memo->setPlainText(QString::fromLatin1(kRowNames[product]) +
-                             QStringLiteral(" change log is not available. Please check again later."));
+        m_memo->setPlainText(tr("%1 change log is not available. Please check again later.")
+                                 .arg(QString::fromLatin1(kRowNames[product])));
     else
         m_memo->setPlainText(fromWindows1252(p.changeLog).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
@@ -354,8 +357,8 @@ void VersionDetailsWindow::openEditions()
     m_services.launcher.open(QString::fromStdString(siteAddress() + "/vantor-editions.html"));
 }
 
-bool VersionDetailsWindow::waitForProcess(const char *exe, NameMatch match, const char *otherUserText,
-                                          const char *closeText)
+bool VersionDetailsWindow::waitForProcess(const char *exe, NameMatch match, const QString &otherUserText,
+                                          const QString &closeText)
 {
     const QString name = QString::fromLatin1(exe);
     const QString user = m_services.system.userName();
@@ -381,35 +384,35 @@ void VersionDetailsWindow::install(int product)
     switch (product) {
     case TeraTermProduct:
         if (!waitForProcess("ttermpro.exe", NameMatch::Exact,
-                            "Another user is running Tera Term on this computer. It needs to be stopped prior "
-                            "installing new version.",
-                            "Please close all TeraTerm windows then click OK to continue."))
+                            tr("Another user is running Tera Term on this computer. It needs to be stopped prior "
+                               "installing new version."),
+                            tr("Please close all TeraTerm windows then click OK to continue.")))
             return;
         break;
     case PenwrightProduct:
         if (!waitForProcess("penwright.exe", NameMatch::Exact,
-                            "Another user is running Penwright on this computer. It needs to be stopped prior "
-                            "installing new version.",
-                            "Please close Penwright then click OK to continue."))
+                            tr("Another user is running Penwright on this computer. It needs to be stopped prior "
+                               "installing new version."),
+                            tr("Please close Penwright then click OK to continue.")))
             return;
         break;
     case VantorProduct: {
         const QString user = m_services.system.userName();
         if (m_services.processes.isProcessRunning(QStringLiteral("vantor"), user, NameMatch::Prefix,
                                                   OwnerMatch::OtherUser)) {
-            m_services.dialogs.warning("Another user is running Vantor on this computer. It needs to be stopped "
-                                       "prior installing new version.");
+            m_services.dialogs.warning(tr("Another user is running Vantor on this computer. It needs to be stopped "
+                                          "prior installing new version."));
             return;
         }
         while (m_services.processes.isProcessRunning(QStringLiteral("vantorc"), user, NameMatch::Prefix,
                                                      OwnerMatch::GivenUser)) {
             if (m_services.dialogs.message(MessageIcon::Information,
-                                           "Please close Vantor Configuration Utility then click OK to continue.",
+                                           tr("Please close Vantor Configuration Utility then click OK to continue."),
                                            {DialogButton::OK, DialogButton::Cancel}) != DialogButton::OK)
                 return;
         }
         if (m_services.dialogs.message(MessageIcon::Information,
-                                       "Click OK to close Vantor and start installing new version.",
+                                       tr("Click OK to close Vantor and start installing new version."),
                                        {DialogButton::OK, DialogButton::Cancel}) != DialogButton::OK)
             return;
         m_services.bus.broadcast(m_services.bus.userName() + QLatin1String(kShutdownMessage), 0, 0);
@@ -423,7 +426,7 @@ void VersionDetailsWindow::install(int product)
 void VersionDetailsWindow::refresh()
 {
     m_services.bus.broadcast(m_services.bus.userName() + QLatin1String(kCheck4UpdatesMessage), 0, 0);
-    m_memo->setPlainText(QString::fromLatin1(kMemoStartText));
+    m_memo->setPlainText(tr(kMemoStartText));
 }
 
 void VersionDetailsWindow::onVersionMessage(qint64 argument)

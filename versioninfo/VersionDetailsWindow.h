@@ -33,12 +33,14 @@ class ProgramLauncher;
 class SettingsStore;
 class SystemInfo;
 
-inline constexpr const char *kVersionWindowCaption = "Vantor:  Version Details";
+inline constexpr const char *kVersionWindowCaption = QT_TRANSLATE_NOOP("VersionDetailsWindow", "Vantor:  Version Details");
 inline constexpr const char *kVersionAppTitle = "Vantor: Version Details ";
-inline constexpr const char *kMemoStartText = "Click on \"Show details\" links to read about the latest changes.";
-inline constexpr const char *kWarningText =
-    "You are using old version of Vantor that has reached the end of development and support.";
-inline constexpr const char *kWarningLinkText = "Click here to learn about the latest editions of Vantor";
+inline constexpr const char *kMemoStartText =
+    QT_TRANSLATE_NOOP("VersionDetailsWindow", "Click on \"Show details\" links to read about the latest changes.");
+inline constexpr const char *kWarningText = QT_TRANSLATE_NOOP("VersionDetailsWindow",
+    "You are using old version of Vantor that has reached the end of development and support.");
+inline constexpr const char *kWarningLinkText =
+    QT_TRANSLATE_NOOP("VersionDetailsWindow", "Click here to learn about the latest editions of Vantor");
 
 // "Refresh" 8 pixels left of the status bar's centre, "Close" 8 pixels right
 // of it, both centred vertically.
@@ -114,7 +116,7 @@ private:
     void applyVersionInfo(const std::string &text);
     void setWarningShown(bool shown);
     void layoutStatusButtons();
-    bool waitForProcess(const char *exe, NameMatch, const char *otherUserText, const char *closeText);
+    bool waitForProcess(const char *exe, NameMatch, const QString &otherUserText, const QString &closeText);
     std::string siteAddress() const;
 
     VersionDetailsServices m_services;

@@ -5,6 +5,7 @@
 #include "gui/Diagnostics.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "gui/ProgramBasics.h"
 #include "gui/ShutdownListener.h"
 #include "gui/SuiteCoordinator.h"
 #include "platform/BinaryFileVersionReader.h"
@@ -16,6 +17,7 @@
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/BringToFront.h"
 #include "versioninfo/VersionDetailsWindow.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,40 +40,25 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantorv))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QString::fromLatin1(kVersionAppTitle));
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
-    RegistryStore &registry = *userRegistry;
-    RegistrySettingsKey settings(registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
     QtDialogService dialogs;
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
-    const std::unique_ptr<ProcessFinder> processFinder = makeProcessFinder();
-    ProcessFinder &processes = *processFinder;
+    ProgramBasics basics(SuiteProgramId::Vantorv, dialogs);
+    MessageBus &bus = *basics.bus;
     // The shutdown messages close the window from the start on.
     ShutdownListener shutdown(bus);
-    SuiteCoordinator coordinator(suiteProgramOf(SuiteProgramId::Vantorv), system, processes, bus, launcher, dialogs,
-                                 settings);
-    const std::unique_ptr<InstanceLock> instanceLock =
-        makeInstanceLock(system.userName(), QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantorv).semaphore));
-    InstanceLock &lock = *instanceLock;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    if (coordinator.startDependentProgram(arguments, lock) != SuiteCoordinator::StartVerdict::Run)
+    InstanceLock &lock = *basics.lock;
+    if (basics.coordinator->startDependentProgram(basics.arguments, lock) != SuiteCoordinator::StartVerdict::Run)
         return 0;
+    SystemInfo &system = *basics.system;
+    ProgramLauncher &launcher = *basics.launcher;
 
     BinaryFileVersionReader versions;
-    EndOfSupportMarker marker(registry);
+    EndOfSupportMarker marker(*basics.registry);
     const VersionDetailsServices services{
-        settings, systemSettingsEnvironment(system), versions, &marker, processes, system, launcher, bus, dialogs,
+        *basics.settings, systemSettingsEnvironment(system), versions, &marker, *basics.processes, system, launcher, bus,
+        dialogs,
     };
     VersionDetailsWindow window(services);
     addHelpKey(window, help::kVersionDetails, system.programFolder(), launcher, dialogs);

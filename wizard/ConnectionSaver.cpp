@@ -11,6 +11,7 @@
 #include "platform/MessageBus.h"
 #include "platform/registry/TextRegistryStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,8 +50,9 @@ ConnectionSaver::Result ConnectionSaver::save(const QString &path, const NodeRec
     }
 
     if (openInTray) {
-        // The tray launcher runs in a folder of its own: it gets the full path.
-        const QString stored = QFileInfo(path).absoluteFilePath();
+        // The tray launcher runs in a folder of its own: it gets the full
+        // path, spelt as the system spells it (backslashes on Windows).
+        const QString stored = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
         if (stored != pathFromLocalBytes(readSettingString(m_settings, "LastVXFFile")))
             writeSettingString(m_settings, "LastVXFFile", localPathBytes(stored));
         m_bus.broadcast(m_bus.userName() + QLatin1String(kRereadConfigMessage), 0, 0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Windows1252.h"
+#include "core/Translate.h"
 #include "wizard/WizardWindow.h"
 
 #include "core/LoginMarkers.h"
@@ -57,9 +58,6 @@ const char *const kStoreNote = QT_TRANSLATE_NOOP("vantor::WizardWindow",
 const char *const kHardcodedNote = QT_TRANSLATE_NOOP("vantor::WizardWindow",
     "ATTENTION: The password entered here can be seen unencrypted inside .VXF file. Using this option is "
     "not recommended.");
-// Labels of the port page, from the page tables.
-const char *const kPortLabels[] = {QT_TRANSLATE_NOOP("vantor::WizardWindow", "Enter Serial port number in the range of 1..256"),
-                                   QT_TRANSLATE_NOOP("vantor::WizardWindow", "Enter TCP port number in the range of 1..65535")};
 
 QString wizardText(const char *source) { return QCoreApplication::translate("vantor::WizardWindow", source); }
 
@@ -449,7 +447,7 @@ QWidget *WizardWindow::buildPage(WizardPage page)
         connect(m_ui.loginName, &QLineEdit::textEdited, this, [this] { m_loginNameEdited = true; });
         break;
     case WizardPage::AllDone:
-        m_ui.allDone = text(tr("The Macro script has been created."));
+        m_ui.allDone = text(displayText(allDoneText(false, {})));
         break;
     case WizardPage::Last:
         m_ui.completed = text(tr(kCompletedText));
@@ -664,9 +662,9 @@ void WizardWindow::next()
 
     const WizardStep step = nextWizardStep(page, choices());
     if (step.portLabel == PortLabel::SerialPort)
-        m_ui.portLabel->setText(tr(kSerialPortLabel));
+        m_ui.portLabel->setText(QString::fromStdString(translate("WizardFlow", kSerialPortLabel)));
     else if (step.portLabel == PortLabel::TcpPort)
-        m_ui.portLabel->setText(tr(kTcpPortLabel));
+        m_ui.portLabel->setText(QString::fromStdString(translate("WizardFlow", kTcpPortLabel)));
     if (step.noCredentials != NoCredentialsOption::Unchanged)
         setNoCredentialsShown(step.noCredentials == NoCredentialsOption::Shown);
     showPage(step.page);
@@ -734,16 +732,10 @@ void WizardWindow::saveConnection(const WizardAnswers &answers)
     const ConnectionSaver::Result result =
         m_saver.save(m_ui.treeFile->text(), record, m_ui.openInTray->isChecked());
     switch (result.outcome) {
-    case ConnectionSaver::Outcome::Saved: {
-        QString done = tr("The Macro script has been created.");
-        if (result.renamed)
-            done += u'\n'
-                + tr("Connection was renamed to \"%1\" to avoid having duplicate names among sibling nodes.")
-                      .arg(displayText(result.storedName));
-        m_ui.allDone->setText(done);
+    case ConnectionSaver::Outcome::Saved:
+        m_ui.allDone->setText(displayText(result.allDoneText));
         showPage(WizardPage::AllDone);
         break;
-    }
     case ConnectionSaver::Outcome::Unreadable:
         showPage(WizardPage::TreeFileName);
         m_services.dialogs.warning(tr(kDestinationUnreadable));

@@ -7,12 +7,14 @@
 #include "core/SuitePrograms.h"
 #include "gui/HelpPages.h"
 #include "gui/QtDialogService.h"
+#include "gui/ProgramBasics.h"
 #include "platform/CoreDumps.h"
 #include "platform/LoginStore.h"
 #include "platform/ProgramStart.h"
 #include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "wizard/WizardWindow.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,24 +46,17 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Scriptsmith))
         return *done;
     QApplication app(argc, argv);
+    vantor::installTranslations();
     QApplication::setApplicationName(QString::fromLatin1(kWizardTitle));
 
-    const std::unique_ptr<SystemInfo> systemInfo = makeSystemInfo();
-    SystemInfo &system = *systemInfo;
-    const std::unique_ptr<RegistryStore> userRegistry = makeUserRegistry();
-    RegistryStore &registry = *userRegistry;
-    RegistrySettingsKey settings(registry);
-    const std::unique_ptr<MessageBus> messageBus = makeMessageBus(system.userName());
-    MessageBus &bus = *messageBus;
+    QtDialogService dialogs;
+    ProgramBasics basics(SuiteProgramId::Scriptsmith, dialogs);
+    SystemInfo &system = *basics.system;
+    RegistrySettingsKey &settings = *basics.settings;
+    MessageBus &bus = *basics.bus;
     // Registered for the broadcast that hands a new file to the tray launcher.
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
-    QtDialogService dialogs;
-    const std::unique_ptr<ProgramLauncher> programLauncher = makeProgramLauncher();
-    ProgramLauncher &launcher = *programLauncher;
-    // Without a browser the desktop only writes to standard error: tell the user.
-    launcher.setOpenFailedHandler([&dialogs](const QString &, const QString &message) {
-        dialogs.error(message);
-    });
+    ProgramLauncher &launcher = *basics.launcher;
 
     KeychainLoginStore loginStore(settings);
     WizardWindow window({dialogs, settings, bus, currentScriptTime,

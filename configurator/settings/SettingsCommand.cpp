@@ -2,8 +2,10 @@
 #include "configurator/settings/SettingsCommand.h"
 
 #include "configurator/ConfigurationShell.h"
+#include "configurator/ConfiguratorActions.h"
 #include "configurator/MacroEditorSupport.h"
 #include "configurator/MainWindow.h"
+#include "configurator/NodeEditorPanel.h"
 #include "configurator/settings/SettingsWindow.h"
 #include "run/NodeRunner.h"
 #include "platform/FontFamilies.h"
@@ -68,12 +70,12 @@ SettingsCommand::SettingsCommand(MainWindow &window, ShellIntegration &shellInte
     // The highlighter page edits a copy of the macro editor's lexer and hands
     // its colours back on Apply.
     m_settingsWindow->setEditorLexer(&window.macroEditorSupport().lexer());
-    if (QAction *action = window.action(QStringLiteral("mnSettings")))
+    if (QAction *action = window.actions().settings)
         connect(action, &QAction::triggered, this, [this] { m_settingsWindow->showSettings(); });
     connect(m_settingsWindow.get(), &SettingsWindow::settingsApplied, this, [this] {
         m_window.applySettings();
         m_window.macroEditorSupport().applySettings();
-        m_window.showFocusedNode(m_window.shell().editor().focusedNode());
+        m_window.nodePanel()->showFocusedNode(m_window.shell().editor().focusedNode());
     });
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/SystemProgramLauncher.h"
 
+#include "core/Translate.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -101,11 +103,12 @@ QString SystemProgramLauncher::openFailedMessage(const QString &target)
 {
     const QString scheme = urlForTarget(target).scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return QStringLiteral("Cannot open the web page ") + target +
-               QStringLiteral("\r\rNo web browser is installed. Install one, or name it in the BROWSER "
-                              "environment variable, then try again.");
-    return QStringLiteral("Cannot open ") + target +
-           QStringLiteral("\r\rNo program that opens it is installed.");
+        return QString::fromStdString(translate("ProgramLauncher", "Cannot open the web page %1")).arg(target)
+            + QStringLiteral("\r\r")
+            + QString::fromStdString(translate("ProgramLauncher", "No web browser is installed. Install one, or name it in the "
+                                                             "BROWSER environment variable, then try again."));
+    return QString::fromStdString(translate("ProgramLauncher", "Cannot open %1")).arg(target) + QStringLiteral("\r\r")
+        + QString::fromStdString(translate("ProgramLauncher", "No program that opens it is installed."));
 }
 
 bool SystemProgramLauncher::open(const QString &target)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/FileRegistryStore.h"
 
+#include "core/Translate.h"
 #include "platform/SafeFile.h"
 
 #include <QFile>
@@ -137,9 +138,10 @@ bool FileRegistryStore::safeToUse() const
         return false;
     }
     if (safefile::tightenFile(m_filePath))
-        safefile::warnOnce(m_filePath, QStringLiteral("The settings file %1 could be read by other users; "
-                                                      "it is now readable by you alone (chmod 600).")
-                                           .arg(m_filePath));
+        safefile::warnOnce(m_filePath,
+                           QString::fromStdString(translate("FileRegistryStore", "The settings file %1 could be read by other "
+                                                                            "users; it is now readable by you alone (chmod 600)."))
+                               .arg(m_filePath));
     return true;
 }
 
@@ -148,6 +150,17 @@ RegStatus FileRegistryStore::load(std::shared_ptr<const RegistryFile> &file) con
     if (!safeToUse())
         return RegStatus::Failed;
     QMutexLocker locker(&m_cacheMutex);
+    // The same file as the parsed one (the kept descriptor holds its inode,
+    // so no new file can take its number): one stat instead of open, fstat
+    // and close. A program start reads some ninety values one by one.
+    if (m_cached) {
+        struct stat now {};
+        if (::stat(QFile::encodeName(m_filePath).constData(), &now) == 0 && S_ISREG(now.st_mode)
+            && sameFile(now, m_cachedStat)) {
+            file = m_cached;
+            return RegStatus::Ok;
+        }
+    }
     // O_NONBLOCK: opening a FIFO must not hang the program.
     const int fd = ::open(QFile::encodeName(m_filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

@@ -3,6 +3,7 @@
 
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeNetworkAdapters.h"
+#include "tests/support/JapaneseTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,7 @@ private slots:
     void closeButtonCentred();
     void escapeAndCloseClose();
     void ipMessageSwitchesAdapter();
+    void japaneseTexts();
 };
 
 void TestAdapterDetailsWindow::look()
@@ -281,6 +283,23 @@ void TestAdapterDetailsWindow::ipMessageSwitchesAdapter()
     bus.broadcast(QStringLiteral("aliceVantorIPMessage"), 300, 9);
     QCoreApplication::processEvents();
     QCOMPARE(rig.window.text(), kCardText);
+}
+
+// With the desktop in Japanese the window's own texts are Japanese; the
+// adapter's details below the group's title come from the core.
+void TestAdapterDetailsWindow::japaneseTexts()
+{
+    testsupport::JapaneseTranslation japanese;
+    QVERIFY(japanese.loaded());
+    Rig rig;
+    AdapterDetailsWindow &w = rig.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor: ネットワーク アダプターの詳細"));
+    QCOMPARE(w.findChild<QGroupBox *>()->title(), QStringLiteral(" ネットワーク アダプター "));
+    QCOMPARE(w.closeButton()->text(), QStringLiteral("閉じる"));
+    QCOMPARE(w.copyAction()->text(), QStringLiteral("コピー"));
+    QCOMPARE(w.selectAllAction()->text(), QStringLiteral("すべて選択"));
+    // The shortcuts stay.
+    QCOMPARE(w.copyAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
 }
 
 QTEST_MAIN(TestAdapterDetailsWindow)

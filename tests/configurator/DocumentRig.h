@@ -5,6 +5,8 @@
 
 #include "configurator/ConfigurationShell.h"
 #include "configurator/DocumentCommands.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "configurator/TreeEditor.h"
 #include "core/NodeTree.h"

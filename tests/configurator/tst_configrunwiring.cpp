@@ -6,6 +6,8 @@
 #include "platform/LocalPath.h"
 
 #include "configurator/AssembledMacroView.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "core/NodeText.h"
 #include "run/NodeRunner.h"
@@ -59,7 +61,7 @@ struct RunWindowRig {
         runner->setLogPixelsY([] { return 96; });
         window = std::make_unique<MainWindow>(
             [this](NodePages &pages) { return new ConfigurationShell(rig.services(), pages); });
-        window->attachRunner(*runner, arranger);
+        window->commands().attachRunner(*runner, arranger);
         window->shell().start();
         window->applySettings();
         window->shell().settings().Path2TeraTerm = toFilePath(teraTerm);
@@ -109,11 +111,7 @@ struct RunWindowRig {
     std::unique_ptr<MainWindow> window;
 };
 
-bool enabled(const MainWindow &window, const char *name)
-{
-    const QAction *a = window.action(QString::fromLatin1(name));
-    return a && a->isEnabled();
-}
+bool enabled(const QAction *a) { return a && a->isEnabled(); }
 
 } // namespace
 
@@ -131,24 +129,25 @@ private slots:
         TreeNode *web = r.add(servers, "Web 1", "sendln 'hello'\r\nsendln 'two'");
 
         // View > Assembled macro shows the dock.
-        QAction *view = window.action(QStringLiteral("mnAssembledMacro"));
+        QAction *view = window.actions().assembledMacro;
         QVERIFY(view);
         QCOMPARE(view->text(), QStringLiteral("Assembled macro"));
-        QVERIFY(window.menu(QStringLiteral("mnView"))->actions().contains(view));
+        QVERIFY(window.actions().viewMenu->actions().contains(view));
         view->trigger();
         QVERIFY(!window.assembledMacroDock()->isHidden());
 
         r.focus(web);
-        for (const char *name : {"mnRun", "mnRunToCursor", "mnRunBranch", "mnRunBranchToCursor", "mnExportMacro"})
-            QVERIFY2(enabled(window, name), name);
-        QVERIFY(!enabled(window, "mnRunAllSelected"));
-        QVERIFY(!enabled(window, "mnShowPopup")); // no popup text
+        const ConfiguratorActions &a = window.actions();
+        for (const QAction *command : {a.run, a.runToCursor, a.runBranch, a.runBranchToCursor, a.exportMacro})
+            QVERIFY2(enabled(command), qPrintable(command->objectName()));
+        QVERIFY(!enabled(window.actions().runAllSelected));
+        QVERIFY(!enabled(window.actions().showPopup)); // no popup text
         const AssembledMacroView *assembled = window.assembledMacroView();
         QCOMPARE(assembled->text(), QStringLiteral("connect 'jump'\nsendln 'hello'\nsendln 'two'"));
         QCOMPARE(assembled->nodePathAt(0), QStringLiteral("\\Servers"));
         QCOMPARE(assembled->nodePathAt(2), QStringLiteral("\\Servers\\Web 1"));
 
-        window.action(QStringLiteral("mnRun"))->trigger();
+        window.actions().run->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(r.records().size(), 1, kProcessWait);
         const QJsonObject started = r.records().first();
         QCOMPARE(started["argv"].toVariant().toStringList().value(0), r.teraTerm);
@@ -158,11 +157,11 @@ private slots:
 
         // The top node: nothing to run, nothing assembled.
         r.focus(window.shell().tree().top());
-        for (const char *name : {"mnRun", "mnRunToCursor", "mnRunBranch", "mnRunBranchToCursor", "mnRunAllSelected",
-                                 "mnExportMacro", "mnShowPopup"})
-            QVERIFY2(!enabled(window, name), name);
+        for (const QAction *command : {a.run, a.runToCursor, a.runBranch, a.runBranchToCursor, a.runAllSelected,
+                                       a.exportMacro, a.showPopup})
+            QVERIFY2(!enabled(command), qPrintable(command->objectName()));
         QCOMPARE(assembled->text(), QString());
-        window.action(QStringLiteral("mnRun"))->trigger();
+        window.actions().run->trigger();
         QTest::qWait(200);
         QCOMPARE(r.records().size(), 1);
     }
@@ -182,20 +181,20 @@ private slots:
         r.focus(one);
         shell.editor().selectionModel()->select(shell.model().index(two), QItemSelectionModel::Select);
         shell.refreshCommandStates();
-        QVERIFY(enabled(window, "mnRunAllSelected"));
+        QVERIFY(enabled(window.actions().runAllSelected));
 
         bool closed = true;
         bool enabledDuringBatch = true;
         bool busyDuringBatch = false;
         QTimer::singleShot(300, &window, [&] {
-            busyDuringBatch = window.runActions()->busy();
+            busyDuringBatch = window.commands().runActions()->busy();
             shell.refreshCommandStates();
-            enabledDuringBatch = enabled(window, "mnRunAllSelected");
+            enabledDuringBatch = enabled(window.actions().runAllSelected);
             closed = window.close();
         });
-        window.action(QStringLiteral("mnRunAllSelected"))->trigger();
+        window.actions().runAllSelected->trigger();
         // The command returns at once; the batch goes on between the events.
-        QVERIFY(window.runActions()->busy());
+        QVERIFY(window.commands().runActions()->busy());
         QTRY_VERIFY_WITH_TIMEOUT(busyDuringBatch, 5000);
         QVERIFY(!closed);
         QVERIFY(!enabledDuringBatch);
@@ -203,8 +202,8 @@ private slots:
         QVERIFY(r.rig.dialogs.shown().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(r.records().size(), 2, kProcessWait);
         // Once the batch has ended the command is back by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(!window.runActions()->busy(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(enabled(window, "mnRunAllSelected"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.commands().runActions()->busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(enabled(window.actions().runAllSelected), 5000);
     }
 };
 

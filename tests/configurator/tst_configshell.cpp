@@ -61,6 +61,30 @@ struct Fixture {
     ShellRig rig;
 };
 
+// One node of level focused and selected, the tree has the focus.
+RefreshFacts oneFocusedInTheTree(int level)
+{
+    RefreshFacts f;
+    f.treeHasFocus = true;
+    f.focusTarget = FocusTarget::Tree;
+    f.hasFocusedNode = true;
+    f.focusedLevel = level;
+    f.selectedCount = 1;
+    return f;
+}
+
+// The names of the states that are on, in table order, space-separated.
+template <std::size_t N>
+QString namesOfTheOn(const std::pair<const char *, bool> (&states)[N])
+{
+    QStringList on;
+    for (const auto &[name, state] : states) {
+        if (state)
+            on << QString::fromLatin1(name);
+    }
+    return on.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestConfigShell : public QObject
@@ -578,11 +602,7 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // A runnable second-level node, focused in the tree.
-        RefreshFacts node;
-        node.treeHasFocus = true;
-        node.focusTarget = FocusTarget::Tree;
-        node.hasFocusedNode = true;
-        node.focusedLevel = 2;
+        RefreshFacts node = oneFocusedInTheTree(2);
         node.focusedHasPreviousSibling = true;
         node.ancestorHasMacro = true;
         node.selectedCount = 1;
@@ -661,12 +681,123 @@ private slots:
             {"runBranch", s.runBranch}, {"runBranchToCursor", s.runBranchToCursor}, {"apply", s.apply},
             {"addChild", s.addChild}, {"addSibling", s.addSibling},
         };
-        QStringList on;
-        for (const auto &[name, state] : all) {
-            if (state)
-                on << QString::fromLatin1(name);
-        }
-        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(namesOfTheOn(all), enabled);
+    }
+
+    // The menus' own items (File, View, Help) and the context menu's make-up.
+    void menuStates_data()
+    {
+        QTest::addColumn<RefreshFacts>("facts");
+        QTest::addColumn<QString>("enabled");
+        // One node focused in the tree, its Macro page showing, everything found.
+        RefreshFacts node = oneFocusedInTheTree(1);
+        node.window.pagesVisible = true;
+        node.window.templateCount = 2;
+        node.window.printerKnown = true;
+        node.window.teraTermFileExists = true;
+        node.window.helpFileExists = true;
+        node.window.macroHelpFileExists = true;
+        QTest::addRow("node on the macro page")
+            << node << "importConnection importFromPrograms exportToPrograms exportConnection importMacro "
+                       "importTemplates printerSetup teraTermConfig pageMenu page1 page2 page3 treeHide treeMaximize "
+                       "help macroHelp contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts unapplied = node;
+        unapplied.window.applyEnabled = true;
+        QTest::addRow("edits not applied yet")
+            << unapplied << "exportConnection importMacro importTemplates printerSetup teraTermConfig pageMenu page1 "
+                            "page2 page3 treeHide treeMaximize help macroHelp contextNodeCommands contextAddSeparator "
+                            "copyTouchedNodePath";
+        RefreshFacts colors = node;
+        colors.window.currentPage = 2;
+        colors.window.templateCount = 0;
+        colors.window.printerKnown = false;
+        colors.window.teraTermFileExists = false;
+        colors.window.helpFileExists = false;
+        colors.window.macroHelpFileExists = false;
+        QTest::addRow("colors page, nothing found")
+            << colors << "importConnection importFromPrograms exportToPrograms exportConnection pageMenu page0 page1 "
+                         "page3 treeHide treeMaximize contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts noTemplates = node;
+        noTemplates.window.templateCount = 0;
+        QTest::addRow("no templates")
+            << noTemplates << "importConnection importFromPrograms exportToPrograms exportConnection importMacro "
+                              "printerSetup teraTermConfig pageMenu page1 page2 page3 treeHide treeMaximize help "
+                              "macroHelp contextNodeCommands contextAddSeparator copyTouchedNodePath";
+        RefreshFacts several = node;
+        several.selectedCount = 3;
+        several.window.pagesVisible = false;
+        several.window.printerKnown = false;
+        several.window.teraTermFileExists = false;
+        several.window.helpFileExists = false;
+        several.window.macroHelpFileExists = false;
+        QTest::addRow("three selected")
+            << several << "importConnection importFromPrograms exportToPrograms exportConnection page1 page2 page3 "
+                          "treeHide treeMaximize contextNodeCommands";
+        RefreshFacts severalUnapplied = several;
+        severalUnapplied.window.applyEnabled = true;
+        QTest::addRow("three selected, edits not applied")
+            << severalUnapplied << "page1 page2 page3 treeHide treeMaximize contextNodeCommands";
+        RefreshFacts hidden = colors;
+        hidden.window.currentPage = 0;
+        hidden.window.treePanelVisible = false;
+        QTest::addRow("tree hidden")
+            << hidden << "importMacro pageMenu page1 page2 page3 treeMaximize treeRestore contextNodeCommands "
+                         "contextAddSeparator copyTouchedNodePath";
+        RefreshFacts maximized = colors;
+        maximized.window.currentPage = 0;
+        maximized.window.pagesPanelVisible = false;
+        QTest::addRow("tree maximized")
+            << maximized << "importConnection importFromPrograms exportToPrograms page1 page2 page3 treeHide "
+                            "treeRestore contextNodeCommands contextAddSeparator";
+        RefreshFacts editor = colors;
+        editor.treeHasFocus = false;
+        editor.focusTarget = FocusTarget::MacroEditor;
+        QTest::addRow("the macro editor has the focus")
+            << editor << "importConnection importFromPrograms exportToPrograms exportConnection pageMenu page0 page1 "
+                         "page3 treeHide treeMaximize copyTouchedNodePath";
+        RefreshFacts separator = colors;
+        separator.focusedIsSeparator = true;
+        separator.window.pagesVisible = false;
+        QTest::addRow("separator")
+            << separator << "importConnection importFromPrograms exportToPrograms page0 page1 page3 treeHide "
+                            "treeMaximize contextNodeCommands contextAddSeparator";
+        // The refresh stops here; the menus open all the same.
+        RefreshFacts none;
+        none.treeHasFocus = true;
+        none.focusTarget = FocusTarget::Tree;
+        QTest::addRow("no focused node")
+            << none << "importConnection importFromPrograms exportToPrograms page1 page2 page3 treeHide treeMaximize "
+                       "contextNodeCommands";
+    }
+    void menuStates()
+    {
+        QFETCH(RefreshFacts, facts);
+        QFETCH(QString, enabled);
+        const MenuStates s = computeCommandStates(facts).menus;
+        const std::pair<const char *, bool> all[] = {
+            {"importConnection", s.importConnection},
+            {"importFromPrograms", s.importFromPrograms},
+            {"exportToPrograms", s.exportToPrograms},
+            {"exportConnection", s.exportConnection},
+            {"importMacro", s.importMacro},
+            {"importTemplates", s.importTemplates},
+            {"printerSetup", s.printerSetup},
+            {"teraTermConfig", s.teraTermConfig},
+            {"pageMenu", s.pageMenu},
+            {"page0", s.pageItems[0]},
+            {"page1", s.pageItems[1]},
+            {"page2", s.pageItems[2]},
+            {"page3", s.pageItems[3]},
+            {"treeHide", s.treeHide},
+            {"treeMaximize", s.treeMaximize},
+            {"treeRestore", s.treeRestore},
+            {"help", s.help},
+            {"macroHelp", s.macroHelp},
+            {"contextNodeCommands", s.contextNodeCommands},
+            {"contextAddSeparator", s.contextAddSeparator},
+            {"copyTouchedNodePath", s.copyTouchedNodePath},
+        };
+        QCOMPARE(namesOfTheOn(all), enabled);
     }
 
     void refreshStopsWhenTheTreeHasNoFocusedNode()
@@ -774,12 +905,7 @@ private slots:
             {"copy", s.copy}, {"run", s.run}, {"runAllSelected", s.runAllSelected}, {"runBranch", s.runBranch},
             {"apply", s.apply}, {"addChild", s.addChild}, {"addSibling", s.addSibling},
         };
-        QStringList on;
-        for (const auto &[name, state] : all) {
-            if (state)
-                on << QString::fromLatin1(name);
-        }
-        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(namesOfTheOn(all), enabled);
         QVERIFY(f.rig.pages.shown > 0);
     }
 

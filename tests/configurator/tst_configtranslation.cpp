@@ -6,6 +6,7 @@
 // values stored stay English, and the settings pages hold the longer texts.
 #include "tests/configurator/ShellRig.h"
 
+#include "configurator/ConfiguratorActions.h"
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/ImportExportCommands.h"
 #include "configurator/MainWindow.h"
@@ -23,6 +24,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTranslator>
@@ -232,7 +235,7 @@ private slots:
         ConfigurationShell &shell = w.shell();
         TreeNode *web01 = shell.tree().top()->child(0);
         shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01), QItemSelectionModel::ClearAndSelect);
-        w.showFocusedNode(web01);
+        w.nodePanel()->showFocusedNode(web01);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(w.minimumSizeHint());
@@ -243,6 +246,42 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(clippedTexts(*panel), QStringList());
         }
+    }
+
+    // The window's menus, commands, hints, toolbars and status panels;
+    // without a translator they read as before, byte for byte.
+    void windowCommandsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addRow("en") << QString()
+                            << QStringList{"&File", "Save as ...", "Apply changes", "Apply", "Apply changes (F12)",
+                                           "Turn wordwrap on", "Action Commands", "Ln. 3, Col. 7"};
+        QTest::addRow("de") << "de"
+                            << QStringList{"&Datei", "Speichern unter ...", "Änderungen übernehmen", "Übernehmen",
+                                           "Änderungen übernehmen (F12)", "Zeilenumbruch einschalten",
+                                           "Aktionsbefehle", "Z. 3, Sp. 7"};
+        QTest::addRow("ja") << "ja"
+                            << QStringList{"ファイル(&F)", "名前を付けて保存...", "変更を適用", "適用",
+                                           "変更を適用 (F12)", "折り返しをオンにする", "アクション コマンド",
+                                           "3 行、7 列"};
+    }
+    void windowCommandsTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        if (!language.isEmpty())
+            load(language.toLatin1().constData());
+        FakeMessageHub hub;
+        FakeMessageBus bus(hub, QStringLiteral("alice"), 100);
+        ShellRig rig(bus);
+        MainWindow w([&rig](NodePages &pages) { return new ConfigurationShell(rig.services(), pages); });
+        w.shell().start();
+        const ConfiguratorActions &a = w.actions();
+        const QStringList shown{a.fileMenu->title(),   a.saveAs->text(),       a.apply->text(),
+                                a.apply->iconText(),   a.apply->toolTip(),     a.wordWrap->toolTip(),
+                                w.toolBar(3)->windowTitle(), caretPositionText(3, 7)};
+        QCOMPARE(shown, texts);
     }
 
 private:

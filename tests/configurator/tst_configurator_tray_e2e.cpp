@@ -141,9 +141,10 @@ private slots:
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                    env);
-        // The number comes on a line of its own; the server may warn first.
+        // Xvfb writes the number it took on a line of its own; the numbers
+        // other servers hold are reported (on the same merged channel) before.
         const auto displayNumber = [&xvfb] {
-            const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
+            static const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
             return number.match(xvfb.output()).captured(1);
         };
         QTRY_VERIFY_WITH_TIMEOUT(!displayNumber().isEmpty(), 20000);

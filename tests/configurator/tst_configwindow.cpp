@@ -6,7 +6,10 @@
 #include "tests/configurator/ShellRig.h"
 
 #include "configurator/ConnectionTreeView.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
+#include "configurator/NodeEditorPanel.h"
 #include "configurator/StartupSplash.h"
 #include "configurator/WindowPlacement.h"
 #include "tests/support/FakeMessageBus.h"
@@ -31,6 +34,11 @@
 
 using namespace vantor;
 using namespace vantor::test;
+
+// One command of the window, picked from its declarations.
+using PickAction = std::function<QAction *(const ConfiguratorActions &)>;
+Q_DECLARE_METATYPE(PickAction)
+#define PICK(member) [](const ConfiguratorActions &a) { return a.member; }
 using vantor::testsupport::treeFileBytes;
 using B = DialogButton;
 
@@ -59,7 +67,7 @@ struct WindowRig {
         TreeNode *web01 = shell.tree().top()->child(0);
         shell.editor().selectionModel()->setCurrentIndex(shell.model().index(web01),
                                                          QItemSelectionModel::ClearAndSelect);
-        w.showFocusedNode(web01);
+        w.nodePanel()->showFocusedNode(web01);
         return w;
     }
 
@@ -101,82 +109,85 @@ class TestConfigWindow : public QObject
 private slots:
     void menuItems_data()
     {
+        QTest::addColumn<PickAction>("command");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("shortcut");
-        const auto row = [](const char *name, const char *text, const QKeySequence &key = {}) {
-            QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(text) << key;
+        const auto row = [](PickAction command, const char *name, const char *text, const QKeySequence &key = {}) {
+            QTest::addRow("%s", name) << command << QString::fromLatin1(name) << QString::fromLatin1(text) << key;
         };
-        row("mnNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
-        row("mnOpen", "Open ...", QKeySequence(Qt::CTRL | Qt::Key_O));
-        row("mnSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-        row("mnSaveAs", "Save as ...");
-        row("mnImportConnection", "Import connection ...");
-        row("mnExportConnection", "Export connection ...");
-        row("mnImportMacro", "Import macro ...");
-        row("mnExportMacro", "Export macro ...");
-        row("mnBackup", "Backup");
-        row("mnRestore", "Restore");
-        row("mnInfo", "Info ...");
-        row("mnPrinterSetup", "Printer setup ...");
-        row("mnPrintPreview", "Print preview");
-        row("mnPrint", "Print ...", QKeySequence(Qt::CTRL | Qt::Key_P));
-        row("mnClose", "Close");
-        row("mnUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-        row("mnCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-        row("mnCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-        row("mnPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-        row("mnSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
-        row("mnCopyNodePath", "Copy node path");
-        row("mnSettings", "Settings ...");
-        row("mnFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
-        row("mnFindNext", "Find Next", QKeySequence(Qt::Key_F3));
-        row("mnFindPrevious", "Find Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-        row("mnReplace", "Replace", QKeySequence(Qt::CTRL | Qt::Key_R));
-        row("mnPageMacro", "Macro");
-        row("mnPagePopup", "Popup");
-        row("mnPageColors", "Colors");
-        row("mnPageSchedule", "Schedule");
-        row("mnTreeHide", "Hide");
-        row("mnTreeMaximize", "Maximize");
-        row("mnTreeRestore", "Restore");
-        row("mnTBFile", "File commands");
-        row("mnTBTree", "Tree commands");
-        row("mnTBEdit", "Editor commands");
-        row("mnTBAction", "Action commands");
-        row("mnTBNodeAddress", "Node Address");
-        row("mnAddChild", "Add child", QKeySequence(Qt::CTRL | Qt::Key_I));
-        row("mnAddSibling", "Add sibling", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-        row("mnDuplicate", "Duplicate selected", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
-        row("mnDelete", "Delete selected", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-        row("mnAddSeparator", "Add separator line", QKeySequence(Qt::CTRL | Qt::Key_L));
-        row("mnMoveUp", "Move up", QKeySequence(Qt::CTRL | Qt::Key_U));
-        row("mnMoveDown", "Move down", QKeySequence(Qt::CTRL | Qt::Key_D));
-        row("mnExpandAll", "Expand all");
-        row("mnCollapseAll", "Collapse all");
-        row("mnSelectFromRoot", "Select from root");
-        row("mnApply", "Apply changes", QKeySequence(Qt::Key_F12));
-        row("mnRunToCursor", "Run to cursor", QKeySequence(Qt::Key_F8));
-        row("mnRun", "Run", QKeySequence(Qt::Key_F9));
-        row("mnRunBranchToCursor", "Run branch to cursor", QKeySequence(Qt::CTRL | Qt::Key_F8));
-        row("mnRunBranch", "Run branch", QKeySequence(Qt::CTRL | Qt::Key_F9));
-        row("mnRunAllSelected", "Run all selected", QKeySequence(Qt::Key_F11));
-        row("mnShowPopup", "Show popup");
-        row("mnHelp", "Vantor Help", QKeySequence(Qt::Key_F1));
-        row("mnMacroHelp", "Tera Term Macro Help", QKeySequence(Qt::SHIFT | Qt::Key_F1));
-        row("mnSupportForum", "Support Forum");
-        row("mnCheckUpdates", "Check for Updates");
-        row("mnAbout", "About Vantor");
+        row(PICK(newFile), "mnNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+        row(PICK(open), "mnOpen", "Open ...", QKeySequence(Qt::CTRL | Qt::Key_O));
+        row(PICK(save), "mnSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row(PICK(saveAs), "mnSaveAs", "Save as ...");
+        row(PICK(importConnection), "mnImportConnection", "Import connection ...");
+        row(PICK(exportConnection), "mnExportConnection", "Export connection ...");
+        row(PICK(importMacro), "mnImportMacro", "Import macro ...");
+        row(PICK(exportMacro), "mnExportMacro", "Export macro ...");
+        row(PICK(backup), "mnBackup", "Backup");
+        row(PICK(restore), "mnRestore", "Restore");
+        row(PICK(info), "mnInfo", "Info ...");
+        row(PICK(printerSetup), "mnPrinterSetup", "Printer setup ...");
+        row(PICK(printPreview), "mnPrintPreview", "Print preview");
+        row(PICK(print), "mnPrint", "Print ...", QKeySequence(Qt::CTRL | Qt::Key_P));
+        row(PICK(close), "mnClose", "Close");
+        row(PICK(undo), "mnUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+        row(PICK(cut), "mnCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+        row(PICK(copy), "mnCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+        row(PICK(paste), "mnPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+        row(PICK(selectAll), "mnSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+        row(PICK(copyNodePath), "mnCopyNodePath", "Copy node path");
+        row(PICK(settings), "mnSettings", "Settings ...");
+        row(PICK(find), "mnFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+        row(PICK(findNext), "mnFindNext", "Find Next", QKeySequence(Qt::Key_F3));
+        row(PICK(findPrevious), "mnFindPrevious", "Find Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+        row(PICK(replace), "mnReplace", "Replace", QKeySequence(Qt::CTRL | Qt::Key_R));
+        row(PICK(pages[0]), "mnPageMacro", "Macro");
+        row(PICK(pages[1]), "mnPagePopup", "Popup");
+        row(PICK(pages[2]), "mnPageColors", "Colors");
+        row(PICK(pages[3]), "mnPageSchedule", "Schedule");
+        row(PICK(treeHide), "mnTreeHide", "Hide");
+        row(PICK(treeMaximize), "mnTreeMaximize", "Maximize");
+        row(PICK(treeRestore), "mnTreeRestore", "Restore");
+        row(PICK(toolbars[0]), "mnTBFile", "File commands");
+        row(PICK(toolbars[1]), "mnTBTree", "Tree commands");
+        row(PICK(toolbars[2]), "mnTBEdit", "Editor commands");
+        row(PICK(toolbars[3]), "mnTBAction", "Action commands");
+        row(PICK(nodeAddress), "mnTBNodeAddress", "Node Address");
+        row(PICK(addChild), "mnAddChild", "Add child", QKeySequence(Qt::CTRL | Qt::Key_I));
+        row(PICK(addSibling), "mnAddSibling", "Add sibling", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+        row(PICK(duplicate), "mnDuplicate", "Duplicate selected", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+        row(PICK(deleteSelected), "mnDelete", "Delete selected", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        row(PICK(addSeparator), "mnAddSeparator", "Add separator line", QKeySequence(Qt::CTRL | Qt::Key_L));
+        row(PICK(moveUp), "mnMoveUp", "Move up", QKeySequence(Qt::CTRL | Qt::Key_U));
+        row(PICK(moveDown), "mnMoveDown", "Move down", QKeySequence(Qt::CTRL | Qt::Key_D));
+        row(PICK(expandAll), "mnExpandAll", "Expand all");
+        row(PICK(collapseAll), "mnCollapseAll", "Collapse all");
+        row(PICK(selectFromRoot), "mnSelectFromRoot", "Select from root");
+        row(PICK(apply), "mnApply", "Apply changes", QKeySequence(Qt::Key_F12));
+        row(PICK(runToCursor), "mnRunToCursor", "Run to cursor", QKeySequence(Qt::Key_F8));
+        row(PICK(run), "mnRun", "Run", QKeySequence(Qt::Key_F9));
+        row(PICK(runBranchToCursor), "mnRunBranchToCursor", "Run branch to cursor", QKeySequence(Qt::CTRL | Qt::Key_F8));
+        row(PICK(runBranch), "mnRunBranch", "Run branch", QKeySequence(Qt::CTRL | Qt::Key_F9));
+        row(PICK(runAllSelected), "mnRunAllSelected", "Run all selected", QKeySequence(Qt::Key_F11));
+        row(PICK(showPopup), "mnShowPopup", "Show popup");
+        row(PICK(help), "mnHelp", "Vantor Help", QKeySequence(Qt::Key_F1));
+        row(PICK(macroHelp), "mnMacroHelp", "Tera Term Macro Help", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        row(PICK(supportForum), "mnSupportForum", "Support Forum");
+        row(PICK(checkUpdates), "mnCheckUpdates", "Check for Updates");
+        row(PICK(about), "mnAbout", "About Vantor");
     }
     void menuItems()
     {
+        QFETCH(PickAction, command);
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QKeySequence, shortcut);
         WindowRig r;
         MainWindow &window = r.start();
-        QAction *a = window.action(name);
+        QAction *a = command(window.actions());
         QVERIFY(a);
+        QCOMPARE(a->objectName(), name);
         QCOMPARE(a->text(), text);
         QCOMPARE(a->shortcut(), shortcut);
         QVERIFY(!a->associatedObjects().isEmpty());
@@ -253,9 +264,9 @@ private slots:
         {
             WindowRig r;
             MainWindow &window = r.start();
-            QCOMPARE(window.action("mnCut")->icon().name(), QStringLiteral("edit-cut"));
-            QCOMPARE(window.action("mnPaste")->icon().name(), QString());
-            QVERIFY(!window.action("mnPaste")->icon().isNull());
+            QCOMPARE(window.actions().cut->icon().name(), QStringLiteral("edit-cut"));
+            QCOMPARE(window.actions().paste->icon().name(), QString());
+            QVERIFY(!window.actions().paste->icon().isNull());
         }
         QIcon::setThemeSearchPaths(pathsBefore);
         QIcon::setThemeName(themeBefore);
@@ -265,7 +276,7 @@ private slots:
     {
         WindowRig r;
         MainWindow &window = r.start();
-        QAction *apply = window.action("mnApply");
+        QAction *apply = window.actions().apply;
         auto *button = qobject_cast<QToolButton *>(window.toolBar(3)->widgetForAction(apply));
         QVERIFY(button);
         QCOMPARE(apply->text(), QStringLiteral("Apply changes"));
@@ -307,14 +318,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(nullptr);
         window.shell().requestRefresh();
-        QCOMPARE(window.focusTarget(), FocusTarget::Tree);
-        QTRY_VERIFY(window.action("mnAddChild")->isEnabled());
+        QCOMPARE(window.nodePanel()->focusTarget(), FocusTarget::Tree);
+        QTRY_VERIFY(window.actions().addChild->isEnabled());
         QVERIFY(window.shell().editor().focusedNode());
         // Once active, the same.
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
-        QVERIFY(window.action("mnAddChild")->isEnabled());
+        QTRY_COMPARE(window.nodePanel()->focusTarget(), FocusTarget::Tree);
+        QVERIFY(window.actions().addChild->isEnabled());
     }
 
     // Without a stored placement the window opens as large as its toolbars
@@ -362,14 +373,14 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.toolBar(2)->isHidden());
-        QVERIFY(!window.action("mnTBEdit")->isChecked());
+        QVERIFY(!window.actions().toolbars[2]->isChecked());
         QVERIFY(window.toolBarBreak(window.toolBar(3)));
-        window.action("mnTBTree")->trigger();
+        window.actions().toolbars[1]->trigger();
         QVERIFY(window.toolBar(1)->isHidden());
-        window.action("mnTBEdit")->trigger();
+        window.actions().toolbars[2]->trigger();
         QVERIFY(!window.toolBar(2)->isHidden());
-        window.action("mnTBNodeAddress")->trigger();
-        QVERIFY(window.action("mnTBNodeAddress")->isChecked());
+        window.actions().nodeAddress->trigger();
+        QVERIFY(window.actions().nodeAddress->isChecked());
         Settings values = window.shell().settings();
         window.collectSettings(values);
         QVERIFY(!values.TBTreeVisible);
@@ -401,9 +412,9 @@ private slots:
         r.rig.settings.writeDword("HideIcons", hideIcons ? 1 : 0);
         MainWindow &window = r.start();
         const double expectedSize = window.baseFontSize() * expectedPercent / 100.0;
-        for (const char *name : {"mnFile", "mnEdit"}) {
-            QCOMPARE(window.menu(QLatin1String(name))->font().pointSizeF(), expectedSize);
-            QCOMPARE(window.menu(QLatin1String(name))->font().bold(), bold);
+        for (const QMenu *menu : {window.actions().fileMenu, window.actions().editMenu}) {
+            QCOMPARE(menu->font().pointSizeF(), expectedSize);
+            QCOMPARE(menu->font().bold(), bold);
         }
         QCOMPARE(window.treeView()->font().pointSizeF(), expectedSize);
         QCOMPARE(window.treeView()->iconSize().isEmpty(), hideIcons);
@@ -460,9 +471,9 @@ private slots:
         MainWindow &window = r.start();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QAction *hide = window.action("mnTreeHide");
-        QAction *maximize = window.action("mnTreeMaximize");
-        QAction *restore = window.action("mnTreeRestore");
+        QAction *hide = window.actions().treeHide;
+        QAction *maximize = window.actions().treeMaximize;
+        QAction *restore = window.actions().treeRestore;
         QWidget *tree = window.splitter()->widget(0);
         QWidget *right = window.splitter()->widget(1);
         QVERIFY(!restore->isEnabled());
@@ -512,17 +523,17 @@ private slots:
     {
         WindowRig r;
         MainWindow &window = r.start();
-        window.action("mnHelp")->trigger();
+        window.actions().help->trigger();
         const std::string helpFile = r.rig.path("help/index.html").toStdString();
         QCOMPARE(r.rig.dialogs.messages().size(), 1);
         QCOMPARE(r.rig.dialogs.messages().front().text, "Help file '" + helpFile + "' not found.");
         QCOMPARE(r.rig.dialogs.messages().front().icon, MessageIcon::Error);
         QVERIFY(QDir().mkpath(r.rig.path("help")));
         QVERIFY(writeFile(r.rig.path("help/index.html"), "<html></html>"));
-        window.action("mnHelp")->trigger();
+        window.actions().help->trigger();
         QCOMPARE(r.rig.launcher.opened(),
                  QStringList{QUrl::fromLocalFile(r.rig.path("help/index.html")).toString() + "#context-5000"});
-        window.action("mnCheckUpdates")->trigger();
+        window.actions().checkUpdates->trigger();
         QVERIFY(r.hub.sent().contains(FakeMessageHub::Sent{QStringLiteral("aliceVantorCheck4Updates"), 0, 0, 100}));
     }
 
@@ -538,11 +549,11 @@ private slots:
         QVERIFY(shell.isNodeModified());
         QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
         QVERIFY(!shell.isFileModified());
-        window.action("mnApply")->trigger();
+        window.actions().apply->trigger();
         QCOMPARE(decodeField(web01->record().macro), std::string("connect 'b'"));
         QVERIFY(!shell.isNodeModified());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf*]"));
-        window.action("mnSave")->trigger();
+        window.actions().save->trigger();
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf]"));
         NodeList stored;
         const QByteArray bytes = slurp(file);
@@ -565,10 +576,10 @@ private slots:
         // Pasted text of any line break style takes CR LF.
         QApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
         editor->paste();
-        window.action("mnApply")->trigger();
+        window.actions().apply->trigger();
         const std::string expected = "connect 'a'\r\nwait '$'\r\nsendln 'x'\r\na\r\nb\r\nc\r\nd";
         QCOMPARE(decodeField(web01->record().macro), expected);
-        window.action("mnSave")->trigger();
+        window.actions().save->trigger();
         NodeList stored;
         const QByteArray bytes = slurp(file);
         QVERIFY(readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), stored)
@@ -612,19 +623,19 @@ private slots:
         ConfigurationShell &shell = window.shell();
         QVERIFY(shell.editor().focusNode(shell.tree().top()->child(0)));
         window.macroEditor()->setFocus();
-        QTRY_COMPARE(window.focusTarget(), FocusTarget::MacroEditor);
+        QTRY_COMPARE(window.nodePanel()->focusTarget(), FocusTarget::MacroEditor);
         shell.requestRefresh();
         QCOMPARE(window.statusPanel(3)->text(), QStringLiteral("INS"));
         QCOMPARE(window.statusPanel(1)->text(), QStringLiteral("Ln. 1, Col. 1"));
         QTest::keyClick(window.macroEditor(), Qt::Key_Insert);
         QCOMPARE(window.statusPanel(3)->text(), QStringLiteral("OVR"));
         QVERIFY(window.macroEditor()->overwriteMode());
-        QVERIFY(window.action("tbWordWrap")->isEnabled());
-        QVERIFY(window.action("tbSpecialChars")->isEnabled());
+        QVERIFY(window.actions().wordWrap->isEnabled());
+        QVERIFY(window.actions().specialChars->isEnabled());
         window.treeView()->setFocus();
-        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
+        QTRY_COMPARE(window.nodePanel()->focusTarget(), FocusTarget::Tree);
         QTRY_COMPARE(window.statusPanel(3)->text(), QString());
-        QTRY_VERIFY(!window.action("tbWordWrap")->isEnabled());
+        QTRY_VERIFY(!window.actions().wordWrap->isEnabled());
 
         QSignalSpy percent(&window, &MainWindow::menuFontPercentChanged);
         const QFont before = QApplication::font();
@@ -704,8 +715,8 @@ private slots:
         ConfigurationShell &shell = window.shell();
         QVERIFY(shell.editor().focusNode(shell.tree().top()->child(1)));
         window.treeView()->setFocus();
-        QTRY_COMPARE(window.focusTarget(), FocusTarget::Tree);
-        QMenu *menu = window.prepareContextMenu();
+        QTRY_COMPARE(window.nodePanel()->focusTarget(), FocusTarget::Tree);
+        QMenu *menu = window.commands().prepareContextMenu();
         QStringList items;
         for (const QAction *a : menu->actions()) {
             if (!a->isSeparator() && a->isVisible())
@@ -716,17 +727,20 @@ private slots:
                                      "Add sibling", "Rename selected", "Duplicate selected", "Delete selected",
                                      "Add separator line", "Move up", "Move down", "Run", "Run branch",
                                      "Run all selected", "Apply changes"}));
-        QVERIFY(window.action("pmMoveUp")->isEnabled());
-        QVERIFY(!window.action("pmMoveDown")->isEnabled());
-        QVERIFY(!window.action("pmApply")->isEnabled());
+        QVERIFY(window.actions().moveUp->isEnabled());
+        QVERIFY(!window.actions().moveDown->isEnabled());
+        QVERIFY(!window.actions().apply->isEnabled());
         // In an editor the node commands are not offered; the menu bar keeps them.
         window.macroEditor()->setFocus();
-        QTRY_COMPARE(window.focusTarget(), FocusTarget::MacroEditor);
-        window.prepareContextMenu();
-        QVERIFY(!window.action("pmAddChild")->isVisible());
-        QVERIFY(!window.action("pmAddSeparator")->isVisible());
-        QVERIFY(window.action("mnAddChild")->isVisible());
-        QVERIFY(window.action("pmPaste")->isVisible());
+        QTRY_COMPARE(window.nodePanel()->focusTarget(), FocusTarget::MacroEditor);
+        menu = window.commands().prepareContextMenu();
+        QVERIFY(!menu->actions().contains(window.actions().addChild));
+        QVERIFY(!menu->actions().contains(window.actions().addSeparator));
+        QVERIFY(window.actions().connectionMenu->actions().contains(window.actions().addChild));
+        QVERIFY(window.actions().addChild->isVisible());
+        QVERIFY(menu->actions().contains(window.actions().paste));
+        // A twin is the command itself: the same action in the Edit menu and here.
+        QVERIFY(window.actions().editMenu->actions().contains(window.actions().paste));
     }
 
     // Favourites are kept by node path in the settings, for the tray
@@ -741,31 +755,31 @@ private slots:
         r.rig.settings.writeString("FavouriteNodes", "\\Other");
         MainWindow &window = r.start();
         ConfigurationShell &shell = window.shell();
-        QVERIFY(window.action("mnAddFavourite")->parent());
-        QCOMPARE(window.action("mnAddFavourite")->text(), QStringLiteral("Add to favourites"));
-        QCOMPARE(window.action("mnRemoveFavourite")->text(), QStringLiteral("Remove from favourites"));
+        QVERIFY(window.actions().addFavourite->parent());
+        QCOMPARE(window.actions().addFavourite->text(), QStringLiteral("Add to favourites"));
+        QCOMPARE(window.actions().removeFavourite->text(), QStringLiteral("Remove from favourites"));
         QVERIFY(shell.editor().focusNode(shell.tree().top()->child(0)->child(0)));
         shell.refreshCommandStates();
-        QVERIFY(window.action("mnAddFavourite")->isEnabled());
-        QVERIFY(!window.action("mnRemoveFavourite")->isEnabled());
+        QVERIFY(window.actions().addFavourite->isEnabled());
+        QVERIFY(!window.actions().removeFavourite->isEnabled());
         const std::size_t sent = r.hub.sent().size();
-        window.action("pmAddFavourite")->trigger();
+        window.actions().addFavourite->trigger();
         QCOMPARE(r.rig.settings.stringValue("FavouriteNodes"), std::string("\\Other\r\n\\Lab\\web01"));
         QCOMPARE(r.hub.sent().size(), sent + 1);
         QCOMPARE(r.hub.sent().back().name, QStringLiteral("aliceVantorRereadConfigMessage"));
         shell.refreshCommandStates();
-        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
-        window.prepareContextMenu();
-        QVERIFY(window.action("pmRemoveFavourite")->isEnabled());
-        window.action("mnRemoveFavourite")->trigger();
+        QVERIFY(!window.actions().addFavourite->isEnabled());
+        window.commands().prepareContextMenu();
+        QVERIFY(window.actions().removeFavourite->isEnabled());
+        window.actions().removeFavourite->trigger();
         QCOMPARE(r.rig.settings.stringValue("FavouriteNodes"), std::string("\\Other"));
         // Neither the top node nor a separator can be a favourite.
         QVERIFY(shell.editor().focusNode(shell.tree().top()));
         shell.refreshCommandStates();
-        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
+        QVERIFY(!window.actions().addFavourite->isEnabled());
         QVERIFY(shell.editor().focusNode(shell.tree().top()->child(1)));
         shell.refreshCommandStates();
-        QVERIFY(!window.action("mnAddFavourite")->isEnabled());
+        QVERIFY(!window.actions().addFavourite->isEnabled());
         QVERIFY(!shell.isFileModified());
         QCOMPARE(fileBytes(file), bytes);
     }
@@ -777,13 +791,13 @@ private slots:
         const QString b = r.rig.path("b.vxf");
         r.rig.settings.writeString("MRU", (a + "\r\n" + b).toStdString());
         MainWindow &window = r.start();
-        emit window.menu("mnFile")->aboutToShow();
-        QVERIFY(window.action("mnMRU0")->isVisible());
-        QCOMPARE(window.action("mnMRU0")->text(), QStringLiteral("a.vxf"));
-        QCOMPARE(window.action("mnMRU0")->toolTip(), a);
-        QCOMPARE(window.action("mnMRU1")->text(), QStringLiteral("b.vxf"));
-        QVERIFY(!window.action("mnMRU2")->isVisible());
-        QCOMPARE(window.action("mnInfo")->text(), QStringLiteral("Information for Noname.VXF ..."));
+        emit window.actions().fileMenu->aboutToShow();
+        QVERIFY(window.actions().recentFiles[0]->isVisible());
+        QCOMPARE(window.actions().recentFiles[0]->text(), QStringLiteral("a.vxf"));
+        QCOMPARE(window.actions().recentFiles[0]->toolTip(), a);
+        QCOMPARE(window.actions().recentFiles[1]->text(), QStringLiteral("b.vxf"));
+        QVERIFY(!window.actions().recentFiles[2]->isVisible());
+        QCOMPARE(window.actions().info->text(), QStringLiteral("Information for Noname.VXF ..."));
     }
 };
 

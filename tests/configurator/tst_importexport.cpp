@@ -5,7 +5,10 @@
 #include "tests/configurator/ShellRig.h"
 #include "platform/LocalPath.h"
 
+#include "configurator/ConfiguratorActions.h"
 #include "configurator/ImportExportActions.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "core/IniText.h"
 #include "core/NodeText.h"
@@ -51,7 +54,7 @@ struct Rig {
     ConfigurationShell &shell() { return window->shell(); }
     ScriptedDialogService &dialogs() { return shellRig.dialogs; }
     QString path(const QString &name) const { return shellRig.path(name); }
-    void trigger(const char *name) { window->action(QString::fromLatin1(name))->trigger(); }
+    void trigger(QAction *ConfiguratorActions::*command) { (window->actions().*command)->trigger(); }
 
     // Opens a tree file with these rows as the current tree.
     void openTree(const std::vector<NodeRow> &rows)
@@ -167,7 +170,7 @@ private slots:
         QVERIFY(writeFile(file, treeFileBytes(rows)));
 
         rig.dialogs().answerFile(file);
-        rig.trigger("mnImportConnection");
+        rig.trigger(&ConfiguratorActions::importConnection);
 
         QCOMPARE(rig.names(), names);
         const FileRequest request = rig.dialogs().shown().at(0).file;
@@ -210,7 +213,7 @@ private slots:
                                "Lab,A,ssh,a.lab,,\n,sw,telnet,10.0.0.9,,\n,desk,rdp,pc,,\n"));
         rig.dialogs().answerFile(csv);
         rig.dialogs().answerMessage(answer);
-        rig.trigger("mnImportCsv");
+        rig.trigger(&ConfiguratorActions::importCsv);
 
         const QList<MessageRequest> messages = rig.dialogs().messages();
         QVERIFY(!messages.isEmpty());
@@ -247,7 +250,7 @@ private slots:
                       {1, "notes", "sendln 'hello'"}});
         const QString out = rig.path(QStringLiteral("out.config"));
         rig.dialogs().answerFile(out);
-        rig.trigger("mnExportSshConfig");
+        rig.trigger(&ConfiguratorActions::exportSshConfig);
         QCOMPARE(QString::fromUtf8(slurp(out)),
                  QStringLiteral("# \\Lab\\web01\nHost web01\n    HostName web01\n    User ops\n\n"));
         const QList<MessageRequest> messages = rig.dialogs().messages();
@@ -302,7 +305,7 @@ private slots:
         else if (bytes != "-")
             QVERIFY(writeFile(file, bytes));
         rig.dialogs().answerFile(file);
-        rig.trigger("mnImportConnection");
+        rig.trigger(&ConfiguratorActions::importConnection);
         const QList<MessageRequest> messages = rig.dialogs().messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(int(messages[0].icon), icon);
@@ -436,7 +439,7 @@ private slots:
         if (applyAnswer != B::None)
             rig.dialogs().answerMessage(applyAnswer);
         rig.dialogs().answerFile(file);
-        rig.trigger("mnImportMacro");
+        rig.trigger(&ConfiguratorActions::importMacro);
 
         QCOMPARE(window.macroEditor()->text(), editorAfter);
         QList<MessageRequest> messages = rig.dialogs().messages();
@@ -497,7 +500,7 @@ private slots:
         QVERIFY(writeFile(path, file));
         rig.shell().settings().TemplateFile = toFilePath(path);
         rig.actions->reloadTemplates();
-        QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
+        QMenu *menu = window.actions().importTemplateMenu;
         QStringList shown;
         for (const QAction *a : menu->actions())
             shown << a->objectName() + QLatin1Char('=') + a->text();
@@ -543,7 +546,7 @@ private slots:
             editor->setSelection(line, column, line, selectTo);
         else
             editor->setCursorPosition(line, column);
-        window.menu(QStringLiteral("mnImportTemplate"))->actions().at(0)->trigger();
+        window.actions().importTemplateMenu->actions().at(0)->trigger();
         QCOMPARE(editor->text(), expected);
         QVERIFY(rig.shell().isNodeModified());
     }
@@ -555,7 +558,7 @@ private slots:
         MainWindow &window = rig.start();
         rig.shell().settings().TemplateFile = FilePath::fromBytes(VANTOR_TEST_DATA "/../../data/ttmacro.tpl");
         rig.actions->reloadTemplates();
-        QMenu *menu = window.menu(QStringLiteral("mnImportTemplate"));
+        QMenu *menu = window.actions().importTemplateMenu;
         QVERIFY(menu->isEnabled());
         QVERIFY(menu->findChild<QAction *>(QStringLiteral("MnTemplate1")));
         QVERIFY(rig.actions->templates().templates().templateCount() >= 5);
@@ -819,18 +822,18 @@ private slots:
             Rig rig;
             rig.shellRig.settings.putString("IniBackup", encodeField("stamp\r\n"));
             MainWindow &window = rig.start();
-            QVERIFY(window.action(QStringLiteral("mnRestore"))->isEnabled());
+            QVERIFY(window.actions().restore->isEnabled());
         }
         Rig rig;
         MainWindow &window = rig.start();
-        QVERIFY(!window.action(QStringLiteral("mnRestore"))->isEnabled());
+        QVERIFY(!window.actions().restore->isEnabled());
         const QString tt = rig.path(QString());
         QVERIFY(writeFile(tt + QStringLiteral("teraterm.ini"), "[A]\r\nk=1\r\n"));
         rig.shell().settings().Path2TeraTerm = toFilePath(tt + QStringLiteral("ttermpro.exe"));
-        rig.trigger("mnBackup");
+        rig.trigger(&ConfiguratorActions::backup);
         QCOMPARE(rig.dialogs().messages().size(), 1);
         QCOMPARE(rig.dialogs().messages().at(0).icon, MessageIcon::Information);
-        QVERIFY(window.action(QStringLiteral("mnRestore"))->isEnabled());
+        QVERIFY(window.actions().restore->isEnabled());
     }
 };
 

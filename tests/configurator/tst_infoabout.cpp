@@ -56,7 +56,7 @@ private slots:
             ++shown;
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Information"));
         });
-        window.action(QStringLiteral("mnInfo"))->trigger();
+        window.actions().info->trigger();
         QCOMPARE(shown, 1);
         const InfoWindow &info = r.commands->infoWindow();
         const QFileInfo file(r.file);
@@ -142,7 +142,7 @@ private slots:
         r.commands->setModalRunner([&](QDialog &) { ++shown; });
         AboutWindow &about = r.commands->aboutWindow();
         about.tabs()->setCurrentIndex(AboutWindow::kHistoryTab);
-        window.action(QStringLiteral("mnAbout"))->trigger();
+        window.actions().about->trigger();
         QCOMPARE(shown, 1);
         QCOMPARE(about.windowTitle(), QStringLiteral("About Vantor"));
         QCOMPARE(about.tabs()->currentIndex(), AboutWindow::kAboutTab);

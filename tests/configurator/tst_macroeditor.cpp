@@ -9,7 +9,10 @@
 
 #include "configurator/EditorText.h"
 #include "configurator/MacroEditorSupport.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
+#include "configurator/NodeEditorPanel.h"
 #include "core/TtlKeywords.h"
 #include "gui/ColorValue.h"
 #include "configurator/TtlLexer.h"
@@ -97,7 +100,7 @@ struct EditorRig {
             node = node->child(row);
         shell.editor().selectionModel()->setCurrentIndex(shell.model().index(node),
                                                          QItemSelectionModel::ClearAndSelect);
-        window->showFocusedNode(node);
+        window->nodePanel()->showFocusedNode(node);
         return node;
     }
 

@@ -88,11 +88,11 @@ private slots:
         QTest::keyClicks(window.macroEditor(), typed);
         QTest::qWait(300); // the delayed refresh after the last key
         QCOMPARE(window.macroEditor()->text(), typed);
-        QVERIFY(window.action(QStringLiteral("mnPrintPreview"))->isEnabled());
+        QVERIFY(window.actions().printPreview->isEnabled());
         QCOMPARE(r.printerQueries, before);
 
         r.rig.dialogs.answerPrint(true);
-        window.action(QStringLiteral("mnPrinterSetup"))->trigger();
+        window.actions().printerSetup->trigger();
         QVERIFY(r.printerQueries > before);
     }
 
@@ -132,7 +132,7 @@ private slots:
         r.focus(names);
         window.macroEditor()->setText(QStringLiteral("EDITOR_TEXT"));
         r.commands->refreshPrintCommands();
-        QAction *print = window.action(QStringLiteral("mnPrint"));
+        QAction *print = window.actions().print;
         QVERIFY(print->isEnabled());
 
         r.rig.dialogs.answerPrint(true);
@@ -207,7 +207,7 @@ private slots:
             text += QStringLiteral("sendln 'line %1'\n").arg(i);
         window.macroEditor()->setText(text);
         r.commands->refreshPrintCommands();
-        QAction *previewCommand = window.action(QStringLiteral("mnPrintPreview"));
+        QAction *previewCommand = window.actions().printPreview;
         QVERIFY(previewCommand->isEnabled());
 
         int shown = 0;
@@ -318,13 +318,13 @@ private slots:
         window.macroEditor()->setText(QStringLiteral("x"));
         r.commands->refreshPrintCommands();
         QCOMPARE(r.commands->toolbarPrint()->toolTip(), QStringLiteral("No default printer."));
-        QVERIFY(!window.action(QStringLiteral("mnPrintPreview"))->isEnabled());
+        QVERIFY(!window.actions().printPreview->isEnabled());
         QVERIFY(!r.commands->printing().printWithDialog());
         QVERIFY(!r.commands->printing().printNow());
         QCOMPARE(r.rig.dialogs.shown().size(), 0);
 
         r.rig.dialogs.answerPrint(true);
-        window.action(QStringLiteral("mnPrinterSetup"))->trigger();
+        window.actions().printerSetup->trigger();
         QCOMPARE(r.rig.dialogs.shown().size(), 1);
         if (setupShown) {
             QCOMPARE(r.rig.dialogs.shown().at(0).kind, Kind::PrinterSetup);
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(r.commands->toolbarPrint()->toolTip(), QStringLiteral("No default printer."));
         r.commands->rereadPrinters();
         QCOMPARE(r.commands->toolbarPrint()->toolTip(), QStringLiteral("Print"));
-        QVERIFY(window.action(QStringLiteral("mnPrintPreview"))->isEnabled());
+        QVERIFY(window.actions().printPreview->isEnabled());
     }
 
     void previewStates_data()

@@ -5,6 +5,8 @@
 #include "tests/configurator/ShellRig.h"
 
 #include "configurator/ColorsPage.h"
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "configurator/NodeEditorPanel.h"
 #include "configurator/SchedulePage.h"
@@ -92,7 +94,7 @@ struct PanelRig {
     {
         shell().editor().selectionModel()->setCurrentIndex(shell().model().index(n),
                                                            QItemSelectionModel::ClearAndSelect);
-        window->showFocusedNode(n);
+        window->nodePanel()->showFocusedNode(n);
     }
     QCheckBox *box(NodeFlag flag) { return panel().optionBox(flag); }
     QStringList fields()
@@ -102,7 +104,7 @@ struct PanelRig {
             out << panel().schedulePage()->field(i)->text();
         return out;
     }
-    void apply() { window->action("mnApply")->trigger(); }
+    void apply() { window->actions().apply->trigger(); }
 
     FakeMessageHub hub;
     FakeMessageBus bus;
@@ -159,10 +161,10 @@ private slots:
         QCOMPARE(panel.panelText(), QString());
         QCOMPARE(window.macroEditor()->text(), QString());
         // The page menu offers the pages but the active one.
-        emit window.menu("mnView")->aboutToShow();
-        QVERIFY(window.menu("mnPage")->isEnabled());
-        QVERIFY(!window.action("mnPageMacro")->isEnabled());
-        QVERIFY(window.action("mnPageColors")->isEnabled());
+        emit window.actions().viewMenu->aboutToShow();
+        QVERIFY(window.actions().pageMenu->isEnabled());
+        QVERIFY(!window.actions().pages[0]->isEnabled());
+        QVERIFY(window.actions().pages[2]->isEnabled());
     }
 
     void scheduleShownFromTheNode_data()
@@ -480,7 +482,7 @@ private slots:
         rec.colors = "1:2:300";
         r.shell().tree().setRecord(r.node(0), rec);
         r.shell().setNodeModified(false);
-        r.window->showFocusedNode(r.node(0));
+        r.window->nodePanel()->showFocusedNode(r.node(0));
         QCOMPARE(QByteArray::fromStdString(page->colorString()), colors);
         QCOMPARE(r.node(0)->record().colors, std::string("1:2:300"));
     }
@@ -534,15 +536,15 @@ private slots:
         window.macroEditor()->setText(QStringLiteral("connect 'edited'"));
         QVERIFY(r.shell().isNodeModified());
         // Refreshing the pages keeps the edit.
-        window.showFocusedNode(r.node(0));
-        window.showSelectionState(1);
+        window.nodePanel()->showFocusedNode(r.node(0));
+        window.nodePanel()->showSelectionState(1);
         QCOMPARE(window.macroEditor()->text(), QStringLiteral("connect 'edited'"));
         // Moving to another node asks; No drops the edit and shows the node.
         r.rig.dialogs.answerMessage(DialogButton::No);
         QVERIFY(r.shell().editor().focusNode(r.node(1)));
         QCOMPARE(r.rig.dialogs.messages().front().text,
                  std::string("Do you want to apply the changes made to  'web01' ?"));
-        window.showFocusedNode(r.node(1));
+        window.nodePanel()->showFocusedNode(r.node(1));
         QCOMPARE(window.macroEditor()->text(), QStringLiteral("connect 'b'"));
         QCOMPARE(decodeField(r.node(0)->record().macro), std::string("connect 'a'"));
     }

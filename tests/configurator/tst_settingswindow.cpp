@@ -10,6 +10,8 @@
 
 #include "tests/configurator/ShellRig.h"
 
+#include "configurator/ConfiguratorActions.h"
+#include "configurator/ConfiguratorCommands.h"
 #include "configurator/MainWindow.h"
 #include "configurator/settings/ConfigUtilityPage.h"
 #include "configurator/settings/SettingsCommand.h"
@@ -1088,7 +1090,7 @@ private slots:
         };
         for (int i = 0; i < 2; ++i) {
             QTimer::singleShot(0, &settings, answer);
-            window.action(QStringLiteral("mnSettings"))->trigger();
+            window.actions().settings->trigger();
             QVERIFY(settings.isHidden());
         }
         QCOMPARE(shown, 2);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/ImportExportCommands.h"
 #include "configurator/TreeEditor.h"
 #include "core/NodeNames.h"
 #include "core/NodeText.h"
@@ -400,6 +401,102 @@ private slots:
         QCOMPARE(f.undo.count(), 1);
         f.undo.undo();
         QCOMPARE(f.shape(), "Src(Web),Dst(Web,Other)");
+    }
+
+    // Thousands of siblings pasted or imported where names clash in the
+    // pasted nodes, in the nodes already there and below both: every group
+    // comes out unique as the copy-name rule says, the whole change is one
+    // undo step, undo gives the tree file back byte for byte and redo the
+    // renamed tree again.
+    void manySiblingsUndoAndRedoExactly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("paste into a node holding the same names") << "paste";
+        QTest::addRow("import of the same names") << "import";
+        QTest::addRow("paste of a cut into another node") << "cut";
+    }
+    void manySiblingsUndoAndRedoExactly()
+    {
+        QFETCH(QString, how);
+        constexpr int kCount = 3000;
+        TreeFixture f;
+        std::vector<std::string> lines{"d", "d", "A"};
+        for (int i = 0; i < kCount; ++i) {
+            lines.push_back(" x" + std::to_string(i));
+            lines.push_back("  c");
+            lines.push_back("  c");
+        }
+        lines.push_back("B");
+        f.build(lines);
+        TreeNode *a = f.node("A");
+        TreeNode *b = f.node("B");
+        const std::string before = f.fileBytes();
+
+        // Every x keeps its name or gets its copy name; below each, the
+        // second c is renamed.
+        auto xs = [](const char *prefix) {
+            std::string out;
+            for (int i = 0; i < kCount; ++i)
+                out += (i ? "," : "") + std::string(prefix) + "x" + std::to_string(i) + "(c,Copy of c)";
+            return out;
+        };
+        std::string expected;
+        int renamed = 0;
+        auto selectChildrenOfA = [&] {
+            const QModelIndex parent = f.model.index(a);
+            QVERIFY(f.editor.focusNode(a->child(0)));
+            f.editor.selectionModel()->select(
+                QItemSelection(f.model.index(0, 0, parent), f.model.index(kCount - 1, 0, parent)),
+                QItemSelectionModel::ClearAndSelect);
+        };
+        if (how == "import") {
+            std::string file;
+            {
+                NodeTree other;
+                for (const auto &child : a->children())
+                    other.insert(other.top(), NodeTree::cloneSubtree(child.get()));
+                writeTreeFile(other, file);
+            }
+            TreeLoadResult read;
+            renamed = f.editor.addImported(ImportExportCommands::readConnections(file, read));
+            QVERIFY(read.read.ok());
+            // Below the top node: the second d; below A and below each
+            // imported x: the second c.
+            QCOMPARE(renamed, 1 + 2 * kCount);
+            expected = "d,Copy of d,A(" + xs("") + "),B," + xs("");
+        } else if (how == "paste") {
+            selectChildrenOfA();
+            f.editor.copy();
+            QVERIFY(f.editor.focusNode(a));
+            f.editor.setExpanded(a, true); // open, as it is while the user looks at it
+            f.editor.paste();
+            // The pasted nodes come first and keep their names; the nodes
+            // that were there get the copy names. The top node is not looked at.
+            expected = "d,d,A(" + xs("") + "," + xs("Copy of ") + "),B";
+            QCOMPARE(f.editor.focusedNode(), a);
+            QVERIFY(f.editor.isExpanded(a));
+        } else {
+            selectChildrenOfA();
+            f.editor.cut();
+            QVERIFY(f.editor.focusNode(b));
+            f.editor.paste();
+            // The same nodes, moved in one piece, in their order.
+            expected = "d,d,A,B(" + xs("") + ")";
+            QCOMPARE(b->childCount(), std::size_t(kCount));
+            QCOMPARE(f.editor.focusedNode(), b);
+        }
+        QCOMPARE(f.shape(), expected);
+        QCOMPARE(f.undo.count(), 1);
+        const std::string after = f.fileBytes();
+        f.undo.undo();
+        QVERIFY(f.fileBytes() == before);
+        QCOMPARE(f.model.rowCount(f.model.index(a)), kCount);
+        QCOMPARE(f.model.rowCount(f.model.index(b)), 0);
+        f.undo.redo();
+        QVERIFY(f.fileBytes() == after);
+        QCOMPARE(f.shape(), expected);
+        f.undo.undo();
+        QVERIFY(f.fileBytes() == before);
     }
 
     void cutPasteMovesWithMarks()

@@ -35,6 +35,31 @@ QByteArrayList childNames(const TreeNode *parent)
     return names;
 }
 
+// The tree below parent as text: "A(A1,A2),B".
+std::string shapeOf(const TreeNode *parent)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        out += (i ? "," : "") + parent->child(i)->name();
+        if (parent->child(i)->hasChildren())
+            out += "(" + shapeOf(parent->child(i)) + ")";
+    }
+    return out;
+}
+
+// Up to width children under parent with names from pool, some of them with
+// children of their own, down to depth more levels.
+void addRandomChildren(NodeTree &tree, TreeNode *parent, std::mt19937 &random, const QByteArrayList &pool, int width,
+                       int depth)
+{
+    const int count = int(random() % std::uint32_t(width + 1));
+    for (int i = 0; i < count; ++i) {
+        TreeNode *child = tree.addChild(parent, named(sb(pool[int(random() % pool.size())])));
+        if (depth > 0 && random() % 3 == 0)
+            addRandomChildren(tree, child, random, pool, 4, depth - 1);
+    }
+}
+
 // The definition: the first candidate that is no substring of all names joined.
 std::string naiveNewName(const QByteArrayList &names)
 {
@@ -257,6 +282,56 @@ private slots:
             }
             QCOMPARE(makeNamesUnique(fast, fast.top()), expected);
             QCOMPARE(childNames(fast.top()), childNames(reference.top()));
+        }
+    }
+
+    // Planned before the subtrees go in, the renames are the ones planned
+    // once they are in: applied to the subtrees outside the tree and to the
+    // tree's own nodes, the tree comes out the same, for every place of the
+    // insert and for groups large enough that the name tables grow.
+    void namesPlannedBeforeInsertMatch()
+    {
+        const QByteArrayList pool{"A", "A", "Copy of A", "Copy (2) of A", "B", kSeparatorName, "c"};
+        QByteArrayList wide = pool;
+        for (int i = 0; i < 200; ++i)
+            wide << "n" + QByteArray::number(i) << "Copy of n" + QByteArray::number(i);
+        std::mt19937 random(11);
+        for (int round = 0; round < 300; ++round) {
+            const bool large = round >= 270;
+            const QByteArrayList &names = large ? wide : pool;
+            NodeTree planned;
+            addRandomChildren(planned, planned.top(), random, names, large ? 900 : 12, 2);
+            NodeTree reference;
+            for (const auto &c : planned.top()->children())
+                reference.insert(reference.top(), NodeTree::cloneSubtree(c.get()));
+            NodeTree scratch;
+            addRandomChildren(scratch, scratch.top(), random, names, large ? 900 : 6, 2);
+            std::vector<std::unique_ptr<TreeNode>> incoming;
+            std::vector<std::unique_ptr<TreeNode>> copies;
+            for (const auto &c : scratch.top()->children()) {
+                incoming.push_back(NodeTree::cloneSubtree(c.get()));
+                copies.push_back(NodeTree::cloneSubtree(c.get()));
+            }
+            const std::size_t at = random() % (planned.top()->childCount() + 2); // past the end too
+
+            reference.insert(reference.top(), std::move(copies), int(at));
+            const int expected = makeNamesUnique(reference, reference.top());
+
+            std::vector<NodeRename> renames = planUniqueNames(planned.top(), incoming, at);
+            for (NodeRename &r : renames) {
+                // Marked as incoming exactly when the node lies outside the tree.
+                const TreeNode *root = r.node;
+                while (root->parent())
+                    root = root->parent();
+                QCOMPARE(r.incoming, root != planned.top());
+                if (r.incoming)
+                    NodeTree::renameDetached(r.node, std::move(r.name));
+                else
+                    planned.rename(r.node, std::move(r.name));
+            }
+            planned.insert(planned.top(), std::move(incoming), int(at));
+            QCOMPARE(int(renames.size()), expected);
+            QCOMPARE(shapeOf(planned.top()), shapeOf(reference.top()));
         }
     }
 

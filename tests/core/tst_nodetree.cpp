@@ -211,6 +211,19 @@ private slots:
             << "A/1(A1/2) B/1 C/1 A2/1(A2a/2)";
         QTest::addRow("move onto its own place")
             << "moveBInPlace" << QStringList{} << "A/1(A1/2 A2/2(A2a/3)) B/1 C/1";
+        QTest::addRow("move a block of siblings down, one notice")
+            << "moveABDown" << QStringList{"aboutToMove <top> 0 1 <top> 3", "moved <top> 0 1 <top> 3"}
+            << "C/1 A/1(A1/2 A2/2(A2a/3)) B/1";
+        QTest::addRow("move a block into another parent, levels follow")
+            << "moveBCIntoA" << QStringList{"aboutToMove <top> 1 2 A 1", "moved <top> 1 2 A 1"}
+            << "A/1(A1/2 B/2 C/2 A2/2(A2a/3))";
+        QTest::addRow("move a block that runs past the end up")
+            << "moveBOnUp" << QStringList{"aboutToMove <top> 1 2 <top> 0", "moved <top> 1 2 <top> 0"}
+            << "B/1 C/1 A/1(A1/2 A2/2(A2a/3))";
+        QTest::addRow("move a block onto its own place")
+            << "moveABInPlace" << QStringList{} << "A/1(A1/2 A2/2(A2a/3)) B/1 C/1";
+        QTest::addRow("move a block below one of its nodes")
+            << "moveABIntoA2" << QStringList{} << "A/1(A1/2 A2/2(A2a/3)) B/1 C/1";
         QTest::addRow("move into its own subtree")
             << "moveAIntoA2a" << QStringList{} << "A/1(A1/2 A2/2(A2a/3)) B/1 C/1";
         QTest::addRow("rename") << "renameB" << QStringList{"dataChanged B2"}
@@ -283,6 +296,19 @@ private slots:
             TreeNode *b = find(tree, "B");
             QVERIFY(tree.move(b, tree.top(), 1));
             QVERIFY(tree.move(b, tree.top(), 2));
+        } else if (edit == "moveABDown") {
+            QVERIFY(tree.moveRange(a, 2, tree.top(), -1));
+        } else if (edit == "moveBCIntoA") {
+            QVERIFY(tree.moveRange(find(tree, "B"), 2, a, 1));
+        } else if (edit == "moveBOnUp") {
+            QVERIFY(tree.moveRange(find(tree, "B"), 5, tree.top(), 0));
+        } else if (edit == "moveABInPlace") {
+            for (int row = 0; row <= 2; ++row)
+                QVERIFY(tree.moveRange(a, 2, tree.top(), row));
+        } else if (edit == "moveABIntoA2") {
+            QVERIFY(!tree.moveRange(a, 2, find(tree, "A2"), 0));
+            QVERIFY(!tree.moveRange(a, 2, find(tree, "B"), 0));
+            QVERIFY(!tree.moveRange(a, 0, tree.top(), -1));
         } else if (edit == "moveAIntoA2a") {
             QVERIFY(!tree.move(a, find(tree, "A2a"), 0));
             QVERIFY(!tree.move(a, a, 0));

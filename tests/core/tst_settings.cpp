@@ -36,7 +36,6 @@ SettingsEnvironment testEnv()
     env.templateCandidate = kTemplate;
     env.userName = "alice";
     env.menuFontName = "Noto Sans";
-    env.ntFamily = true;
     return env;
 }
 

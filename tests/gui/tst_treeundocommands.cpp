@@ -120,8 +120,17 @@ private:
             const RowPath targetPath = NodeTree::rowPath(target);
             m_stack.beginMacro(QStringLiteral("Paste"));
             m_stack.push(new InsertNodesCommand(m_tree, targetPath, 0, std::move(clipboard)));
-            for (const NodeRename &r : planUniqueNames(m_tree.nodeAtRowPath(targetPath)))
-                m_stack.push(new RenameNodeCommand(m_tree, NodeTree::rowPath(r.node), r.name));
+            // The renames one command each, or all in one, as the editor does.
+            const bool together = pick(2);
+            std::vector<RenameNodesCommand::Rename> renames;
+            for (const NodeRename &r : planUniqueNames(m_tree.nodeAtRowPath(targetPath))) {
+                if (together)
+                    renames.push_back({NodeTree::rowPath(r.node), r.name});
+                else
+                    m_stack.push(new RenameNodeCommand(m_tree, NodeTree::rowPath(r.node), r.name));
+            }
+            if (!renames.empty())
+                m_stack.push(new RenameNodesCommand(m_tree, std::move(renames)));
             m_stack.endMacro();
             return true;
         }
@@ -146,10 +155,15 @@ private:
             m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), NodeTree::rowPath(node->parent()),
                                              int(node->row()) + 2));
             return true;
-        case 6: { // drag and drop: above, on or below another node
+        case 6: { // drag and drop of one node, or of a few siblings from it on: above, on or below another node
             TreeNode *target = randomNode(false);
-            if (!node || !target || node->contains(target))
+            if (!node || !target)
                 return false;
+            const std::size_t block = pick(2) ? 1 : 1 + pick(4);
+            const TreeNode *from = node->parent();
+            for (std::size_t r = node->row(); r < std::min(from->childCount(), node->row() + block); ++r)
+                if (from->child(r)->contains(target))
+                    return false;
             TreeNode *parent = target->parent();
             int row = int(target->row());
             switch (pick(3)) {
@@ -157,7 +171,7 @@ private:
             case 1: parent = target; row = -1; break; // on: last child
             default: ++row; break; // below
             }
-            m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), NodeTree::rowPath(parent), row));
+            m_stack.push(new MoveNodeCommand(m_tree, NodeTree::rowPath(node), block, NodeTree::rowPath(parent), row));
             return true;
         }
         case 7: // rename
@@ -274,12 +288,16 @@ private slots:
         stack.push(new MoveNodeCommand(tree, {0}, {0, 0}, 0));   // into its own subtree
         stack.push(new MoveNodeCommand(tree, {}, {0}, 0));       // the top node
         stack.push(new RenameNodeCommand(tree, {}, "T"));        // the top node
+        stack.push(new RenameNodesCommand(tree, {{{0}, "X"}, {{}, "T"}}));  // one of them the top node
+        stack.push(new RenameNodesCommand(tree, {{{0}, "X"}, {{4}, "Y"}})); // one of them missing
+        stack.push(new RenameNodesCommand(tree, {}));
         stack.push(new SetRecordCommand(tree, {5}, named("Z"))); // no such node
         stack.push(new RemoveNodesCommand(tree, {{}}));          // the top node
         stack.push(new InsertNodesCommand(tree, {3}, 0, std::make_unique<TreeNode>(named("N"))));
         QCOMPARE(stack.count(), 0);
         QCOMPARE(tree.size(), std::size_t(2));
         QVERIFY(tree.top()->record().name.empty());
+        QCOMPARE(a->name(), std::string("A"));
     }
 };
 

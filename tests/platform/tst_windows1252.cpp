@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 
 #include <QtTest>
@@ -51,6 +52,32 @@ private slots:
     }
 
     // Every byte comes back as it went in, the five undefined ones included.
+    // A core message: Windows-1252 names around sentences a translate
+    // function gave back as UTF-8.
+    void messageBytes_data()
+    {
+        QTest::addColumn<bool>("translating");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray mixed("Caf\xE9 \xE3\x83\x8E\xE3\x83\xBC\xE3\x83\x89 \x80 \xC3\xBC\xF0\x9F\x98\x80");
+        QTest::addRow("English: Windows-1252 only") << false << mixed << fromWindows1252(sb(mixed));
+        QTest::addRow("translated: both") << true << mixed
+                                          << QStringLiteral("Caf\u00E9 \u30CE\u30FC\u30C9 \u20AC \u00FC\U0001F600");
+        // Not UTF-8: overlong, a surrogate, cut short, a lone continuation byte.
+        const QByteArray bad("\xC0\xAF \xED\xA0\x80 \xE3\x83 \x83");
+        QTest::addRow("translated: no UTF-8 in it") << true << bad << fromWindows1252(sb(bad));
+    }
+    void messageBytes()
+    {
+        QFETCH(bool, translating);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        setTranslateFunction(translating ? +[](const char *, const char *s) { return std::string(s); } : nullptr);
+        const QString shown = fromMessageBytes(sb(bytes));
+        setTranslateFunction(nullptr);
+        QCOMPARE(shown, text);
+    }
+
     void everyByteRoundTrips()
     {
         std::string all;

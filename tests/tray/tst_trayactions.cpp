@@ -79,8 +79,8 @@ private slots:
         wait.wait([&answer](bool available) { answer = available; });
         QCOMPARE(answer, std::optional<bool>(found));
         QCOMPARE(paused, waited);
-        QVERIFY(!SystemTrayWait::noTrayMessage().empty());
-        QVERIFY(SystemTrayWait::noTrayMessage().find('\n') == std::string::npos);
+        QVERIFY(!SystemTrayWait::noTrayMessage().isEmpty());
+        QVERIFY(!SystemTrayWait::noTrayMessage().contains(u'\n'));
     }
 
     void dispatch_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/SuiteIcons.h"
 #include "tray/TrayMenu.h"
+#include "tests/support/JapaneseTranslation.h"
 #include "tests/support/TreeFileBuilder.h"
 
 #include <QMenu>
@@ -469,6 +470,24 @@ private slots:
         QCOMPARE(tm.item(QStringLiteral("M_0"))->text(), QStringLiteral("C"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
+    }
+
+    // With the desktop in Japanese the fixed items and their hints are Japanese;
+    // Tera Term keeps its name.
+    void japaneseItems()
+    {
+        testsupport::JapaneseTranslation japanese;
+        QVERIFY(japanese.loaded());
+        TrayMenu tm;
+        auto caption = [&tm](const char *name) { return tm.item(QLatin1String(name))->text(); };
+        QCOMPARE(caption("pmnFind"), QStringLiteral("接続の検索 ..."));
+        QCOMPARE(caption("pmnExit"), QStringLiteral("終了"));
+        QCOMPARE(caption("pmnConfigure"), QStringLiteral("設定 ..."));
+        QCOMPARE(caption("pmnUpgrade"), QStringLiteral("新しいバージョンの詳細 ..."));
+        QCOMPARE(caption("pmnTeraTerm"), QStringLiteral("Tera Term"));
+        QCOMPARE(caption("pmnIPaddress"), QStringLiteral("IP アドレス"));
+        QCOMPARE(tm.item(QStringLiteral("pmnExit"))->toolTip(), QStringLiteral("Vantorを終了します"));
+        QCOMPARE(tm.item(QStringLiteral("pmnTeraTerm"))->statusTip(), QStringLiteral("Tera Termを起動します"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeProcessFinder.h"
 #include "tests/support/FakeSystemInfo.h"
+#include "tests/support/JapaneseTranslation.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/RecordingProgramLauncher.h"
 #include "tests/support/ScriptedDialogService.h"
@@ -563,6 +564,27 @@ private slots:
         QVERIFY(!enabled->isUnderlined());
         QApplication::sendEvent(disabled, &enter);
         QVERIFY(!disabled->isUnderlined());
+    }
+
+    // With the desktop in Japanese the window's texts are Japanese; "Unknown"
+    // is shown translated, versions and the site as they are.
+    void japaneseTexts()
+    {
+        testsupport::JapaneseTranslation japanese;
+        QVERIFY(japanese.loaded());
+        Rig rig;
+        VersionDetailsWindow &w = rig.create();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Vantor:  バージョンの詳細"));
+        QCOMPARE(w.findChild<QGroupBox *>(QStringLiteral("gbInstalled"))->title(),
+                 QStringLiteral(" インストールされているバージョン  "));
+        QCOMPARE(w.findChild<QGroupBox *>(QStringLiteral("gbLatest"))->title(),
+                 QStringLiteral(" 127.0.0.1:8765の最新バージョン"));
+        QCOMPARE(rig.text("lbTTPNewVersion"), QStringLiteral("不明"));
+        QCOMPARE(rig.text("lbTTPversion"), QStringLiteral("4.82"));
+        QCOMPARE(rig.window->link("lbTTPShowDetails")->text(), QStringLiteral("詳細を表示"));
+        QCOMPARE(rig.window->link("lbTTPInstall")->text(), QStringLiteral("インストール"));
+        QCOMPARE(w.memoText(), QStringLiteral("最新の変更内容を読むには、「詳細を表示」リンクをクリックしてください。"));
+        QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("btnRefresh"))->text(), QStringLiteral("最新の情報に更新"));
     }
 };
 

@@ -9,15 +9,23 @@
 //   /F=, /M= and /L=;
 // - vantorc.exe -open FILE shows "Vantor Configuration - [NAME]", saves a
 //   change, and the tray launcher rereads the tree after the broadcast;
+// - scriptsmith.exe, driven with the keyboard, adds a connection to the tray
+//   launcher's tree, which the running launcher rereads and runs by name;
+// - a login stored with "vxf.exe login set" in the Credential Manager reaches
+//   only the macro Tera Term reads, not the tree file, a command line, the
+//   data folder or the registry in the clear; an unknown one is named;
 // - vantorv.exe, vantori.exe and scriptsmith.exe show their windows.
 // A program that the Windows build does not make yet is skipped by name.
 #include "core/NodeRecord.h"
 #include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/windows/WindowsMessageBus.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/support/TreeFileBuilder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,10 +37,14 @@
 
 #include <windows.h>
 
+#include <cctype>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace vantor;
+using vantor::testsupport::FinishedProcess;
 using vantor::testsupport::treeFileBytes;
 
 namespace {
@@ -132,24 +144,90 @@ HWND windowWithCaption(qint64 pid, const QString &caption)
     return search.found;
 }
 
-// A key press as the keyboard makes it, with Ctrl held when asked.
-void pressKey(WORD key, bool control = false)
+// A key press as the keyboard makes it, with a modifier (VK_CONTROL,
+// VK_MENU) held when asked.
+void pressKey(WORD key, WORD modifier = 0)
 {
     std::vector<INPUT> inputs;
     auto add = [&inputs](WORD vk, bool up) {
         INPUT input = {};
         input.type = INPUT_KEYBOARD;
         input.ki.wVk = vk;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
         input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(input);
     };
-    if (control)
-        add(VK_CONTROL, false);
+    if (modifier)
+        add(modifier, false);
     add(key, false);
     add(key, true);
-    if (control)
-        add(VK_CONTROL, true);
+    if (modifier)
+        add(modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Until the program has handled what it was sent: its queue empty and
+// waiting for input (also on a slow machine), then the tenth of a second a
+// button takes to click after its mnemonic.
+void settle(qint64 pid)
+{
+    QTest::qWait(200);
+    if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(pid))) {
+        WaitForInputIdle(process, 10000);
+        CloseHandle(process);
+    }
+    QTest::qWait(400);
+}
+
+// Keys, each a VK_ code (a letter's is its capital) with its modifier or 0,
+// pressed one after the other into the program's focused window.
+void pressKeys(qint64 pid, std::initializer_list<std::pair<WORD, WORD>> keys)
+{
+    for (const auto &[key, modifier] : keys) {
+        pressKey(key, modifier);
+        settle(pid);
+    }
+}
+
+// Small letters and digits typed into the focused field.
+void typeLetters(const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        pressKey(static_cast<WORD>(std::toupper(static_cast<unsigned char>(*c))));
+}
+
+QString installedProgram(const char *name)
+{
+    return installFolder() + u'/' + QLatin1String(name) + QStringLiteral(".exe");
+}
+
+// A console program to its end, fed `input`; its messages with its output.
+FinishedProcess runToEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+                         const QByteArray &input = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    return vantor::testsupport::runToEnd(p, program, arguments, input);
+}
+
+// The text in bytes as UTF-8 or as UTF-16 (the registry's exports).
+bool holds(const QByteArray &bytes, const QString &text)
+{
+    return bytes.contains(text.toUtf8())
+           || bytes.contains(QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+}
+
+// Every file below folder that holds the text.
+QStringList filesHolding(const QString &folder, const QString &text)
+{
+    QStringList hits;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (holds(slurp(it.next()), text))
+            hits << it.filePath();
+    }
+    return hits;
 }
 
 QList<QJsonObject> recordedRuns(const QString &path)
@@ -160,6 +238,20 @@ QList<QJsonObject> recordedRuns(const QString &path)
             runs << QJsonDocument::fromJson(line).object();
     }
     return runs;
+}
+
+QByteArray twoConnections()
+{
+    return treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect 'db01'"}});
+}
+
+// The visible window of a process with that caption, once it shows (a minute at most).
+HWND shownWindow(qint64 pid, const QString &caption)
+{
+    HWND window = nullptr;
+    for (QDeadlineTimer deadline(60000); !(window = windowWithCaption(pid, caption)) && !deadline.hasExpired();)
+        QTest::qWait(100);
+    return window;
 }
 
 QString loadedLine(int nodes, const QString &file)
@@ -177,6 +269,8 @@ private slots:
     void initTestCase();
     void trayLoadsHandsOverAndRunsTeraTerm();
     void configurationUtilitySavesAndTrayRereads();
+    void wizardAddsConnectionTrayShows();
+    void loginReachesOnlyTheMacroTeraTermReads();
     void infoWindowsShow_data();
     void infoWindowsShow();
     void cleanupTestCase();
@@ -184,7 +278,7 @@ private slots:
 private:
     bool installed(const char *program) const
     {
-        return QFileInfo::exists(installFolder() + u'/' + QLatin1String(program) + QStringLiteral(".exe"));
+        return QFileInfo::exists(installedProgram(program));
     }
     bool set(const char *name, const QString &value) { return m_settings->writeString(name, value.toStdString()); }
     bool setDword(const char *name, std::uint32_t value) { return m_settings->writeDword(name, value); }
@@ -196,6 +290,19 @@ private:
     }
     QString native(const QString &path) const { return QDir::toNativeSeparators(path); }
     QString runsFile() const { return m_dir.filePath(QStringLiteral("runs.jsonl")); }
+    // A tree file of the test's folder as the tray launcher's file; empty
+    // when it cannot be written.
+    QString launcherTree(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = native(m_dir.filePath(name));
+        return writeFile(path, bytes) && set("LastVXFFile", path) ? path : QString();
+    }
+    void shutDown(Program &tray)
+    {
+        WindowsMessageBus bus(m_user);
+        bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
+        QVERIFY2(tray.process().waitForFinished(30000), qPrintable(tray.output()));
+    }
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
@@ -229,6 +336,8 @@ void TestWindowsE2e::initTestCase()
     QVERIFY(writeFile(teraTerm + QStringLiteral("/teraterm.ini"), "[Tera Term]\r\nVTColor=255,255,255,0,0,0\r\n"));
     m_settings->deleteValue("Path2TeraTerm");
     QVERIFY(set("ShowWelcomeBalloon", QStringLiteral("no")));
+    // A second start hands its file or its -run over and ends.
+    QVERIFY(setDword("Kill2ndInstance", 0));
 
     // The installed folder only: no DLL of the build on the programs' path.
     m_env = QProcessEnvironment::systemEnvironment();
@@ -244,10 +353,8 @@ void TestWindowsE2e::trayLoadsHandsOverAndRunsTeraTerm()
 {
     if (!installed("vantor"))
         QSKIP("vantor.exe is not built for Windows yet");
-    const QString lab = native(m_dir.filePath(QStringLiteral("Lab.vxf")));
-    QVERIFY(writeFile(lab, treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect 'db01'"}})));
-    QVERIFY(set("LastVXFFile", lab));
-    QVERIFY(setDword("Kill2ndInstance", 0));
+    const QString lab = launcherTree(QStringLiteral("Lab.vxf"), twoConnections());
+    QVERIFY(!lab.isEmpty());
 
     Program first(QStringLiteral("vantor"));
     first.start({}, m_env);
@@ -308,10 +415,9 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
     if (!installed("vantor") || !installed("vantorc"))
         QSKIP("vantor.exe or vantorc.exe is not built for Windows yet");
     // Another name than the first case's: Windows names ignore letter case.
-    const QString tree = native(m_dir.filePath(QStringLiteral("office.vxf")));
-    const QByteArray original = treeFileBytes({{1, "web01", "connect 'web01'"}, {1, "db01", "connect 'db01'"}});
-    QVERIFY(writeFile(tree, original));
-    QVERIFY(set("LastVXFFile", tree));
+    const QByteArray original = twoConnections();
+    const QString tree = launcherTree(QStringLiteral("office.vxf"), original);
+    QVERIFY(!tree.isEmpty());
     QVERIFY(setDword("SelectedNodeIndex", 1));
 
     Program tray(QStringLiteral("vantor"));
@@ -321,18 +427,17 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
     Program config(QStringLiteral("vantorc"));
     config.start({QStringLiteral("-open"), tree}, m_env);
     const QString caption = QStringLiteral("Vantor Configuration - [office.vxf]");
-    HWND window = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((window = windowWithCaption(config.process().processId(), caption)) != nullptr,
-                              qPrintable(windowCaptions(config.process().processId()).join(u'|') + config.output()), 60000);
+    const HWND window = shownWindow(config.process().processId(), caption);
+    QVERIFY2(window, qPrintable(windowCaptions(config.process().processId()).join(u'|') + config.output()));
 
     // A new child node (Ctrl+I), its name taken as offered, then Save (Ctrl+S).
     SetForegroundWindow(window);
     QTest::qWait(1000);
-    pressKey('I', true);
+    pressKey('I', VK_CONTROL);
     QTest::qWait(1000);
     pressKey(VK_RETURN);
     QTest::qWait(1000);
-    pressKey('S', true);
+    pressKey('S', VK_CONTROL);
     QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(loadedLine(3, tree)), qPrintable(tray.output() + config.output()), 60000);
     QVERIFY(slurp(tree) != original);
 
@@ -340,6 +445,141 @@ void TestWindowsE2e::configurationUtilitySavesAndTrayRereads()
     bus.broadcast(QStringLiteral("VantorShutdownMessage"), 0, 0);
     QVERIFY2(tray.process().waitForFinished(30000), qPrintable(tray.output()));
     QVERIFY2(config.process().waitForFinished(30000), qPrintable(config.output()));
+}
+
+// The wizard as a user goes through it: a Telnet connection to a typed host
+// name without credentials, into the tray launcher's own tree file with
+// "Open this file in Vantor" on. The running launcher rereads the tree after
+// the wizard's broadcast and runs the new connection by its menu path.
+void TestWindowsE2e::wizardAddsConnectionTrayShows()
+{
+    if (!installed("vantor") || !installed("scriptsmith"))
+        QSKIP("vantor.exe or scriptsmith.exe is not built for Windows yet");
+    const QString tree = launcherTree(QStringLiteral("Wizard.vxf"), twoConnections());
+    QVERIFY(!tree.isEmpty());
+
+    Program tray(QStringLiteral("vantor"));
+    tray.start({}, m_env);
+    QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(loadedLine(2, tree)), qPrintable(tray.output()), 60000);
+
+    Program wizard(QStringLiteral("scriptsmith"));
+    wizard.start({}, m_env);
+    const qint64 pid = wizard.process().processId();
+    const HWND window = shownWindow(pid, QStringLiteral("Tera Term Scriptsmith for Vantor"));
+    QVERIFY2(window, qPrintable(windowCaptions(pid).join(u'|') + wizard.output()));
+    SetForegroundWindow(window);
+    QTest::qWait(1000);
+    // Welcome: Next (the focus is on it). Connection type: Tab past Cancel
+    // to Telnet, check it, Next; the focus follows onto each page's first field.
+    pressKeys(pid, {{'N', VK_MENU}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_SPACE, 0}, {'N', VK_MENU}});
+    typeLetters("wizhost");
+    // Port 23 as offered; user name method: check the first, arrow down to
+    // "Macro should not send user credentials"; the tree file as offered
+    // (the launcher's), the name "My Connection" as offered: Next generates.
+    pressKeys(pid, {{'N', VK_MENU}, {'N', VK_MENU}, {VK_SPACE, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'N', VK_MENU},
+                    {'N', VK_MENU}, {'N', VK_MENU}});
+    QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(loadedLine(3, tree)), qPrintable(tray.output() + wizard.output()), 60000);
+    // The menu is built anew from the reread tree.
+    QTRY_VERIFY2_WITH_TIMEOUT(tray.output().mid(tray.output().indexOf(loadedLine(3, tree)))
+                                  .contains(QStringLiteral("vantor: menu ready")),
+                              qPrintable(tray.output()), 30000);
+    QVERIFY2(slurp(tree).contains("My Connection"), slurp(tree).constData());
+    // The launcher's file as it was: a Windows path.
+    QCOMPARE(get("LastVXFFile"), tree);
+
+    // The new connection runs from the running launcher's tree by its path.
+    const qsizetype before = recordedRuns(runsFile()).size();
+    QProcess second;
+    second.setProcessEnvironment(m_env);
+    second.start(installFolder() + QStringLiteral("/vantor.exe"), {QStringLiteral("-run"), QStringLiteral("\\My Connection")});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedRuns(runsFile()).size() > before, qPrintable(tray.output()), 60000);
+    const QString macro = recordedRuns(runsFile()).at(before).value(QStringLiteral("macro")).toObject()
+                              .value(QStringLiteral("text")).toString();
+    QVERIFY2(macro.contains(QStringLiteral("connect \"wizhost:23 /nossh")), qPrintable(macro));
+    QVERIFY2(macro.contains(QStringLiteral("Tera Term Scriptsmith for Vantor")), qPrintable(macro));
+
+    shutDown(tray);
+    // The wizard runs on until its user ends it.
+    QCOMPARE(wizard.process().state(), QProcess::Running);
+}
+
+// A login in the Credential Manager (Wine's advapi32 Cred* functions behind
+// QtKeychain): stored with vxf.exe from standard input, used through both
+// markers by a node the tray launcher runs into the stand-in. Only the macro
+// the stand-in read holds the secrets; the tree file, the command lines and
+// the data folder after the launcher's end do not. An unknown login stops
+// the run with a message naming it.
+void TestWindowsE2e::loginReachesOnlyTheMacroTeraTermReads()
+{
+    if (!installed("vantor") || !installed("vxf"))
+        QSKIP("vantor.exe or vxf.exe is not built for Windows yet");
+    const QString user = QStringLiteral("bob-the-operator");
+    const QString password = QStringLiteral("Pa55-w0rd-xyzzy");
+    const FinishedProcess stored = runToEnd(installedProgram("vxf"), {QStringLiteral("login"), QStringLiteral("set"),
+                                                             QStringLiteral("lab net")},
+                                     m_env, (user + u'\n' + password + u'\n').toUtf8());
+    QVERIFY2(stored.exitCode == 0, stored.out.constData());
+    QVERIFY2(!stored.out.contains(password.toUtf8()), stored.out.constData());
+    const FinishedProcess listed = runToEnd(installedProgram("vxf"), {QStringLiteral("login"), QStringLiteral("list")}, m_env);
+    QCOMPARE(listed.exitCode, 0);
+    QVERIFY2(listed.out.split('\n').contains("lab net") || listed.out.contains("lab net\r\n"), listed.out.constData());
+
+    const QString tree = launcherTree(QStringLiteral("Logins.vxf"),
+                                      treeFileBytes({{1, "Lab", "connect 'jump'"},
+                                                     {2, "web01", "sendln '$user:lab net$'\r\nsendln '$password:lab net$'"},
+                                                     {2, "gone", "sendln '$password:gone$'"}}));
+    QVERIFY(!tree.isEmpty());
+    const qsizetype before = recordedRuns(runsFile()).size();
+
+    Program tray(QStringLiteral("vantor"));
+    tray.start({QStringLiteral("-run"), QStringLiteral("\\Lab\\web01")}, m_env);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedRuns(runsFile()).size() > before, qPrintable(tray.output()), 60000);
+    const QJsonObject run = recordedRuns(runsFile()).at(before);
+    const QString macro = run.value(QStringLiteral("macro")).toObject().value(QStringLiteral("text")).toString();
+    QVERIFY2(macro.contains(QStringLiteral("sendln '") + user + QStringLiteral("'\r\nsendln '") + password
+                            + QStringLiteral("'")),
+             qPrintable(macro));
+    QStringList argv;
+    for (const QJsonValue &argument : run.value(QStringLiteral("argv")).toArray())
+        argv << argument.toString();
+    QVERIFY2(!argv.join(u' ').contains(password) && !argv.join(u' ').contains(user), qPrintable(argv.join(u' ')));
+    QVERIFY(!tray.process().arguments().join(u' ').contains(password));
+    QVERIFY(filesHolding(m_dir.path(), password) == QStringList{runsFile()});
+    QVERIFY(!slurp(tree).contains(password.toUtf8()) && !slurp(tree).contains(user.toUtf8()));
+
+    // An unknown login: a message naming it, and Tera Term is not started.
+    const FinishedProcess gone = runToEnd(installedProgram("vantor"), {QStringLiteral("-run"), QStringLiteral("\\Lab\\gone")}, m_env);
+    QCOMPARE(gone.exitCode, 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(tray.hasLine(QStringLiteral("vantor: box shown: The login \"gone\" is not in the login store.")),
+                              qPrintable(tray.output()), 30000);
+    QCOMPARE(recordedRuns(runsFile()).size(), before + 1);
+
+    // The launcher's clean-up at its end leaves no secret in the data folder.
+    shutDown(tray);
+    const QString data = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + QStringLiteral("/Vantor");
+    QVERIFY2(filesHolding(data, password).isEmpty(), qPrintable(filesHolding(data, password).join(u' ')));
+    QVERIFY2(filesHolding(data, user).isEmpty(), qPrintable(filesHolding(data, user).join(u' ')));
+    QVERIFY(!tray.output().contains(password));
+    // Nor does the registry hold it in the clear: the settings key, the
+    // Credential Manager's own keys (Wine keeps them there), all of HKCU\Software.
+    const QString exported = native(m_dir.filePath(QStringLiteral("software.reg")));
+    const FinishedProcess reg = runToEnd(QStringLiteral("reg.exe"), {QStringLiteral("export"), QStringLiteral("HKCU\\Software"),
+                                                              exported, QStringLiteral("/y")},
+                                  m_env);
+    QVERIFY2(reg.exitCode == 0, reg.out.constData());
+    const QByteArray registry = slurp(exported);
+    QVERIFY2(holds(registry, QStringLiteral("LoginNames")) && holds(registry, QStringLiteral("Vantor/login:lab net")),
+             qPrintable(exported));
+    QVERIFY2(!holds(registry, password), "the registry holds the login's password in the clear");
+
+    const FinishedProcess deleted = runToEnd(installedProgram("vxf"), {QStringLiteral("login"), QStringLiteral("delete"),
+                                                              QStringLiteral("lab net")},
+                                      m_env);
+    QVERIFY2(deleted.exitCode == 0, deleted.out.constData());
+    const FinishedProcess after = runToEnd(installedProgram("vxf"), {QStringLiteral("login"), QStringLiteral("list")}, m_env);
+    QVERIFY2(!after.out.contains("lab net"), after.out.constData());
 }
 
 void TestWindowsE2e::infoWindowsShow_data()
@@ -378,8 +618,8 @@ void TestWindowsE2e::infoWindowsShow()
     Program p(program);
     p.start(arguments, m_env);
     QVERIFY(p.process().waitForStarted(30000));
-    QTRY_VERIFY2_WITH_TIMEOUT(windowWithCaption(p.process().processId(), caption) != nullptr,
-                              qPrintable(windowCaptions(p.process().processId()).join(u'|') + p.output()), 60000);
+    QVERIFY2(shownWindow(p.process().processId(), caption),
+             qPrintable(windowCaptions(p.process().processId()).join(u'|') + p.output()));
     QCOMPARE(p.process().state(), QProcess::Running);
 
     // The tray launcher's end closes the information programs too.

@@ -8,6 +8,7 @@
 #include "core/NodeNames.h"
 #include "core/NodeText.h"
 #include "core/TreeFile.h"
+#include "core/Translate.h"
 #include "platform/AtomicFile.h"
 #include "platform/ConnectionSources.h"
 #include "platform/LoginStore.h"
@@ -29,7 +30,7 @@ namespace vantor::vxf {
 
 namespace {
 
-constexpr const char *kImportUsage =
+const ArgumentSpec kImport{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf import FORMAT SOURCE OUT.vxf\n"
     "  Adds the connections of SOURCE to the tree file OUT.vxf (a new file when it does\n"
     "  not exist). FORMAT is one of:\n"
@@ -42,14 +43,16 @@ constexpr const char *kImportUsage =
     "                (and keyfile); protocol ssh, ssh2, ssh1, telnet or serial\n"
     "  Each connection gets the macro the wizard writes for its protocol; no password\n"
     "  is taken over (SSH asks for it, Telnet prompts). Sources are folders in the tree.\n"
-    "  Prints what was added and every entry skipped, with the reason.\n";
+    "  Prints what was added and every entry skipped, with the reason.\n"),
+                           3, 3};
 
-constexpr const char *kExportUsage =
+const ArgumentSpec kExport{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf export FORMAT TREE OUT\n"
     "  Writes every node of TREE whose macro (with its ancestors' macros) holds a\n"
     "  connect command with a literal target to OUT. FORMAT is csv (the columns vxf\n"
     "  import reads) or ssh-config (a Host block per SSH connection). OUT \"-\" writes to\n"
-    "  standard output. Prints a report of the nodes left out, and why.\n";
+    "  standard output. Prints a report of the nodes left out, and why.\n"),
+                           3, 3};
 
 std::string shortTimeNow(const QDateTime &now)
 {
@@ -73,7 +76,8 @@ bool writeOut(const std::string &path, const std::string &bytes, std::ostream &o
     options.newFileMode = 0600;
     const AtomicWriteResult w = writeFileAtomically(path, bytes, options);
     if (!w.ok)
-        err << "vxf: cannot write " << displayName(path) << ": " << std::strerror(w.error) << '\n';
+        err << "vxf: " << formatText(translate("vxf", "cannot write %1: %2"), {displayName(path), std::strerror(w.error)})
+            << '\n';
     return w.ok;
 }
 
@@ -92,17 +96,12 @@ void report(std::ostream &stream, const std::string &text)
 
 int runImport(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << kImportUsage;
-            return ExitOk;
-        }
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kImport, args, a, out, err))
+        return *done;
     ImportSource source;
-    if (args.size() != 3 || !parseImportSource(QString::fromStdString(args[0]), source)) {
-        err << kImportUsage;
-        return ExitUsage;
-    }
+    if (!parseImportSource(QString::fromStdString(args[0]), source))
+        return usageError(kImport, err);
     // "registry": PuTTY's sessions in the user's registry, where Windows keeps them.
     const bool fromRegistry = source == ImportSource::Putty && args[1] == "registry";
     const std::unique_ptr<RegistryStore> registry = fromRegistry ? makeUserRegistry() : nullptr;
@@ -120,13 +119,18 @@ int runImport(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (QFileInfo::exists(QFile::decodeName(treePath.c_str()))) {
         const FileReadResult read = readFileBytes(treePath);
         if (!read.ok()) {
-            err << "vxf: cannot read " << displayName(treePath) << ": " << std::strerror(read.error) << '\n';
+            err << "vxf: "
+                << formatText(translate("vxf", "cannot read %1: %2"), {displayName(treePath), std::strerror(read.error)})
+                << '\n';
             return ExitFailed;
         }
         const TreeLoadResult loaded = loadTreeFile(read.bytes, tree);
         if (!loaded.read.ok()) {
-            err << "vxf: " << displayName(treePath) << ": " << treeReadStatusName(loaded.read.status)
-                << " at offset " << loaded.read.offset << "; nothing imported\n";
+            err << "vxf: "
+                << formatText(translate("vxf", "%1: %2 at offset %3; nothing imported"),
+                              {displayName(treePath), treeReadStatusName(loaded.read.status),
+                               std::to_string(loaded.read.offset)})
+                << '\n';
             return ExitFailed;
         }
     }
@@ -151,33 +155,32 @@ int runImport(const std::vector<std::string> &args, std::ostream &out, std::ostr
         return ExitFailed;
     report(out, importSummary(result, true));
     if (renamed == 1)
-        out << "1 imported item was renamed to avoid duplicate names among siblings.\n";
+        out << translate("vxf", "1 imported item was renamed to avoid duplicate names among siblings.") << '\n';
     else if (renamed > 1)
-        out << renamed << " imported items were renamed to avoid duplicate names among siblings.\n";
+        out << formatText(translate("vxf", "%1 imported items were renamed to avoid duplicate names among siblings."),
+                          {std::to_string(renamed)})
+            << '\n';
     return ExitOk;
 }
 
 int runExport(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << kExportUsage;
-            return ExitOk;
-        }
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kExport, args, a, out, err))
+        return *done;
     ExportFormat format;
-    if (args.size() != 3 || !parseExportFormat(args[0], format)) {
-        err << kExportUsage;
-        return ExitUsage;
-    }
+    if (!parseExportFormat(args[0], format))
+        return usageError(kExport, err);
     std::string bytes;
     if (!readInputFile(args[1], bytes, err))
         return ExitFailed;
     NodeList data;
     const TreeReadResult read = readNodeArray(bytes, data);
     if (!read.ok()) {
-        err << "vxf: " << displayName(args[1]) << ": " << treeReadStatusName(read.status) << " at offset "
-            << read.offset << "; nothing exported\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "%1: %2 at offset %3; nothing exported"),
+                          {displayName(args[1]), treeReadStatusName(read.status), std::to_string(read.offset)})
+            << '\n';
         return ExitFailed;
     }
     for (NodeRecord &record : data)

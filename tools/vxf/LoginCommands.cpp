@@ -2,26 +2,39 @@
 #include "tools/vxf/LoginCommands.h"
 
 #include "core/LoginMarkers.h"
+#include "core/Translate.h"
 #include "platform/LoginStore.h"
-#include "platform/registry/FileRegistryStore.h"
+#include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
+#include "tools/vxf/ConsoleInput.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <ostream>
-
-#include <termios.h>
-#include <unistd.h>
 
 namespace vantor::vxf {
 
 namespace {
 
-constexpr const char *kLoginUsage =
+// "--key-file PATH" stands after NAME: the parser sees plain arguments only.
+#ifdef _WIN32
+const ArgumentSpec kLogin{QT_TRANSLATE_NOOP("vxf",
+    "usage: vxf login list\n"
+    "       vxf login set NAME [--key-file PATH]\n"
+    "       vxf login delete NAME\n"
+    "  The logins kept in the Windows Credential Manager (service \"Vantor\"), which\n"
+    "  macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
+    "  the password from standard input, one line each (asked for, without echo, on a\n"
+    "  terminal); a login of that name is replaced. A stored password is never shown.\n"
+    "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n"),
+                          1};
+#else
+const ArgumentSpec kLogin{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf login list\n"
     "       vxf login set NAME [--key-file PATH]\n"
     "       vxf login delete NAME\n"
@@ -29,7 +42,9 @@ constexpr const char *kLoginUsage =
     "  which macros name as $user:NAME$ and $password:NAME$. set reads the user name and\n"
     "  the password from standard input, one line each (asked for, without echo, on a\n"
     "  terminal); a login of that name is replaced. A stored password is never shown.\n"
-    "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n";
+    "  NAME: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n"),
+                          1};
+#endif
 
 // Runs one store operation to its end: the store answers through the event loop.
 int runStoreOperation(const std::function<void(std::function<void(int)>)> &operation)
@@ -52,46 +67,15 @@ int runStoreOperation(const std::function<void(std::function<void(int)>)> &opera
     return result;
 }
 
-// One line of standard input, without its line break; on a terminal the
-// prompt goes to standard error, and echo is off for a secret.
-bool readLine(const char *prompt, bool secret, std::string &line)
-{
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        std::cerr << prompt << std::flush;
-        if (secret && tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        }
-    }
-    const bool ok = static_cast<bool>(std::getline(std::cin, line));
-    if (terminal && secret) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cerr << '\n';
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return ok;
-}
-
 } // namespace
 
 int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << kLoginUsage;
-            return ExitOk;
-        }
-    }
-    if (args.empty()) {
-        err << kLoginUsage;
-        return ExitUsage;
-    }
-    FileRegistryStore file;
-    RegistrySettingsKey key(file);
+    Arguments parsed;
+    if (const std::optional<int> done = parseArguments(kLogin, args, parsed, out, err))
+        return *done;
+    const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
+    RegistrySettingsKey key(*registry);
     KeychainLoginStore store(key);
     const std::string &command = args[0];
 
@@ -104,8 +88,10 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
         (command == "delete" && args.size() == 2)) {
         const std::string &name = args[1];
         if (!isValidLoginName(name)) {
-            err << "vxf: \"" << terminalBytes(name)
-                << "\" is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -\n";
+            err << "vxf: "
+                << formatText(translate("vxf", "\"%1\" is no login name: 1 to 64 of A-Z a-z 0-9 blank . _ @ -"),
+                              {terminalBytes(name)})
+                << '\n';
             return ExitUsage;
         }
         const QString qName = QString::fromStdString(name);
@@ -117,7 +103,7 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
                         finish(ExitFailed);
                         return;
                     }
-                    out << "Deleted the login \"" << name << "\".\n";
+                    out << formatText(translate("vxf", "Deleted the login \"%1\"."), {name}) << '\n';
                     finish(ExitOk);
                 });
             });
@@ -125,8 +111,11 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
         Login login;
         login.name = qName;
         std::string user, password;
-        if (!readLine("User name: ", false, user) || !readLine("Password: ", true, password)) {
-            err << "vxf: login set reads the user name and the password from standard input, a line each\n";
+        if (!readInputLine(translate("vxf", "User name: ").c_str(), false, user, std::cerr)
+            || !readInputLine(translate("vxf", "Password: ").c_str(), true, password, std::cerr)) {
+            err << "vxf: "
+                << translate("vxf", "login set reads the user name and the password from standard input, a line each")
+                << '\n';
             return ExitUsage;
         }
         login.userName = QString::fromUtf8(user.c_str());
@@ -141,13 +130,12 @@ int runLogin(const std::vector<std::string> &args, std::ostream &out, std::ostre
                     finish(ExitFailed);
                     return;
                 }
-                out << "Stored the login \"" << name << "\".\n";
+                out << formatText(translate("vxf", "Stored the login \"%1\"."), {name}) << '\n';
                 finish(ExitOk);
             });
         });
     }
-    err << kLoginUsage;
-    return ExitUsage;
+    return usageError(kLogin, err);
 }
 
 } // namespace vantor::vxf

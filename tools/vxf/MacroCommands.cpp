@@ -18,6 +18,7 @@
 #include "platform/SuiteEnvironment.h"
 #include "platform/registry/TextRegistryStore.h"
 #include "core/TreeFile.h"
+#include "core/Translate.h"
 #include "tools/vxf/VxfCommand.h"
 #include "platform/linux/LinuxSystemInfo.h"
 
@@ -34,7 +35,7 @@
 namespace vantor::vxf {
 namespace {
 
-constexpr const char *kMacroUsage =
+const ArgumentSpec kMacro{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf macro FILE NODEPATH [--branch] [--annotate]\n"
     "  Prints the node's macro as the tray launcher would run it: variables filled in\n"
     "  from the settings and this system, no prompts ($[1]$ ... stay). Without --branch\n"
@@ -49,12 +50,19 @@ constexpr const char *kMacroUsage =
     "  --annotate: each line preceded by the path of the node it came from and a tab,\n"
     "  passwords masked as ******** (the value of /passwd= and /password=, assignments\n"
     "  to variables named like pass, pwd or secret, and what a send command types\n"
-    "  right after a wait for a password prompt).\n";
+    "  right after a wait for a password prompt).\n"),
+                          2, 2, {"--branch", "--annotate"}};
 
-constexpr const char *kDueUsage =
+const ArgumentSpec kDue{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf due FILE [--at \"YYYY-MM-DD HH:MM\"]\n"
     "  Prints the node paths of the nodes the tray launcher's scheduler starts in that\n"
-    "  local minute (default: the current one), one a line, in file order.\n";
+    "  local minute (default: the current one), one a line, in file order.\n"),
+                        1, 1, {}, {"--at"}};
+
+std::string macroTooLargeText(const std::string &path)
+{
+    return formatText(translate("vxf", "%1: the assembled macro would be larger than 16 MB"), {terminalText(path, true)});
+}
 
 } // namespace
 
@@ -66,8 +74,10 @@ bool loadTree(const std::string &path, NodeList &data, std::ostream &err)
         return false;
     const TreeReadResult read = loadNodeArray(bytes, data);
     if (!read.ok()) {
-        err << "vxf: " << name << ": " << treeReadStatusName(read.status) << " at offset " << read.offset
-            << "; the tray launcher loads no node from this file\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "%1: %2 at offset %3; the tray launcher loads no node from this file"),
+                          {name, treeReadStatusName(read.status), std::to_string(read.offset)})
+            << '\n';
         return false;
     }
     return true;
@@ -108,31 +118,18 @@ int findNode(const NodeList &data, const std::string &path)
 
 int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    bool branch = false;
-    bool annotate = false;
-    std::vector<std::string> positional;
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << kMacroUsage;
-            return ExitOk;
-        }
-        if (a == "--branch")
-            branch = true;
-        else if (a == "--annotate")
-            annotate = true;
-        else
-            positional.push_back(a);
-    }
-    if (positional.size() != 2) {
-        err << kMacroUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kMacro, args, a, out, err))
+        return *done;
+    const bool branch = a.has("--branch");
+    const bool annotate = a.has("--annotate");
+    const std::vector<std::string> &positional = a.plain;
     const std::string &file = positional[0];
     std::string ansiPath;
     const bool representable = argumentToAnsi(positional[1], ansiPath);
     const std::optional<std::string> path = canonicalPath(ansiPath);
     if (!path) {
-        err << "vxf: the node path must start with \\ or /, as in \\Servers\\Web 1\n";
+        err << "vxf: " << translate("vxf", "the node path must start with \\ or /, as in \\Servers\\Web 1") << '\n';
         return ExitUsage;
     }
 
@@ -141,8 +138,11 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return ExitFailed;
     const int index = representable ? findNode(data, *path) : -1;
     if (index < 0) {
-        err << "vxf: " << displayName(file) << ": no node " << terminalText(*path, true)
-            << " (hidden nodes and their subtrees are not in the tray launcher's view)\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "%1: no node %2 (hidden nodes and their subtrees are not in the tray "
+                                           "launcher's view)"),
+                          {displayName(file), terminalText(*path, true)})
+            << '\n';
         return ExitFailed;
     }
 
@@ -163,7 +163,7 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
     if (annotate) {
         const AnnotatedMacro annotated = annotateMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
         if (annotated.tooLarge) {
-            err << "vxf: " << terminalText(*path, true) << ": the assembled macro would be larger than 16 MB\n";
+            err << "vxf: " << macroTooLargeText(*path) << '\n';
             return ExitFailed;
         }
         for (const AnnotatedLine &line : annotated.lines)
@@ -172,7 +172,7 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     const MacroRun run = buildRunMacro(lineage, branch, OwnTextSource{}, env, RunnerProgram::TrayLauncher);
     if (run.tooLarge) {
-        err << "vxf: " << terminalText(*path, true) << ": the assembled macro would be larger than 16 MB\n";
+        err << "vxf: " << macroTooLargeText(*path) << '\n';
         return ExitFailed;
     }
     std::string text = macroFileContent(run.text);
@@ -191,27 +191,17 @@ int runMacro(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
 int runDue(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    std::optional<std::string> at;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << kDueUsage;
-            return ExitOk;
-        }
-        if (args[i] == "--at" && i + 1 < args.size())
-            at = args[++i];
-        else
-            positional.push_back(args[i]);
-    }
-    if (positional.size() != 1) {
-        err << kDueUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kDue, args, a, out, err))
+        return *done;
+    const std::string *at = a.value("--at");
+    const std::vector<std::string> &positional = a.plain;
     LocalTime now = currentLocalTime();
     if (at) {
         const std::optional<LocalTime> parsed = parseMinute(*at);
         if (!parsed) {
-            err << "vxf: \"" << *at << "\" is not a date and time of the form \"YYYY-MM-DD HH:MM\"\n";
+            err << "vxf: " << formatText(translate("vxf", "\"%1\" is not a date and time of the form \"YYYY-MM-DD HH:MM\""), {*at})
+                << '\n';
             return ExitUsage;
         }
         now = *parsed;

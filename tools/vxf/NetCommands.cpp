@@ -4,6 +4,7 @@
 #include "core/AdapterList.h"
 #include "core/Settings.h"
 #include "core/SuitePrograms.h"
+#include "core/Translate.h"
 #include "platform/linux/LinuxNetworkAdapters.h"
 #include "platform/linux/SystemProgramLauncher.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -25,11 +26,13 @@
 namespace vantor::vxf {
 namespace {
 
-constexpr const char *kUsage =
-    "usage: vxf net list\n"
-    "       vxf net release INDEX | renew INDEX\n"
-    "       vxf net release-all | renew-all\n"
-    "INDEX is the adapter's interface index (the second column of list).\n";
+// "--help" only alone: "vxf net list --help" has always been a wrong argument.
+const ArgumentSpec kNet{QT_TRANSLATE_NOOP("vxf",
+                                          "usage: vxf net list\n"
+                                          "       vxf net release INDEX | renew INDEX\n"
+                                          "       vxf net release-all | renew-all\n"
+                                          "INDEX is the adapter's interface index (the second column of list).\n"),
+                        1, 2, {}, {}, true};
 
 struct NetSettings {
     bool showNICs = true;
@@ -105,7 +108,10 @@ public:
         const bool listed = std::any_of(m_list.begin(), m_list.end(),
                                         [index](const NetworkAdapterInfo &e) { return e.index == index; });
         if (!listed) {
-            err << "vxf: net: no listed adapter has the index " << index << " (see vxf net list)\n";
+            err << "vxf: net: "
+                << formatText(translate("vxf", "no listed adapter has the index %1 (see vxf net list)"),
+                              {std::to_string(index)})
+                << '\n';
             return ExitFailed;
         }
         const bool ok = m_adapters.releaseRenew(index, command);
@@ -129,7 +135,7 @@ public:
         refresh();
         const std::string text = leaseAllResultText(command, m_list);
         out << shown(text) << '\n';
-        return text.find("Completed Successfully.") != std::string::npos ? ExitOk : ExitFailed;
+        return text.find(translate("AdapterList", "Completed Successfully.")) != std::string::npos ? ExitOk : ExitFailed;
     }
 
 private:
@@ -143,22 +149,20 @@ private:
 
 int runNet(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage;
-        return ExitOk;
-    }
-    const std::string verb = args.empty() ? std::string() : args[0];
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kNet, args, a, out, err))
+        return *done;
+    const std::string &verb = a.plain[0];
     const bool withIndex = verb == "release" || verb == "renew";
     const bool plain = verb == "list" || verb == "release-all" || verb == "renew-all";
-    if ((!withIndex && !plain) || args.size() != (withIndex ? 2u : 1u)) {
-        err << kUsage;
-        return ExitUsage;
-    }
+    if ((!withIndex && !plain) || a.plain.size() != (withIndex ? 2u : 1u))
+        return usageError(kNet, err);
     std::int32_t index = 0;
     if (withIndex) {
         const std::optional<std::int32_t> parsed = parseAdapterIndex(args[1]);
         if (!parsed || *parsed <= 0) {
-            err << "vxf: net: \"" << terminalBytes(args[1]) << "\" is no adapter index\n" << kUsage;
+            err << "vxf: net: " << formatText(translate("vxf", "\"%1\" is no adapter index"), {terminalBytes(args[1])})
+                << '\n' << usageText(kNet);
             return ExitUsage;
         }
         index = *parsed;

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/SuitePrograms.h"
 #include "core/TrayMenuModel.h"
+#include "core/Translate.h"
 #include "platform/linux/DBusMessageBus.h"
 #include "platform/linux/LinuxProcessFinder.h"
 #include "platform/linux/LinuxSystemInfo.h"
@@ -26,66 +27,58 @@ namespace vantor::vxf {
 
 namespace {
 
-constexpr const char *kRunUsage =
+const ArgumentSpec kRun{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf run TREE NODEPATH\n"
     "  Asks the tray launcher that runs for this user to run the node, as a click on\n"
     "  its menu item does (popup question, counters). NODEPATH \\Servers\\Web 1 or\n"
     "  /Servers/Web 1. TREE need not be the launcher's current tree file.\n"
     "  Exit status: 0 handed over, 1 no such file or node, 2 no tray launcher runs\n"
-    "  (or wrong arguments).\n";
+    "  (or wrong arguments).\n"),
+                        2, 2};
 
-constexpr const char *kPathsUsage =
+const ArgumentSpec kPaths{QT_TRANSLATE_NOOP("vxf",
     "usage: vxf paths [TREE]\n"
     "  Prints the paths of the nodes the tray launcher can run, one a line, in menu\n"
-    "  order. TREE defaults to the current tree file (\"LastVXFFile\").\n";
-
-bool wantsHelp(const std::vector<std::string> &args, std::ostream &out, const char *usage)
-{
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << usage;
-            return true;
-        }
-    }
-    return false;
-}
+    "  order. TREE defaults to the current tree file (\"LastVXFFile\").\n"),
+                          0, 1};
 
 } // namespace
 
 int runRun(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (wantsHelp(args, out, kRunUsage))
-        return ExitOk;
-    if (args.size() != 2) {
-        err << kRunUsage;
-        return ExitUsage;
-    }
-    const std::string &file = args[0];
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kRun, args, a, out, err))
+        return *done;
+    const std::string &file = a.plain[0];
     std::string ansiPath;
-    const bool representable = argumentToAnsi(args[1], ansiPath);
+    const bool representable = argumentToAnsi(a.plain[1], ansiPath);
     const std::optional<std::string> path = canonicalNodePath(ansiPath);
     if (!path) {
-        err << "vxf: " << terminalText(notANodePathText(ansiPath), true) << '\n';
+        err << "vxf: " << terminalMessage(notANodePathText(ansiPath)) << '\n';
         return ExitUsage;
     }
     const LinuxSystemInfo system;
     const QString user = system.userName();
     const QString tray = QString::fromLatin1(suiteProgramOf(SuiteProgramId::Vantor).executable);
     if (!LinuxProcessFinder().isProcessRunning(tray, user, NameMatch::Exact, OwnerMatch::GivenUser)) {
-        err << "vxf: no tray launcher runs for " << user.toStdString() << "; \"vantor -run NODEPATH\" starts one\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "no tray launcher runs for %1; \"vantor -run NODEPATH\" starts one"),
+                          {user.toStdString()})
+            << '\n';
         return ExitUsage;
     }
     if (file == "-") {
-        err << "vxf: run needs a tree file, not standard input\n";
+        err << "vxf: " << translate("vxf", "run needs a tree file, not standard input") << '\n';
         return ExitUsage;
     }
     NodeList data;
     if (!loadTree(file, data, err))
         return ExitFailed;
     if (!representable || findRunnableNode(data, *path) < 0) {
-        err << "vxf: " << terminalText(noSuchNodeText(*path, displayName(file)), true)
-            << " (hidden nodes and their subtrees are not in the tray launcher's view; separators, snippets and"
-               " nodes without macro cannot run)\n";
+        err << "vxf: " << terminalMessage(noSuchNodeText(*path, displayName(file))) << ' '
+            << translate("vxf", "(hidden nodes and their subtrees are not in the tray launcher's view; separators, "
+                                "snippets and nodes without macro cannot run)")
+            << '\n';
         return ExitFailed;
     }
     // The launcher reads the file itself; it gets the absolute path.
@@ -93,7 +86,8 @@ int runRun(const std::vector<std::string> &args, std::ostream &out, std::ostream
     FileRegistryStore registry;
     RegistrySettingsKey settings(registry);
     if (!appendRunRequest(settings, {QFile::encodeName(absolute).toStdString(), *path})) {
-        err << "vxf: cannot write the settings file " << registry.filePath().toStdString() << '\n';
+        err << "vxf: " << formatText(translate("vxf", "cannot write the settings file %1"), {registry.filePath().toStdString()})
+            << '\n';
         return ExitFailed;
     }
     // The bus wants an application object; the broadcast leaves before it goes.
@@ -111,21 +105,18 @@ int runRun(const std::vector<std::string> &args, std::ostream &out, std::ostream
 
 int runPaths(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (wantsHelp(args, out, kPathsUsage))
-        return ExitOk;
-    if (args.size() > 1) {
-        err << kPathsUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kPaths, args, a, out, err))
+        return *done;
     std::string file;
-    if (!args.empty()) {
-        file = args[0];
+    if (!a.plain.empty()) {
+        file = a.plain[0];
     } else {
         FileRegistryStore registry;
         RegistrySettingsKey settings(registry);
         file = readSettingString(settings, "LastVXFFile");
         if (file.empty()) {
-            err << "vxf: no current tree file (\"LastVXFFile\" is empty)\n";
+            err << "vxf: " << translate("vxf", "no current tree file (\"LastVXFFile\" is empty)") << '\n';
             return ExitFailed;
         }
     }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/SettingsCommands.h"
 
+#include "core/Translate.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 #include "platform/PlatformObjects.h"
 #include "services/ProxyCrypto.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "platform/SuiteEnvironment.h"
+#include "tools/vxf/ConsoleInput.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QDir>
@@ -19,15 +22,6 @@
 #include <optional>
 #include <ostream>
 
-#ifdef _WIN32
-#include <windows.h>
-
-#include <io.h>
-#else
-#include <termios.h>
-#include <unistd.h>
-#endif
-
 // The settings key on Linux has no registry editor: this is the user's
 // editor. Every read and write goes through the user's registry (the
 // registry file on Linux, the real one on Windows) and the settings table,
@@ -37,11 +31,11 @@
 namespace vantor::vxf {
 namespace {
 
-constexpr const char *kUsage =
-    "usage: vxf settings list\n"
-    "       vxf settings get NAME\n"
-    "       vxf settings set NAME VALUE\n"
-    "       vxf settings set ProxyPwd    (the password is read from standard input)\n";
+const ArgumentSpec kSettings{QT_TRANSLATE_NOOP("vxf",
+                                                "usage: vxf settings list\n"
+                                                "       vxf settings get NAME\n"
+                                                "       vxf settings set NAME VALUE\n"
+                                                "       vxf settings set ProxyPwd    (the password is read from standard input)\n")};
 
 constexpr const char *kProxyPwd = "ProxyPwd";
 // Longer passwords take 2048 digits, which the settings window does not
@@ -59,6 +53,11 @@ std::string pathText(const std::string &bytes, bool escapeControls)
 std::string storePath()
 {
     return userRegistryLocation().toStdString();
+}
+
+std::string cannotWriteText(const char *name)
+{
+    return formatText(translate("vxf", "cannot write \"%1\" to %2"), {name, storePath()});
 }
 
 // The value as list and get show it; the proxy password never shows.
@@ -101,7 +100,9 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
     std::string ansiName;
     if (!def) {
         argumentToAnsi(name, ansiName);
-        err << "vxf: unknown setting \"" << terminalText(ansiName, true) << "\"; see \"vxf settings list\"\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "unknown setting \"%1\"; see \"vxf settings list\""), {terminalText(ansiName, true)})
+            << '\n';
         return ExitUsage;
     }
     const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
@@ -118,79 +119,22 @@ int get(const std::string &name, std::ostream &out, std::ostream &err)
     }
     const std::string defaultText = terminalText(settingDefaultText(*def), true);
     if (!keyFound || read.status == SettingsStore::ReadStatus::Missing)
-        err << "vxf: \"" << def->name << "\" is not set; the programs use its default: " << defaultText << '\n';
+        err << "vxf: "
+            << formatText(translate("vxf", "\"%1\" is not set; the programs use its default: %2"), {def->name, defaultText})
+            << '\n';
     else
-        err << "vxf: \"" << def->name << "\" is stored with another type than " << settingTypeName(def->type)
-            << "; the programs use its default: " << defaultText << '\n';
+        err << "vxf: "
+            << formatText(translate("vxf", "\"%1\" is stored with another type than %2; the programs use its default: %3"),
+                          {def->name, settingTypeName(def->type), defaultText})
+            << '\n';
     return ExitFailed;
 }
-
-// One line from standard input, without its line end; on a terminal the
-// typing is not echoed.
-#ifdef _WIN32
-// The console's echo, off while the password is typed.
-struct QuietInput {
-    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    DWORD saved = 0;
-    bool quiet = false;
-    void off()
-    {
-        if (GetConsoleMode(input, &saved))
-            quiet = SetConsoleMode(input, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
-    }
-    void restore()
-    {
-        if (quiet)
-            SetConsoleMode(input, saved);
-    }
-};
-
-bool readPasswordLine(std::string &line, std::ostream &err)
-{
-    const bool terminal = ::_isatty(::_fileno(stdin)) != 0;
-    QuietInput echo;
-    if (terminal) {
-        err << "Proxy password: " << std::flush;
-        echo.off();
-    }
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    echo.restore();
-    if (terminal)
-        err << '\n';
-    if (got && !line.empty() && line.back() == '\r')
-        line.pop_back();
-    return got;
-}
-#else
-bool readPasswordLine(std::string &line, std::ostream &err)
-{
-    const bool terminal = ::isatty(STDIN_FILENO) == 1;
-    termios saved {};
-    bool echoOff = false;
-    if (terminal) {
-        err << "Proxy password: " << std::flush;
-        if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
-        }
-    }
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    if (echoOff)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    if (terminal)
-        err << '\n';
-    if (got && !line.empty() && line.back() == '\r')
-        line.pop_back();
-    return got;
-}
-#endif
 
 int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
 {
     std::string line;
-    if (!readPasswordLine(line, err)) {
-        err << "vxf: no password on standard input; nothing was changed\n";
+    if (!readInputLine(translate("vxf", "Proxy password: ").c_str(), true, line, err)) {
+        err << "vxf: " << translate("vxf", "no password on standard input; nothing was changed") << '\n';
         return ExitFailed;
     }
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
@@ -200,14 +144,14 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
     wipeSecret(text);
     std::string problem;
     if (!representable)
-        problem = "the password holds a character that Windows-1252 cannot store";
+        problem = translate("vxf", "the password holds a character that Windows-1252 cannot store; nothing was changed");
     else if (password.find('\0') != std::string::npos)
-        problem = "the password cannot hold a NUL byte";
+        problem = translate("vxf", "the password cannot hold a NUL byte; nothing was changed");
     else if (password.size() > kMaxProxyPassword)
-        problem = "the password must be shorter than 512 characters";
+        problem = translate("vxf", "the password must be shorter than 512 characters; nothing was changed");
     if (!problem.empty()) {
         wipeSecret(password);
-        err << "vxf: " << problem << "; nothing was changed\n";
+        err << "vxf: " << problem << '\n';
         return ExitFailed;
     }
 
@@ -219,15 +163,17 @@ int setProxyPassword(const SettingsEnvironment &env, std::ostream &err)
         err << "vxf: " << notice.toLocal8Bit().toStdString() << '\n';
     }
     if (!stored) {
-        err << "vxf: the key file " << crypto.defaultKeyFilePath().toStdString()
-            << " cannot be made or read; nothing was changed\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "the key file %1 cannot be made or read; nothing was changed"),
+                          {crypto.defaultKeyFilePath().toStdString()})
+            << '\n';
         return ExitFailed;
     }
     const SettingCheck check = checkSettingValue(kProxyPwd, *stored, env);
     const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
     RegistrySettingsKey key(*registry);
     if (!check.ok() || !writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << kProxyPwd << "\" to " << storePath() << '\n';
+        err << "vxf: " << cannotWriteText(kProxyPwd) << '\n';
         return ExitFailed;
     }
     return ExitOk;
@@ -238,32 +184,37 @@ int set(const std::vector<std::string> &args, std::ostream &err)
     const SettingDef *def = findSetting(args[1]);
     std::string name;
     if (!argumentToAnsi(args[1], name) || !def) {
-        err << "vxf: unknown setting \"" << terminalText(name, true)
-            << "\"; nothing was changed; see \"vxf settings list\"\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "unknown setting \"%1\"; nothing was changed; see \"vxf settings list\""),
+                          {terminalText(name, true)})
+            << '\n';
         return ExitUsage;
     }
     if (isProxyPwd(*def)) {
         if (args.size() != 2) {
             // A password on the command line would show in the process list
             // and the shell's history.
-            err << "vxf: \"ProxyPwd\" is read from standard input, never from the command line; "
-                   "nothing was changed\n";
+            err << "vxf: "
+                << translate("vxf", "\"ProxyPwd\" is read from standard input, never from the command line; "
+                                    "nothing was changed")
+                << '\n';
             return ExitUsage;
         }
         const std::unique_ptr<SystemInfo> system = makeSystemInfo();
         return setProxyPassword(systemSettingsEnvironment(*system), err);
     }
-    if (args.size() != 3) {
-        err << kUsage;
-        return ExitUsage;
-    }
+    if (args.size() != 3)
+        return usageError(kSettings, err);
     std::string value;
     // A file name is taken as the system spells it; other texts are Windows-1252.
     if (def->flags & SettingHoldsPath)
         value = args[2];
     else if (!argumentToAnsi(args[2], value)) {
-        err << "vxf: the value of \"" << def->name
-            << "\" holds a character that Windows-1252 cannot store; nothing was changed\n";
+        err << "vxf: "
+            << formatText(translate("vxf", "the value of \"%1\" holds a character that Windows-1252 cannot store; "
+                                           "nothing was changed"),
+                          {def->name})
+            << '\n';
         return ExitFailed;
     }
 
@@ -283,13 +234,13 @@ int set(const std::vector<std::string> &args, std::ostream &err)
     const std::unique_ptr<SystemInfo> system = makeSystemInfo();
     const SettingCheck check = checkSettingValue(def->name, value, systemSettingsEnvironment(*system));
     if (!check.ok()) {
-        err << "vxf: " << terminalText(check.error, true) << " Nothing was changed.\n";
+        err << "vxf: " << terminalMessage(check.error) << ' ' << translate("vxf", "Nothing was changed.") << '\n';
         return ExitFailed;
     }
     const std::unique_ptr<RegistryStore> registry = makeUserRegistry();
     RegistrySettingsKey key(*registry);
     if (!writeSettingValue(key, *check.def, check.value)) {
-        err << "vxf: cannot write \"" << def->name << "\" to " << storePath() << '\n';
+        err << "vxf: " << cannotWriteText(def->name) << '\n';
         return ExitFailed;
     }
     return ExitOk;
@@ -321,6 +272,30 @@ std::string terminalText(std::string_view ansi, bool escapeControls)
     return out;
 }
 
+std::string terminalMessage(std::string_view message)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QString text = fromMessageBytes(message);
+    std::string out;
+    qsizetype plainFrom = 0;
+    const auto flush = [&](qsizetype to) {
+        const QByteArray utf8 = QStringView(text).mid(plainFrom, to - plainFrom).toUtf8();
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            flush(i);
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            plainFrom = i + 1;
+        }
+    }
+    flush(text.size());
+    return out;
+}
+
 std::string terminalMacroText(std::string_view ansi)
 {
     std::string out;
@@ -345,19 +320,17 @@ bool argumentToAnsi(const std::string &argument, std::string &ansi)
 
 int runSettings(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kSettings, args, a, out, err))
+        return *done;
     const std::string verb = args.empty() ? std::string() : args[0];
-    if (std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; })) {
-        out << kUsage;
-        return ExitOk;
-    }
     if (verb == "list" && args.size() == 1)
         return list(out);
     if (verb == "get" && args.size() == 2)
         return get(args[1], out, err);
     if (verb == "set" && (args.size() == 2 || args.size() == 3))
         return set(args, err);
-    err << kUsage;
-    return ExitUsage;
+    return usageError(kSettings, err);
 }
 
 } // namespace vantor::vxf

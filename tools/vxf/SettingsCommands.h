@@ -21,6 +21,9 @@ int runSettings(const std::vector<std::string> &args, std::ostream &out, std::os
 // Windows-1252 bytes as UTF-8 for the terminal; escapeControls writes
 // control characters as \xNN, so that a value stays on one line.
 std::string terminalText(std::string_view ansi, bool escapeControls);
+// A message of the core for the terminal: as terminalText with escapes, the
+// translated pieces it holds (UTF-8, see platform/MessageBytes.h) read whole.
+std::string terminalMessage(std::string_view message);
 // A macro for the terminal: as terminalText with escapes, except that tabs
 // and line feeds stay.
 std::string terminalMacroText(std::string_view ansi);

@@ -6,6 +6,7 @@
 #include "tools/vxf/SettingsCommands.h"
 #include "platform/Windows1252.h"
 #include "core/TreeFile.h"
+#include "core/Translate.h"
 #include "tools/vxf/VxfCommand.h"
 
 #include <QJsonArray>
@@ -50,23 +51,21 @@ TreeReadResult readStoredRecords(std::string_view bytes, NodeList &records)
 
 namespace {
 
-constexpr const char *kDumpUsage =
-    "usage: vxf dump [--json] FILE\n"
-    "  Shows level, flags and name of every record of a tree file; --json: every field\n"
-    "  as JSON (the form build reads). FILE - reads standard input.\n";
-constexpr const char *kCheckUsage =
-    "usage: vxf check FILE\n"
-    "  Exit status 0 only when the tree file reads completely; otherwise the reader's\n"
-    "  status and the byte offset where it stopped go to standard error.\n";
-constexpr const char *kBuildUsage =
-    "usage: vxf build JSON OUT\n"
-    "  Writes the tree file OUT from the JSON that dump --json writes (JSON - reads\n"
-    "  standard input). Texts are the characters of Windows-1252.\n";
-
-bool hasHelp(const std::vector<std::string> &args)
-{
-    return std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
-}
+const ArgumentSpec kDump{QT_TRANSLATE_NOOP("vxf",
+                                            "usage: vxf dump [--json] FILE\n"
+                                            "  Shows level, flags and name of every record of a tree file; --json: every field\n"
+                                            "  as JSON (the form build reads). FILE - reads standard input.\n"),
+                          1, 1, {"--json"}};
+const ArgumentSpec kCheck{QT_TRANSLATE_NOOP("vxf",
+                                             "usage: vxf check FILE\n"
+                                             "  Exit status 0 only when the tree file reads completely; otherwise the reader's\n"
+                                             "  status and the byte offset where it stopped go to standard error.\n"),
+                           1, 1};
+const ArgumentSpec kBuild{QT_TRANSLATE_NOOP("vxf",
+                                             "usage: vxf build JSON OUT\n"
+                                             "  Writes the tree file OUT from the JSON that dump --json writes (JSON - reads\n"
+                                             "  standard input). Texts are the characters of Windows-1252.\n"),
+                           2, 2};
 
 constexpr const char *kTextKeys[] = {"Name", "Macro", "Popup", "Schedule", "Updated", "Colors"};
 
@@ -272,22 +271,11 @@ std::optional<NodeList> treeFromJson(const QByteArray &json, std::string &error)
 
 int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const std::string &a : args) {
-        if (a == "--help" || a == "-h") {
-            out << kDumpUsage;
-            return ExitOk;
-        }
-        if (a == "--json")
-            json = true;
-        else
-            files.push_back(a);
-    }
-    if (files.size() != 1) {
-        err << kDumpUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kDump, args, a, out, err))
+        return *done;
+    const bool json = a.has("--json");
+    const std::vector<std::string> &files = a.plain;
     std::string bytes;
     if (!loadFile(files[0], bytes, err))
         return ExitFailed;
@@ -326,14 +314,9 @@ int runDump(const std::vector<std::string> &args, std::ostream &out, std::ostrea
 
 int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (hasHelp(args)) {
-        out << kCheckUsage;
-        return ExitOk;
-    }
-    if (args.size() != 1) {
-        err << kCheckUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kCheck, args, a, out, err))
+        return *done;
     // Checked as it is read, through one reused buffer: a large file costs
     // no memory of its size.
     TreeFileStreamCheck check;
@@ -351,14 +334,9 @@ int runCheck(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
 int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (hasHelp(args)) {
-        out << kBuildUsage;
-        return ExitOk;
-    }
-    if (args.size() != 2) {
-        err << kBuildUsage;
-        return ExitUsage;
-    }
+    Arguments a;
+    if (const std::optional<int> done = parseArguments(kBuild, args, a, out, err))
+        return *done;
     std::string json;
     if (!loadFile(args[0], json, err))
         return ExitFailed;
@@ -371,7 +349,8 @@ int runBuild(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     std::string bytes;
     if (!writeNodeArray(data, bytes)) {
-        err << "vxf: " << displayName(args[0]) << ": a text is too long for a tree file\n";
+        err << "vxf: " << formatText(translate("vxf", "%1: a text is too long for a tree file"), {displayName(args[0])})
+            << '\n';
         return ExitFailed;
     }
     // Tree files hold macros with passwords: a new one is the user's alone;

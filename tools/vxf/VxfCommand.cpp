@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/vxf/VxfCommand.h"
 
+#include "core/Translate.h"
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -11,9 +13,59 @@
 
 namespace vantor::vxf {
 
+bool Arguments::has(std::string_view flag) const
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+const std::string *Arguments::value(std::string_view option) const
+{
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        if (it->first == option)
+            return &it->second;
+    return nullptr;
+}
+
+std::string usageText(const ArgumentSpec &spec)
+{
+    return translate("vxf", spec.usage);
+}
+
+int usageError(const ArgumentSpec &spec, std::ostream &err)
+{
+    err << usageText(spec);
+    return ExitUsage;
+}
+
+std::optional<int> parseArguments(const ArgumentSpec &spec, const std::vector<std::string> &args, Arguments &parsed,
+                                  std::ostream &out, std::ostream &err)
+{
+    const auto isHelp = [](const std::string &a) { return a == "--help" || a == "-h"; };
+    const auto named = [](const std::vector<std::string_view> &names, const std::string &a) {
+        return std::find(names.begin(), names.end(), a) != names.end();
+    };
+    parsed = {};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (isHelp(a) && (!spec.helpOnlyAlone || args.size() == 1)) {
+            out << usageText(spec);
+            return ExitOk;
+        }
+        if (named(spec.flags, a))
+            parsed.flags.push_back(a);
+        else if (named(spec.valueOptions, a) && i + 1 < args.size())
+            parsed.values.emplace_back(a, args[++i]);
+        else
+            parsed.plain.push_back(a);
+    }
+    if (parsed.plain.size() < spec.minPlain || parsed.plain.size() > spec.maxPlain)
+        return usageError(spec, err);
+    return std::nullopt;
+}
+
 std::string displayName(const std::string &path)
 {
-    return path == "-" ? std::string("standard input") : terminalBytes(path);
+    return path == "-" ? translate("vxf", "standard input") : terminalBytes(path);
 }
 
 std::string terminalBytes(std::string_view bytes)
@@ -45,7 +97,7 @@ bool readInput(const std::string &path, const std::function<void(std::string_vie
         while (std::cin.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || std::cin.gcount() > 0)
             onPiece(std::string_view(chunk.data(), static_cast<std::size_t>(std::cin.gcount())));
         if (std::cin.bad()) {
-            err << "vxf: standard input: cannot read\n";
+            err << "vxf: " << translate("vxf", "standard input: cannot read") << '\n';
             return false;
         }
         return true;
@@ -55,13 +107,13 @@ bool readInput(const std::string &path, const std::function<void(std::string_vie
     switch (r.outcome) {
     case FileReadOutcome::Ok: return true;
     case FileReadOutcome::Missing:
-        err << "vxf: " << name << ": no such file\n";
+        err << "vxf: " << formatText(translate("vxf", "%1: no such file"), {name}) << '\n';
         return false;
     case FileReadOutcome::CannotOpen:
-        err << "vxf: " << name << ": cannot open: " << std::strerror(r.error) << '\n';
+        err << "vxf: " << formatText(translate("vxf", "%1: cannot open: %2"), {name, std::strerror(r.error)}) << '\n';
         return false;
     case FileReadOutcome::CannotRead:
-        err << "vxf: " << name << ": cannot read: " << std::strerror(r.error) << '\n';
+        err << "vxf: " << formatText(translate("vxf", "%1: cannot read: %2"), {name, std::strerror(r.error)}) << '\n';
         return false;
     }
     return false;

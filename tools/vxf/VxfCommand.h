@@ -3,6 +3,8 @@
 
 #include <iosfwd>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,39 @@ struct VxfCommand {
     const char *summary; // one line for the help text
     int (*run)(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 };
+
+// What a command's arguments may hold, for the one parser every command
+// shares. "--help" or "-h" asks for the usage, wherever it stands unless it is
+// an option's value (with helpOnlyAlone only as the sole argument); a flag is
+// taken wherever it stands; a value option takes the argument after it (as
+// the last argument it is a plain one); everything else is a plain argument,
+// in order.
+struct ArgumentSpec {
+    const char *usage; // the command's usage text, marked for translation
+    std::size_t minPlain = 0;
+    std::size_t maxPlain = static_cast<std::size_t>(-1);
+    std::vector<std::string_view> flags = {};
+    std::vector<std::string_view> valueOptions = {};
+    bool helpOnlyAlone = false;
+};
+
+struct Arguments {
+    std::vector<std::string> plain;
+    std::vector<std::string> flags;
+    std::vector<std::pair<std::string, std::string>> values; // the last of an option counts
+
+    bool has(std::string_view flag) const;
+    const std::string *value(std::string_view option) const;
+};
+
+// The arguments, or the exit status after the usage went to `out` (asked
+// for) or to `err` (a count of plain arguments outside the spec's range).
+std::optional<int> parseArguments(const ArgumentSpec &spec, const std::vector<std::string> &args, Arguments &parsed,
+                                  std::ostream &out, std::ostream &err);
+// The usage to `err`; ExitUsage.
+int usageError(const ArgumentSpec &spec, std::ostream &err);
+// The usage text in the user's language.
+std::string usageText(const ArgumentSpec &spec);
 
 // The name messages use for a file: the path as given, with its folder;
 // control characters as terminalBytes shows them; "standard input" for "-".

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf: command-line tool over tree files and the suite's other formats.
+#include "core/Translate.h"
 #include "platform/CoreDumps.h"
 #include "tools/vxf/SettingsCommands.h"
 #include "tools/vxf/TreeCommands.h"
 #include "tools/vxf/VxfCommand.h"
 #include "platform/AtomicFile.h"
 #include "tools/vxf/ImportCommands.h"
+#include "tools/vxf/LoginCommands.h"
 #ifdef _WIN32
 #include "platform/PlatformObjects.h"
 #include "platform/windows/WindowsFileVersion.h"
 #else
-#include "tools/vxf/LoginCommands.h"
 #include "tools/vxf/MacroCommands.h"
 #include "tools/vxf/NetCommands.h"
 #include "tools/vxf/RunCommands.h"
 #include "platform/ProgramStart.h"
 #endif
+#include "gui/Translations.h"
 
 #include <cstring>
 #include <iostream>
@@ -31,37 +33,44 @@ namespace {
 
 // Every subcommand; add a row for a new one.
 const VxfCommand kCommands[] = {
-    {"dump", "[--json] FILE", "show levels, flags and names of a tree file; --json: every field", &runDump},
-    {"check", "FILE", "exit 0 only when the tree file reads completely, else show status and offset", &runCheck},
-    {"build", "JSON OUT", "write a tree file from the JSON that dump --json writes", &runBuild},
+    {"dump", "[--json] FILE", QT_TRANSLATE_NOOP("vxf", "show levels, flags and names of a tree file; --json: every field"), &runDump},
+    {"check", "FILE", QT_TRANSLATE_NOOP("vxf", "exit 0 only when the tree file reads completely, else show status and offset"), &runCheck},
+    {"build", "JSON OUT", QT_TRANSLATE_NOOP("vxf", "write a tree file from the JSON that dump --json writes"), &runBuild},
 #ifndef _WIN32
     {"macro", "FILE NODEPATH [--branch] [--annotate]",
-     "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
-     "      ancestors' macros; --annotate: each line after its node's path and a tab, passwords\n"
-     "      masked. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)",
+     QT_TRANSLATE_NOOP("vxf",
+                       "the node's macro as the tray launcher runs it, variables filled in; --branch: with its\n"
+                       "      ancestors' macros; --annotate: each line after its node's path and a tab, passwords\n"
+                       "      masked. NODEPATH \\Servers\\Web 1 or /Servers/Web 1; LF line ends (see --help)"),
      &runMacro},
-    {"due", "FILE [--at \"YYYY-MM-DD HH:MM\"]", "paths of the nodes the scheduler starts in that minute (default: now)",
+    {"due", "FILE [--at \"YYYY-MM-DD HH:MM\"]", QT_TRANSLATE_NOOP("vxf", "paths of the nodes the scheduler starts in that minute (default: now)"),
      &runDue},
     {"settings", "list | get NAME | set NAME [VALUE]",
-     "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input", &runSettings},
+     QT_TRANSLATE_NOOP("vxf", "the suite's settings in $XDG_CONFIG_HOME/vantor/HKCU.reg; set ProxyPwd reads standard input"),
+     &runSettings},
     {"net", "list | release INDEX | renew INDEX | release-all | renew-all",
-     "the tray launcher's network adapter list and its DHCP lease commands, with its texts", &runNet},
+     QT_TRANSLATE_NOOP("vxf", "the tray launcher's network adapter list and its DHCP lease commands, with its texts"),
+     &runNet},
     {"login", "list | set NAME [--key-file PATH] | delete NAME",
-     "the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads\n"
-     "      the user name and the password from standard input",
+     QT_TRANSLATE_NOOP("vxf", "the logins of $user:NAME$ and $password:NAME$ in the desktop's secret store; set reads\n"
+                              "      the user name and the password from standard input"),
      &runLogin},
-    {"run", "TREE NODEPATH", "ask the running tray launcher to run the node; exit 2 when none runs", &runRun},
-    {"paths", "[TREE]", "paths of the nodes the tray launcher can run (default: the current tree file)", &runPaths},
+    {"run", "TREE NODEPATH", QT_TRANSLATE_NOOP("vxf", "ask the running tray launcher to run the node; exit 2 when none runs"), &runRun},
+    {"paths", "[TREE]", QT_TRANSLATE_NOOP("vxf", "paths of the nodes the tray launcher can run (default: the current tree file)"), &runPaths},
 #else
     {"settings", "list | get NAME | set NAME [VALUE]",
-     "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input",
+     QT_TRANSLATE_NOOP("vxf", "the suite's settings in HKEY_CURRENT_USER\\Software\\Vantor; set ProxyPwd reads standard input"),
      &runSettings},
+    {"login", "list | set NAME [--key-file PATH] | delete NAME",
+     "the logins of $user:NAME$ and $password:NAME$ in the Windows Credential Manager; set\n"
+     "      reads the user name and the password from standard input",
+     &runLogin},
 #endif
     {"import", "FORMAT SOURCE OUT.vxf",
-     "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
-     "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file",
+     QT_TRANSLATE_NOOP("vxf", "add the connections of an OpenSSH configuration (ssh-config), PuTTY or KiTTY sessions\n"
+                              "      (putty), mRemoteNG (mremoteng) or a CSV file (csv) to a tree file"),
      &runImport},
-    {"export", "FORMAT TREE OUT", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)",
+    {"export", "FORMAT TREE OUT", QT_TRANSLATE_NOOP("vxf", "the tree's connections as CSV (csv) or an OpenSSH configuration (ssh-config)"),
      &runExport},
 };
 
@@ -80,11 +89,11 @@ std::string versionLine()
 
 void help(std::ostream &out)
 {
-    out << "usage: vxf COMMAND [ARGS]\n"
-           "       vxf --help | --version\n\n";
+    out << translate("vxf", "usage: vxf COMMAND [ARGS]\n"
+                            "       vxf --help | --version\n\n");
     for (const VxfCommand &c : kCommands)
-        out << "  vxf " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
-    out << "\nTree file JSON: {\"signature\": \"VXF21\", \"nodes\": [{\"Level\", \"ImageIndex\", \"Flags\",\n"
+        out << "  vxf " << c.name << ' ' << c.usage << "\n      " << translate("vxf", c.summary) << '\n';
+    out << translate("vxf", "\nTree file JSON: {\"signature\": \"VXF21\", \"nodes\": [{\"Level\", \"ImageIndex\", \"Flags\",\n"
            "\"Name\", \"Macro\", \"Popup\", \"Schedule\", \"Updated\", \"Colors\"}, ...]} with the texts as\n"
            "stored (Name escaped, Macro and Popup encoded). Texts are Windows-1252 in the file\n"
            "and the characters they stand for in JSON (\"\u20ac\" is written as itself); the\n"
@@ -92,7 +101,7 @@ void help(std::ostream &out)
            "U+009D. build also takes PlainName, PlainMacro, PlainPopup (plain text, escaped\n"
            "or encoded on the way in). FILE or JSON \"-\" reads standard input.\n"
            "Every command answers --help.\n\n"
-           "Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.\n";
+           "Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.\n");
 }
 
 } // namespace
@@ -102,9 +111,10 @@ int main(int argc, char **argv)
 {
     // Proxy passwords, macros with logins: no memory image of them on disk.
     vantor::disableCoreDumps();
+    vantor::installTranslations();
     using namespace vantor::vxf;
     if (argc < 2) {
-        std::cerr << "vxf: no command given; see \"vxf --help\"\n";
+        std::cerr << "vxf: " << vantor::translate("vxf", "no command given; see \"vxf --help\"") << '\n';
         return ExitUsage;
     }
     const std::string name = argv[1];
@@ -128,9 +138,10 @@ int main(int argc, char **argv)
         } catch (const std::length_error &) {
         }
         std::cout.flush();
-        std::cerr << "vxf: " << name << ": out of memory\n";
+        std::cerr << "vxf: " << vantor::formatText(vantor::translate("vxf", "%1: out of memory"), {name}) << '\n';
         return ExitFailed;
     }
-    std::cerr << "vxf: unknown command \"" << terminalBytes(name) << "\"; see \"vxf --help\"\n";
+    std::cerr << "vxf: " << vantor::formatText(vantor::translate("vxf", "unknown command \"%1\"; see \"vxf --help\""), {terminalBytes(name)})
+              << '\n';
     return ExitUsage;
 }

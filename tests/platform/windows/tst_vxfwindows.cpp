@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vxf.exe on Windows: its settings are the real registry key, which the
 // system's reg.exe reads and writes too; tree files are written and read
-// back through the Windows file functions.
+// back through the Windows file functions; its logins are generic
+// credentials of the Credential Manager (advapi32's Cred* functions).
 #include "services/ProxyCrypto.h"
+#include "tests/support/ProcessRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,29 +12,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <windows.h>
+
+#include <wincred.h>
+
+#include <optional>
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = vantor::testsupport::FinishedProcess;
 
 Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess process;
-    process.start(program, arguments);
-    if (process.waitForStarted(30000)) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    Run result;
-    if (!process.waitForStarted(30000) || !process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return vantor::testsupport::runToEnd(process, program, arguments, input);
 }
 
 Run vxf(const QStringList &arguments, const QByteArray &input = QByteArray())
@@ -46,6 +39,18 @@ Run reg(const QStringList &arguments)
 }
 
 const QString kKey = QStringLiteral("HKCU\\Software\\Vantor");
+
+// The secret of a generic credential as the Credential Manager holds it.
+std::optional<QByteArray> credential(const QString &target)
+{
+    PCREDENTIALW found = nullptr;
+    if (!CredReadW(reinterpret_cast<LPCWSTR>(target.utf16()), CRED_TYPE_GENERIC, 0, &found))
+        return std::nullopt;
+    const QByteArray blob(reinterpret_cast<const char *>(found->CredentialBlob),
+                          static_cast<qsizetype>(found->CredentialBlobSize));
+    CredFree(found);
+    return blob;
+}
 
 } // namespace
 
@@ -110,6 +115,46 @@ private slots:
         QCOMPARE(set.exitCode, 2);
         Run query = reg({QStringLiteral("query"), kKey, QStringLiteral("/v"), QStringLiteral("NoSuchSetting")});
         QVERIFY(query.exitCode != 0);
+    }
+
+    // "vxf login" on the Credential Manager: set from standard input makes
+    // (and replaces) the generic credential "Vantor/login:NAME", list shows
+    // the names kept in the settings key, delete removes both.
+    void loginsAreTheCredentialManager()
+    {
+        const QString target = QStringLiteral("Vantor/login:lab net");
+        const QStringList set{QStringLiteral("login"), QStringLiteral("set"), QStringLiteral("lab net")};
+        Run stored = vxf(set, "bob\r\nPa55 w0rd\r\n");
+        QVERIFY2(stored.exitCode == 0, stored.err.constData());
+        QVERIFY(!stored.out.contains("Pa55") && !stored.err.contains("Pa55"));
+        std::optional<QByteArray> secret = credential(target);
+        QVERIFY2(secret, "no generic credential \"Vantor/login:lab net\"");
+        QVERIFY2(secret->contains("\"user\":\"bob\"") && secret->contains("\"password\":\"Pa55 w0rd\""),
+                 secret->constData());
+        Run names = reg({QStringLiteral("query"), kKey, QStringLiteral("/v"), QStringLiteral("LoginNames")});
+        QVERIFY2(names.out.contains("lab net") && !names.out.contains("Pa55"), names.out.constData());
+
+        stored = vxf(set, "carol\nn3w\n");
+        QCOMPARE(stored.exitCode, 0);
+        secret = credential(target);
+        QVERIFY(secret && secret->contains("\"user\":\"carol\"") && secret->contains("\"password\":\"n3w\""));
+        Run list = vxf({QStringLiteral("login"), QStringLiteral("list")});
+        QCOMPARE(list.exitCode, 0);
+        QVERIFY2(list.out.replace('\r', QByteArray()).split('\n').contains("lab net"), list.out.constData());
+
+        // No user name and password on standard input, a name that is none:
+        // nothing is stored.
+        QCOMPARE(vxf({QStringLiteral("login"), QStringLiteral("set"), QStringLiteral("other")}).exitCode, 2);
+        QVERIFY(!credential(QStringLiteral("Vantor/login:other")));
+        QCOMPARE(vxf({QStringLiteral("login"), QStringLiteral("set"), QStringLiteral("a;b")}, "u\np\n").exitCode, 2);
+
+        Run deleted = vxf({QStringLiteral("login"), QStringLiteral("delete"), QStringLiteral("lab net")});
+        QVERIFY2(deleted.exitCode == 0, deleted.err.constData());
+        QVERIFY(!credential(target));
+        QVERIFY(!vxf({QStringLiteral("login"), QStringLiteral("list")}).out.contains("lab net"));
+        Run again = vxf({QStringLiteral("login"), QStringLiteral("delete"), QStringLiteral("lab net")});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains("The login \"lab net\" is not in the login store."), again.err.constData());
     }
 
     // A tree file written by vxf.exe reads back field for field.
