@@ -7,13 +7,13 @@
 #include "platform/Windows1252.h"
 #include "services/VersionRequest.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #ifdef VANTOR_FETCH_MODULE
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
