@@ -3,9 +3,11 @@
 
 #include "core/Settings.h"
 #include "services/ProxyCrypto.h"
+#include "services/ProxyLogin.h"
 #include "platform/Windows1252.h"
 #include "services/VersionRequest.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #ifdef VANTOR_FETCH_MODULE
@@ -35,6 +37,7 @@ ProxyOptions proxyOptionsOf(const Settings &settings)
     options.port = settings.ProxyPort;
     options.user = fromWindows1252(settings.ProxyUserName);
     options.storedPassword = settings.ProxyPwd;
+    options.passwordInLoginStore = settings.ProxyPwdInLoginStore;
     return options;
 }
 
@@ -121,6 +124,30 @@ void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const
         wipeSecret(plain);
     }
     requestWithPassword(address, proxy, std::move(password), context, std::move(done), limits);
+}
+
+void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                        LoginStore *logins, QObject *context, FetchDone done, const FetchLimits &limits)
+{
+    if (proxy.kind != ProxyOptions::Kind::Named || !proxy.passwordInLoginStore)
+        return requestVersionInfo(address, proxy, crypto, context, std::move(done), limits);
+    if (!logins || !usableAddress(QUrl(address, QUrl::StrictMode)) || !usableProxy(proxy)) {
+        failLater(context, std::move(done));
+        return;
+    }
+    QPointer<QObject> guard(context);
+    logins->readLogin(QString::fromLatin1(kProxyLoginName),
+                      [guard, address, proxy, done = std::move(done), limits](LoginStoreStatus status, const Login &login,
+                                                                              const QString &) mutable {
+                          QObject *alive = guard.data();
+                          if (!alive)
+                              return;
+                          if (status != LoginStoreStatus::Ok) {
+                              failLater(alive, std::move(done));
+                              return;
+                          }
+                          requestWithPassword(address, proxy, login.password, alive, std::move(done), limits);
+                      });
 }
 
 void requestWithPassword(const QString &address, const ProxyOptions &proxy, QString password, QObject *context,

@@ -12,6 +12,7 @@
 #include "gui/ModalDialogCloser.h"
 #include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
+#include "platform/LoginStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
 #include "gui/ProgramBasics.h"
@@ -242,9 +243,11 @@ int main(int argc, char *argv[])
             [] { return iconTitleFont(); },
             [] { return QCursor::pos(); },
             &*r.marker,
-            [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
-                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
-                                   std::move(done));
+            [&settings](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
+                // The proxy password may be in the login store.
+                static KeychainLoginStore logins(settings);
+                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), &logins,
+                                   context, std::move(done));
             },
             r.findHotkey.get(),
         });
