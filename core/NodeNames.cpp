@@ -408,7 +408,8 @@ public:
         if (const Entry *e = entryFor(hash))
             ask(e->name.data());
     }
-    void prefetchEntry(std::uint32_t number) const { ask(&m_entries[number]); }
+    // Asks for the entry of this number.
+    void prefetchNumber(std::uint32_t number) const { ask(&m_entries[number]); }
 
     // Where name is in the table or would go: a probe that adds can reuse.
     struct Probe {
@@ -594,7 +595,7 @@ void planGroup(std::size_t count, ChildAt childAt, Incoming incoming, std::vecto
     };
     for (std::size_t i = count; i-- > 0;) {
         if (i >= 3 * kAhead)
-            tally.prefetchEntry(numbers[i - 3 * kAhead]);
+            tally.prefetchNumber(numbers[i - 3 * kAhead]);
         if (i >= 2 * kAhead && tally[numbers[i - 2 * kAhead]].count > 1)
             NodeTree::prefetch(childAt(i - 2 * kAhead));
         if (i >= kAhead && tally[numbers[i - kAhead]].count > 1)
