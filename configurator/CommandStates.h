@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class TreeNode;
+
 // Which control of the main window has the keyboard focus, as the commands
 // Undo, Cut, Copy, Paste and Select All dispatch on it. The numbers are the
 // ones the help contexts and the pages use.
@@ -90,6 +92,12 @@ struct RefreshFacts {
     // Every selected node has a macro and is neither a separator nor a snippet.
     bool selectedAllRunnable = false;
     bool topHasChildren = false;
+    // The focused node is one of the selected.
+    bool focusedSelected = false;
+    // The tree's name editor is open.
+    bool nameBeingEdited = false;
+    // The focused node is one of the favourites.
+    bool focusedIsFavourite = false;
 
     // The shell.
     bool fileModified = false; // the caption holds "*"
@@ -101,7 +109,9 @@ struct RefreshFacts {
 
     // The pages.
     EditorFacts editor; // the focused text field, when there is one
+    // The editors hold only blanks (control characters count as blanks).
     bool macroBlank = true;
+    bool popupBlank = true;
     bool snippetChecked = false;
     bool orphanChecked = false;
     bool specialCharsChecked = false;
@@ -111,6 +121,10 @@ struct RefreshFacts {
 
     // Tera Term: the configured executable exists and is "ttermpro.exe".
     bool teraTermUsable = false;
+    // A "Run all selected" batch is under way.
+    bool batchRunning = false;
+    // A backup of Tera Term's configuration is there to restore.
+    bool teraTermBackupExists = false;
 
     // The window, as far as its menus need it.
     WindowFacts window;
@@ -168,11 +182,24 @@ struct CommandStates {
     bool runToCursor = false;
     bool runBranch = false;
     bool runBranchToCursor = false;
+    bool showPopup = false;
+    bool exportMacro = false;
     bool setParentColors = false;
     bool apply = false;
     bool addChild = false;
     bool addSibling = false;
     bool currentBackground = false;
+    // The tree commands without a toolbar button.
+    bool addSeparator = false;
+    bool duplicate = false;
+    bool rename = false;
+    bool expandAll = false;
+    bool collapseAll = false;
+    bool selectFromRoot = false;
+    bool copyNodePath = false;
+    bool addFavourite = false;
+    bool removeFavourite = false;
+    bool restore = false;
     // Status bar panel 2 ("Ln. 3, Col. 7"); empty when no editor has the focus.
     QString caretText;
     // Undo and Copy were not worked out (a failed query of the name editor):
@@ -194,6 +221,13 @@ struct RefreshOutcome {
 };
 
 RefreshOutcome computeCommandStates(const RefreshFacts &facts);
+
+// Facts about nodes, shared by those who gather them.
+// Some ancestor below the top node, from the parent up, has a macro that is
+// not blank.
+bool ancestorHasMacro(const TreeNode *node);
+// A node "Run all selected" can run: no separator, a stored macro, no snippet.
+bool runnableInBatch(const TreeNode *node);
 
 // "Ln. " line ", Col. " column.
 QString caretPositionText(int line, int column);

@@ -50,8 +50,8 @@ public:
     DocumentCommands &documents() const { return *m_documents; }
     ImportExportActions *importExport() const { return m_importExport.get(); }
     SettingsCommand *settingsCommand() const { return m_settings.get(); }
-    // What the run commands see of the window now.
-    RunActionContext runContext(bool withTexts = true) const;
+    // What the run commands see of the window now (the editors' texts included).
+    RunActionContext runContext() const;
     void updateAssembledMacro();
 
     // The facts of a refresh with the window's own added, and what the
@@ -71,7 +71,7 @@ private:
     void showStates();
     void showFileMenu();
     void afterRun();
-    WindowFacts windowFacts() const;
+    void addWindowFacts(RefreshFacts &facts) const;
 
     MainWindow &m_window;
     const ConfiguratorActions &m_actions;

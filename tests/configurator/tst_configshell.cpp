@@ -800,6 +800,99 @@ private slots:
         QCOMPARE(namesOfTheOn(all), enabled);
     }
 
+    // The commands without a toolbar button, the popup and export commands,
+    // the favourites, Restore and the batch in progress.
+    void windowCommandStates_data()
+    {
+        QTest::addColumn<RefreshFacts>("facts");
+        QTest::addColumn<QString>("enabled");
+        // A runnable second-level node, focused and selected, its Macro page showing.
+        RefreshFacts node = oneFocusedInTheTree(2);
+        node.focusedSelected = true;
+        node.ancestorHasMacro = true;
+        node.macroBlank = false;
+        node.popupBlank = false;
+        node.teraTermUsable = true;
+        node.window.pagesVisible = true;
+        QTest::addRow("node on the macro page")
+            << node << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll collapseAll "
+                       "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts favourite = node;
+        favourite.focusedIsFavourite = true;
+        favourite.teraTermBackupExists = true;
+        QTest::addRow("a favourite, a backup there")
+            << favourite << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll "
+                            "collapseAll selectFromRoot copyNodePath removeFavourite restore";
+        RefreshFacts otherPage = node;
+        otherPage.window.currentPage = 1;
+        otherPage.popupBlank = true;
+        otherPage.nameBeingEdited = true;
+        QTest::addRow("popup page, empty popup, name being edited")
+            << otherPage << "run runBranch addSeparator duplicate expandAll collapseAll selectFromRoot copyNodePath "
+                            "addFavourite";
+        RefreshFacts edited = node;
+        edited.nodeModified = true;
+        edited.window.treePanelVisible = false;
+        edited.window.pagesPanelVisible = false;
+        QTest::addRow("edits not applied, tree hidden, pages maximized away")
+            << edited << "run runBranch addSeparator rename addFavourite";
+        RefreshFacts separator = node;
+        separator.focusedIsSeparator = true;
+        separator.focusedIsFavourite = true;
+        QTest::addRow("separator: no favourite")
+            << separator << "showPopup exportMacro addSeparator duplicate rename expandAll collapseAll "
+                            "selectFromRoot copyNodePath";
+        RefreshFacts top = oneFocusedInTheTree(0);
+        top.focusedIsTop = true;
+        top.focusedSelected = true;
+        top.topSelected = true;
+        top.macroBlank = false;
+        top.window.pagesVisible = true;
+        QTest::addRow("top node") << top << "addSeparator expandAll collapseAll copyNodePath";
+        RefreshFacts batch = node;
+        batch.selectedCount = 3;
+        batch.selectedAllRunnable = true;
+        QTest::addRow("three runnable nodes") << batch << "runAllSelected showPopup exportMacro expandAll collapseAll "
+                                                          "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts running = batch;
+        running.batchRunning = true;
+        QTest::addRow("while a batch runs") << running << "showPopup exportMacro expandAll collapseAll "
+                                                          "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts firstLevel = node;
+        firstLevel.focusedLevel = 1;
+        firstLevel.treeHasFocus = false;
+        firstLevel.focusTarget = FocusTarget::MacroEditor;
+        QTest::addRow("first level, typing in the macro editor")
+            << firstLevel << "run showPopup exportMacro duplicate rename expandAll collapseAll selectFromRoot "
+                             "copyNodePath addFavourite";
+    }
+    void windowCommandStates()
+    {
+        QFETCH(RefreshFacts, facts);
+        QFETCH(QString, enabled);
+        const RefreshOutcome outcome = computeCommandStates(facts);
+        QVERIFY(!outcome.stopped);
+        const CommandStates &s = outcome.states;
+        const std::pair<const char *, bool> all[] = {
+            {"run", s.run},
+            {"runBranch", s.runBranch},
+            {"runAllSelected", s.runAllSelected},
+            {"showPopup", s.showPopup},
+            {"exportMacro", s.exportMacro},
+            {"addSeparator", s.addSeparator},
+            {"duplicate", s.duplicate},
+            {"rename", s.rename},
+            {"expandAll", s.expandAll},
+            {"collapseAll", s.collapseAll},
+            {"selectFromRoot", s.selectFromRoot},
+            {"copyNodePath", s.copyNodePath},
+            {"addFavourite", s.addFavourite},
+            {"removeFavourite", s.removeFavourite},
+            {"restore", s.restore},
+        };
+        QCOMPARE(namesOfTheOn(all), enabled);
+    }
+
     void refreshStopsWhenTheTreeHasNoFocusedNode()
     {
         RefreshFacts facts;
