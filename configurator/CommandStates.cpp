@@ -57,12 +57,18 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
 {
     RefreshOutcome outcome;
     outcome.menus = menuStates(f);
+    CommandStates &s = outcome.states;
+    const bool macroPageShown = f.window.pagesPanelVisible && f.window.pagesVisible && f.window.currentPage == 0;
+    s.print = !f.macroSpacesOnly && f.selectedCount == 1 && !f.topSelected && macroPageShown && f.printerAvailable;
+    s.find = macroPageShown && !f.macroSpacesOnly;
+    s.findNext = s.find && f.searchTextEntered;
+    s.findPrevious = s.findNext;
+    s.replace = s.find;
     if (f.treeHasFocus && !f.hasFocusedNode) {
         outcome.stopped = true;
         return outcome;
     }
     outcome.showFocusedNode = f.treeHasFocus;
-    CommandStates &s = outcome.states;
 
     s.newFile = f.topHasChildren;
     s.saveAs = f.topHasChildren;

@@ -112,6 +112,13 @@ struct RefreshFacts {
     // The editors hold only blanks (control characters count as blanks).
     bool macroBlank = true;
     bool popupBlank = true;
+    // The macro editor holds only what Qt counts as spaces (printing and
+    // the search look at this).
+    bool macroSpacesOnly = true;
+    // A search text was entered ("Find Next", "Find Previous").
+    bool searchTextEntered = false;
+    // A printer is there (as the printer list was last read).
+    bool printerAvailable = false;
     bool snippetChecked = false;
     bool orphanChecked = false;
     bool specialCharsChecked = false;
@@ -200,6 +207,14 @@ struct CommandStates {
     bool addFavourite = false;
     bool removeFavourite = false;
     bool restore = false;
+    // The print commands (the menu's, the toolbar's, the preview) and the
+    // Search menu. Worked out even when the refresh stops: the Search menu
+    // opens all the same.
+    bool print = false;
+    bool find = false;
+    bool findNext = false;
+    bool findPrevious = false;
+    bool replace = false;
     // Status bar panel 2 ("Ln. 3, Col. 7"); empty when no editor has the focus.
     QString caretText;
     // Undo and Copy were not worked out (a failed query of the name editor):
