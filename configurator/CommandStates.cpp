@@ -137,7 +137,8 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
     s.showPopup = pagesVisible && !f.popupBlank;
     s.exportMacro = pagesVisible && f.window.currentPage == 0 && !f.macroBlank && focusedNode;
 
-    s.apply = f.nodeModified && f.hasFocusedNode;
+    const bool unappliedEdits = f.nodeModified && f.hasFocusedNode;
+    s.apply = unappliedEdits && !f.applyRunning;
 
     const bool treeOne = f.treeHasFocus && f.hasFocusedNode && f.selectedCount == 1;
     s.addChild = treeOne && !f.focusedIsSeparator;
@@ -150,8 +151,8 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
     s.duplicate = focusedNode && f.selectedCount == 1 && treeShown;
     s.rename = !f.nameBeingEdited && focusedNode && f.focusedSelected && f.selectedCount == 1;
     s.expandAll = treeShown;
-    s.collapseAll = treeShown && !s.apply;
-    s.selectFromRoot = treeShown && focusedNode && !s.apply;
+    s.collapseAll = treeShown && !unappliedEdits;
+    s.selectFromRoot = treeShown && focusedNode && !unappliedEdits;
     s.copyNodePath = treeShown;
     // Separators are no favourites.
     const bool favouriteCandidate = focusedNode && !f.focusedIsSeparator;

@@ -102,6 +102,8 @@ struct RefreshFacts {
     // The shell.
     bool fileModified = false; // the caption holds "*"
     bool nodeModified = false;
+    // An Apply is under way: a second one must not start.
+    bool applyRunning = false;
 
     // The clipboard.
     bool clipboardHasText = false;

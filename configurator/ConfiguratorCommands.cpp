@@ -91,8 +91,15 @@ void ConfiguratorCommands::connectCommands()
     bind(a.apply, panel, &NodeEditorPanel::applyChanges);
     // A second F12 while this one runs finds the command disabled; the
     // refresh at the end enables it again when due.
-    connect(panel, &NodeEditorPanel::applyStarting, a.apply, [apply = a.apply] { apply->setEnabled(false); });
-    connect(panel, &NodeEditorPanel::applyFinished, this, &ConfiguratorCommands::updateAssembledMacro);
+    connect(panel, &NodeEditorPanel::applyStarting, this, [this] {
+        m_applying = true;
+        m_window.shell().refreshCommandStates();
+    });
+    connect(panel, &NodeEditorPanel::applyFinished, this, [this] {
+        m_applying = false;
+        m_window.shell().requestRefresh();
+        updateAssembledMacro();
+    });
     m_favourites = new FavouriteCommands(shell->services().settings, shell->services().bus,
                                          [&editor] { return editor.focusedNode(); }, this);
     bind(a.addFavourite, m_favourites, &FavouriteCommands::addFocused);
@@ -303,6 +310,7 @@ void ConfiguratorCommands::addWindowFacts(RefreshFacts &f) const
     w.currentPage = m_window.pages()->currentIndex();
     w.applyEnabled = m_actions.apply->isEnabled();
     f.nameBeingEdited = m_window.treeView()->isEditingName();
+    f.applyRunning = m_applying;
     f.batchRunning = m_runActions && m_runActions->busy();
     const TreeNode *focused = m_window.shell().editor().focusedNode();
     f.focusedIsFavourite = m_favourites && focused && !f.focusedIsTop && !f.focusedIsSeparator

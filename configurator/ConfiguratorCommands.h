@@ -76,6 +76,7 @@ private:
     MainWindow &m_window;
     const ConfiguratorActions &m_actions;
     FavouriteCommands *m_favourites = nullptr;
+    bool m_applying = false; // an Apply is under way
     DocumentCommands *m_documents = nullptr;
     std::unique_ptr<RunActions> m_runActions;
     std::unique_ptr<ImportExportActions> m_importExport;

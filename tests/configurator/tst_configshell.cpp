@@ -73,6 +73,17 @@ RefreshFacts oneFocusedInTheTree(int level)
     return f;
 }
 
+// A second-level node that can run, focused in the tree: it and an ancestor
+// have macros, Tera Term is there.
+RefreshFacts runnableInTheTree()
+{
+    RefreshFacts f = oneFocusedInTheTree(2);
+    f.ancestorHasMacro = true;
+    f.macroBlank = false;
+    f.teraTermUsable = true;
+    return f;
+}
+
 // The names of the states that are on, in table order, space-separated.
 template <std::size_t N>
 QString namesOfTheOn(const std::pair<const char *, bool> (&states)[N])
@@ -602,13 +613,9 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // A runnable second-level node, focused in the tree.
-        RefreshFacts node = oneFocusedInTheTree(2);
+        RefreshFacts node = runnableInTheTree();
         node.focusedHasPreviousSibling = true;
-        node.ancestorHasMacro = true;
-        node.selectedCount = 1;
         node.topHasChildren = true;
-        node.macroBlank = false;
-        node.teraTermUsable = true;
         QTest::addRow("node in the tree")
             << node << "newFile saveAs moveUp deleteSelected copy cut run runToCursor runBranch "
                        "runBranchToCursor addChild addSibling";
@@ -807,12 +814,9 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // A runnable second-level node, focused and selected, its Macro page showing.
-        RefreshFacts node = oneFocusedInTheTree(2);
+        RefreshFacts node = runnableInTheTree();
         node.focusedSelected = true;
-        node.ancestorHasMacro = true;
-        node.macroBlank = false;
         node.popupBlank = false;
-        node.teraTermUsable = true;
         node.window.pagesVisible = true;
         QTest::addRow("node on the macro page")
             << node << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll collapseAll "
@@ -830,12 +834,18 @@ private slots:
         QTest::addRow("popup page, empty popup, name being edited")
             << otherPage << "run runBranch addSeparator duplicate expandAll collapseAll selectFromRoot copyNodePath "
                             "addFavourite";
+        RefreshFacts applying = node;
+        applying.nodeModified = true;
+        applying.applyRunning = true;
+        QTest::addRow("while an Apply runs")
+            << applying << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll copyNodePath "
+                           "addFavourite";
         RefreshFacts edited = node;
         edited.nodeModified = true;
         edited.window.treePanelVisible = false;
         edited.window.pagesPanelVisible = false;
         QTest::addRow("edits not applied, tree hidden, pages maximized away")
-            << edited << "run runBranch addSeparator rename addFavourite";
+            << edited << "run runBranch addSeparator rename addFavourite apply";
         RefreshFacts separator = node;
         separator.focusedIsSeparator = true;
         separator.focusedIsFavourite = true;
@@ -889,6 +899,7 @@ private slots:
             {"addFavourite", s.addFavourite},
             {"removeFavourite", s.removeFavourite},
             {"restore", s.restore},
+            {"apply", s.apply},
         };
         QCOMPARE(namesOfTheOn(all), enabled);
     }
