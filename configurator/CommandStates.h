@@ -226,8 +226,9 @@ struct CommandStates {
     bool operator==(const CommandStates &) const = default;
 };
 
-// What a refresh yields: nothing when it stops early (the tree has the focus
-// and no node is focused), else every state.
+// What a refresh yields: when it stops early (the tree has the focus and no
+// node is focused) only the menus and the print and search states, else
+// every state.
 struct RefreshOutcome {
     bool stopped = false;
     // The tree has the focus: the pages show the focused node first.
