@@ -103,7 +103,9 @@ def main():
     os.makedirs(trees_dir, exist_ok=True)
     programs = os.path.join(work, 'programs')
     os.makedirs(programs)
-    for program in ('vantor', 'vantorc', 'KeyFile.ini', 'SynComp.pro'):
+    for program in ('vantor', 'vantorc', 'KeyFile.ini', 'SynComp.pro', 'libvantor-fetch.so'):
+        if program.endswith('.so') and not os.path.exists(bin_of('bin', program)):
+            continue  # the update request's module, on Linux only
         shutil.copy2(bin_of('bin', program), os.path.join(programs, program))
     for sibling in ('vantori', 'vantorv'):
         path = os.path.join(programs, sibling)
@@ -133,9 +135,11 @@ def main():
 
         # The tray launcher.
         settings('LastVXFFile', '')
+        # A start takes some 25 ms: three times the runs (at least 21) cost
+        # little and narrow a median that the machine's noise moves by 0.1.
         rows.append(('tray launcher: start to icon shown, empty tree', '-', 'bare QSystemTrayIcon',
                      pairs(marked([vantor], x_env, 'tray icon shown'),
-                           marked([minimal_tray], x_env, 'tray icon shown'), args.runs),
+                           marked([minimal_tray], x_env, 'tray icon shown'), max(21, 3 * args.runs)),
                      '<= 1.2x, memory <= 1.15x'))
         for label, path, nodes in trees:
             settings('LastVXFFile', path)

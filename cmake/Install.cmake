@@ -42,6 +42,11 @@ foreach(program IN ITEMS vantor vantorc scriptsmith vantori vantorv vxf)
   install(FILES "${data}/man/${program}.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endforeach()
 
+# The update request's module, opened by the programs from their folder.
+if(TARGET vantor_fetch)
+  install(TARGETS vantor_fetch LIBRARY DESTINATION "${VANTOR_INSTALL_PROGRAMDIR}")
+endif()
+
 # Icons and desktop entries of the programs that have them.
 foreach(program IN ITEMS vantor vantorc scriptsmith vantori vantorv)
   if(NOT TARGET ${program})

@@ -6,10 +6,12 @@
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/MainWindow.h"
 #include "core/ColorSet.h"
+#include "core/LoginMarkers.h"
 #include "core/MacroAssembly.h"
 #include "core/Settings.h"
 #include "gui/ColorValue.h"
 #include "gui/HelpPages.h"
+#include "platform/LoginStore.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SuiteEnvironment.h"
 #include "platform/SystemInfo.h"
@@ -392,6 +394,29 @@ void MacroEditorSupport::applyColors()
 
 // --- Completion ---------------------------------------------------------------------
 
+bool loginMarkerNameAt(const QString &line, int index, int *start)
+{
+    if (index < 0 || index > line.size())
+        return false;
+    const qsizetype dollar = line.lastIndexOf(u'$', index - 1);
+    if (dollar < 0)
+        return false;
+    const QStringView marker = QStringView(line).mid(dollar, index - dollar);
+    for (const std::string_view prefix : {kUserMarkerPrefix, kPasswordMarkerPrefix}) {
+        const QString p = QString::fromLatin1(prefix.data(), static_cast<qsizetype>(prefix.size()));
+        if (!marker.startsWith(p, Qt::CaseInsensitive))
+            continue;
+        const QStringView name = marker.mid(p.size());
+        // Characters a login name can hold: a marker's name is being typed.
+        if (!name.isEmpty() && !isValidLoginName(name.toString().toStdString()))
+            return false;
+        if (start)
+            *start = static_cast<int>(dollar + p.size());
+        return true;
+    }
+    return false;
+}
+
 void MacroEditorSupport::matchProposals(const QString &prefix, QStringList *inserts, QStringList *displays) const
 {
     const std::vector<std::string> &insertTexts = m_completion.insertTexts();
@@ -413,8 +438,39 @@ QStringList MacroEditorSupport::proposalsFor(const QString &prefix) const
     return shown;
 }
 
+QStringList MacroEditorSupport::loginProposalsFor(const QString &typed) const
+{
+    QStringList names;
+    for (const QString &name : KeychainLoginStore(m_shell.services().settings).loginNames())
+        if (name.startsWith(typed, Qt::CaseInsensitive))
+            names << name;
+    return names;
+}
+
+bool MacroEditorSupport::showLoginCompletion()
+{
+    int index = 0;
+    const long caret = m_macro.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const QString line = lineAt(m_macro, caret, &index);
+    int start = index;
+    if (!loginMarkerNameAt(line, index, &start))
+        return false;
+    const QString typed = line.mid(start, index - start);
+    m_shownInserts.clear();
+    m_shownDisplays.clear();
+    for (const QString &name : loginProposalsFor(typed)) {
+        m_shownDisplays << name;
+        m_shownInserts << name + u'$';
+    }
+    if (!m_shownDisplays.isEmpty())
+        showList(typed);
+    return true;
+}
+
 void MacroEditorSupport::showCompletion()
 {
+    if (showLoginCompletion())
+        return;
     if (m_completion.isEmpty()) {
         m_shell.services().dialogs.warning(translate("TtlKeywords", kCompletionFileMissingWarning.data()));
         return;
@@ -431,6 +487,11 @@ void MacroEditorSupport::showCompletion()
     matchProposals(prefix, &m_shownInserts, &m_shownDisplays);
     if (m_shownDisplays.isEmpty())
         return;
+    showList(prefix);
+}
+
+void MacroEditorSupport::showList(const QString &prefix)
+{
     QsciScintilla &e = m_macro;
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, static_cast<long>(kListSeparator));
     e.SendScintilla(QsciScintillaBase::SCI_AUTOCSETTYPESEPARATOR, static_cast<long>(kListTypeSeparator));
@@ -475,6 +536,9 @@ void MacroEditorSupport::onCharacterAdded(int character)
 {
     if (character == TtlCompletionList::kTriggerCharacters.front())
         m_triggerTimer.start();
+    // "$user:" and "$password:" offer the stored logins at once.
+    if (character == ':')
+        showLoginCompletion();
 }
 
 // The list shows the display texts; the insert text of the chosen entry

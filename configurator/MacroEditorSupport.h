@@ -46,6 +46,11 @@ int smartTabColumn(const QString &previousLine, int column);
 // none. start receives the run's first index.
 QString ttlWordAt(const QString &line, int index, int *start = nullptr);
 
+// Whether the text of line before index is a login marker being typed:
+// "$user:" or "$password:" (any letter case) and the start of a login name.
+// start receives the index where the name begins.
+bool loginMarkerNameAt(const QString &line, int index, int *start = nullptr);
+
 
 // The macro and popup editors of the configuration utility's main window
 // made into TTL editors: the settings' tab, gutter, font and colour choices,
@@ -91,6 +96,9 @@ public:
     // before the caret): display texts of the entries whose insert text
     // starts with it, without regard to letter case.
     QStringList proposalsFor(const QString &prefix) const;
+    // The stored login names that complete a marker's name typed so far
+    // (letter case aside).
+    QStringList loginProposalsFor(const QString &typed) const;
     // Ctrl+Space: the list, or the warning when there are no proposals.
     void showCompletion();
     // The selection, else the TTL word at the caret (may be empty).
@@ -131,6 +139,11 @@ private:
     // The entries whose insert text starts with prefix (inserts may be null).
     void matchProposals(const QString &prefix, QStringList *inserts, QStringList *displays) const;
     void onListSelection(const QByteArray &selection, int position);
+    // The list of displays for the prefix typed before the caret.
+    void showList(const QString &prefix);
+    // Ctrl+Space or ":" in a login marker: the stored names; false when the
+    // caret is not in one.
+    bool showLoginCompletion();
     bool insertSmartTab();
     void moveFocus(bool forward);
     void openHelp(const QUrl &target);

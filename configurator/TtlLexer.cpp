@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/TtlLexer.h"
 
+#include "core/Ascii.h"
+#include "core/LoginMarkers.h"
 #include "gui/ColorValue.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -39,6 +41,27 @@ constexpr int kSettingsRows[TtlLexer::AttributeCount] = {
 };
 
 bool validAttribute(int attribute) { return attribute >= 0 && attribute < TtlLexer::AttributeCount; }
+
+// Login markers ("$user:NAME$", "$password:NAME$") in strings and code take
+// the colour of the Vantor key words; in comments they stay comment.
+void styleLoginMarkers(std::string_view line, char *styles, char markerStyle, char commentStyle)
+{
+    std::size_t i = 0;
+    while ((i = line.find('$', i)) != std::string_view::npos) {
+        const std::string_view rest = line.substr(i);
+        const std::size_t prefix = startsWithNoCase(rest, kUserMarkerPrefix)       ? kUserMarkerPrefix.size()
+                                   : startsWithNoCase(rest, kPasswordMarkerPrefix) ? kPasswordMarkerPrefix.size()
+                                                                                   : 0;
+        const std::size_t close = prefix ? rest.find('$', prefix) : std::string_view::npos;
+        if (close == std::string_view::npos || !isValidLoginName(rest.substr(prefix, close - prefix))
+            || styles[i] == commentStyle) {
+            ++i;
+            continue;
+        }
+        std::memset(styles + i, markerStyle, close + 1);
+        i += close + 1;
+    }
+}
 
 } // namespace
 
@@ -322,6 +345,8 @@ void TtlLexer::styleText(int start, int end)
         const std::string_view text(m_buffer.constData() + offset, static_cast<std::size_t>(lineEnd - lineBegin));
         for (m_scanner.setLine(text, range); !m_scanner.atEndOfLine(); m_scanner.next())
             std::memset(styles + offset + m_scanner.tokenStart(), styleOf(m_scanner.tokenKind()), m_scanner.tokenLength());
+        styleLoginMarkers(text, styles + offset, static_cast<char>(styleOfAttribute(VantorKeywordAttribute)),
+                          static_cast<char>(styleOfAttribute(CommentAttribute)));
         range = m_scanner.carriedRange();
         ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line),
                           static_cast<long>(range));

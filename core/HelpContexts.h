@@ -30,6 +30,7 @@ inline constexpr int kSettingsUpdates = 6180;
 inline constexpr int kSettingsTeraTerm = 6190;
 inline constexpr int kSettingsPenwright = 6200;
 inline constexpr int kSettingsUserData = 6210;
+inline constexpr int kSettingsLogins = 6220;
 inline constexpr int kOptions = 9050;          // the option check boxes
 inline constexpr int kWizard = 6300;           // F1 in the connection wizard
 inline constexpr int kAdapterDetails = 6310;   // F1 in the adapter details
@@ -40,7 +41,7 @@ inline constexpr std::array kAll{
     kMacroPage,         kPopupPage,          kColorsPage,         kSchedulePage,
     kPrintPreview,      kSettingsGeneral,    kSettingsConfigUtility, kSettingsTrayApplication,
     kSettingsMacroEditor, kSettingsHighlighter, kSettingsTemplates, kSettingsUpdates,
-    kSettingsTeraTerm,  kSettingsPenwright,  kSettingsUserData,   kOptions,
+    kSettingsTeraTerm,  kSettingsPenwright,  kSettingsUserData,   kSettingsLogins,     kOptions,
     kWizard,            kAdapterDetails,     kVersionDetails,
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace vantor {
@@ -233,6 +234,8 @@ std::vector<int> findNodesByPaths(const NodeList &data, const std::vector<std::s
 {
     // Every path's prefixes up to a "\": only nodes whose parent's path is
     // one of them can lie on a wanted path, so only their paths are built.
+    if (paths.empty())
+        return {};
     std::unordered_map<std::string, int> prefixes; // path -> first node with it, -1 while none
     for (const std::string &path : paths) {
         for (std::size_t at = path.find('\\', 1); at != std::string::npos; at = path.find('\\', at + 1))
@@ -241,18 +244,42 @@ std::vector<int> findNodesByPaths(const NodeList &data, const std::vector<std::s
     }
     const std::size_t n = data.size();
     std::vector<const std::string *> pathOf(n, nullptr); // set for nodes on a wanted path
+    // The last node seen on each level: levels of a sound tree are small
+    // and go up one at a time, so an array serves; others go to a map.
+    std::vector<int> lastOnSmallLevel;
     std::unordered_map<std::int32_t, int> lastOnLevel;
+    constexpr std::int32_t kSmallLevels = 1024;
+    const auto lastOn = [&](std::int32_t level) {
+        if (level >= 0 && level < kSmallLevels)
+            return static_cast<std::size_t>(level) < lastOnSmallLevel.size()
+                ? lastOnSmallLevel[static_cast<std::size_t>(level)]
+                : -1;
+        const auto found = lastOnLevel.find(level);
+        return found == lastOnLevel.end() ? -1 : found->second;
+    };
+    const auto setLastOn = [&](std::int32_t level, int node) {
+        if (level >= 0 && level < kSmallLevels) {
+            if (static_cast<std::size_t>(level) >= lastOnSmallLevel.size())
+                lastOnSmallLevel.resize(static_cast<std::size_t>(level) + 1, -1);
+            lastOnSmallLevel[static_cast<std::size_t>(level)] = node;
+        } else {
+            lastOnLevel[level] = node;
+        }
+    };
     std::string path;
     for (std::size_t i = 0; i < n; ++i) {
         const NodeRecord &node = data[i];
-        const auto up = lastOnLevel.find(node.level - 1);
-        const int parent = up == lastOnLevel.end() ? -1 : up->second;
-        lastOnLevel[node.level] = static_cast<int>(i);
+        // level - 1 of the lowest level would overflow; no node is its parent.
+        const int parent = node.level == std::numeric_limits<std::int32_t>::min() ? -1 : lastOn(node.level - 1);
+        setLastOn(node.level, static_cast<int>(i));
         if (parent >= 0 && !pathOf[static_cast<std::size_t>(parent)])
             continue;
-        path = parent >= 0 ? *pathOf[static_cast<std::size_t>(parent)] : std::string();
+        if (parent >= 0)
+            path = *pathOf[static_cast<std::size_t>(parent)];
+        else
+            path.clear();
         path += '\\';
-        path += escapeName(node.name);
+        appendEscapedName(path, node.name);
         const auto found = prefixes.find(path);
         if (found == prefixes.end())
             continue;

@@ -23,18 +23,24 @@ inline bool isAlnum(unsigned char c)
 
 } // namespace
 
+void appendEscapedName(std::string &out, std::string_view name)
+{
+    // Most names need no code: they go in one piece.
+    std::size_t from = 0;
+    for (std::size_t at = name.find_first_of("\\'\""); at != std::string_view::npos;
+         at = name.find_first_of("\\'\"", from)) {
+        out.append(name.substr(from, at - from));
+        out += name[at] == '\\' ? "%5C" : name[at] == '\'' ? "%27" : "%22";
+        from = at + 1;
+    }
+    out.append(name.substr(from));
+}
+
 std::string escapeName(std::string_view name)
 {
     std::string out;
     out.reserve(name.size());
-    for (char c : name) {
-        switch (c) {
-        case '\\': out += "%5C"; break;
-        case '\'': out += "%27"; break;
-        case '"': out += "%22"; break;
-        default: out += c;
-        }
-    }
+    appendEscapedName(out, name);
     return out;
 }
 

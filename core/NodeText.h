@@ -9,6 +9,8 @@ namespace vantor {
 // Name escaping, used for names in the tree file only: backslash, apostrophe
 // and double quote become "%5C", "%27" and "%22".
 std::string escapeName(std::string_view name);
+// escapeName(name) appended to out, without a string of its own.
+void appendEscapedName(std::string &out, std::string_view name);
 // Reverse of EscapeName; the codes are recognised in either letter case.
 std::string unescapeName(std::string_view name);
 

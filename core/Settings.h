@@ -121,6 +121,9 @@ struct Settings {
     // many recently run nodes its menu shows (0: none).
     std::int32_t FindHotKeyValue = 0;
     std::int32_t RecentCount = 0;
+    // Ours: the proxy password is kept in the login store (the login
+    // kProxyLoginName) instead of "ProxyPwd", which is then empty.
+    bool ProxyPwdInLoginStore = false;
 
     bool operator==(const Settings &) const = default;
 };

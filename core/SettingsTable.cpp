@@ -218,6 +218,10 @@ constexpr SettingDef kTable[] = {
     // recently run nodes above the tree in the tray menu.
     number("FindHotKeyValue", &S::FindHotKeyValue, T, 0, 0, 0, kHotKeyMask, R::HotKey).added().tray(37),
     number("RecentCount", &S::RecentCount, T, 0, 5, 0, 20, R::Clamp).added().tray(38, TrayTake::ByRule),
+    // The proxy password in the login store instead of "ProxyPwd". Never
+    // written with the set: the settings window writes it when it moves the
+    // password (UpdatesPage).
+    flag("ProxyPwdInLoginStore", &S::ProxyPwdInLoginStore, C | T, 0, false).added().tray(39),
     // Node paths, one a line (CR LF), each read and written when it changes:
     // the last nodes run from the tray launcher, newest first; the favourites,
     // set in the configuration utility and the find window; the folder whose

@@ -4,6 +4,7 @@
 #include "core/Ascii.h"
 #include "core/TreeFile.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vantor {
@@ -42,8 +43,9 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
     TrayMenuModel model;
     // The parent of each entry as the walk places it (-1: the top level);
     // the children lists are made from it in one pass at the end.
-    std::vector<int> parentOf;
+    std::vector<int> &parentOf = model.m_parent;
     parentOf.reserve(data.size());
+    model.m_position.reserve(data.size());
     model.m_entries.reserve(data.size());
     const int n = static_cast<int>(data.size());
     auto level = [&data](int i) { return data[static_cast<std::size_t>(i)].level; };
@@ -55,6 +57,7 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
     struct Frame {
         int menu;        // -1 top level, else the submenu's entry index
         std::int32_t expected;
+        int placed = 0;  // entries placed in this menu so far
     };
     std::vector<Frame> stack{{-1, 1}};
     int cursor = 0;
@@ -94,6 +97,7 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
         const int index = static_cast<int>(model.m_entries.size());
         model.m_entries.push_back(e);
         parentOf.push_back(f.menu);
+        model.m_position.push_back(f.placed++);
         lastPlaced = cursor;
 
         if (e.kind == TrayMenuEntry::Submenu) {
@@ -120,12 +124,19 @@ TrayMenuModel TrayMenuModel::Build(const NodeList &data, bool hideIcons, bool te
         ++model.m_childStart[static_cast<std::size_t>(parent + 2)];
     for (std::size_t m = 1; m <= menus; ++m)
         model.m_childStart[m] += model.m_childStart[m - 1];
+    // Each entry at its menu's position: the start of menu p plus its place.
     model.m_childList.resize(parentOf.size());
-    std::vector<int> next(model.m_childStart.begin(), model.m_childStart.end() - 1);
     for (std::size_t i = 0; i < parentOf.size(); ++i)
-        model.m_childList[static_cast<std::size_t>(next[static_cast<std::size_t>(parentOf[i] + 1)]++)] =
-            static_cast<int>(i);
+        model.m_childList[static_cast<std::size_t>(model.m_childStart[static_cast<std::size_t>(parentOf[i] + 1)]
+                                                   + model.m_position[i])] = static_cast<int>(i);
     return model;
+}
+
+int TrayMenuModel::entryOfNode(int node) const
+{
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), node,
+                                     [](const TrayMenuEntry &e, int n) { return e.node < n; });
+    return at != m_entries.end() && at->node == node ? static_cast<int>(at - m_entries.begin()) : -1;
 }
 
 std::span<const int> TrayMenuModel::children(int parent) const

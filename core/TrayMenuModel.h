@@ -15,9 +15,11 @@ namespace vantor {
 // large tree still gives a menu at once.
 struct TrayMenuEntry {
     enum Kind : std::uint8_t { Separator, Plain, Submenu };
-    Kind kind = Plain;
+    // The integers first: 12 bytes an entry, not 16 (a million-node tree
+    // has a million entries).
     int node = -1;       // index into the node array (the "M_" number)
     int image = -1;      // menu picture: 17..21, or -1 for none
+    Kind kind = Plain;
     bool clickable = false;
     bool enabled = true; // a plain item that cannot run is shown disabled
 };
@@ -47,6 +49,13 @@ public:
     std::span<const int> children(int parent) const;
     const TrayMenuEntry &entry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
     std::size_t size() const { return m_entries.size(); }
+    // The menu entry i sits in (-1: the top level), and its place among that
+    // menu's entries.
+    int parentOf(int i) const { return m_parent[static_cast<std::size_t>(i)]; }
+    int positionOf(int i) const { return m_position[static_cast<std::size_t>(i)]; }
+    // The entry of a node, -1 when the node is not in the menu (a node
+    // whose level does not fit where it stands).
+    int entryOfNode(int node) const;
 
     // Appearance of one node, as the menu shows it.
     static void appearance(const NodeRecord &node, bool hideIcons, int &image, bool &clickable);
@@ -55,7 +64,10 @@ public:
                            bool &clickable);
 
 private:
+    // In node order: the walk places nodes as it passes them.
     std::vector<TrayMenuEntry> m_entries;
+    std::vector<int> m_parent;
+    std::vector<int> m_position;
     // The children of every menu in one array: those of the top level, then
     // those of entry 0, 1, ...; menu p's start at m_childStart[p + 1].
     std::vector<int> m_childList;

@@ -209,8 +209,10 @@ WizardAnswers answersOnPath(const WizardAnswers &answers)
         out.passwordMethod = PasswordMethod::Unset;
     if (!passed(WizardPage::PasswordFileName))
         out.passwordFile.clear();
-    if (!passed(WizardPage::HardcodedPassword))
+    if (!passed(WizardPage::HardcodedPassword)) {
         out.password.clear();
+        out.loginName.clear(); // only a hardcoded password goes to the login store
+    }
     if (!passed(WizardPage::PasswordPrompt))
         out.passwordPrompt.clear();
     return out;

@@ -3,6 +3,7 @@
 
 #include "core/Translate.h"
 
+#include "core/LoginMarkers.h"
 #include "core/NodeText.h"
 #include "core/Stamp.h"
 #include "core/TtlText.h"
@@ -87,6 +88,32 @@ std::string passwordFileLine(const WizardAnswers &a)
         + " password";
 }
 
+std::string userMarker(const WizardAnswers &a) { return std::string(kUserMarkerPrefix) + a.loginName + "$"; }
+std::string passwordMarker(const WizardAnswers &a) { return std::string(kPasswordMarkerPrefix) + a.loginName + "$"; }
+
+// The hardcoded user name and password as TTL strings: the texts, or the
+// markers of the login that holds them.
+std::string userNameString(const WizardAnswers &a)
+{
+    return ttlString(a.loginName.empty() ? a.userName : userMarker(a));
+}
+std::string passwordString(const WizardAnswers &a)
+{
+    return ttlString(a.loginName.empty() ? a.password : passwordMarker(a));
+}
+
+// The same as values of connect's options. A marker is always written in the
+// option parser's double quotes: the secret put in its place when the macro
+// runs may hold a blank.
+std::string userNameOption(const WizardAnswers &a)
+{
+    return a.loginName.empty() ? teraTermOptionValue(a.userName) : "\"" + userMarker(a) + "\"";
+}
+std::string passwordOption(const WizardAnswers &a)
+{
+    return a.loginName.empty() ? teraTermOptionValue(a.password) : "\"" + passwordMarker(a) + "\"";
+}
+
 // The serial and Telnet blocks: credentials, connect, then the prompts.
 void addPromptedLogin(std::vector<std::string> &items, const WizardAnswers &a, bool serial)
 {
@@ -99,11 +126,11 @@ void addPromptedLogin(std::vector<std::string> &items, const WizardAnswers &a, b
     }
     const std::string target = ttlString(serial ? "Connecting via Serial Port COM" + a.port : "Connecting " + a.hostName);
     if (a.userNameMethod == UserNameMethod::Hardcoded)
-        items.push_back("username = " + ttlString(a.userName));
+        items.push_back("username = " + userNameString(a));
     if (a.userNameMethod == UserNameMethod::Interactive)
         items.push_back(fragment({"inputbox \"Enter user name:\" " + target, "username = inputstr"}));
     if (a.passwordMethod == PasswordMethod::Hardcoded)
-        items.push_back("password = " + ttlString(a.password));
+        items.push_back("password = " + passwordString(a));
     if (a.passwordMethod == PasswordMethod::Interactive)
         items.push_back(fragment({"passwordbox \"Enter password:\" " + target, "password = inputstr"}));
     if (a.passwordMethod == PasswordMethod::FromFile)
@@ -148,12 +175,12 @@ void addSshBlock(std::vector<std::string> &items, const WizardAnswers &a)
         case SshAuthentication::NoCredentials: break;
         }
         if (a.userNameMethod == UserNameMethod::Hardcoded)
-            c += " /user=" + teraTermOptionValue(a.userName);
+            c += " /user=" + userNameOption(a);
         if (a.authentication != SshAuthentication::Pageant) {
             switch (a.passwordMethod) {
             case PasswordMethod::Interactive:
             case PasswordMethod::NotRequired: c += " /ask4passwd"; break;
-            case PasswordMethod::Hardcoded: c += " /passwd=" + teraTermOptionValue(a.password); break;
+            case PasswordMethod::Hardcoded: c += " /passwd=" + passwordOption(a); break;
             case PasswordMethod::FromFile:
                 fromFile = true;
                 items.push_back(passwordFileLine(a));

@@ -41,6 +41,10 @@ struct WizardAnswers {
     std::string connectionName;
     std::string userNamePrompt;
     std::string passwordPrompt;
+    // The login of the login store that holds the hardcoded user name and
+    // password; when set, the script names them by the markers
+    // "$user:NAME$" and "$password:NAME$" instead of holding them.
+    std::string loginName;
 };
 
 // Wall-clock time of the generation: the date goes in as "dd-mmm-yyyy", the

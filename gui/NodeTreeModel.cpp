@@ -79,6 +79,18 @@ int NodeTreeModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+bool NodeTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!m_tree)
+        return false;
+    if (!parent.isValid())
+        return true;
+    if (parent.column() != 0)
+        return false;
+    const TreeNode *p = node(parent);
+    return p && p->hasChildren();
+}
+
 QVariant NodeTreeModel::data(const QModelIndex &index, int role) const
 {
     TreeNode *n = node(index);

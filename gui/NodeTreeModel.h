@@ -37,6 +37,10 @@ public:
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // What the tree view asks of every row of an expanded node when it lays
+    // them out (a million first-level nodes: a million times at open); the
+    // base class's answer takes two virtual calls and the child count.
+    bool hasChildren(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 

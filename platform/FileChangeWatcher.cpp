@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -35,8 +36,24 @@ public:
             stripe(m_tail);
             m_tailSize = 0;
         }
-        for (; size >= sizeof m_tail; data += sizeof m_tail, size -= sizeof m_tail)
-            stripe(reinterpret_cast<const unsigned char *>(data));
+        // The lanes in locals: stored in the object after every stripe, the
+        // compiler must assume they may change the bytes being read (char
+        // aliases everything) and cannot keep them in registers.
+        if (size >= sizeof m_tail) {
+            std::uint64_t v0 = m_lanes[0], v1 = m_lanes[1], v2 = m_lanes[2], v3 = m_lanes[3];
+            const auto *p = reinterpret_cast<const unsigned char *>(data);
+            for (; size >= sizeof m_tail; p += sizeof m_tail, size -= sizeof m_tail) {
+                v0 = round(v0, load(p));
+                v1 = round(v1, load(p + 8));
+                v2 = round(v2, load(p + 16));
+                v3 = round(v3, load(p + 24));
+            }
+            m_lanes[0] = v0;
+            m_lanes[1] = v1;
+            m_lanes[2] = v2;
+            m_lanes[3] = v3;
+            data = reinterpret_cast<const char *>(p);
+        }
         std::memcpy(m_tail, data, size);
         m_tailSize = size;
     }
@@ -78,11 +95,16 @@ private:
     {
         return rotl(acc + input * kPrime2, 31) * kPrime1;
     }
+    // Eight bytes as a little-endian number.
     static std::uint64_t load(const unsigned char *p)
     {
         std::uint64_t v = 0;
-        for (int k = 7; k >= 0; --k)
-            v = (v << 8) | p[k];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, p, sizeof v);
+        } else {
+            for (int k = 7; k >= 0; --k)
+                v = (v << 8) | p[k];
+        }
         return v;
     }
     void stripe(const unsigned char *p)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/SecretWipe.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,10 +63,5 @@ private:
     QString m_keyFilePath;
     mutable QStringList m_notices;
 };
-
-// Overwrites a secret (a password, its plain text) before its memory is
-// given back, and empties it.
-void wipeSecret(std::string &secret);
-void wipeSecret(QString &secret);
 
 } // namespace vantor

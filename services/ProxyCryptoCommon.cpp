@@ -66,18 +66,4 @@ std::string ProxyCrypto::decryptProxyPassword(const std::string &stored) const
 }
 
 
-void wipeSecret(std::string &secret)
-{
-    volatile char *p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
-
-void wipeSecret(QString &secret)
-{
-    secret.fill(QChar(0));
-    secret.clear();
-}
-
 } // namespace vantor

@@ -3,42 +3,27 @@
 
 #include "core/Settings.h"
 #include "services/ProxyCrypto.h"
+#include "services/ProxyLogin.h"
 #include "platform/Windows1252.h"
+#include "services/VersionRequest.h"
 
-#include <QAuthenticator>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#ifdef VANTOR_FETCH_MODULE
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vantor {
-
-namespace {
-
-QNetworkProxy proxyFor(const ProxyOptions &options, const QUrl &url, QString &password)
-{
-    switch (options.kind) {
-    case ProxyOptions::Kind::None: return QNetworkProxy(QNetworkProxy::NoProxy);
-    case ProxyOptions::Kind::System: {
-        // The desktop's proxy (on Linux the http_proxy variables); the
-        // first answer, which is "no proxy" when none is set.
-        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
-        return proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
-    }
-    case ProxyOptions::Kind::Named:
-        return QNetworkProxy(QNetworkProxy::HttpProxy, options.host, static_cast<quint16>(options.port),
-                             options.user, password);
-    }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
-}
-
-} // namespace
 
 ProxyOptions proxyOptionsOf(const Settings &settings)
 {
@@ -52,121 +37,11 @@ ProxyOptions proxyOptionsOf(const Settings &settings)
     options.port = settings.ProxyPort;
     options.user = fromWindows1252(settings.ProxyUserName);
     options.storedPassword = settings.ProxyPwd;
+    options.passwordInLoginStore = settings.ProxyPwdInLoginStore;
     return options;
 }
 
 namespace {
-
-// One request under way: its manager, reply and timers, the body so far.
-// Lives as a child of the caller's context object and goes when the answer
-// has been handed over (or with the context).
-class VersionRequest final : public QObject
-{
-public:
-    VersionRequest(QObject *context, const QUrl &url, const ProxyOptions &proxy, QString password,
-                   const FetchLimits &limits, FetchDone done)
-        : QObject(context)
-        , m_limits(limits)
-        , m_password(std::move(password))
-        , m_done(std::move(done))
-    {
-        // A manager of its own per request: no credentials or connections
-        // are kept between requests.
-        m_manager.setProxy(proxyFor(proxy, url, m_password));
-        m_manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-
-        m_idle.setSingleShot(true);
-        m_total.setSingleShot(true);
-        m_reply = m_manager.get(request);
-        // A wrong password is answered with another challenge: that is the
-        // end, not a reason to ask again (nothing here can answer it).
-        connect(&m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
-                [this](const QNetworkProxy &, QAuthenticator *) { abortWithFailure(); });
-        connect(&m_manager, &QNetworkAccessManager::authenticationRequired, this,
-                [this](QNetworkReply *, QAuthenticator *) { abortWithFailure(); });
-        connect(&m_idle, &QTimer::timeout, this, &VersionRequest::abortWithFailure);
-        connect(&m_total, &QTimer::timeout, this, &VersionRequest::abortWithFailure);
-        connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-            m_idle.start(m_limits.receiveTimeoutMs);
-            const QByteArray chunk = m_reply->readAll();
-            if (static_cast<std::int64_t>(m_body.size()) + chunk.size() > m_limits.maxBodyBytes) {
-                abortWithFailure();
-                return;
-            }
-            m_body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-        });
-        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_idle.start(m_limits.receiveTimeoutMs); });
-        connect(m_reply, &QNetworkReply::finished, this, &VersionRequest::finish);
-        m_idle.start(m_limits.connectTimeoutMs);
-        m_total.start(m_limits.totalTimeoutMs);
-    }
-
-    ~VersionRequest() override
-    {
-        // The proxy object holding the password goes with the manager.
-        if (m_reply)
-            delete m_reply.data();
-        m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        wipeSecret(m_password);
-        wipeSecret(m_body);
-    }
-
-private:
-    void abortWithFailure()
-    {
-        m_failed = true;
-        if (QNetworkReply *r = m_reply.data())
-            r->abort();
-    }
-
-    void finish()
-    {
-        if (m_finished)
-            return;
-        m_finished = true;
-        m_idle.stop();
-        m_total.stop();
-        if (!m_failed && m_reply) {
-            if (m_reply->error() != QNetworkReply::NoError)
-                m_failed = true;
-            else if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-                m_failed = true;
-            else {
-                const QByteArray rest = m_reply->readAll();
-                if (static_cast<std::int64_t>(m_body.size()) + rest.size() > m_limits.maxBodyBytes)
-                    m_failed = true;
-                else
-                    m_body.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-                // A body shorter than its announced length was cut off.
-                const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-                if (length.isValid() && length.toLongLong() != static_cast<qint64>(m_body.size()))
-                    m_failed = true;
-            }
-        }
-        std::string answer;
-        if (!m_failed)
-            answer.swap(m_body);
-        const FetchDone done = std::move(m_done);
-        deleteLater();
-        wipeSecret(m_password);
-        if (done)
-            done(std::move(answer));
-    }
-
-    FetchLimits m_limits;
-    QString m_password;
-    FetchDone m_done;
-    QNetworkAccessManager m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QTimer m_idle;
-    QTimer m_total;
-    std::string m_body;
-    bool m_failed = false;
-    bool m_finished = false;
-};
 
 // A request that cannot be made fails the same way, after the call returned.
 void failLater(QObject *context, FetchDone done)
@@ -176,6 +51,52 @@ void failLater(QObject *context, FetchDone done)
             done(std::string());
     });
 }
+
+#ifdef VANTOR_FETCH_MODULE
+// The module may be run from: a file of root or of this user that nobody else
+// can change, in such a folder.
+bool trustedFile(const QString &path)
+{
+    const auto trusted = [](const QByteArray &name, bool folder) {
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)))
+            return false;
+        return (st.st_uid == 0 || st.st_uid == ::getuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    };
+    return trusted(QFile::encodeName(path), false) && trusted(QFile::encodeName(QFileInfo(path).absolutePath()), true);
+}
+
+// The request's module: beside the program (an installation, the build
+// folder), else where it is installed or was built (a program copied
+// elsewhere, as the tests do). Opened once; null when none can be.
+StartVersionRequest versionRequestStarter()
+{
+    static const StartVersionRequest start = []() -> StartVersionRequest {
+        const QString name = QStringLiteral(VANTOR_FETCH_MODULE_NAME);
+        for (const QString &path : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+                                    QStringLiteral(VANTOR_FETCH_MODULE_INSTALLED),
+                                    QStringLiteral(VANTOR_FETCH_MODULE_BUILT)}) {
+            if (!trustedFile(path))
+                continue;
+            void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                std::fprintf(stderr, "%s\n", ::dlerror());
+                continue;
+            }
+            if (void *function = ::dlsym(module, "vantorStartVersionRequest"))
+                return reinterpret_cast<StartVersionRequest>(function);
+        }
+        std::fprintf(stderr, "no usable %s: no update request is made\n", qPrintable(name));
+        return nullptr;
+    }();
+    return start;
+}
+#else
+StartVersionRequest versionRequestStarter()
+{
+    return &startVersionRequest;
+}
+#endif
 
 bool usableAddress(const QUrl &url)
 {
@@ -205,6 +126,30 @@ void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const
     requestWithPassword(address, proxy, std::move(password), context, std::move(done), limits);
 }
 
+void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                        LoginStore *logins, QObject *context, FetchDone done, const FetchLimits &limits)
+{
+    if (proxy.kind != ProxyOptions::Kind::Named || !proxy.passwordInLoginStore)
+        return requestVersionInfo(address, proxy, crypto, context, std::move(done), limits);
+    if (!logins || !usableAddress(QUrl(address, QUrl::StrictMode)) || !usableProxy(proxy)) {
+        failLater(context, std::move(done));
+        return;
+    }
+    QPointer<QObject> guard(context);
+    logins->readLogin(QString::fromLatin1(kProxyLoginName),
+                      [guard, address, proxy, done = std::move(done), limits](LoginStoreStatus status, const Login &login,
+                                                                              const QString &) mutable {
+                          QObject *alive = guard.data();
+                          if (!alive)
+                              return;
+                          if (status != LoginStoreStatus::Ok) {
+                              failLater(alive, std::move(done));
+                              return;
+                          }
+                          requestWithPassword(address, proxy, login.password, alive, std::move(done), limits);
+                      });
+}
+
 void requestWithPassword(const QString &address, const ProxyOptions &proxy, QString password, QObject *context,
                          FetchDone done, const FetchLimits &limits)
 {
@@ -214,7 +159,13 @@ void requestWithPassword(const QString &address, const ProxyOptions &proxy, QStr
         failLater(context, std::move(done));
         return;
     }
-    new VersionRequest(context, url, proxy, std::move(password), limits, std::move(done));
+    const StartVersionRequest start = versionRequestStarter();
+    if (!start) {
+        wipeSecret(password);
+        failLater(context, std::move(done));
+        return;
+    }
+    start(context, url, proxy, password, limits, done);
 }
 
 } // namespace vantor

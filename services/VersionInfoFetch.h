@@ -10,6 +10,7 @@
 
 namespace vantor {
 
+class LoginStore;
 class ProxyCrypto;
 struct Settings;
 
@@ -22,6 +23,8 @@ struct ProxyOptions {
     QString user;
     // "ProxyPwd" as stored (encrypted); decrypted only for the request.
     std::string storedPassword;
+    // "ProxyPwdInLoginStore": the password is the login kProxyLoginName's.
+    bool passwordInLoginStore = false;
 };
 // From the loaded settings; an unknown "ProxyType" means no proxy.
 ProxyOptions proxyOptionsOf(const Settings &settings);
@@ -49,6 +52,11 @@ using FetchDone = std::function<void(std::string body)>;
 // is wiped afterwards.
 void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
                         QObject *context, FetchDone done, const FetchLimits &limits = {});
+// The same where the password may be in the login store: with
+// passwordInLoginStore it is read from logins first (no store, or a store
+// that does not give it: the empty answer).
+void requestVersionInfo(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
+                        LoginStore *logins, QObject *context, FetchDone done, const FetchLimits &limits = {});
 // The same request with the named proxy's password as the user typed it (the
 // settings window tests the proxy fields before they are stored); the
 // stored password of proxy is not used. The password is wiped afterwards.

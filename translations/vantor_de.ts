@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Have WINS:</source>
-        <translation>WINS:</translation>
+        <translation>WINS vorhanden:</translation>
     </message>
     <message>
         <source>Primary WINS:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>Grünstich</translation>
+        <translation>Grünton</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -192,7 +192,7 @@
     <name>ColorsPage</name>
     <message>
         <source>Black on Light color</source>
-        <translation>Schwarz auf Hell</translation>
+        <translation>Schwarz auf hellem Grund</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>Run to cursor</source>
-        <translation>Bis zur Einfügemarke ausführen</translation>
+        <translation>Bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run to cursor (F8)</source>
-        <translation>Bis zur Einfügemarke ausführen (F8)</translation>
+        <translation>Bis zum Cursor ausführen (F8)</translation>
     </message>
     <message>
         <source>Run</source>
@@ -622,11 +622,11 @@
     </message>
     <message>
         <source>Run branch to cursor</source>
-        <translation>Zweig bis zur Einfügemarke ausführen</translation>
+        <translation>Zweig bis zum Cursor ausführen</translation>
     </message>
     <message>
         <source>Run branch to cursor (Ctrl-F8)</source>
-        <translation>Zweig bis zur Einfügemarke ausführen (Strg-F8)</translation>
+        <translation>Zweig bis zum Cursor ausführen (Strg-F8)</translation>
     </message>
     <message>
         <source>Run branch</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>The CSV file is empty: it needs a header row.</source>
-        <translation>Die CSV-Datei ist leer: Sie braucht eine Kopfzeile.</translation>
+        <translation>Die CSV-Datei ist leer: Es fehlt die Kopfzeile.</translation>
     </message>
     <message>
         <source>The CSV file&apos;s header row has no column &quot;%1&quot;.</source>
@@ -1102,7 +1102,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     <name>HelpPages</name>
     <message>
         <source>Help file &apos;%1&apos; not found.</source>
-        <translation>Hilfedatei „%1“ nicht gefunden.</translation>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@ Bitte ziehen Sie eine Aktualisierung auf die neueste Version in Betracht.</trans
     </message>
     <message>
         <source>Scheduled execution</source>
-        <translation>Zeitgesteuerte Ausführung</translation>
+        <translation>Geplante Ausführung</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>Aufruf: vantorc -open FILE | -new_file
 Das Konfigurationsprogramm der Vantor-Suite: bearbeitet die Baumdatei, ihre
 Makros und die Einstellungen. Es läuft nur neben dem Tray-Starter desselben
-Benutzers, der es aus seinem Menü („Configure ...“) startet; es öffnet die
+Benutzers, der es aus seinem Menü („Konfigurieren ...“) startet; es öffnet die
 Baumdatei, die der Tray-Starter verwendet, was auch immer auf „-open“ folgt.
 
   --help       diese Hilfe anzeigen und beenden
@@ -1423,7 +1423,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
+        <translation>Die Schlüsseldatei %1 war für andere Benutzer lesbar; jetzt können nur noch Sie sie lesen (chmod 600). Ändern Sie das Proxy-Passwort, falls andere es gelesen haben könnten.</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
@@ -1471,7 +1471,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Remove or rename it, or make it yours (as root: chown %1 %2).</source>
-        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie ihn zu Ihrem (als root: chown %1 %2).</translation>
+        <translation>Entfernen Sie ihn, benennen Sie ihn um, oder machen Sie sich zu seinem Eigentümer (als root: chown %1 %2).</translation>
     </message>
     <message>
         <source>The folder %1 can be changed by other users, who could change the macros, settings and passwords kept in it. Vantor does not use it.</source>
@@ -1529,7 +1529,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>%1 takes a whole number, not %2.</source>
-        <translation>%1 nimmt eine ganze Zahl, nicht %2.</translation>
+        <translation>%1 erwartet eine ganze Zahl, nicht %2.</translation>
     </message>
     <message>
         <source>%1 must be one of %3; %2 is not.</source>
@@ -1858,11 +1858,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>ERROR: Vantor installation on this computer is corrupted.<byte value="xd"/><byte value="xd"/>Click OK to open Vantor download page in web browser or choose Cancel to exit.</source>
-        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf OK, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie Abbrechen, um das Programm zu beenden.</translation>
+        <translation>FEHLER: Die Installation von Vantor auf diesem Computer ist beschädigt.<byte value="xd"/><byte value="xd"/>Klicken Sie auf „OK“, um die Download-Seite von Vantor im Webbrowser zu öffnen, oder wählen Sie „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration window then click OK to continue.</source>
-        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf OK, um fortzufahren.</translation>
+        <translation>Bitte schließen Sie das Konfigurationsfenster von Vantor und klicken Sie dann auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1912,7 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>Klicken Sie auf OK, um fortzufahren.</translation>
+        <translation>Klicken Sie auf „OK“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -1923,11 +1923,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Willkommen bei Vantor!<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Kontextmenü von Vantor zu öffnen.</translation>
+        <translation>Vantor läuft bereits.<byte value="xd"/><byte value="xd"/>Klicken Sie mit der rechten Maustaste auf dieses Symbol, um das Popup-Menü von Vantor zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -2063,11 +2063,11 @@ Verbindung schreibt und es einer Baumdatei der Vantor-Suite hinzufügt.
     <name>TtlKeywords</name>
     <message>
         <source>Error loading &apos;KeyFile.ini&apos; file.<byte value="xd"/>Syntax highlighting and context sensitive help functions will be disabled.</source>
-        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden abgeschaltet.</translation>
+        <translation>Fehler beim Laden der Datei „KeyFile.ini“.<byte value="xd"/>Syntaxhervorhebung und kontextbezogene Hilfe werden ausgeschaltet.</translation>
     </message>
     <message>
         <source>SynComp.pro file not found. Completion Proposal is disabled.</source>
-        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist abgeschaltet.</translation>
+        <translation>Die Datei SynComp.pro wurde nicht gefunden. Die Vervollständigung ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -2247,7 +2247,7 @@ Erste Schritte
     </message>
     <message>
         <source>Support forum:</source>
-        <translation>Support-Forum:</translation>
+        <translation>Supportforum:</translation>
     </message>
     <message>
         <source>Terms of use:</source>
@@ -2508,7 +2508,7 @@ Erste Schritte
     </message>
     <message>
         <source> Font settings </source>
-        <translation> Schriftart </translation>
+        <translation> Schrifteinstellungen </translation>
     </message>
     <message>
         <source>Bold</source>
@@ -2531,7 +2531,7 @@ Erste Schritte
     <name>vantor::HighlighterPage</name>
     <message>
         <source> Syntax Highlighter color settings </source>
-        <translation> Farben der Syntaxhervorhebung </translation>
+        <translation> Farbeinstellungen der Syntaxhervorhebung </translation>
     </message>
     <message>
         <source> Text attribute </source>
@@ -2551,7 +2551,7 @@ Erste Schritte
     </message>
     <message>
         <source>&amp;Change Color...</source>
-        <translation>Farbe ä&amp;ndern...</translation>
+        <translation>Farbe ä&amp;ndern ...</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -2720,15 +2720,84 @@ Erste Schritte
     </message>
     <message>
         <source> File Info </source>
-        <translation> Datei </translation>
+        <translation> Dateiinformationen </translation>
     </message>
     <message>
         <source> Tree Info </source>
-        <translation> Baum </translation>
+        <translation> Bauminformationen </translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::LoginsPage</name>
+    <message>
+        <source>Logins are kept in the desktop&apos;s login store. Macros name them by the markers $user:NAME$ and $password:NAME$, which a run replaces. Changes here take effect at once.</source>
+        <translation>Anmeldungen liegen im Anmeldedatenspeicher der Arbeitsumgebung. Makros nennen sie mit den Markierungen $user:NAME$ und $password:NAME$, die beim Ausführen ersetzt werden. Änderungen hier gelten sofort.</translation>
+    </message>
+    <message>
+        <source>This program has no login store.</source>
+        <translation>Dieses Programm hat keinen Anmeldedatenspeicher.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>SSH &amp;key file:</source>
+        <translation>SSH-&amp;Schlüsseldatei:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>Ne&amp;u</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>(stored; leave empty to keep it)</source>
+        <translation>(gespeichert; leer lassen, um es zu behalten)</translation>
+    </message>
+    <message>
+        <source>Invalid login name: use 1 to 64 letters, digits, blanks and the characters . _ @ -.</source>
+        <translation>Ungültiger Name der Anmeldung: Verwenden Sie 1 bis 64 Buchstaben, Ziffern, Leerzeichen und die Zeichen . _ @ -.</translation>
+    </message>
+    <message>
+        <source>The login store already holds a login named &quot;%1&quot;. Replace it?</source>
+        <translation>Der Anmeldedatenspeicher enthält bereits eine Anmeldung namens „%1“. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The macros of %n node(s) of the open tree name the login &quot;%1&quot;. They keep that name and cannot log in until you change them. Rename the login anyway?</source>
+        <translation>
+            <numerusform>Das Makro von %n Knoten des geöffneten Baums nennt die Anmeldung „%1“. Es behält diesen Namen und kann sich erst wieder anmelden, wenn Sie es ändern. Anmeldung trotzdem umbenennen?</numerusform>
+            <numerusform>Die Makros von %n Knoten des geöffneten Baums nennen die Anmeldung „%1“. Sie behalten diesen Namen und können sich erst wieder anmelden, wenn Sie sie ändern. Anmeldung trotzdem umbenennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The login &quot;%1&quot; is used by %n node(s) of the open tree. Delete it anyway?</source>
+        <translation>
+            <numerusform>Die Anmeldung „%1“ wird von %n Knoten des geöffneten Baums verwendet. Trotzdem löschen?</numerusform>
+            <numerusform>Die Anmeldung „%1“ wird von %n Knoten des geöffneten Baums verwendet. Trotzdem löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the login &quot;%1&quot;?</source>
+        <translation>Anmeldung „%1“ löschen?</translation>
     </message>
 </context>
 <context>
@@ -2822,11 +2891,11 @@ Erste Schritte
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurde.</translation>
+        <translation>WARNUNG: Sie verwenden eine alte Version von Vantor, deren Entwicklung und Unterstützung eingestellt wurden.</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Hier klicken, um mehr über die neuesten Ausgaben von Vantor zu erfahren</translation>
+        <translation>Hier klicken, um mehr über die neuesten Editionen von Vantor zu erfahren</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2865,7 +2934,7 @@ Erste Schritte
     </message>
     <message>
         <source>Orphan</source>
-        <translation>Verwaist</translation>
+        <translation>Verwaister Knoten</translation>
     </message>
     <message>
         <source>Hide from Popup menu</source>
@@ -2984,7 +3053,7 @@ Erste Schritte
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Durchsuchen ...</translation>
     </message>
     <message>
         <source>Cannot load templates. Template file not found.</source>
@@ -3111,7 +3180,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>NOTE: To be able running macros according to the schedule make sure Vantor application is executed and appears iconized in Windows system tray.</source>
-        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Infobereich der Taskleiste erscheinen.</translation>
+        <translation>HINWEIS: Damit Makros nach dem Zeitplan ausgeführt werden, muss die Vantor-Anwendung laufen und als Symbol im Systemabschnitt der Kontrollleiste erscheinen.</translation>
     </message>
     <message>
         <source>Scheduled execution is disabled</source>
@@ -3243,12 +3312,16 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>Logins</source>
+        <translation>Anmeldungen</translation>
+    </message>
 </context>
 <context>
     <name>vantor::StartupSplash</name>
     <message>
         <source>Starting Configuration Utility...</source>
-        <translation>Konfigurationsprogramm wird gestartet...</translation>
+        <translation>Konfigurationsprogramm wird gestartet ...</translation>
     </message>
 </context>
 <context>
@@ -3369,7 +3442,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with all descendants and associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
-        <translation>Die Verbindung „%1“ wird mit allen Unterknoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
+        <translation>Die Verbindung „%1“ wird mit allen untergeordneten Knoten und zugehörigen Daten gelöscht.<byte value="xd"/>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Connection &apos;%1&apos; with associated data will be deleted.<byte value="xd"/>Do you want to continue?</source>
@@ -3485,6 +3558,18 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <source>Connection to %1 FAILED.</source>
         <translation>Die Verbindung zu %1 ist FEHLGESCHLAGEN.</translation>
     </message>
+    <message>
+        <source>Keep the proxy password in the login store</source>
+        <translation>Proxy-Passwort im Anmeldedatenspeicher aufbewahren</translation>
+    </message>
+    <message>
+        <source>(in the login store)</source>
+        <translation>(im Anmeldedatenspeicher)</translation>
+    </message>
+    <message>
+        <source>The proxy password stays where it was.</source>
+        <translation>Das Proxy-Passwort bleibt, wo es war.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::UserDataPage</name>
@@ -3597,6 +3682,359 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
 </context>
 <context>
+    <name>vantor::WizardWindow</name>
+    <message>
+        <source>This wizard helps to create simple Tera Term Macro scripts that establish connections to remote servers or other types of devices via Telnet, SSH or Serial port. No knowledge of Tera Term scripting language is required to use this tool.<byte value="xd"/><byte value="xd"/>Upon completion the wizard will save the Macro in new or existing Vantor file (.VXF).<byte value="xd"/><byte value="xd"/>Click Next button to start.</source>
+        <translation>Dieser Assistent erstellt einfache Makroskripte für Tera Term, die Verbindungen zu entfernten Servern oder anderen Geräten über Telnet, SSH oder die serielle Schnittstelle herstellen. Kenntnisse der Skriptsprache von Tera Term sind dafür nicht nötig.<byte value="xd"/><byte value="xd"/>Am Ende speichert der Assistent das Makro in einer neuen oder vorhandenen Vantor-Datei (.VXF).<byte value="xd"/><byte value="xd"/>Klicken Sie auf „Weiter“, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tera Term Scriptsmith. Vantor and Scriptsmith are free; if they save you time, please consider a donation through the download section of the Vantor web site.<byte value="xd"/><byte value="xd"/>Click Exit button to close the wizard.</source>
+        <translation>Vielen Dank, dass Sie Tera Term Scriptsmith verwenden. Vantor und Scriptsmith sind kostenlos; wenn sie Ihnen Zeit sparen, denken Sie bitte über eine Spende im Download-Bereich der Vantor-Website nach.<byte value="xd"/><byte value="xd"/>Klicken Sie auf „Beenden“, um den Assistenten zu schließen.</translation>
+    </message>
+    <message>
+        <source>The user name and password go to the login store; the .VXF file holds only the login&apos;s name.</source>
+        <translation>Benutzername und Passwort kommen in den Anmeldedatenspeicher; die .VXF-Datei enthält nur den Namen der Anmeldung.</translation>
+    </message>
+    <message>
+        <source>ATTENTION: The password entered here can be seen unencrypted inside .VXF file. Using this option is not recommended.</source>
+        <translation>ACHTUNG: Das hier eingegebene Passwort ist in der .VXF-Datei unverschlüsselt lesbar. Von dieser Option wird abgeraten.</translation>
+    </message>
+    <message>
+        <source>Welcome to Tera Term Scriptsmith
+for Vantor 2.xx</source>
+        <translation>Willkommen bei Tera Term Scriptsmith
+für Vantor 2.xx</translation>
+    </message>
+    <message>
+        <source>Connection Type</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message>
+        <source>Remote Host Name</source>
+        <translation>Name des entfernten Hosts</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Serial Port Settings</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>SSH Authentication Type</source>
+        <translation>SSH-Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Key File</source>
+        <translation>Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>User Name Entry Method</source>
+        <translation>Eingabe des Benutzernamens</translation>
+    </message>
+    <message>
+        <source>Hardcoded User Name</source>
+        <translation>Fest eingetragener Benutzername</translation>
+    </message>
+    <message>
+        <source>User Name Prompt</source>
+        <translation>Aufforderung zum Benutzernamen</translation>
+    </message>
+    <message>
+        <source>Password Entry Method</source>
+        <translation>Eingabe des Passworts</translation>
+    </message>
+    <message>
+        <source>Password File</source>
+        <translation>Passwortdatei</translation>
+    </message>
+    <message>
+        <source>Hardcoded Password</source>
+        <translation>Fest eingetragenes Passwort</translation>
+    </message>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Aufforderung zum Passwort</translation>
+    </message>
+    <message>
+        <source>Vantor File Name</source>
+        <translation>Name der Vantor-Datei</translation>
+    </message>
+    <message>
+        <source>Connection Name</source>
+        <translation>Name der Verbindung</translation>
+    </message>
+    <message>
+        <source>Macro has been created</source>
+        <translation>Das Makro wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Scriptsmith Completed</source>
+        <translation>Scriptsmith abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Geschrieben von</translation>
+    </message>
+    <message>
+        <source>the Vantor developers</source>
+        <translation>den Vantor-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Create another &amp;Macro</source>
+        <translation>Noch ein &amp;Makro</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Select connection type</source>
+        <translation>Wählen Sie die Verbindungsart</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Enter hostname or IP address of the remote server</source>
+        <translation>Geben Sie den Hostnamen oder die IP-Adresse des entfernten Servers ein</translation>
+    </message>
+    <message>
+        <source>Choose Serial port settings</source>
+        <translation>Wählen Sie die Einstellungen der seriellen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>NOTE: Baud Rate is currently the only setting that can be changed from Tera Term Macro script. Other settings are defined in teraterm.ini file.</source>
+        <translation>HINWEIS: Die Baudrate ist derzeit die einzige Einstellung, die ein Makroskript von Tera Term ändern kann. Die übrigen Einstellungen stehen in der Datei teraterm.ini.</translation>
+    </message>
+    <message>
+        <source>Select remote system authentication requirements</source>
+        <translation>Wählen Sie die Authentifizierung des entfernten Systems</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Challenge-Response</translation>
+    </message>
+    <message>
+        <source>Pageant</source>
+        <translation>Pageant</translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation>Öffentlicher Schlüssel</translation>
+    </message>
+    <message>
+        <source>Macro should not send user credentials to the host</source>
+        <translation>Das Makro sendet keine Anmeldedaten an den Host</translation>
+    </message>
+    <message>
+        <source>Enter key file name with the full path</source>
+        <translation>Geben Sie den Namen der Schlüsseldatei mit vollständigem Pfad ein</translation>
+    </message>
+    <message>
+        <source>Select user name entry method</source>
+        <translation>Wählen Sie, wie der Benutzername eingegeben wird</translation>
+    </message>
+    <message>
+        <source>Hardcoded in Macro script</source>
+        <translation>Fest im Makroskript eingetragen</translation>
+    </message>
+    <message>
+        <source>Interactive (Macro prompts for user name every time it runs)</source>
+        <translation>Interaktiv (das Makro fragt bei jedem Start nach dem Benutzernamen)</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Geben Sie den Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>NOTE:  Tera Term Macro does not support Unicode, thus user name should contain only ASCII text. Consider also that in certain Operating Systems user names are case sensitive.</source>
+        <translation>HINWEIS: Makros von Tera Term unterstützen kein Unicode; der Benutzername sollte daher nur ASCII-Zeichen enthalten. Beachten Sie auch, dass manche Betriebssysteme bei Benutzernamen zwischen Groß- und Kleinschreibung unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Enter user name promt that appears on the remote host during authentication</source>
+        <translation>Geben Sie die Aufforderung ein, mit der der entfernte Host bei der Anmeldung nach dem Benutzernamen fragt</translation>
+    </message>
+    <message>
+        <source>(case sensitive)</source>
+        <translation>(Groß-/Kleinschreibung beachten)</translation>
+    </message>
+    <message>
+        <source>Select password entry method</source>
+        <translation>Wählen Sie, wie das Passwort eingegeben wird</translation>
+    </message>
+    <message>
+        <source>Hardcoded in Macro script (NOT RECOMMENDED)</source>
+        <translation>Fest im Makroskript eingetragen (NICHT EMPFOHLEN)</translation>
+    </message>
+    <message>
+        <source>Interactive (Macro prompts for password every time it runs)</source>
+        <translation>Interaktiv (das Makro fragt bei jedem Start nach dem Passwort)</translation>
+    </message>
+    <message>
+        <source>Stored in encrypted file (Macro prompts for password only once)</source>
+        <translation>In verschlüsselter Datei (Passwortabfrage nur beim ersten Mal)</translation>
+    </message>
+    <message>
+        <source>Not required or Macro should not send password to the host</source>
+        <translation>Nicht nötig, oder das Makro sendet kein Passwort an den Host</translation>
+    </message>
+    <message>
+        <source>Enter the name and full path to the encrypted file containing the password</source>
+        <translation>Geben Sie Namen und vollständigen Pfad der verschlüsselten Datei mit dem Passwort ein</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Geben Sie das Passwort ein</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Keep the password in the login store</source>
+        <translation>Passwort im Anmeldedatenspeicher aufbewahren</translation>
+    </message>
+    <message>
+        <source>Enter password promt that appears on the remote host during authentication</source>
+        <translation>Geben Sie die Aufforderung ein, mit der der entfernte Host bei der Anmeldung nach dem Passwort fragt</translation>
+    </message>
+    <message>
+        <source>Enter the name and full path to an existing or new .VXF file</source>
+        <translation>Geben Sie Namen und vollständigen Pfad einer vorhandenen oder neuen .VXF-Datei ein</translation>
+    </message>
+    <message>
+        <source>Open this file in Vantor</source>
+        <translation>Diese Datei in Vantor öffnen</translation>
+    </message>
+    <message>
+        <source>Enter connection name, it will appear in Vantor Popup menu</source>
+        <translation>Geben Sie den Namen der Verbindung ein; er erscheint im Popup-Menü von Vantor</translation>
+    </message>
+    <message>
+        <source>NOTE:  Vantor does not support Unicode yet, thus connection name can contain only ASCII characters.</source>
+        <translation>HINWEIS: Vantor unterstützt noch kein Unicode; der Name der Verbindung darf daher nur ASCII-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Name of the login in the login store</source>
+        <translation>Name der Anmeldung im Anmeldedatenspeicher</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Select Key File</source>
+        <translation>Schlüsseldatei auswählen</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Tera Term Password Files (*.DAT)</source>
+        <translation>Passwortdateien von Tera Term (*.DAT)</translation>
+    </message>
+    <message>
+        <source>Select Vantor File</source>
+        <translation>Vantor-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Vantor Files (*.VXF)</source>
+        <translation>Vantor-Dateien (*.VXF)</translation>
+    </message>
+    <message>
+        <source>Invalid host name or IP address. Please try again.</source>
+        <translation>Ungültiger Hostname oder ungültige IP-Adresse. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid port number. Please try again.</source>
+        <translation>Ungültige Portnummer. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid file name. Please try again.</source>
+        <translation>Ungültiger Dateiname. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>File does not exist. Do you still want to continue?</source>
+        <translation>Die Datei existiert nicht. Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Invalid user name. Please try again.</source>
+        <translation>Ungültiger Benutzername. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid user name prompt. Please try again.</source>
+        <translation>Ungültige Aufforderung zum Benutzernamen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid password prompt. Please try again.</source>
+        <translation>Ungültige Aufforderung zum Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid connection name. Please try again.</source>
+        <translation>Ungültiger Name der Verbindung. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Backslash characters are not supported in this version of Wizard. Please try again.</source>
+        <translation>Diese Version des Assistenten unterstützt keine umgekehrten Schrägstriche (\). Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Destination file is either not created by Vantor 2.xx or is corrupted. Please choose another file.</source>
+        <translation>Die Zieldatei wurde nicht mit Vantor 2.xx erstellt oder ist beschädigt. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Error writing destination file. Either file name or path are invalid or you do not have write permission to the destination directory. Try another path or file name.</source>
+        <translation>Fehler beim Schreiben der Zieldatei. Entweder sind Dateiname oder Pfad ungültig, oder Sie haben keine Schreibrechte für den Zielordner. Versuchen Sie einen anderen Pfad oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit this wizard without creating a Macro?</source>
+        <translation>Möchten Sie den Assistenten wirklich beenden, ohne ein Makro zu erstellen?</translation>
+    </message>
+    <message>
+        <source>Invalid login name: use 1 to 64 letters, digits, blanks and the characters . _ @ -. Please try again.</source>
+        <translation>Ungültiger Name der Anmeldung: Verwenden Sie 1 bis 64 Buchstaben, Ziffern, Leerzeichen und die Zeichen . _ @ -. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The login store already holds a login named &quot;%1&quot;. Replace its user name and password?</source>
+        <translation>Der Anmeldedatenspeicher enthält bereits eine Anmeldung namens „%1“. Sollen Benutzername und Passwort ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The macro was not created. Try again, or go back and clear &quot;Keep the password in the login store&quot;.</source>
+        <translation>Das Makro wurde nicht erstellt. Versuchen Sie es erneut, oder gehen Sie zurück und schalten Sie „Passwort im Anmeldedatenspeicher aufbewahren“ aus.</translation>
+    </message>
+</context>
+<context>
     <name>vxf</name>
     <message>
         <source>usage: vxf import FORMAT SOURCE OUT.vxf
@@ -3616,10 +4054,10 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf import FORMAT SOURCE OUT.vxf
   Fügt die Verbindungen aus SOURCE der Baumdatei OUT.vxf hinzu (eine neue Datei,
   wenn sie nicht existiert). FORMAT ist eines von:
-    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config), Include wird
-                gefolgt; jeder konkrete Host, Muster und Match-Blöcke übersprungen
+    ssh-config  eine OpenSSH-Client-Konfiguration (~/.ssh/config) samt Include;
+                jeder konkrete Host wird übernommen, Muster und Match-Blöcke nicht
     putty       ein Ordner mit Sitzungsdateien von PuTTY oder KiTTY
-                (~/.putty/sessions) oder &quot;registry&quot;: die gespeicherten Sitzungen
+                (~/.putty/sessions) oder „registry“: die gespeicherten Sitzungen
                 in der Registrierung des Benutzers (Windows)
     mremoteng   die confCons.xml von mRemoteNG (nicht als Ganzes verschlüsselt)
     csv         eine Kopfzeile mit folder, name, protocol, host, port, user
@@ -3641,7 +4079,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
   Schreibt jeden Knoten von TREE, dessen Makro (mit den Makros seiner
   übergeordneten Knoten) einen connect-Befehl mit festem Ziel enthält, nach OUT.
   FORMAT ist csv (die Spalten, die vxf import liest) oder ssh-config (ein
-  Host-Block je SSH-Verbindung). OUT &quot;-&quot; schreibt auf die Standardausgabe. Gibt
+  Host-Block je SSH-Verbindung). OUT „-“ schreibt auf die Standardausgabe. Gibt
   einen Bericht über die ausgelassenen Knoten und den Grund aus.
 </translation>
     </message>
@@ -3659,11 +4097,11 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>1 importierter Eintrag wurde umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>Ein importiertes Element wurde umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>%1 importierte Einträge wurden umbenannt, damit benachbarte Knoten keine gleichen Namen tragen.</translation>
+        <translation>%1 importierte Elemente wurden umbenannt, um doppelte Namen unter Nachbarknoten zu vermeiden.</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>
@@ -3734,7 +4172,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
         <translation>Aufruf: vxf macro FILE NODEPATH [--branch] [--annotate]
   Gibt das Makro des Knotens so aus, wie der Tray-Starter es ausführen würde:
   Variablen aus den Einstellungen und diesem System gefüllt, keine Abfragen ($[1]$
-  ... bleiben). Ohne --branch nur das eigene Makro des Knotens (&quot;Run&quot; im
+  ... bleiben). Ohne --branch nur das eigene Makro des Knotens („Ausführen“ im
   Konfigurationsprogramm); mit --branch zuerst die Makros der übergeordneten
   Knoten, wie bei jedem Start aus dem Tray-Menü.
   NODEPATH ist der Knotenpfad: \Servers\Web 1 (für die Shell in Anführungszeichen;
@@ -3779,7 +4217,7 @@ Wochentage: 1=Montag ... 7=Sonntag</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>„%1“ ist kein Datum mit Uhrzeit der Form &quot;YYYY-MM-DD HH:MM&quot;</translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form „YYYY-MM-DD HH:MM“</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3869,10 +4307,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 JSON einer Baumdatei: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]} mit den Texten wie
 gespeichert (Name maskiert, Macro und Popup kodiert). Texte sind in der Datei
-Windows-1252 und im JSON die Zeichen, für die sie stehen (&quot;€&quot; wird als es selbst
+Windows-1252 und im JSON die Zeichen, für die sie stehen („€“ wird als es selbst
 geschrieben); die fünf Bytes, die die Codepage nicht belegt, sind U+0081, U+008D,
 U+008F, U+0090, U+009D. build nimmt auch PlainName, PlainMacro, PlainPopup (Klartext,
-beim Einlesen maskiert oder kodiert). FILE oder JSON &quot;-&quot; liest die Standardeingabe.
+beim Einlesen maskiert oder kodiert). FILE oder JSON „-“ liest die Standardeingabe.
 Jeder Befehl beantwortet --help.
 
 Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
@@ -3881,7 +4319,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>kein Befehl angegeben; siehe &quot;vxf --help&quot;</translation>
+        <translation>kein Befehl angegeben; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3889,7 +4327,7 @@ Rückgabewert: 0 in Ordnung, 1 fehlerhafte Datei oder gescheiterter Vorgang,
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>unbekannter Befehl „%1“; siehe &quot;vxf --help&quot;</translation>
+        <translation>unbekannter Befehl „%1“; siehe „vxf --help“</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3936,12 +4374,12 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf paths [TREE]
   Gibt die Pfade der Knoten, die der Tray-Starter ausführen kann, einen je Zeile in
   der Reihenfolge des Menüs aus. TREE ist ohne Angabe die aktuelle Baumdatei
-  (&quot;LastVXFFile&quot;).
+  („LastVXFFile“).
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>für %1 läuft kein Tray-Starter; &quot;vantor -run NODEPATH&quot; startet einen</translation>
+        <translation>für %1 läuft kein Tray-Starter; „vantor -run NODEPATH“ startet einen</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3957,7 +4395,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>keine aktuelle Baumdatei (&quot;LastVXFFile&quot; ist leer)</translation>
+        <translation>keine aktuelle Baumdatei („LastVXFFile“ ist leer)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3977,7 +4415,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4013,11 +4451,11 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe &quot;vxf settings list&quot;</translation>
+        <translation>unbekannte Einstellung „%1“; nichts wurde geändert; siehe „vxf settings list“</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
+        <translation>„ProxyPwd“ wird von der Standardeingabe gelesen, nie von der Befehlszeile; nichts wurde geändert</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4095,7 +4533,7 @@ INDEX ist der Schnittstellenindex des Adapters (die zweite Spalte von list).
         <translation>Aufruf: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst &quot;Vantor&quot;),
+  Die Anmeldungen in der Windows-Anmeldeinformationsverwaltung (Dienst „Vantor“),
   die Makros als $user:NAME$ und $password:NAME$ nennen. set liest den
   Benutzernamen und das Passwort von der Standardeingabe, je eine Zeile (auf einem
   Terminal wird ohne Echo danach gefragt); eine Anmeldung dieses Namens wird ersetzt.

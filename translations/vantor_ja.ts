@@ -153,19 +153,19 @@
     <name>ColorSet</name>
     <message>
         <source>Black on Light color</source>
-        <translation>淡い色に黒</translation>
+        <translation>淡色の背景に黒</translation>
     </message>
     <message>
         <source>Black on Yellow</source>
-        <translation>黄に黒</translation>
+        <translation>黄色の背景に黒</translation>
     </message>
     <message>
         <source>Black on White</source>
-        <translation>白に黒</translation>
+        <translation>白の背景に黒</translation>
     </message>
     <message>
         <source>Cyan on Blue</source>
-        <translation>青にシアン</translation>
+        <translation>青の背景にシアン</translation>
     </message>
     <message>
         <source>Green Tint</source>
@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>Green on Black</source>
-        <translation>黒に緑</translation>
+        <translation>黒の背景に緑</translation>
     </message>
     <message>
         <source>Grey on Black</source>
-        <translation>黒に灰色</translation>
+        <translation>黒の背景に灰色</translation>
     </message>
     <message>
         <source>White on Black</source>
-        <translation>黒に白</translation>
+        <translation>黒の背景に白</translation>
     </message>
     <message>
         <source>from TERATERM.INI file</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Green Tint</source>
-        <translation>グリーン系</translation>
+        <translation>緑がかった色</translation>
     </message>
     <message>
         <source>Green on Black</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%2に%1</translation>
+        <translation>%2に %1</translation>
     </message>
     <message>
         <source>%1 folder</source>
@@ -982,7 +982,7 @@
     <name>DialogText</name>
     <message>
         <source>A Vantor file cannot store these characters: %1<byte value="xd"/>Replace them and try again.</source>
-        <translation>Vantorファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
+        <translation>Vantor ファイルには次の文字を保存できません: %1<byte value="xd"/>これらの文字を置き換えてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1002,17 +1002,17 @@
     </message>
     <message>
         <source>Vantor Upgrade Reminder</source>
-        <translation>Vantorのアップグレードのお知らせ</translation>
+        <translation>Vantor のアップグレードのお知らせ</translation>
     </message>
     <message>
         <source>You are using OLD version of Vantor that has reached the End of Development and Support.<byte value="xd"/>
 Please consider upgrading to the latest version.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。<byte value="xd"/>
 最新バージョンへのアップグレードをご検討ください。</translation>
     </message>
     <message>
         <source> Tell me about new Vantor Editions and how to get them </source>
-        <translation> Vantorの新しいエディションと入手方法を表示する </translation>
+        <translation> Vantor の新しいエディションと入手方法を表示する </translation>
     </message>
     <message>
         <source> Close </source>
@@ -1209,7 +1209,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Yes to &amp;all</source>
-        <translation>すべてはい(&amp;A)</translation>
+        <translation>すべてに「はい」(&amp;A)</translation>
     </message>
     <message>
         <source>Search string not found</source>
@@ -1269,7 +1269,7 @@ Please consider upgrading to the latest version.</source>
     <name>NodeRunner</name>
     <message>
         <source>The login &quot;%1&quot; holds characters a Tera Term macro cannot carry; change them in the login store.</source>
-        <translation>ログイン「%1」には、Tera Termマクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
+        <translation>ログイン「%1」には、Tera Term マクロで扱えない文字が含まれています。ログイン ストアで変更してください。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1277,7 +1277,7 @@ Please consider upgrading to the latest version.</source>
     </message>
     <message>
         <source>Cannot read Tera Term&apos;s configuration file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Tera Termの設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
+        <translation>Tera Term の設定ファイル「%1」を読み込めません。<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1355,7 @@ file the tray launcher uses, whatever follows &quot;-open&quot;.
         <translation>使い方: vantorc -open FILE | -new_file
 Vantor スイートの設定ユーティリティです。ツリー ファイル、そのマクロ、設定を
 編集します。同じユーザーのトレイ ランチャーと一緒にだけ動作し、トレイ ランチャーの
-メニュー (&quot;Configure ...&quot;) から起動されます。「-open」の後に何を指定しても、
+メニュー (「設定 ...」) から起動されます。「-open」の後に何を指定しても、
 トレイ ランチャーが使っているツリー ファイルを開きます。
 
   --help       このヘルプを表示して終了します
@@ -1422,7 +1422,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>ProxyCrypto</name>
     <message>
         <source>The key file %1 could be read by other users; it is now readable by you alone (chmod 600). Change the proxy password if others may have read it.</source>
-        <translation>キー ファイル%1は他のユーザーが読み取れる状態でした。現在はあなただけが読み取れます (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
+        <translation>キー ファイル%1は他のユーザーが読める状態でした。あなただけが読めるように変更しました (chmod 600)。他のユーザーに読まれた可能性がある場合は、プロキシのパスワードを変更してください。</translation>
     </message>
     <message>
         <source>The key file %1 is a symbolic link and is not used. Remove it; a new key is made when a password is stored.</source>
@@ -1663,7 +1663,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start last executed macro</source>
-        <translation>最後に実行したマクロを起動</translation>
+        <translation>最後に実行したマクロを実行</translation>
     </message>
     <message>
         <source>show desktop</source>
@@ -1671,7 +1671,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>start screensaver</source>
-        <translation>スクリーンセーバーを起動</translation>
+        <translation>スクリーン セーバーを起動</translation>
     </message>
     <message>
         <source>lock the screen</source>
@@ -1868,7 +1868,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     <name>SystemTrayWait</name>
     <message>
         <source>Vantor lives in the system tray (notification area), but this desktop shows none.<byte value="xd"/><byte value="xd"/>Add a system tray to the panel (a tray applet, or an extension that shows tray icons), then start Vantor again.</source>
-        <translation>Vantorはシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantorをもう一度起動してください。</translation>
+        <translation>Vantor はシステム トレイ (通知領域) で動作しますが、このデスクトップにはシステム トレイがありません。<byte value="xd"/><byte value="xd"/>パネルにシステム トレイ (トレイ アプレット、またはトレイ アイコンを表示する拡張機能) を追加してから、Vantor をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1879,7 +1879,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.</source>
-        <translation>設定ウィンドウの更新ページにある ttermpro.exe のパスが正しくありません。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。</translation>
     </message>
     <message>
         <source>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
@@ -1891,7 +1891,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Path to TeraTerm is not set in Configuration utility under Updates page of &quot;Settings&quot; window.</source>
-        <translation>設定ユーティリティの「設定」ウィンドウの更新ページで Tera Term のパスが設定されていません。</translation>
+        <translation>設定ユーティリティの「設定」ウィンドウの「更新」ページで Tera Term のパスが設定されていません。</translation>
     </message>
     <message>
         <source>Cannot create directory%1</source>
@@ -1911,7 +1911,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Press Ok to continue.</source>
-        <translation>続けるには OK を押してください。</translation>
+        <translation>続けるには [OK] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -1922,11 +1922,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>Welcome to Vantor !<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorへようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor へようこそ!<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
     <message>
         <source>Vantor is already running.<byte value="xd"/><byte value="xd"/>Right-click this icon to access Vantor Popup menu.</source>
-        <translation>Vantorは既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantorのポップアップ メニューが開きます。</translation>
+        <translation>Vantor は既に実行中です。<byte value="xd"/><byte value="xd"/>このアイコンを右クリックすると、Vantor のポップアップ メニューが開きます。</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>. <byte value="xd"/><byte value="xd"/>Please check Vantor proxy setting or try again later.</source>
-        <translation><byte value="xd"/><byte value="xd"/>Vantorのプロキシ設定を確認するか、後でもう一度お試しください。</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Vantor のプロキシ設定を確認するか、後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2119,11 +2119,11 @@ Telnet、SSH、シリアル接続用の TTL ログイン マクロを作成し�
     </message>
     <message>
         <source>You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>お使いのVantorは、開発とサポートが終了した古いバージョンです。</translation>
+        <translation>お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantorの最新エディションについては、ここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2377,7 @@ First steps
     </message>
     <message>
         <source> &apos;Run all selected&apos; options </source>
-        <translation> 「選択したものをすべて実行」のオプション </translation>
+        <translation> 「選択したノードをすべて実行」のオプション </translation>
     </message>
     <message>
         <source>Don&apos;t tile</source>
@@ -2480,7 +2480,7 @@ First steps
     </message>
     <message>
         <source>Connect to %1 with the login of %2</source>
-        <translation>%2のログインで%1に接続</translation>
+        <translation>%2 のログインで %1 に接続</translation>
     </message>
     <message>
         <source>No connection found</source>
@@ -2730,6 +2730,73 @@ First steps
     </message>
 </context>
 <context>
+    <name>vantor::LoginsPage</name>
+    <message>
+        <source>Logins are kept in the desktop&apos;s login store. Macros name them by the markers $user:NAME$ and $password:NAME$, which a run replaces. Changes here take effect at once.</source>
+        <translation>ログインはデスクトップのログイン ストアに保存されます。マクロでは $user:NAME$ と $password:NAME$ のマーカーでログインを指定し、実行時に置き換えられます。ここでの変更はすぐに反映されます。</translation>
+    </message>
+    <message>
+        <source>This program has no login store.</source>
+        <translation>このプログラムにはログイン ストアがありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>ユーザー名(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>パスワード(&amp;P):</translation>
+    </message>
+    <message>
+        <source>SSH &amp;key file:</source>
+        <translation>SSH 鍵ファイル(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>新規作成(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(stored; leave empty to keep it)</source>
+        <translation>(保存済み。空のままにすると変更しません)</translation>
+    </message>
+    <message>
+        <source>Invalid login name: use 1 to 64 letters, digits, blanks and the characters . _ @ -.</source>
+        <translation>ログイン名が無効です。1～64 文字の英字、数字、空白と、. _ @ - の各文字を使用してください。</translation>
+    </message>
+    <message>
+        <source>The login store already holds a login named &quot;%1&quot;. Replace it?</source>
+        <translation>ログイン ストアには「%1」という名前のログインが既にあります。置き換えますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>The macros of %n node(s) of the open tree name the login &quot;%1&quot;. They keep that name and cannot log in until you change them. Rename the login anyway?</source>
+        <translation>
+            <numerusform>開いているツリーの %n 個のノードのマクロがログイン「%1」を指定しています。これらのノードは古い名前のままになり、変更するまでログインできません。それでも名前を変更しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The login &quot;%1&quot; is used by %n node(s) of the open tree. Delete it anyway?</source>
+        <translation>
+            <numerusform>ログイン「%1」は、開いているツリーの %n 個のノードで使用されています。それでも削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the login &quot;%1&quot;?</source>
+        <translation>ログイン「%1」を削除しますか？</translation>
+    </message>
+</context>
+<context>
     <name>vantor::MacroEditorPage</name>
     <message>
         <source> Macro editor properties </source>
@@ -2820,11 +2887,11 @@ First steps
     </message>
     <message>
         <source>WARNING: You are using old version of Vantor that has reached the end of development and support.</source>
-        <translation>警告: お使いの Vantor は開発とサポートが終了した古いバージョンです。</translation>
+        <translation>警告: お使いの Vantor は、開発とサポートが終了した古いバージョンです。</translation>
     </message>
     <message>
         <source>Click here to learn about the latest editions of Vantor</source>
-        <translation>Vantor の最新エディションについてはここをクリックしてください</translation>
+        <translation>Vantor の最新エディションについては、ここをクリックしてください</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -2990,7 +3057,7 @@ First steps
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to ttermpro.exe.<byte value="xd"/><byte value="xd"/>Enter the correct path for Macro execution functions to work and to have access to TeraTerm Help from Vantor.</source>
-        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロの実行機能を使い、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
+        <translation>設定ウィンドウの「更新」ページにある ttermpro.exe のパスが無効です。<byte value="xd"/><byte value="xd"/>マクロを実行し、Vantor から Tera Term のヘルプを開けるように、正しいパスを入力してください。</translation>
     </message>
     <message>
         <source>Updates page of Settings window contains invalid path to penwright.exe.<byte value="xd"/><byte value="xd"/>Correct the path to be notified about the new releases on Penwright, or select the option &quot;Penwright is not installed on this PC&quot; to switch off this warning.</source>
@@ -3241,6 +3308,10 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Logins</source>
+        <translation>ログイン</translation>
+    </message>
 </context>
 <context>
     <name>vantor::StartupSplash</name>
@@ -3339,7 +3410,7 @@ For week days 1=Monday ... 7=Sunday</source>
     <name>vantor::TreeEditor</name>
     <message>
         <source>Connection nodes have to be exported together with their parent nodes.<byte value="xd"/>Press Ok to automatically expand your selection.</source>
-        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>「OK」を押すと選択範囲が自動的に広がります。</translation>
+        <translation>接続ノードは親ノードと一緒にエクスポートする必要があります。<byte value="xd"/>[OK] を押すと選択範囲が自動的に広がります。</translation>
     </message>
     <message>
         <source>Import connections</source>
@@ -3483,6 +3554,18 @@ For week days 1=Monday ... 7=Sunday</source>
         <source>Connection to %1 FAILED.</source>
         <translation>%1 への接続に失敗しました。</translation>
     </message>
+    <message>
+        <source>Keep the proxy password in the login store</source>
+        <translation>プロキシのパスワードをログイン ストアに保存する</translation>
+    </message>
+    <message>
+        <source>(in the login store)</source>
+        <translation>(ログイン ストアに保存済み)</translation>
+    </message>
+    <message>
+        <source>The proxy password stays where it was.</source>
+        <translation>プロキシのパスワードは元の場所に残ります。</translation>
+    </message>
 </context>
 <context>
     <name>vantor::UserDataPage</name>
@@ -3559,39 +3642,392 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>Openning %1 in web browser...</source>
-        <translation>%1をWebブラウザーで開いています...</translation>
+        <translation>%1 を Web ブラウザーで開いています...</translation>
     </message>
     <message>
         <source>%1 change log is not available. Please check again later.</source>
-        <translation>%1の変更履歴はありません。後でもう一度確認してください。</translation>
+        <translation>%1 の変更履歴はありません。後でもう一度確認してください。</translation>
     </message>
     <message>
         <source>Another user is running Tera Term on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがTera Termを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Tera Term を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close all TeraTerm windows then click OK to continue.</source>
-        <translation>Tera Termのウィンドウをすべて閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Tera Term のウィンドウをすべて閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Penwright on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがPenwrightを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Penwright を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Penwright then click OK to continue.</source>
-        <translation>Penwrightを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Penwright を閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Another user is running Vantor on this computer. It needs to be stopped prior installing new version.</source>
-        <translation>このコンピューターで別のユーザーがVantorを実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
+        <translation>このコンピューターで別のユーザーが Vantor を実行しています。新しいバージョンをインストールする前に終了する必要があります。</translation>
     </message>
     <message>
         <source>Please close Vantor Configuration Utility then click OK to continue.</source>
-        <translation>Vantor設定ユーティリティを閉じてから、[OK]をクリックして続行してください。</translation>
+        <translation>Vantor の設定ユーティリティを閉じてから、[OK] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click OK to close Vantor and start installing new version.</source>
-        <translation>[OK]をクリックするとVantorを終了し、新しいバージョンのインストールを開始します。</translation>
+        <translation>[OK] をクリックすると Vantor を終了し、新しいバージョンのインストールを開始します。</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::WizardWindow</name>
+    <message>
+        <source>This wizard helps to create simple Tera Term Macro scripts that establish connections to remote servers or other types of devices via Telnet, SSH or Serial port. No knowledge of Tera Term scripting language is required to use this tool.<byte value="xd"/><byte value="xd"/>Upon completion the wizard will save the Macro in new or existing Vantor file (.VXF).<byte value="xd"/><byte value="xd"/>Click Next button to start.</source>
+        <translation>このウィザードでは、Telnet、SSH またはシリアルポートでリモート サーバーやその他の機器に接続する簡単な Tera Term マクロ スクリプトを作成できます。Tera Term のスクリプト言語の知識は必要ありません。<byte value="xd"/><byte value="xd"/>完了すると、ウィザードはマクロを新規または既存の Vantor ファイル (.VXF) に保存します。<byte value="xd"/><byte value="xd"/>［次へ］ボタンをクリックして開始してください。</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tera Term Scriptsmith. Vantor and Scriptsmith are free; if they save you time, please consider a donation through the download section of the Vantor web site.<byte value="xd"/><byte value="xd"/>Click Exit button to close the wizard.</source>
+        <translation>Tera Term Scriptsmith をご利用いただきありがとうございます。Vantor と Scriptsmith は無料です。お役に立ちましたら、Vantor の Web サイトのダウンロード ページからの寄付をご検討ください。<byte value="xd"/><byte value="xd"/>［終了］ボタンをクリックしてウィザードを閉じてください。</translation>
+    </message>
+    <message>
+        <source>The user name and password go to the login store; the .VXF file holds only the login&apos;s name.</source>
+        <translation>ユーザー名とパスワードはログイン ストアに保存され、.VXF ファイルにはログインの名前だけが記録されます。</translation>
+    </message>
+    <message>
+        <source>ATTENTION: The password entered here can be seen unencrypted inside .VXF file. Using this option is not recommended.</source>
+        <translation>注意：ここで入力したパスワードは、.VXF ファイルの中で暗号化されずに読み取れます。このオプションの使用はお勧めしません。</translation>
+    </message>
+    <message>
+        <source>Welcome to Tera Term Scriptsmith
+for Vantor 2.xx</source>
+        <translation>Tera Term Scriptsmith for Vantor 2.xx
+へようこそ</translation>
+    </message>
+    <message>
+        <source>Connection Type</source>
+        <translation>接続の種類</translation>
+    </message>
+    <message>
+        <source>Remote Host Name</source>
+        <translation>リモート ホスト名</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Serial Port Settings</source>
+        <translation>シリアルポートの設定</translation>
+    </message>
+    <message>
+        <source>SSH Authentication Type</source>
+        <translation>SSH 認証方式</translation>
+    </message>
+    <message>
+        <source>Key File</source>
+        <translation>鍵ファイル</translation>
+    </message>
+    <message>
+        <source>User Name Entry Method</source>
+        <translation>ユーザー名の入力方法</translation>
+    </message>
+    <message>
+        <source>Hardcoded User Name</source>
+        <translation>埋め込むユーザー名</translation>
+    </message>
+    <message>
+        <source>User Name Prompt</source>
+        <translation>ユーザー名のプロンプト</translation>
+    </message>
+    <message>
+        <source>Password Entry Method</source>
+        <translation>パスワードの入力方法</translation>
+    </message>
+    <message>
+        <source>Password File</source>
+        <translation>パスワード ファイル</translation>
+    </message>
+    <message>
+        <source>Hardcoded Password</source>
+        <translation>埋め込むパスワード</translation>
+    </message>
+    <message>
+        <source>Password Prompt</source>
+        <translation>パスワードのプロンプト</translation>
+    </message>
+    <message>
+        <source>Vantor File Name</source>
+        <translation>Vantor ファイル名</translation>
+    </message>
+    <message>
+        <source>Connection Name</source>
+        <translation>接続名</translation>
+    </message>
+    <message>
+        <source>Macro has been created</source>
+        <translation>マクロを作成しました</translation>
+    </message>
+    <message>
+        <source>Scriptsmith Completed</source>
+        <translation>Scriptsmith の完了</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>作成：</translation>
+    </message>
+    <message>
+        <source>the Vantor developers</source>
+        <translation>Vantor の開発者</translation>
+    </message>
+    <message>
+        <source>Create another &amp;Macro</source>
+        <translation>別のマクロを作成(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>完了(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Select connection type</source>
+        <translation>接続の種類を選択してください</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message>
+        <source>Enter hostname or IP address of the remote server</source>
+        <translation>リモート サーバーのホスト名または IP アドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Choose Serial port settings</source>
+        <translation>シリアルポートの設定を選択してください</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>ボー レート</translation>
+    </message>
+    <message>
+        <source>NOTE: Baud Rate is currently the only setting that can be changed from Tera Term Macro script. Other settings are defined in teraterm.ini file.</source>
+        <translation>注：Tera Term のマクロ スクリプトから変更できる設定は、現在ボー レートだけです。その他の設定は teraterm.ini ファイルで指定します。</translation>
+    </message>
+    <message>
+        <source>Select remote system authentication requirements</source>
+        <translation>リモート システムの認証方式を選択してください</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>チャレンジ レスポンス</translation>
+    </message>
+    <message>
+        <source>Pageant</source>
+        <translation>Pageant</translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation>公開鍵</translation>
+    </message>
+    <message>
+        <source>Macro should not send user credentials to the host</source>
+        <translation>マクロからホストに資格情報を送信しない</translation>
+    </message>
+    <message>
+        <source>Enter key file name with the full path</source>
+        <translation>鍵ファイルの名前をフル パスで入力してください</translation>
+    </message>
+    <message>
+        <source>Select user name entry method</source>
+        <translation>ユーザー名の入力方法を選択してください</translation>
+    </message>
+    <message>
+        <source>Hardcoded in Macro script</source>
+        <translation>マクロ スクリプトに埋め込む</translation>
+    </message>
+    <message>
+        <source>Interactive (Macro prompts for user name every time it runs)</source>
+        <translation>対話型 (実行のたびにマクロがユーザー名を尋ねる)</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>ユーザー名を入力してください</translation>
+    </message>
+    <message>
+        <source>NOTE:  Tera Term Macro does not support Unicode, thus user name should contain only ASCII text. Consider also that in certain Operating Systems user names are case sensitive.</source>
+        <translation>注：Tera Term のマクロは Unicode に対応していないため、ユーザー名には ASCII 文字だけを使用してください。また、オペレーティング システムによってはユーザー名の大文字と小文字が区別されます。</translation>
+    </message>
+    <message>
+        <source>Enter user name promt that appears on the remote host during authentication</source>
+        <translation>認証中にリモート ホストが表示するユーザー名のプロンプトを入力してください</translation>
+    </message>
+    <message>
+        <source>(case sensitive)</source>
+        <translation>(大文字と小文字を区別)</translation>
+    </message>
+    <message>
+        <source>Select password entry method</source>
+        <translation>パスワードの入力方法を選択してください</translation>
+    </message>
+    <message>
+        <source>Hardcoded in Macro script (NOT RECOMMENDED)</source>
+        <translation>マクロ スクリプトに埋め込む (非推奨)</translation>
+    </message>
+    <message>
+        <source>Interactive (Macro prompts for password every time it runs)</source>
+        <translation>対話型 (実行のたびにマクロがパスワードを尋ねる)</translation>
+    </message>
+    <message>
+        <source>Stored in encrypted file (Macro prompts for password only once)</source>
+        <translation>暗号化ファイルに保存 (マクロがパスワードを尋ねるのは最初の一度だけ)</translation>
+    </message>
+    <message>
+        <source>Not required or Macro should not send password to the host</source>
+        <translation>不要、またはマクロからホストにパスワードを送信しない</translation>
+    </message>
+    <message>
+        <source>Enter the name and full path to the encrypted file containing the password</source>
+        <translation>パスワードを格納した暗号化ファイルの名前をフル パスで入力してください</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示する</translation>
+    </message>
+    <message>
+        <source>Keep the password in the login store</source>
+        <translation>パスワードをログイン ストアに保存する</translation>
+    </message>
+    <message>
+        <source>Enter password promt that appears on the remote host during authentication</source>
+        <translation>認証中にリモート ホストが表示するパスワードのプロンプトを入力してください</translation>
+    </message>
+    <message>
+        <source>Enter the name and full path to an existing or new .VXF file</source>
+        <translation>既存または新規の .VXF ファイルの名前をフル パスで入力してください</translation>
+    </message>
+    <message>
+        <source>Open this file in Vantor</source>
+        <translation>このファイルを Vantor で開く</translation>
+    </message>
+    <message>
+        <source>Enter connection name, it will appear in Vantor Popup menu</source>
+        <translation>接続名を入力してください。Vantor のポップアップ メニューに表示されます</translation>
+    </message>
+    <message>
+        <source>NOTE:  Vantor does not support Unicode yet, thus connection name can contain only ASCII characters.</source>
+        <translation>注：Vantor はまだ Unicode に対応していないため、接続名には ASCII 文字だけを使用できます。</translation>
+    </message>
+    <message>
+        <source>Name of the login in the login store</source>
+        <translation>ログイン ストアでのログインの名前</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Select Key File</source>
+        <translation>鍵ファイルの選択</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <source>Tera Term Password Files (*.DAT)</source>
+        <translation>Tera Term パスワード ファイル (*.DAT)</translation>
+    </message>
+    <message>
+        <source>Select Vantor File</source>
+        <translation>Vantor ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Vantor Files (*.VXF)</source>
+        <translation>Vantor ファイル (*.VXF)</translation>
+    </message>
+    <message>
+        <source>Invalid host name or IP address. Please try again.</source>
+        <translation>ホスト名または IP アドレスが無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid port number. Please try again.</source>
+        <translation>ポート番号が無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid file name. Please try again.</source>
+        <translation>ファイル名が無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>File does not exist. Do you still want to continue?</source>
+        <translation>ファイルが存在しません。このまま続行しますか？</translation>
+    </message>
+    <message>
+        <source>Invalid user name. Please try again.</source>
+        <translation>ユーザー名が無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid user name prompt. Please try again.</source>
+        <translation>ユーザー名のプロンプトが無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>パスワードが無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid password prompt. Please try again.</source>
+        <translation>パスワードのプロンプトが無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid connection name. Please try again.</source>
+        <translation>接続名が無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Backslash characters are not supported in this version of Wizard. Please try again.</source>
+        <translation>このバージョンのウィザードではバックスラッシュ (\) を使用できません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Destination file is either not created by Vantor 2.xx or is corrupted. Please choose another file.</source>
+        <translation>保存先のファイルは Vantor 2.xx で作成されたものではないか、壊れています。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Error writing destination file. Either file name or path are invalid or you do not have write permission to the destination directory. Try another path or file name.</source>
+        <translation>保存先のファイルに書き込めません。ファイル名またはパスが無効か、保存先のフォルダーへの書き込み権限がありません。別のパスまたはファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit this wizard without creating a Macro?</source>
+        <translation>マクロを作成せずにウィザードを終了しますか？</translation>
+    </message>
+    <message>
+        <source>Invalid login name: use 1 to 64 letters, digits, blanks and the characters . _ @ -. Please try again.</source>
+        <translation>ログイン名が無効です。1～64 文字の英字、数字、空白と、. _ @ - の各文字を使用してください。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>The login store already holds a login named &quot;%1&quot;. Replace its user name and password?</source>
+        <translation>ログイン ストアには「%1」という名前のログインが既にあります。そのユーザー名とパスワードを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>The macro was not created. Try again, or go back and clear &quot;Keep the password in the login store&quot;.</source>
+        <translation>マクロは作成されませんでした。もう一度実行するか、前のページに戻って「パスワードをログイン ストアに保存する」をオフにしてください。</translation>
     </message>
 </context>
 <context>
@@ -3617,7 +4053,7 @@ For week days 1=Monday ... 7=Sunday</source>
     ssh-config  OpenSSH クライアントの設定 (~/.ssh/config)。Include もたどります。
                 具体的な Host をすべて取り込み、パターンと Match ブロックは除きます
     putty       PuTTY または KiTTY のセッション ファイルのフォルダー
-                (~/.putty/sessions)、または &quot;registry&quot;: ユーザーのレジストリに
+                (~/.putty/sessions)、または「registry」: ユーザーのレジストリに
                 保存されたセッション (Windows)
     mremoteng   mRemoteNG の confCons.xml (ファイル全体が暗号化されていないもの)
     csv         folder、name、protocol、host、port、user (と keyfile) を列名とする
@@ -3638,7 +4074,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf export FORMAT TREE OUT
   TREE のノードのうち、マクロ (上位ノードのマクロを含む) にリテラルの接続先を持つ
   connect コマンドがあるものをすべて OUT に書き出します。FORMAT は csv (vxf import
-  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が &quot;-&quot; の
+  が読む列) または ssh-config (SSH 接続ごとに Host ブロック) です。OUT が「-」の
   ときは標準出力に書き出します。書き出さなかったノードとその理由を表示します。
 </translation>
     </message>
@@ -3656,11 +4092,11 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>1 imported item was renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした 1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした 1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1 imported items were renamed to avoid duplicate names among siblings.</source>
-        <translation>兄弟ノードの名前と重複しないように、インポートした %1 項目の名前を変更しました。</translation>
+        <translation>兄弟ノードとの名前の重複を避けるため、インポートした %1 個の項目の名前を変更しました。</translation>
     </message>
     <message>
         <source>%1: %2 at offset %3; nothing exported</source>
@@ -3682,7 +4118,8 @@ For week days 1=Monday ... 7=Sunday</source>
   デスクトップのシークレット ストア (GNOME Keyring、KWallet、KeePassXC) に保存された
   ログインです。マクロでは $user:NAME$ と $password:NAME$ で指定します。set は
   ユーザー名とパスワードを標準入力から 1 行ずつ読み込みます (端末では、エコーなしで
-  入力を求めます)。同じ名前のログインは置き換えます。保存したパスワードは表示しません。
+  入力を求めます)。同じ名前のログインは置き換えます。
+  保存したパスワードは表示しません。
   NAME: A-Z a-z 0-9 空白 . _ @ - の 1 から 64 文字
 </translation>
     </message>
@@ -3730,7 +4167,7 @@ For week days 1=Monday ... 7=Sunday</source>
         <translation>使い方: vxf macro FILE NODEPATH [--branch] [--annotate]
   トレイ ランチャーが実行するとおりにノードのマクロを表示します。変数は設定と
   このシステムの値で埋め、入力は求めません ($[1]$ ... はそのまま残ります)。
-  --branch なしではノード自身のマクロだけ (設定ユーティリティの &quot;Run&quot;)、--branch
+  --branch なしではノード自身のマクロだけ (設定ユーティリティの「実行」)、--branch
   ありではトレイ メニューからの実行と同じく上位ノードのマクロを先に置きます。
   NODEPATH はノードのパスです: \Servers\Web 1 (シェルでは引用符で囲みます。名前の
   中の \ は %5C と書き、&apos; と &quot; は %27 と %22 と書けます)。パスが / で始まるときは
@@ -3771,7 +4208,7 @@ For week days 1=Monday ... 7=Sunday</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date and time of the form &quot;YYYY-MM-DD HH:MM&quot;</source>
-        <translation>「%1」は &quot;YYYY-MM-DD HH:MM&quot; 形式の日時ではありません</translation>
+        <translation>「%1」は「YYYY-MM-DD HH:MM」形式の日時ではありません</translation>
     </message>
     <message>
         <source>show levels, flags and names of a tree file; --json: every field</source>
@@ -3861,10 +4298,10 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
 ツリー ファイルの JSON: {&quot;signature&quot;: &quot;VXF21&quot;, &quot;nodes&quot;: [{&quot;Level&quot;, &quot;ImageIndex&quot;, &quot;Flags&quot;,
 &quot;Name&quot;, &quot;Macro&quot;, &quot;Popup&quot;, &quot;Schedule&quot;, &quot;Updated&quot;, &quot;Colors&quot;}, ...]}。テキストは保存された
 とおりです (Name はエスケープ、Macro と Popup はエンコードされた形)。テキストは
-ファイルでは Windows-1252、JSON ではそれが表す文字です (&quot;€&quot; はそのまま書きます)。
+ファイルでは Windows-1252、JSON ではそれが表す文字です (「€」はそのまま書きます)。
 このコード ページで未定義の 5 バイトは U+0081、U+008D、U+008F、U+0090、U+009D
 です。build は PlainName、PlainMacro、PlainPopup (プレーン テキスト。取り込むときに
-エスケープまたはエンコードします) も受け付けます。FILE または JSON が &quot;-&quot; のときは
+エスケープまたはエンコードします) も受け付けます。FILE または JSON が「-」のときは
 標準入力から読み込みます。
 どのコマンドも --help に答えます。
 
@@ -3873,7 +4310,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>no command given; see &quot;vxf --help&quot;</source>
-        <translation>コマンドが指定されていません。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>コマンドが指定されていません。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>%1: out of memory</source>
@@ -3881,7 +4318,7 @@ Exit status: 0 ok, 1 bad file or failed operation, 2 wrong arguments.
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see &quot;vxf --help&quot;</source>
-        <translation>不明なコマンド「%1」です。&quot;vxf --help&quot; を参照してください</translation>
+        <translation>不明なコマンド「%1」です。「vxf --help」を参照してください</translation>
     </message>
     <message>
         <source>usage: vxf net list
@@ -3927,12 +4364,12 @@ INDEX はアダプターのインターフェイス インデックス (list の
 </source>
         <translation>使い方: vxf paths [TREE]
   トレイ ランチャーが実行できるノードのパスを、メニューの順に 1 行に 1 つずつ
-  表示します。TREE の既定は現在のツリー ファイル (&quot;LastVXFFile&quot;) です。
+  表示します。TREE の既定は現在のツリー ファイル (「LastVXFFile」) です。
 </translation>
     </message>
     <message>
         <source>no tray launcher runs for %1; &quot;vantor -run NODEPATH&quot; starts one</source>
-        <translation>%1 のトレイ ランチャーは実行されていません。&quot;vantor -run NODEPATH&quot; で起動できます</translation>
+        <translation>%1 のトレイ ランチャーは実行されていません。「vantor -run NODEPATH」で起動できます</translation>
     </message>
     <message>
         <source>run needs a tree file, not standard input</source>
@@ -3948,7 +4385,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>no current tree file (&quot;LastVXFFile&quot; is empty)</source>
-        <translation>現在のツリー ファイルがありません (&quot;LastVXFFile&quot; が空です)</translation>
+        <translation>現在のツリー ファイルがありません (「LastVXFFile」が空です)</translation>
     </message>
     <message>
         <source>usage: vxf settings list
@@ -3968,7 +4405,7 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not set; the programs use its default: %2</source>
@@ -4004,11 +4441,11 @@ INDEX はアダプターのインターフェイス インデックス (list の
     </message>
     <message>
         <source>unknown setting &quot;%1&quot;; nothing was changed; see &quot;vxf settings list&quot;</source>
-        <translation>不明な設定「%1」です。何も変更していません。&quot;vxf settings list&quot; を参照してください</translation>
+        <translation>不明な設定「%1」です。何も変更していません。「vxf settings list」を参照してください</translation>
     </message>
     <message>
         <source>&quot;ProxyPwd&quot; is read from standard input, never from the command line; nothing was changed</source>
-        <translation>&quot;ProxyPwd&quot; はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
+        <translation>「ProxyPwd」はコマンド ラインからではなく、必ず標準入力から読み込みます。何も変更していません</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; holds a character that Windows-1252 cannot store; nothing was changed</source>
@@ -4086,10 +4523,11 @@ INDEX はアダプターのインターフェイス インデックス (list の
         <translation>使い方: vxf login list
         vxf login set NAME [--key-file PATH]
         vxf login delete NAME
-  Windows 資格情報マネージャー (サービス &quot;Vantor&quot;) に保存されたログインです。
+  Windows 資格情報マネージャー (サービス「Vantor」) に保存されたログインです。
   マクロでは $user:NAME$ と $password:NAME$ で指定します。set は
   ユーザー名とパスワードを標準入力から 1 行ずつ読み込みます (端末では、エコーなしで
-  入力を求めます)。同じ名前のログインは置き換えます。保存したパスワードは表示しません。
+  入力を求めます)。同じ名前のログインは置き換えます。
+  保存したパスワードは表示しません。
   NAME: A-Z a-z 0-9 空白 . _ @ - の 1 から 64 文字
 </translation>
     </message>

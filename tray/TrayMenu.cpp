@@ -197,24 +197,9 @@ void TrayMenu::build(std::shared_ptr<const NodeList> data, const TrayMenuOptions
 
     m_data = std::move(data);
     m_model = TrayMenuModel::Build(*m_data, options.hideIcons, options.teraTermExists, markers);
-    const auto entries = static_cast<int>(m_model.size());
-    m_entryOfNode.assign(m_data->size(), -1);
-    m_parentOfEntry.assign(static_cast<std::size_t>(entries), -1);
-    m_actionOfEntry.assign(static_cast<std::size_t>(entries), nullptr);
-    m_filled.assign(static_cast<std::size_t>(entries), false);
-    m_positionOfEntry.assign(static_cast<std::size_t>(entries), 0);
-    for (int i = -1; i < entries; ++i) {
-        if (i >= 0) {
-            const int node = m_model.entry(i).node;
-            if (node >= 0 && static_cast<std::size_t>(node) < m_entryOfNode.size())
-                m_entryOfNode[static_cast<std::size_t>(node)] = i;
-        }
-        const std::span<const int> children = m_model.children(i);
-        for (std::size_t k = 0; k < children.size(); ++k) {
-            m_parentOfEntry[static_cast<std::size_t>(children[k])] = i;
-            m_positionOfEntry[static_cast<std::size_t>(children[k])] = k;
-        }
-    }
+    const auto entries = static_cast<std::size_t>(m_model.size());
+    m_actionOfEntry.assign(entries, nullptr);
+    m_filled.assign(entries, false);
     fill(m_menu.get(), -1);
 }
 
@@ -449,27 +434,26 @@ QAction *TrayMenu::item(const QString &objectName) const
             return action;
     }
     const int node = nodeIndexOf(objectName);
-    if (node < 0 || static_cast<std::size_t>(node) >= m_entryOfNode.size())
+    if (node < 0 || !m_data || static_cast<std::size_t>(node) >= m_data->size())
         return nullptr;
-    const int entry = m_entryOfNode[static_cast<std::size_t>(node)];
+    const int entry = m_model.entryOfNode(node);
     if (entry < 0)
         return nullptr;
     // Filling a submenu changes nothing the user can tell from a menu
     // filled when it opens.
     auto *self = const_cast<TrayMenu *>(this);
     std::vector<int> chain;
-    for (int p = m_parentOfEntry[static_cast<std::size_t>(entry)]; p >= 0;
-         p = m_parentOfEntry[static_cast<std::size_t>(p)])
+    for (int p = m_model.parentOf(entry); p >= 0; p = m_model.parentOf(p))
         chain.push_back(p);
     chain.insert(chain.begin(), entry);
     // From the top: each entry's item may sit in pages of its parent's menu.
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const auto e = static_cast<std::size_t>(*it);
-        const int parent = m_parentOfEntry[e];
+        const int parent = m_model.parentOf(*it);
         if (parent >= 0)
             self->ensureFilled(parent);
         while (!m_actionOfEntry[e]) {
-            const std::size_t position = m_positionOfEntry[e];
+            const auto position = static_cast<std::size_t>(m_model.positionOf(*it));
             std::size_t open = m_pages.size();
             for (std::size_t p = 0; p < m_pages.size() && open == m_pages.size(); ++p) {
                 const Page &page = m_pages[p];

@@ -130,11 +130,8 @@ private:
 
     std::shared_ptr<const NodeList> m_data;
     TrayMenuModel m_model;
-    std::vector<int> m_entryOfNode;
-    std::vector<int> m_parentOfEntry;
     std::vector<QAction *> m_actionOfEntry; // created items; nullptr until their menu is filled
     std::vector<bool> m_filled;
-    std::vector<std::size_t> m_positionOfEntry; // among its parent's children
     // A page: children [begin, end) of parentEntry in a submenu of their own.
     struct Page {
         QMenu *menu = nullptr;

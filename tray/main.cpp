@@ -12,6 +12,7 @@
 #include "gui/ModalDialogCloser.h"
 #include "gui/DialogService.h"
 #include "gui/QtDialogService.h"
+#include "platform/LoginStore.h"
 #include "platform/registry/RegistrySettingsKey.h"
 #include "gui/SuiteCoordinator.h"
 #include "gui/ProgramBasics.h"
@@ -51,6 +52,10 @@
 
 #include <cstdio>
 #include <functional>
+#ifdef VANTOR_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -128,6 +133,29 @@ private:
     bool m_applied = false;
 };
 
+// The font configuration (some fifty files of XML and the font caches) is
+// read on a thread of its own while the application starts: the settings'
+// menu font needs it before the icon shows, and on the start's path it cost
+// about a tenth of the start. The thread has ended before the fonts are used.
+class FontConfigurationLoad
+{
+public:
+#ifdef VANTOR_HAVE_FONTCONFIG
+    FontConfigurationLoad() : m_thread([] { FcInit(); }) {}
+    ~FontConfigurationLoad() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+#else
+    void wait() {}
+#endif
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,6 +173,7 @@ int main(int argc, char *argv[])
     // start-up code could hand anything to a running copy.
     if (const std::optional<int> done = ProgramStart::check(argc, argv, SuiteProgramId::Vantor))
         return *done;
+    FontConfigurationLoad fontConfiguration;
     QApplication app(argc, argv);
     vantor::installTranslations();
     // The main window is never shown; the program lives in the tray.
@@ -193,6 +222,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Running> running;
     // False when the launcher closed while it started.
     const auto launch = [&]() -> bool {
+        fontConfiguration.wait();
         running = std::make_unique<Running>();
         Running &r = *running;
         r.marker.emplace(*registry);
@@ -213,9 +243,11 @@ int main(int argc, char *argv[])
             [] { return iconTitleFont(); },
             [] { return QCursor::pos(); },
             &*r.marker,
-            [](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
-                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), context,
-                                   std::move(done));
+            [&settings](const std::string &address, const Settings &values, QObject *context, FetchDone done) {
+                // The proxy password may be in the login store.
+                static KeychainLoginStore logins(settings);
+                requestVersionInfo(QString::fromStdString(address), proxyOptionsOf(values), ProxyCrypto(), &logins,
+                                   context, std::move(done));
             },
             r.findHotkey.get(),
         });

@@ -3,11 +3,13 @@
 #include "core/Translate.h"
 #include "wizard/WizardWindow.h"
 
+#include "core/LoginMarkers.h"
 #include "core/Settings.h"
 #include "gui/DialogService.h"
 #include "gui/OneLineEdit.h"
 #include "gui/QtDialogService.h"
 #include "platform/LocalPath.h"
+#include "platform/LoginStore.h"
 #include "platform/MessageBus.h"
 
 #include <QButtonGroup>
@@ -21,10 +23,13 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantor {
 
@@ -39,37 +44,53 @@ const char *const kBaudRates[] = {"110",   "300",   "600",   "1200",   "2400",  
                                   "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
 constexpr const char *kDefaultBaudRate = "19200";
 
-const char *const kWelcomeText =
+const char *const kWelcomeText = QT_TRANSLATE_NOOP("vantor::WizardWindow",
     "This wizard helps to create simple Tera Term Macro scripts that establish connections to remote servers or "
     "other types of devices via Telnet, SSH or Serial port. No knowledge of Tera Term scripting language is "
     "required to use this tool.\r\rUpon completion the wizard will save the Macro in new or existing Vantor file "
-    "(.VXF).\r\rClick Next button to start.";
-const char *const kCompletedText =
+    "(.VXF).\r\rClick Next button to start.");
+const char *const kCompletedText = QT_TRANSLATE_NOOP("vantor::WizardWindow",
     "Thank you for using Tera Term Scriptsmith. Vantor and Scriptsmith are free; if they save you time, please "
     "consider a donation through the download section of the Vantor web site.\r\rClick Exit button to close the "
-    "wizard.";
+    "wizard.");
+const char *const kStoreNote = QT_TRANSLATE_NOOP("vantor::WizardWindow",
+    "The user name and password go to the login store; the .VXF file holds only the login's name.");
+const char *const kHardcodedNote = QT_TRANSLATE_NOOP("vantor::WizardWindow",
+    "ATTENTION: The password entered here can be seen unencrypted inside .VXF file. Using this option is "
+    "not recommended.");
+
+QString wizardText(const char *source) { return QCoreApplication::translate("vantor::WizardWindow", source); }
+
+// A caption of the file dialogs, which travels as Windows-1252: the
+// translation when the code page holds it, else the English text.
+std::string captionText(const char *source)
+{
+    const QString translated = wizardText(source);
+    const std::string bytes = toWindows1252(translated);
+    return fromWindows1252(bytes) == translated ? bytes : std::string(source);
+}
 
 QString titleOf(WizardPage page)
 {
     switch (page) {
-    case WizardPage::Welcome: return QStringLiteral("Welcome to Tera Term Scriptsmith\nfor Vantor 2.xx");
-    case WizardPage::ConnectionType: return QStringLiteral("Connection Type");
-    case WizardPage::HostName: return QStringLiteral("Remote Host Name");
-    case WizardPage::PortNumber: return QStringLiteral("Port Number");
-    case WizardPage::SerialPortSettings: return QStringLiteral("Serial Port Settings");
-    case WizardPage::SshAuthenticationType: return QStringLiteral("SSH Authentication Type");
-    case WizardPage::KeyFile: return QStringLiteral("Key File");
-    case WizardPage::UserNameEntryMethod: return QStringLiteral("User Name Entry Method");
-    case WizardPage::HardcodedUserName: return QStringLiteral("Hardcoded User Name");
-    case WizardPage::UserNamePrompt: return QStringLiteral("User Name Prompt");
-    case WizardPage::PasswordEntryMethod: return QStringLiteral("Password Entry Method");
-    case WizardPage::PasswordFileName: return QStringLiteral("Password File");
-    case WizardPage::HardcodedPassword: return QStringLiteral("Hardcoded Password");
-    case WizardPage::PasswordPrompt: return QStringLiteral("Password Prompt");
-    case WizardPage::TreeFileName: return QStringLiteral("Vantor File Name");
-    case WizardPage::ConnectionName: return QStringLiteral("Connection Name");
-    case WizardPage::AllDone: return QStringLiteral("Macro has been created");
-    case WizardPage::Last: return QStringLiteral("Scriptsmith Completed");
+    case WizardPage::Welcome: return QCoreApplication::translate("vantor::WizardWindow", "Welcome to Tera Term Scriptsmith\nfor Vantor 2.xx");
+    case WizardPage::ConnectionType: return QCoreApplication::translate("vantor::WizardWindow", "Connection Type");
+    case WizardPage::HostName: return QCoreApplication::translate("vantor::WizardWindow", "Remote Host Name");
+    case WizardPage::PortNumber: return QCoreApplication::translate("vantor::WizardWindow", "Port Number");
+    case WizardPage::SerialPortSettings: return QCoreApplication::translate("vantor::WizardWindow", "Serial Port Settings");
+    case WizardPage::SshAuthenticationType: return QCoreApplication::translate("vantor::WizardWindow", "SSH Authentication Type");
+    case WizardPage::KeyFile: return QCoreApplication::translate("vantor::WizardWindow", "Key File");
+    case WizardPage::UserNameEntryMethod: return QCoreApplication::translate("vantor::WizardWindow", "User Name Entry Method");
+    case WizardPage::HardcodedUserName: return QCoreApplication::translate("vantor::WizardWindow", "Hardcoded User Name");
+    case WizardPage::UserNamePrompt: return QCoreApplication::translate("vantor::WizardWindow", "User Name Prompt");
+    case WizardPage::PasswordEntryMethod: return QCoreApplication::translate("vantor::WizardWindow", "Password Entry Method");
+    case WizardPage::PasswordFileName: return QCoreApplication::translate("vantor::WizardWindow", "Password File");
+    case WizardPage::HardcodedPassword: return QCoreApplication::translate("vantor::WizardWindow", "Hardcoded Password");
+    case WizardPage::PasswordPrompt: return QCoreApplication::translate("vantor::WizardWindow", "Password Prompt");
+    case WizardPage::TreeFileName: return QCoreApplication::translate("vantor::WizardWindow", "Vantor File Name");
+    case WizardPage::ConnectionName: return QCoreApplication::translate("vantor::WizardWindow", "Connection Name");
+    case WizardPage::AllDone: return QCoreApplication::translate("vantor::WizardWindow", "Macro has been created");
+    case WizardPage::Last: return QCoreApplication::translate("vantor::WizardWindow", "Scriptsmith Completed");
     }
     return {};
 }
@@ -188,17 +209,17 @@ WizardWindow::WizardWindow(const WizardServices &services, QWidget *parent)
     auto *creditLayout = new QHBoxLayout(m_ui.creditLine);
     creditLayout->setContentsMargins(0, 0, 0, 0);
     creditLayout->setSpacing(4);
-    creditLayout->addWidget(new QLabel(QStringLiteral("Written by"), m_ui.creditLine));
-    m_ui.authorLink = new LinkLabel(QStringLiteral("the Vantor developers"), m_ui.creditLine);
+    creditLayout->addWidget(new QLabel(tr("Written by"), m_ui.creditLine));
+    m_ui.authorLink = new LinkLabel(tr("the Vantor developers"), m_ui.creditLine);
     creditLayout->addWidget(m_ui.authorLink);
     barLayout->addWidget(m_ui.creditLine);
     barLayout->addStretch(1);
-    m_ui.startButton = new QPushButton(QStringLiteral("Create another &Macro"), bar);
+    m_ui.startButton = new QPushButton(tr("Create another &Macro"), bar);
     m_ui.startButton->setFixedWidth(kStartButtonWidth);
-    m_ui.backButton = new QPushButton(QStringLiteral("< &Back"), bar);
-    m_ui.nextButton = new QPushButton(QStringLiteral("&Next >"), bar);
-    m_ui.finishButton = new QPushButton(QStringLiteral("&Finish"), bar);
-    m_ui.cancelButton = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_ui.backButton = new QPushButton(tr("< &Back"), bar);
+    m_ui.nextButton = new QPushButton(tr("&Next >"), bar);
+    m_ui.finishButton = new QPushButton(tr("&Finish"), bar);
+    m_ui.cancelButton = new QPushButton(tr("Cancel"), bar);
     for (QPushButton *b : {m_ui.startButton, m_ui.backButton, m_ui.nextButton, m_ui.finishButton, m_ui.cancelButton})
         barLayout->addWidget(b);
     layout->addWidget(bar);
@@ -214,21 +235,69 @@ WizardWindow::WizardWindow(const WizardServices &services, QWidget *parent)
     connect(m_ui.cancelButton, &QPushButton::clicked, this, &QWidget::close);
 
     showPage(WizardPage::Welcome);
+    checkLoginStore();
 }
 
 WizardWindow::~WizardWindow() = default;
+
+QString WizardWindow::loginNameFor(const QString &name)
+{
+    QString out;
+    for (const QChar c : name.left(64)) {
+        const char ascii = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '_';
+        out += isValidLoginName(std::string_view(&ascii, 1)) ? QChar(ascii) : QChar(u'_');
+    }
+    out = trimmedBlanks(out);
+    return out.isEmpty() ? QStringLiteral("login") : out;
+}
+
+void WizardWindow::checkLoginStore()
+{
+    if (!m_services.logins)
+        return;
+    // A question about a login no one can have: a store that answers at all
+    // (even "locked": it asks for unlocking when the login is written) can
+    // take the wizard's logins.
+    QPointer<WizardWindow> self(this);
+    m_services.logins->readLogin(QString(), [self](LoginStoreStatus status, const Login &, const QString &) {
+        if (WizardWindow *window = self.data())
+            window->loginStoreAnswered(status);
+    });
+}
+
+void WizardWindow::loginStoreAnswered(LoginStoreStatus status)
+{
+    m_storeAvailable =
+        status == LoginStoreStatus::Ok || status == LoginStoreStatus::NotFound || status == LoginStoreStatus::Locked;
+    m_ui.keepInLoginStore->setEnabled(m_storeAvailable);
+    m_ui.keepInLoginStore->setChecked(m_storeAvailable);
+    emit loginStoreChecked(m_storeAvailable);
+}
+
+void WizardWindow::updatePasswordNote()
+{
+    m_ui.passwordNote->setText(displayText(MessageText(m_ui.keepInLoginStore->isChecked() ? tr(kStoreNote)
+                                                                                           : tr(kHardcodedNote))));
+}
+
+bool WizardWindow::keepsLogin() const
+{
+    if (!m_storeAvailable || !m_ui.keepInLoginStore->isChecked())
+        return false;
+    const std::vector<WizardPage> path = wizardPath(choices());
+    return std::find(path.begin(), path.end(), WizardPage::HardcodedPassword) != path.end();
+}
 
 QWidget *WizardWindow::buildPage(WizardPage page)
 {
     auto *w = new QWidget(this);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(24, 12, 24, 8);
-    auto group = [w](std::initializer_list<QRadioButton **> buttons, std::initializer_list<const char *> captions,
-                     QVBoxLayout *into) {
+    auto group = [w](std::initializer_list<QRadioButton **> buttons, const QStringList &captions, QVBoxLayout *into) {
         auto *g = new QButtonGroup(w);
         auto caption = captions.begin();
         for (QRadioButton **b : buttons) {
-            *b = new QRadioButton(QString::fromLatin1(*caption++), w);
+            *b = new QRadioButton(*caption++, w);
             g->addButton(*b);
             into->addWidget(*b);
         }
@@ -244,39 +313,39 @@ QWidget *WizardWindow::buildPage(WizardPage page)
         auto *row = new QHBoxLayout;
         field = new QLineEdit(w);
         keepOnOneLine(field);
-        browse = new QPushButton(QStringLiteral("Browse..."), w);
+        browse = new QPushButton(tr("Browse..."), w);
         row->addWidget(field, 1);
         row->addWidget(browse);
         v->addLayout(row);
     };
-    auto text = [w, v](const char *caption) {
-        QLabel *label = wrappedLabel(displayText(std::string(caption)), w);
+    auto text = [w, v](const QString &caption) {
+        QLabel *label = wrappedLabel(displayText(MessageText(caption)), w);
         v->addWidget(label);
         return label;
     };
 
     switch (page) {
     case WizardPage::Welcome:
-        m_ui.welcome = text(kWelcomeText);
+        m_ui.welcome = text(tr(kWelcomeText));
         break;
     case WizardPage::ConnectionType:
-        text("Select connection type");
-        group({&m_ui.telnet, &m_ui.ssh1, &m_ui.ssh2, &m_ui.serial}, {"Telnet", "SSH1", "SSH2", "Serial Port"}, v);
+        text(tr("Select connection type"));
+        group({&m_ui.telnet, &m_ui.ssh1, &m_ui.ssh2, &m_ui.serial}, {QStringLiteral("Telnet"), QStringLiteral("SSH1"), QStringLiteral("SSH2"), tr("Serial Port")}, v);
         for (QRadioButton *b : {m_ui.telnet, m_ui.ssh1, m_ui.ssh2, m_ui.serial})
             connect(b, &QRadioButton::clicked, this, &WizardWindow::onConnectionTypeClicked);
         break;
     case WizardPage::HostName:
-        text("Enter hostname or IP address of the remote server");
+        text(tr("Enter hostname or IP address of the remote server"));
         edit(m_ui.hostName);
         break;
     case WizardPage::PortNumber:
-        m_ui.portLabel = text("");
+        m_ui.portLabel = text(QString());
         edit(m_ui.port);
         break;
     case WizardPage::SerialPortSettings: {
-        text("Choose Serial port settings");
+        text(tr("Choose Serial port settings"));
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Baud Rate"), w));
+        row->addWidget(new QLabel(tr("Baud Rate"), w));
         m_ui.baudRate = new QComboBox(w);
         for (const char *rate : kBaudRates)
             m_ui.baudRate->addItem(QString::fromLatin1(rate));
@@ -284,90 +353,104 @@ QWidget *WizardWindow::buildPage(WizardPage page)
         row->addWidget(m_ui.baudRate);
         row->addStretch(1);
         v->addLayout(row);
-        text("NOTE: Baud Rate is currently the only setting that can be changed from Tera Term Macro script. Other "
-             "settings are defined in teraterm.ini file.");
+        text(tr("NOTE: Baud Rate is currently the only setting that can be changed from Tera Term Macro script. Other "
+             "settings are defined in teraterm.ini file."));
         break;
     }
     case WizardPage::SshAuthenticationType:
-        text("Select remote system authentication requirements");
+        text(tr("Select remote system authentication requirements"));
         group({&m_ui.authPassword, &m_ui.authChallenge, &m_ui.authPageant, &m_ui.authKey, &m_ui.authNone},
-              {"Password", "Challenge", "Pageant", "Public key", "Macro should not send user credentials to the host"},
+              {tr("Password"), tr("Challenge"), tr("Pageant"), tr("Public key"),
+               tr("Macro should not send user credentials to the host")},
               v);
         break;
     case WizardPage::KeyFile:
-        text("Enter key file name with the full path");
+        text(tr("Enter key file name with the full path"));
         fileRow(m_ui.keyFile, m_ui.browseKeyFile);
         connect(m_ui.browseKeyFile, &QPushButton::clicked, this, &WizardWindow::browseKeyFile);
         break;
     case WizardPage::UserNameEntryMethod:
-        text("Select user name entry method");
+        text(tr("Select user name entry method"));
         m_userNameGroup = group({&m_ui.userNameHardcoded, &m_ui.userNameInteractive, &m_ui.userNameNone},
-                                {"Hardcoded in Macro script",
-                                 "Interactive (Macro prompts for user name every time it runs)", ""},
+                                {tr("Hardcoded in Macro script"),
+                                 tr("Interactive (Macro prompts for user name every time it runs)"), QString()},
                                 v);
         break;
     case WizardPage::HardcodedUserName:
-        text("Enter user name");
+        text(tr("Enter user name"));
         edit(m_ui.userName);
-        text("NOTE:  Tera Term Macro does not support Unicode, thus user name should contain only ASCII text. "
-             "Consider also that in certain Operating Systems user names are case sensitive.");
+        text(tr("NOTE:  Tera Term Macro does not support Unicode, thus user name should contain only ASCII text. "
+             "Consider also that in certain Operating Systems user names are case sensitive."));
         break;
     case WizardPage::UserNamePrompt:
-        text("Enter user name promt that appears on the remote host during authentication");
+        text(tr("Enter user name promt that appears on the remote host during authentication"));
         edit(m_ui.userNamePrompt)->setText(QStringLiteral("ogin:"));
-        text("(case sensitive)");
+        text(tr("(case sensitive)"));
         break;
     case WizardPage::PasswordEntryMethod:
-        text("Select password entry method");
+        text(tr("Select password entry method"));
         group({&m_ui.passwordHardcoded, &m_ui.passwordInteractive, &m_ui.passwordFromFile, &m_ui.passwordNone},
-              {"Hardcoded in Macro script (NOT RECOMMENDED)",
-               "Interactive (Macro prompts for password every time it runs)",
-               "Stored in encrypted file (Macro prompts for password only once)",
-               "Not required or Macro should not send password to the host"},
+              {tr("Hardcoded in Macro script (NOT RECOMMENDED)"),
+               tr("Interactive (Macro prompts for password every time it runs)"),
+               tr("Stored in encrypted file (Macro prompts for password only once)"),
+               tr("Not required or Macro should not send password to the host")},
               v);
         break;
     case WizardPage::PasswordFileName:
-        text("Enter the name and full path to the encrypted file containing the password");
+        text(tr("Enter the name and full path to the encrypted file containing the password"));
         fileRow(m_ui.passwordFile, m_ui.browsePasswordFile);
         connect(m_ui.browsePasswordFile, &QPushButton::clicked, this, &WizardWindow::browsePasswordFile);
         break;
     case WizardPage::HardcodedPassword:
-        text("Enter the password");
+        text(tr("Enter the password"));
         edit(m_ui.password)->setEchoMode(QLineEdit::Password);
         maskWithAsterisks(m_ui.password);
-        text("(case sensitive)");
-        m_ui.showPassword = new QCheckBox(QStringLiteral("Show password"), w);
+        text(tr("(case sensitive)"));
+        m_ui.showPassword = new QCheckBox(tr("Show password"), w);
         v->addWidget(m_ui.showPassword);
         connect(m_ui.showPassword, &QCheckBox::toggled, this, [this](bool on) {
             m_ui.password->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
         });
-        text("ATTENTION: The password entered here can be seen unencrypted inside .VXF file. Using this option is "
-             "not recommended.");
+        m_ui.keepInLoginStore = new QCheckBox(tr("Keep the password in the login store"), w);
+        // Until the store has answered: off, and not to be chosen.
+        m_ui.keepInLoginStore->setEnabled(false);
+        v->addWidget(m_ui.keepInLoginStore);
+        connect(m_ui.keepInLoginStore, &QCheckBox::toggled, this, &WizardWindow::updatePasswordNote);
+        m_ui.passwordNote = text(tr(kHardcodedNote));
         break;
     case WizardPage::PasswordPrompt:
-        text("Enter password promt that appears on the remote host during authentication");
+        text(tr("Enter password promt that appears on the remote host during authentication"));
         edit(m_ui.passwordPrompt)->setText(QStringLiteral("assword:"));
-        text("(case sensitive)");
+        text(tr("(case sensitive)"));
         break;
     case WizardPage::TreeFileName:
-        text("Enter the name and full path to an existing or new .VXF file");
+        text(tr("Enter the name and full path to an existing or new .VXF file"));
         fileRow(m_ui.treeFile, m_ui.browseTreeFile);
         m_ui.treeFile->setText(m_lastTreeFile);
         connect(m_ui.browseTreeFile, &QPushButton::clicked, this, &WizardWindow::browseTreeFile);
-        m_ui.openInTray = new QCheckBox(QStringLiteral("Open this file in Vantor"), w);
+        m_ui.openInTray = new QCheckBox(tr("Open this file in Vantor"), w);
         m_ui.openInTray->setChecked(true);
         v->addWidget(m_ui.openInTray);
         break;
     case WizardPage::ConnectionName:
-        text("Enter connection name, it will appear in Vantor Popup menu");
+        text(tr("Enter connection name, it will appear in Vantor Popup menu"));
         edit(m_ui.connectionName)->setText(QStringLiteral("My Connection"));
-        text("NOTE:  Vantor does not support Unicode yet, thus connection name can contain only ASCII characters.");
+        text(tr("NOTE:  Vantor does not support Unicode yet, thus connection name can contain only ASCII characters."));
+        m_ui.loginNameLabel = text(tr("Name of the login in the login store"));
+        edit(m_ui.loginName)->setText(loginNameFor(m_ui.connectionName->text()));
+        m_ui.loginName->setMaxLength(64);
+        // The login is named after the connection until the user names it.
+        connect(m_ui.connectionName, &QLineEdit::textChanged, this, [this](const QString &name) {
+            if (!m_loginNameEdited)
+                m_ui.loginName->setText(loginNameFor(name));
+        });
+        connect(m_ui.loginName, &QLineEdit::textEdited, this, [this] { m_loginNameEdited = true; });
         break;
     case WizardPage::AllDone:
-        m_ui.allDone = text("The Macro script has been created.");
+        m_ui.allDone = text(displayText(allDoneText(false, {})));
         break;
     case WizardPage::Last:
-        m_ui.completed = text(kCompletedText);
+        m_ui.completed = text(tr(kCompletedText));
         break;
     }
     v->addStretch(1);
@@ -384,6 +467,11 @@ void WizardWindow::showPage(WizardPage page)
     m_page = page;
     m_stack->setCurrentWidget(m_pages[static_cast<std::size_t>(page)]);
     m_ui.title->setText(titleOf(page));
+    if (page == WizardPage::ConnectionName) {
+        const bool login = keepsLogin();
+        m_ui.loginNameLabel->setVisible(login);
+        m_ui.loginName->setVisible(login);
+    }
     const bool welcomeStyle = page == WizardPage::Welcome || page == WizardPage::Last;
     const bool interior = !welcomeStyle && page != WizardPage::AllDone;
     m_ui.creditLine->setVisible(welcomeStyle);
@@ -460,7 +548,7 @@ WizardAnswers WizardWindow::answers() const
     return a;
 }
 
-void WizardWindow::stay(QLineEdit *field, const char *warning)
+void WizardWindow::stay(QLineEdit *field, const QString &warning)
 {
     m_services.dialogs.warning(warning);
     field->setFocus();
@@ -470,11 +558,11 @@ void WizardWindow::stay(QLineEdit *field, const char *warning)
 bool WizardWindow::checkFileField(QLineEdit *field)
 {
     if (trimmedBlanks(field->text()).isEmpty()) {
-        stay(field, kInvalidFileName);
+        stay(field, tr(kInvalidFileName));
         return false;
     }
     if (!QFileInfo(field->text()).isFile()
-        && m_services.dialogs.message(MessageIcon::Confirmation, kFileMissingQuestion,
+        && m_services.dialogs.message(MessageIcon::Confirmation, tr(kFileMissingQuestion),
                                       {DialogButton::Yes, DialogButton::No})
             != DialogButton::Yes) {
         field->setFocus();
@@ -486,7 +574,7 @@ bool WizardWindow::checkFileField(QLineEdit *field)
 void WizardWindow::setNoCredentialsShown(bool shown)
 {
     if (shown) {
-        m_ui.userNameNone->setText(QStringLiteral("Macro should not send user credentials to the host"));
+        m_ui.userNameNone->setText(tr("Macro should not send user credentials to the host"));
     } else if (m_ui.userNameNone->isChecked()) {
         // A hidden choice must not stay in force: nobody could see or change it.
         m_userNameGroup->setExclusive(false);
@@ -512,6 +600,8 @@ void WizardWindow::next()
     const WizardPage page = m_page;
     const bool serial = m_ui.serial->isChecked();
     // Every answer ends up in the tree file, which holds Windows-1252 text.
+    if (m_storing)
+        return;
     for (QLineEdit *field : {m_ui.keyFile, m_ui.userName, m_ui.userNamePrompt, m_ui.passwordFile, m_ui.password,
                              m_ui.passwordPrompt, m_ui.connectionName}) {
         if (m_pages[static_cast<std::size_t>(page)]->isAncestorOf(field) && !storable(field))
@@ -520,11 +610,11 @@ void WizardWindow::next()
     switch (page) {
     case WizardPage::HostName:
         if (!isValidHostName(toWindows1252(m_ui.hostName->text())))
-            return stay(m_ui.hostName, kInvalidHostName);
+            return stay(m_ui.hostName, tr(kInvalidHostName));
         break;
     case WizardPage::PortNumber:
         if (!isValidPortNumber(toWindows1252(m_ui.port->text()), serial))
-            return stay(m_ui.port, kInvalidPort);
+            return stay(m_ui.port, tr(kInvalidPort));
         break;
     case WizardPage::KeyFile:
         if (!checkFileField(m_ui.keyFile))
@@ -532,11 +622,11 @@ void WizardWindow::next()
         break;
     case WizardPage::HardcodedUserName:
         if (trimmedBlanks(m_ui.userName->text()).isEmpty())
-            return stay(m_ui.userName, kInvalidUserName);
+            return stay(m_ui.userName, tr(kInvalidUserName));
         break;
     case WizardPage::UserNamePrompt:
         if (trimmedBlanks(m_ui.userNamePrompt->text()).isEmpty())
-            return stay(m_ui.userNamePrompt, kInvalidUserNamePrompt);
+            return stay(m_ui.userNamePrompt, tr(kInvalidUserNamePrompt));
         break;
     case WizardPage::PasswordFileName:
         if (!checkFileField(m_ui.passwordFile))
@@ -544,22 +634,24 @@ void WizardWindow::next()
         break;
     case WizardPage::HardcodedPassword:
         if (trimmedBlanks(m_ui.password->text()).isEmpty())
-            return stay(m_ui.password, kInvalidPassword);
+            return stay(m_ui.password, tr(kInvalidPassword));
         break;
     case WizardPage::PasswordPrompt:
         if (trimmedBlanks(m_ui.passwordPrompt->text()).isEmpty())
-            return stay(m_ui.passwordPrompt, kInvalidPasswordPrompt);
+            return stay(m_ui.passwordPrompt, tr(kInvalidPasswordPrompt));
         break;
     case WizardPage::TreeFileName:
         if (trimmedBlanks(m_ui.treeFile->text()).isEmpty())
-            return stay(m_ui.treeFile, kInvalidFileName);
+            return stay(m_ui.treeFile, tr(kInvalidFileName));
         m_ui.treeFile->setText(QString::fromStdString(withTreeFileExtension(m_ui.treeFile->text().toStdString())));
         break;
     case WizardPage::ConnectionName:
         if (trimmedBlanks(m_ui.connectionName->text()).isEmpty())
-            return stay(m_ui.connectionName, kInvalidConnectionName);
+            return stay(m_ui.connectionName, tr(kInvalidConnectionName));
         if (m_ui.connectionName->text().contains(u'\\'))
-            return stay(m_ui.connectionName, kBackslashInName);
+            return stay(m_ui.connectionName, tr(kBackslashInName));
+        if (keepsLogin() && !isValidLoginName(m_ui.loginName->text().toStdString()))
+            return stay(m_ui.loginName, tr(kInvalidLoginName));
         return generate();
     case WizardPage::AllDone:
     case WizardPage::Last:
@@ -580,7 +672,61 @@ void WizardWindow::next()
 
 void WizardWindow::generate()
 {
-    const WizardAnswers answers = answersOnPath(this->answers());
+    WizardAnswers answers = answersOnPath(this->answers());
+    if (!keepsLogin())
+        return saveConnection(answers);
+
+    // The login first: a connection whose login the store refused would
+    // name a password kept nowhere.
+    const QString name = m_ui.loginName->text();
+    if (m_services.logins->loginNames().contains(name) && !m_storedLogins.contains(name)
+        && m_services.dialogs.message(MessageIcon::Confirmation, tr(kReplaceLoginQuestion).arg(name),
+                                      {DialogButton::Yes, DialogButton::No})
+            != DialogButton::Yes) {
+        m_ui.loginName->setFocus();
+        m_ui.loginName->selectAll();
+        emit generationDone();
+        return;
+    }
+    Login login;
+    login.name = name;
+    if (answers.userNameMethod == UserNameMethod::Hardcoded)
+        login.userName = m_ui.userName->text();
+    login.password = m_ui.password->text();
+    answers.loginName = name.toStdString();
+    setStoring(true);
+    QPointer<WizardWindow> self(this);
+    m_services.logins->writeLogin(login, [self, answers](LoginStoreStatus status, const QString &error) {
+        if (WizardWindow *window = self.data())
+            window->loginStored(answers, status, error);
+    });
+}
+
+void WizardWindow::loginStored(const WizardAnswers &answers, LoginStoreStatus status, const QString &error)
+{
+    setStoring(false);
+    const QString name = QString::fromStdString(answers.loginName);
+    if (status != LoginStoreStatus::Ok) {
+        // Every answer stays as it was, for another try.
+        m_services.dialogs.error(loginStoreMessage(status, name, error) + QStringLiteral("\r\r") + tr(kLoginNotStored));
+        m_ui.loginName->setFocus();
+        emit generationDone();
+        return;
+    }
+    m_storedLogins << name;
+    saveConnection(answers);
+}
+
+void WizardWindow::setStoring(bool on)
+{
+    m_storing = on;
+    for (QPushButton *b : {m_ui.backButton, m_ui.nextButton, m_ui.cancelButton})
+        b->setEnabled(!on);
+    m_stack->setEnabled(!on);
+}
+
+void WizardWindow::saveConnection(const WizardAnswers &answers)
+{
     const ScriptTime time = m_services.now();
     const NodeRecord record = wizardNodeRecord(answers.connectionName, wizardScript(answers, time), time.time);
     const ConnectionSaver::Result result =
@@ -589,16 +735,17 @@ void WizardWindow::generate()
     case ConnectionSaver::Outcome::Saved:
         m_ui.allDone->setText(displayText(result.allDoneText));
         showPage(WizardPage::AllDone);
-        return;
+        break;
     case ConnectionSaver::Outcome::Unreadable:
         showPage(WizardPage::TreeFileName);
-        m_services.dialogs.warning(kDestinationUnreadable);
-        return;
+        m_services.dialogs.warning(tr(kDestinationUnreadable));
+        break;
     case ConnectionSaver::Outcome::NotWritable:
         showPage(WizardPage::TreeFileName);
-        m_services.dialogs.warning(kDestinationNotWritable);
-        return;
+        m_services.dialogs.warning(tr(kDestinationNotWritable));
+        break;
     }
+    emit generationDone();
 }
 
 void WizardWindow::back()
@@ -609,7 +756,7 @@ void WizardWindow::back()
 void WizardWindow::finish()
 {
     if (m_page == WizardPage::AllDone) {
-        m_ui.finishButton->setText(QStringLiteral("E&xit"));
+        m_ui.finishButton->setText(tr("E&xit"));
         showPage(WizardPage::Last);
     } else if (m_page == WizardPage::Last) {
         m_closeAllowed = true;
@@ -625,8 +772,14 @@ void WizardWindow::createAnother()
 
 void WizardWindow::closeEvent(QCloseEvent *event)
 {
+    // The store is writing the login (it may be asking to be unlocked): the
+    // pass ends first.
+    if (m_storing) {
+        event->ignore();
+        return;
+    }
     if (!m_closeAllowed
-        && m_services.dialogs.message(MessageIcon::Confirmation, kQuitQuestion, {DialogButton::Yes, DialogButton::No})
+        && m_services.dialogs.message(MessageIcon::Confirmation, tr(kQuitQuestion), {DialogButton::Yes, DialogButton::No})
             != DialogButton::Yes) {
         event->ignore();
         return;
@@ -665,8 +818,8 @@ void WizardWindow::browseKeyFile()
 {
     FileRequest request;
     startAtField(request, m_ui.keyFile->text());
-    request.caption = "Select Key File";
-    request.nameFilters = {QStringLiteral("All Files (*.*)")};
+    request.caption = captionText(QT_TRANSLATE_NOOP("vantor::WizardWindow", "Select Key File"));
+    request.nameFilters = {tr("All Files (*.*)")};
     if (const std::optional<QString> file = m_services.dialogs.openFile(request))
         m_ui.keyFile->setText(*file);
 }
@@ -676,7 +829,7 @@ void WizardWindow::browsePasswordFile()
     // Tera Term creates the password file on the first run: a new name is fine.
     FileRequest request;
     startAtField(request, m_ui.passwordFile->text());
-    request.nameFilters = {QStringLiteral("Tera Term Password Files (*.DAT)"), QStringLiteral("All Files (*.*)")};
+    request.nameFilters = {tr("Tera Term Password Files (*.DAT)"), tr("All Files (*.*)")};
     request.defaultExtension = "dat";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
         m_ui.passwordFile->setText(*file);
@@ -687,8 +840,8 @@ void WizardWindow::browseTreeFile()
     // An existing or a new tree file, starting where the field points.
     FileRequest request;
     startAtField(request, m_ui.treeFile->text());
-    request.caption = "Select Vantor File";
-    request.nameFilters = {QStringLiteral("Vantor Files (*.VXF)"), QStringLiteral("All Files (*.*)")};
+    request.caption = captionText(QT_TRANSLATE_NOOP("vantor::WizardWindow", "Select Vantor File"));
+    request.nameFilters = {tr("Vantor Files (*.VXF)"), tr("All Files (*.*)")};
     request.defaultExtension = "VXF";
     if (const std::optional<QString> file = m_services.dialogs.saveFile(request))
         m_ui.treeFile->setText(*file);

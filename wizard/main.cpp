@@ -9,6 +9,7 @@
 #include "gui/QtDialogService.h"
 #include "gui/ProgramBasics.h"
 #include "platform/CoreDumps.h"
+#include "platform/LoginStore.h"
 #include "platform/ProgramStart.h"
 #include "platform/PlatformObjects.h"
 #include "platform/registry/RegistrySettingsKey.h"
@@ -57,9 +58,9 @@ int main(int argc, char *argv[])
     bus.registerUserMessage(QLatin1String(kRereadConfigMessage));
     ProgramLauncher &launcher = *basics.launcher;
 
-    WizardWindow window({dialogs, settings, bus, currentScriptTime, [&launcher](const QUrl &url) {
-                             launcher.open(url.toString());
-                         }});
+    KeychainLoginStore loginStore(settings);
+    WizardWindow window({dialogs, settings, bus, currentScriptTime,
+                         [&launcher](const QUrl &url) { launcher.open(url.toString()); }, &loginStore});
     dialogs.setParentWindow(&window);
     addHelpKey(window, help::kWizard, system.programFolder(), launcher, dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

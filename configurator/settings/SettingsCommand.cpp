@@ -9,7 +9,9 @@
 #include "configurator/settings/SettingsWindow.h"
 #include "run/NodeRunner.h"
 #include "platform/FontFamilies.h"
+#include "core/NodeText.h"
 #include "platform/LocalPath.h"
+#include "platform/LoginStore.h"
 #include "platform/SystemInfo.h"
 
 #include <QAction>
@@ -34,13 +36,35 @@ SettingsPageContext SettingsCommand::contextFor(MainWindow &window, ShellIntegra
         shell.services().system.programFolder(),
         desktopFontFamily(),
         cygTerm && NodeRunner::cygwinInstalled(settings.Path2TeraTerm.bytes()),
+        nullptr,
+        [&shell] {
+            std::vector<std::string> macros;
+            shell.editor().tree().forEach([&macros](const TreeNode *node) {
+                macros.push_back(decodeField(node->record().macro));
+                return true;
+            });
+            return macros;
+        },
+        &shell.services().settings,
     };
 }
+
+namespace {
+
+SettingsPageContext withLogins(SettingsPageContext context, LoginStore *logins)
+{
+    context.logins = logins;
+    return context;
+}
+
+} // namespace
 
 SettingsCommand::SettingsCommand(MainWindow &window, ShellIntegration &shellIntegration, QObject *parent)
     : QObject(parent)
     , m_window(window)
-    , m_context(std::make_unique<SettingsPageContext>(contextFor(window, shellIntegration, m_crypto)))
+    , m_logins(std::make_unique<KeychainLoginStore>(window.shell().services().settings))
+    , m_context(std::make_unique<SettingsPageContext>(
+          withLogins(contextFor(window, shellIntegration, m_crypto), m_logins.get())))
     , m_settingsWindow(std::make_unique<SettingsWindow>(window.shell(), *m_context, &window))
 {
     // The highlighter page edits a copy of the macro editor's lexer and hands

@@ -10,6 +10,7 @@
 
 namespace vantor {
 
+class LoginStore;
 class MainWindow;
 class SettingsWindow;
 
@@ -33,6 +34,7 @@ public:
 private:
     MainWindow &m_window;
     ProxyCrypto m_crypto;
+    std::unique_ptr<LoginStore> m_logins;
     std::unique_ptr<SettingsPageContext> m_context;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
 };

@@ -8,11 +8,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vantor {
 
 class DialogService;
+class LoginStore;
 class ProxyCrypto;
+class SettingsStore;
 class ShellIntegration;
 
 // What the pages need from outside; all owned by the caller.
@@ -27,6 +31,13 @@ struct SettingsPageContext {
     QString menuFontName;
     // The double-click action "start CygWin" can work.
     bool cygwinAvailable = false;
+    // The logins page: the login store (none: the page only says so) and the
+    // macros of the open tree, decoded, for "used by n nodes".
+    LoginStore *logins = nullptr;
+    std::function<std::vector<std::string>()> treeMacros;
+    // Where values that are not saved with the set are written at once
+    // ("ProxyPwdInLoginStore").
+    SettingsStore *settingsStore = nullptr;
 };
 
 // One page of the settings window. A page holds working copies of its

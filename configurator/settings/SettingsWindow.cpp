@@ -8,11 +8,13 @@
 #include "configurator/settings/EditContextMenu.h"
 #include "configurator/settings/GeneralPage.h"
 #include "configurator/settings/HighlighterPage.h"
+#include "configurator/settings/LoginsPage.h"
 #include "configurator/settings/MacroEditorPage.h"
 #include "configurator/settings/PathPage.h"
 #include "configurator/settings/TrayPage.h"
 #include "configurator/settings/UpdatesPage.h"
 #include "configurator/settings/UserDataPage.h"
+#include "core/HelpContexts.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Windows1252.h"
 
@@ -82,6 +84,7 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     addPage(updates, tr("Tera Term"), 31, 6190, m_teraTerm);
     addPage(updates, tr("Penwright"), 32, 6200, m_penwright);
     addPage(nullptr, tr("User Data"), 4, 6210, m_userData);
+    addPage(nullptr, tr("Logins"), 5, help::kSettingsLogins, new LoginsPage(m_context, m_stack));
     m_tree->expandAll();
     // At least as wide as the longest caption (translated captions are longer).
     const int captionsWidth = static_cast<QAbstractItemView *>(m_tree)->sizeHintForColumn(0);

@@ -4,11 +4,14 @@
 #include "configurator/settings/SettingsLists.h"
 #include "core/Settings.h"
 #include "gui/DialogService.h"
+#include "core/SettingsStore.h"
 #include "services/ProxyCrypto.h"
+#include "services/ProxyLogin.h"
 #include "services/VersionInfoFetch.h"
 #include "platform/Windows1252.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -86,12 +89,20 @@ UpdatesPage::UpdatesPage(const SettingsPageContext &context, QWidget *parent)
     grid->addWidget(m_user, 2, 1);
     grid->addWidget(passwordLabel, 2, 2);
     grid->addWidget(m_password, 2, 3);
+    m_passwordInStore = new QCheckBox(tr("Keep the proxy password in the login store"), group);
+    m_passwordInStore->setObjectName(QStringLiteral("cbProxyPwdInLoginStore"));
+    notifyOn(m_passwordInStore, &QCheckBox::clicked);
+    grid->addWidget(m_passwordInStore, 3, 0, 1, 4);
     m_test = new QPushButton(group);
-    grid->addWidget(m_test, 3, 0, 1, 4);
+    grid->addWidget(m_test, 4, 0, 1, 4);
     layout->addWidget(group);
     layout->addStretch();
     m_namedProxyControls = {hostLabel, m_host,    portLabel,  m_port,    m_portUp,
                             m_portDown, userLabel, m_user,    passwordLabel, m_password};
+    if (context.logins)
+        m_namedProxyControls << m_passwordInStore;
+    else
+        m_passwordInStore->setEnabled(false);
 
     notifyOn(m_proxyType, &QComboBox::activated);
     notifyOn(m_host, &QLineEdit::textEdited);
@@ -125,14 +136,17 @@ void UpdatesPage::load(const Settings &settings)
     m_port->setText(QString::number(settings.ProxyPort));
     m_user->setText(fromWindows1252(settings.ProxyUserName));
     QString password;
-    if (isProxyPwdWellFormed(settings.ProxyPwd)) {
+    m_passwordInStore->setChecked(settings.ProxyPwdInLoginStore);
+    // A password in the login store is not shown: an empty field keeps it.
+    m_password->setPlaceholderText(settings.ProxyPwdInLoginStore ? tr("(in the login store)") : QString());
+    if (!settings.ProxyPwdInLoginStore && isProxyPwdWellFormed(settings.ProxyPwd)) {
         std::string plain = context().crypto.decryptProxyPassword(settings.ProxyPwd);
         password = fromWindows1252(plain);
         wipeSecret(plain);
     }
     m_password->setText(password);
     wipeSecret(password);
-    m_passwordToStore = true;
+    m_passwordToStore = !settings.ProxyPwdInLoginStore;
     setWebSiteAddress(fromWindows1252(settings.UpdateServiceAddress.empty() ? kDefaultUpdateServiceAddress
                                                                             : settings.UpdateServiceAddress));
     updateEnablings();
@@ -146,21 +160,106 @@ void UpdatesPage::apply(Settings &settings)
     if (const std::optional<int> port = parsePort(m_port->text()))
         settings.ProxyPort = *port;
     settings.ProxyUserName = toWindows1252(m_user->text());
-    if (m_passwordToStore) {
-        std::string plain = toWindows1252(m_password->text());
-        const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
-        wipeSecret(plain);
-        if (stored) {
-            settings.ProxyPwd = *stored;
-            m_password->clear();
-            m_passwordToStore = false;
-        } else {
-            // The field keeps the password, so that nothing typed is lost.
-            QStringList notices = context().crypto.takeNotices();
-            context().dialogs.warning(notices.isEmpty() ? tr("The proxy password could not be stored.")
-                                                        : notices.join(QLatin1Char('\r')));
-        }
+    const bool keepInStore = m_passwordInStore->isChecked() && context().logins;
+    if (keepInStore || settings.ProxyPwdInLoginStore)
+        return applyWithLoginStore(settings, keepInStore);
+    if (m_passwordToStore)
+        storeEncrypted(settings, m_password->text());
+}
+
+bool UpdatesPage::storeEncrypted(Settings &settings, QString password)
+{
+    std::string plain = toWindows1252(password);
+    wipeSecret(password);
+    const std::optional<std::string> stored = context().crypto.encryptProxyPassword(plain);
+    wipeSecret(plain);
+    if (!stored) {
+        // The field keeps the password, so that nothing typed is lost.
+        QStringList notices = context().crypto.takeNotices();
+        context().dialogs.warning(notices.isEmpty() ? tr("The proxy password could not be stored.")
+                                                    : notices.join(QLatin1Char('\r')));
+        return false;
     }
+    settings.ProxyPwd = *stored;
+    m_password->clear();
+    m_passwordToStore = false;
+    return true;
+}
+
+void UpdatesPage::setPasswordInStore(Settings &settings, bool on)
+{
+    settings.ProxyPwdInLoginStore = on;
+    if (context().settingsStore)
+        context().settingsStore->writeDword("ProxyPwdInLoginStore", on ? 1 : 0);
+    m_passwordInStore->setChecked(on);
+    m_password->setPlaceholderText(on ? tr("(in the login store)") : QString());
+}
+
+bool UpdatesPage::storeProxyLogin(const QString &password)
+{
+    const Login login{QString::fromLatin1(kProxyLoginName), m_user->text(), password, QString()};
+    QString error;
+    const LoginStoreStatus status = waitForLoginStore(
+        [this, &login](LoginStore::Done done) { context().logins->writeLogin(login, std::move(done)); }, &error);
+    if (status == LoginStoreStatus::Ok)
+        return true;
+    context().dialogs.warning(loginStoreMessage(status, login.name, error) + QStringLiteral("\r")
+                              + tr("The proxy password stays where it was."));
+    return false;
+}
+
+void UpdatesPage::applyWithLoginStore(Settings &settings, bool keepInStore)
+{
+    if (keepInStore) {
+        // Into the store: the password typed, or the one "ProxyPwd" holds.
+        if (settings.ProxyPwdInLoginStore && !m_passwordToStore)
+            return;
+        QString password = m_password->text();
+        if (!m_passwordToStore && isProxyPwdWellFormed(settings.ProxyPwd)) {
+            std::string plain = context().crypto.decryptProxyPassword(settings.ProxyPwd);
+            password = fromWindows1252(plain);
+            wipeSecret(plain);
+        }
+        const bool stored = storeProxyLogin(password);
+        wipeSecret(password);
+        if (!stored) {
+            // Stays where it was: a password in "ProxyPwd" is kept, a typed
+            // one stays in the field.
+            m_passwordInStore->setChecked(settings.ProxyPwdInLoginStore);
+            return;
+        }
+        settings.ProxyPwd.clear();
+        setPasswordInStore(settings, true);
+        m_password->clear();
+        m_passwordToStore = false;
+        return;
+    }
+
+    // Out of the store, back into "ProxyPwd".
+    QString password = m_password->text();
+    if (!m_passwordToStore) {
+        Login login;
+        QString error;
+        const LoginStoreStatus status = context().logins
+            ? waitForLogin(*context().logins, QString::fromLatin1(kProxyLoginName), &login, &error)
+            : LoginStoreStatus::NoStore;
+        if (status != LoginStoreStatus::Ok && status != LoginStoreStatus::NotFound) {
+            context().dialogs.warning(loginStoreMessage(status, QString::fromLatin1(kProxyLoginName), error)
+                                      + QStringLiteral("\r") + tr("The proxy password stays where it was."));
+            m_passwordInStore->setChecked(true);
+            return;
+        }
+        password = login.password;
+    }
+    if (!storeEncrypted(settings, std::move(password))) {
+        m_passwordInStore->setChecked(true);
+        return;
+    }
+    setPasswordInStore(settings, false);
+    if (context().logins)
+        waitForLoginStore([this](LoginStore::Done done) {
+            context().logins->deleteLogin(QString::fromLatin1(kProxyLoginName), std::move(done));
+        }, nullptr);
 }
 
 bool UpdatesPage::portValid() const { return parsePort(m_port->text()).has_value(); }
@@ -204,11 +303,18 @@ void UpdatesPage::testConnection()
     proxy.host = m_host->text().trimmed();
     proxy.port = parsePort(m_port->text()).value_or(0);
     proxy.user = m_user->text();
+    QString password = m_password->text();
+    // The field left empty over a password in the login store: that one.
+    if (m_passwordInStore->isChecked() && !m_passwordToStore && context().logins) {
+        Login login;
+        waitForLogin(*context().logins, QString::fromLatin1(kProxyLoginName), &login, nullptr);
+        password = login.password;
+    }
     m_testing = true;
     m_test->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string site = serviceHostName(m_address.toStdString());
-    requestWithPassword(m_address + QLatin1Char('/'), proxy, m_password->text(), this,
+    requestWithPassword(m_address + QLatin1Char('/'), proxy, std::move(password), this,
                         [this, site](const std::string &body) {
                             QApplication::restoreOverrideCursor();
                             m_testing = false;

@@ -3,6 +3,7 @@
 
 #include "configurator/settings/SettingsPage.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,8 @@ public:
     QLineEdit *userField() const { return m_user; }
     QLineEdit *passwordField() const { return m_password; }
     QPushButton *testButton() const { return m_test; }
+    // "Keep the proxy password in the login store" ("ProxyPwdInLoginStore").
+    QCheckBox *passwordInStoreBox() const { return m_passwordInStore; }
 
     // Whether the port field holds an integer from 1 to 65535.
     bool portValid() const;
@@ -56,6 +59,15 @@ protected:
 
 private:
     void updateEnablings();
+    // Apply with the login store in play: moves the password to or from it,
+    // or stores a new one there. A store that refuses keeps the password
+    // where it was, with a warning.
+    void applyWithLoginStore(Settings &settings, bool keepInStore);
+    bool storeProxyLogin(const QString &password);
+    void setPasswordInStore(Settings &settings, bool on);
+    // "ProxyPwd" encrypted from password; false (with the warning) when it
+    // cannot be, and the field keeps what was typed.
+    bool storeEncrypted(Settings &settings, QString password);
 
     QRadioButton *m_automatic = nullptr;
     QRadioButton *m_manual = nullptr;
@@ -68,6 +80,7 @@ private:
     QLineEdit *m_user = nullptr;
     QLineEdit *m_password = nullptr;
     QPushButton *m_test = nullptr;
+    QCheckBox *m_passwordInStore = nullptr;
     bool m_testing = false;
     const QWidget *m_cancel = nullptr;
     QString m_address;

@@ -150,6 +150,17 @@ RegStatus FileRegistryStore::load(std::shared_ptr<const RegistryFile> &file) con
     if (!safeToUse())
         return RegStatus::Failed;
     QMutexLocker locker(&m_cacheMutex);
+    // The same file as the parsed one (the kept descriptor holds its inode,
+    // so no new file can take its number): one stat instead of open, fstat
+    // and close. A program start reads some ninety values one by one.
+    if (m_cached) {
+        struct stat now {};
+        if (::stat(QFile::encodeName(m_filePath).constData(), &now) == 0 && S_ISREG(now.st_mode)
+            && sameFile(now, m_cachedStat)) {
+            file = m_cached;
+            return RegStatus::Ok;
+        }
+    }
     // O_NONBLOCK: opening a FIFO must not hang the program.
     const int fd = ::open(QFile::encodeName(m_filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

@@ -15,6 +15,7 @@
 #include "configurator/settings/SettingsWindow.h"
 #include "configurator/settings/TrayPage.h"
 #include "services/ProxyCrypto.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/FakeMessageBus.h"
 #include "tests/support/FakeShellIntegration.h"
 #include "tests/support/FileBytes.h"
@@ -44,7 +45,8 @@ struct WindowRig {
         : bus(hub, QStringLiteral("alice"), 100)
         , rig(bus)
         , crypto(rig.path(QStringLiteral("proxy.key")))
-        , context{rig.dialogs, fake, crypto, QStringLiteral("alice"), rig.folder, QStringLiteral("DejaVu Sans"), false}
+        , context{rig.dialogs, fake, crypto, QStringLiteral("alice"), rig.folder, QStringLiteral("DejaVu Sans"), false,
+                  nullptr, {}, nullptr}
     {
         rig.start();
         window = std::make_unique<SettingsWindow>(*rig.shell, context);
@@ -67,21 +69,6 @@ struct WindowRig {
     std::unique_ptr<SettingsWindow> window;
 };
 
-// The buttons and one-line labels shown inside `area` that are narrower
-// than their text needs.
-QStringList clipped(const QWidget &area)
-{
-    QStringList found;
-    for (QWidget *widget : area.findChildren<QWidget *>()) {
-        const auto *label = qobject_cast<QLabel *>(widget);
-        const auto *button = qobject_cast<QAbstractButton *>(widget);
-        if (!widget->isVisible() || !(label || button) || (label && (label->wordWrap() || label->text().isEmpty())))
-            continue;
-        if (widget->width() < widget->minimumSizeHint().width())
-            found << (label ? label->text() : button->text());
-    }
-    return found;
-}
 
 QStringList pageCaptions(const SettingsWindow &w)
 {
@@ -224,7 +211,7 @@ private slots:
             const QRect caption = tree->visualItemRect(*it);
             const int textRight = caption.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
             QVERIFY2(textRight <= tree->viewport()->width(), qPrintable((*it)->text(0)));
-            QCOMPARE(clipped(w), QStringList());
+            QCOMPARE(clippedTexts(w), QStringList());
         }
     }
 
@@ -257,7 +244,7 @@ private slots:
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            QCOMPARE(clipped(*panel), QStringList());
+            QCOMPARE(clippedTexts(*panel), QStringList());
         }
     }
 

@@ -381,6 +381,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(macro.isListActive(), 3000);
     }
 
+    // "$user:" and "$password:" offer the stored login names (kept beside
+    // the settings); the chosen one closes the marker.
+    void loginMarkerCompletion()
+    {
+        QCOMPARE(loginMarkerNameAt(QStringLiteral("x '$user:"), 9), true);
+        int start = -1;
+        QVERIFY(loginMarkerNameAt(QStringLiteral("'$PassWord:lab n"), 16, &start));
+        QCOMPARE(start, 11);
+        QVERIFY(!loginMarkerNameAt(QStringLiteral("'$user:lab$"), 11));
+        QVERIFY(!loginMarkerNameAt(QStringLiteral("'$user:a'b"), 10));
+        QVERIFY(!loginMarkerNameAt(QStringLiteral("$users:"), 7));
+
+        EditorRig r;
+        r.rig.settings.putString("LoginNames", "lab;Lab two;web");
+        r.shownOnANode();
+        MacroEditorSupport &support = r.support();
+        QCOMPARE(support.loginProposalsFor(QStringLiteral("LA")), (QStringList{QStringLiteral("Lab two"), QStringLiteral("lab")}));
+
+        QsciScintilla &macro = r.editor();
+        macro.setText(QString());
+        macro.setFocus();
+        QTRY_VERIFY(macro.hasFocus());
+        QTest::keyClicks(&macro, QStringLiteral("sendln '$password:"));
+        QVERIFY(macro.isListActive());
+        QTest::keyClicks(&macro, QStringLiteral("w"));
+        send(macro, QsciScintillaBase::SCI_AUTOCCOMPLETE);
+        QCOMPARE(macro.text(), QStringLiteral("sendln '$password:web$"));
+
+        // Ctrl+Space within a marker's name: the names, not the commands.
+        macro.setText(QStringLiteral("sendln '$user:la'"));
+        macro.setCursorPosition(0, 16);
+        QTest::keyClick(&macro, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(macro.isListActive());
+        send(macro, QsciScintillaBase::SCI_AUTOCSELECT, 0, reinterpret_cast<long>("lab"));
+        send(macro, QsciScintillaBase::SCI_AUTOCCOMPLETE);
+        QCOMPARE(macro.text(), QStringLiteral("sendln '$user:lab$'"));
+        QVERIFY(r.rig.dialogs.messages().isEmpty());
+    }
+
     // The list shows four rows at a time and fits its widest entry: no
     // horizontal scroll bar.
     void completionListShowsFourRows()

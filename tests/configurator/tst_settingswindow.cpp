@@ -32,6 +32,7 @@
 #include "tests/support/EnvGuard.h"
 #include "tests/support/FakeShellIntegration.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/MemoryLoginStore.h"
 #include "tests/support/TinyProxy.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -67,12 +68,12 @@ namespace {
 // bus connection that stands for the tray launcher, and a proxy key of the
 // test's own.
 struct WindowRig {
-    explicit WindowRig(ShellIntegration *integration = nullptr)
+    explicit WindowRig(ShellIntegration *integration = nullptr, LoginStore *logins = nullptr)
         : bus(QStringLiteral("alice"))
         , rig(bus)
         , crypto(rig.path(QStringLiteral("proxy.key")))
         , context{rig.dialogs, integration ? *integration : fake, crypto, QStringLiteral("alice"), rig.folder,
-                  QStringLiteral("DejaVu Sans"), false}
+                  QStringLiteral("DejaVu Sans"), false, logins, {}, &rig.settings}
     {
         rig.start();
         window = std::make_unique<SettingsWindow>(*rig.shell, context);
@@ -165,10 +166,10 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"General", "Configuration Utility", "Tray Application", "Macro Editor",
                                         "Highlighter", "Templates", "Updates", "Tera Term", "Penwright",
-                                        "User Data"}));
-        QCOMPARE(keys, (QList<int>{1, 11, 12, 2, 21, 22, 3, 31, 32, 4}));
-        QCOMPARE(topics, (QList<int>{6120, 6130, 6140, 6150, 6160, 6170, 6180, 6190, 6200, 6210}));
-        QCOMPARE(w.pageTree()->topLevelItemCount(), 4);
+                                        "User Data", "Logins"}));
+        QCOMPARE(keys, (QList<int>{1, 11, 12, 2, 21, 22, 3, 31, 32, 4, 5}));
+        QCOMPARE(topics, (QList<int>{6120, 6130, 6140, 6150, 6160, 6170, 6180, 6190, 6200, 6210, 6220}));
+        QCOMPARE(w.pageTree()->topLevelItemCount(), 5);
         QCOMPARE(w.currentPageKey(), 1);
         w.selectPage(31);
         QCOMPARE(w.currentPageKey(), 31);
@@ -780,6 +781,83 @@ private slots:
         r.settings().ProxyPwd = saved.substr(0, 1022) + "zz";
         w.load();
         QVERIFY(w.updatesPage()->passwordField()->text().isEmpty());
+    }
+
+    // "Keep the proxy password in the login store": Apply moves the password
+    // there and empties "ProxyPwd"; it is never shown again, an empty field
+    // keeps it, a typed one replaces it; cleared, it moves back.
+    void proxyPasswordInLoginStore()
+    {
+        test::MemoryLoginStore logins;
+        WindowRig r(nullptr, &logins);
+        r.settings().ProxyPwd = r.crypto.encryptProxyPassword("old pw").value_or("");
+        r.settings().ProxyType = 2;
+        r.settings().ProxyUserName = "squid";
+        SettingsWindow &w = r.shown();
+        UpdatesPage &page = *w.updatesPage();
+        QVERIFY(page.passwordInStoreBox()->isEnabled());
+        QVERIFY(!page.passwordInStoreBox()->isChecked());
+        page.passwordInStoreBox()->click();
+        QVERIFY(w.applyEnabled());
+        QVERIFY(w.apply());
+        const QString name = QStringLiteral("Vantor proxy");
+        QCOMPARE(logins.logins.value(name),
+                 (Login{name, QStringLiteral("squid"), QStringLiteral("old pw"), QString()}));
+        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+
+        w.load();
+        QVERIFY(page.passwordInStoreBox()->isChecked());
+        QCOMPARE(page.passwordField()->text(), QString());
+        QCOMPARE(page.passwordField()->placeholderText(), QStringLiteral("(in the login store)"));
+        w.userDataPage()->field(UserDataPage::Name)->setText(QStringLiteral("again"));
+        QVERIFY(w.apply());
+        QCOMPARE(logins.logins.value(name).password, QStringLiteral("old pw"));
+
+        page.passwordField()->setText(QStringLiteral("new pw"));
+        emit page.passwordField()->textEdited(QStringLiteral("new pw"));
+        QVERIFY(w.apply());
+        QCOMPARE(logins.logins.value(name).password, QStringLiteral("new pw"));
+        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
+        QVERIFY(page.passwordField()->text().isEmpty());
+
+        page.passwordInStoreBox()->click();
+        QVERIFY(w.apply());
+        QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("new pw"));
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 0);
+        QVERIFY(!logins.logins.contains(name));
+        // (The path pages warn about the missing programs; the store said nothing.)
+        for (const MessageRequest &m : r.rig.dialogs.messages())
+            QVERIFY2(!m.text.text().contains(QStringLiteral("login store")), qPrintable(m.text.text()));
+    }
+
+    // A store that refuses: a warning, and the password stays in "ProxyPwd".
+    void proxyPasswordStoreRefuses()
+    {
+        test::MemoryLoginStore logins;
+        logins.failure = LoginStoreStatus::Locked;
+        WindowRig r(nullptr, &logins);
+        const std::string stored = r.crypto.encryptProxyPassword("old pw").value_or("");
+        r.settings().ProxyPwd = stored;
+        r.settings().ProxyType = 2;
+        SettingsWindow &w = r.shown();
+        w.updatesPage()->passwordInStoreBox()->click();
+        QVERIFY(w.apply());
+        QList<MessageRequest> shown;
+        for (const MessageRequest &m : r.rig.dialogs.messages())
+            if (m.text.text().contains(QStringLiteral("login store")))
+                shown << m;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(shown[0].text.text(),
+                 QStringLiteral("The login store did not give the login \"Vantor proxy\": it is locked, or access was "
+                                "denied.\rThe proxy password stays where it was."));
+        QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("old pw"));
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), int(0xDEADBEEF));
+        QVERIFY(!w.updatesPage()->passwordInStoreBox()->isChecked());
+        // Without a store the option cannot be chosen.
+        WindowRig bare;
+        QVERIFY(!bare.shown().updatesPage()->passwordInStoreBox()->isEnabled());
     }
 
     // The connection test through a real proxy with basic authentication.

@@ -59,6 +59,11 @@ private slots:
         QTest::addRow("UTF-8 before a command") << QStringLiteral("\u00e9 wait") << QByteArray("22" "6" "3333");
         QTest::addRow("UTF-8 in a comment") << QStringLiteral("; \u00e9\r\nwait") << rep('1', 6) + "3333";
         QTest::addRow("three-byte characters") << QStringLiteral("\u65e5\u672c wait 'x'") << rep('2', 6) + "6" "3333" "6" "777";
+        QTest::addRow("login markers in a string") << QStringLiteral("sendln '$user:lab 1$'")
+                                                   << rep('3', 6) + "6" "7" + rep('5', 12) + "7";
+        QTest::addRow("login marker in code, any case") << QStringLiteral("x = $PASSWORD:x$") << QByteArray("2686") + rep('5', 12);
+        QTest::addRow("no login name, no marker") << QStringLiteral("'$user:$'") << rep('7', 9);
+        QTest::addRow("login marker in a comment") << QStringLiteral("; '$user:lab$'") << rep('1', 14);
         QTest::addRow("four-byte character in a string") << QStringLiteral("'\U0001F600' result")
                                                          << rep('7', 6) + "6" + rep('9', 6);
     }

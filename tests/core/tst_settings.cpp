@@ -539,6 +539,8 @@ private slots:
         QTest::addRow("RecentCount 0") << QByteArray("RecentCount") << "dword" << QByteArray("0") << QByteArray("0");
         QTest::addRow("RecentCount clamped") << QByteArray("RecentCount") << "dword" << QByteArray("99") << QByteArray("20");
         QTest::addRow("FindHotKeyValue absent") << QByteArray("FindHotKeyValue") << "none" << QByteArray() << QByteArray("0");
+        QTest::addRow("ProxyPwdInLoginStore absent") << QByteArray("ProxyPwdInLoginStore") << "none" << QByteArray() << QByteArray("false");
+        QTest::addRow("ProxyPwdInLoginStore") << QByteArray("ProxyPwdInLoginStore") << "dword" << QByteArray("1") << QByteArray("true");
         QTest::addRow("FindHotKeyValue") << QByteArray("FindHotKeyValue") << "dword" << QByteArray("49222") << QByteArray("49222");
     }
     void trayLoad()

@@ -71,6 +71,20 @@ private slots:
         const NodeList data = parse(nodes);
         const TrayMenuModel m = TrayMenuModel::Build(data, false, true);
         QCOMPARE(render(m, data), menu);
+        // Each entry's parent, place and node lookup agree with the menus'
+        // lists; nodes the walk left out have no entry.
+        std::vector<int> entryOfNode(data.size(), -1);
+        for (int parent = -1; parent < static_cast<int>(m.size()); ++parent) {
+            const std::span<const int> children = m.children(parent);
+            for (std::size_t k = 0; k < children.size(); ++k) {
+                QCOMPARE(m.parentOf(children[k]), parent);
+                QCOMPARE(m.positionOf(children[k]), static_cast<int>(k));
+                entryOfNode[static_cast<std::size_t>(m.entry(children[k]).node)] = children[k];
+            }
+        }
+        for (std::size_t node = 0; node < data.size(); ++node)
+            QCOMPARE(m.entryOfNode(static_cast<int>(node)), entryOfNode[node]);
+        QCOMPARE(m.entryOfNode(static_cast<int>(data.size())), -1);
     }
 
     void appearance_data()

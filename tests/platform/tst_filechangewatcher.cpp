@@ -46,6 +46,10 @@ private slots:
             QCOMPARE(pieces.hash, whole.hash);
             QCOMPARE(pieces.size, whole.size);
         }
+        // The function itself stays put (it was made faster without changing
+        // a value): the bytes above, and fewer than one stripe of 32.
+        QCOMPARE(whole.hash.toHex(), QByteArray("becc5850cd9b830c"));
+        QCOMPARE(FileIdentity::of(path, "vantor").hash.toHex(), QByteArray("75bb66031d5f49bd"));
         // Short texts differ from each other and from nothing.
         QVERIFY(FileIdentity::of(path, "a").hash != FileIdentity::of(path, "b").hash);
         QVERIFY(FileIdentity::of(path, "").hash != FileIdentity::of(path, std::string(1, '\0')).hash);

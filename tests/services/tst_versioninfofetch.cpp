@@ -6,6 +6,8 @@
 #include "services/ProxyCrypto.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "core/Settings.h"
+#include "tests/support/MemoryLoginStore.h"
 #include "tests/support/TinyProxy.h"
 
 #include <QElapsedTimer>
@@ -35,7 +37,7 @@ FetchLimits shortLimits()
 // One request, waited for on the event loop: the answer comes once and
 // only after the request was started.
 std::string fetchAndWait(const QString &address, const ProxyOptions &proxy, const ProxyCrypto &crypto,
-                         const FetchLimits &limits = {})
+                         const FetchLimits &limits = {}, LoginStore *logins = nullptr)
 {
     QObject context;
     std::optional<std::string> answer;
@@ -43,7 +45,7 @@ std::string fetchAndWait(const QString &address, const ProxyOptions &proxy, cons
     bool returned = false;
     bool early = false;
     requestVersionInfo(
-        address, proxy, crypto, &context,
+        address, proxy, crypto, logins, &context,
         [&](std::string body) {
             ++answers;
             early = early || !returned;
@@ -246,6 +248,50 @@ private slots:
             QCOMPARE(answer, std::string());
             QCOMPARE(server.requests().size(), 0);
         }
+    }
+
+    // "ProxyPwdInLoginStore": the password is the login store's, whatever
+    // "ProxyPwd" holds; without it the request fails.
+    void namedProxyPasswordFromTheLoginStore_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("withStore");
+        QTest::addColumn<bool>("passes");
+        QTest::addRow("in the store") << QStringLiteral("s3cret_pw") << int(LoginStoreStatus::Ok) << true << true;
+        QTest::addRow("not in the store") << QString() << int(LoginStoreStatus::Ok) << true << false;
+        QTest::addRow("store locked") << QStringLiteral("s3cret_pw") << int(LoginStoreStatus::Locked) << true << false;
+        QTest::addRow("no store") << QString() << int(LoginStoreStatus::Ok) << false << false;
+    }
+    void namedProxyPasswordFromTheLoginStore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, failure);
+        QFETCH(bool, withStore);
+        QFETCH(bool, passes);
+        if (TinyProxy::program().isEmpty())
+            QSKIP("tinyproxy is not installed (Debian package tinyproxy): the proxy path is not tested");
+        TinyProxy proxy;
+        QVERIFY2(proxy.start(QStringLiteral("vuser"), QStringLiteral("s3cret_pw")), qPrintable(proxy.log()));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(LoopbackHttpServer::okAnswer(kBody));
+        test::MemoryLoginStore logins;
+        if (!stored.isEmpty())
+            logins.logins.insert(QStringLiteral("Vantor proxy"), {QStringLiteral("Vantor proxy"), QString(), stored, QString()});
+        logins.failure = static_cast<LoginStoreStatus>(failure);
+
+        Settings settings;
+        settings.ProxyType = 2;
+        settings.ProxyHostName = "127.0.0.1";
+        settings.ProxyPort = proxy.port();
+        settings.ProxyUserName = "vuser";
+        settings.ProxyPwd = crypto().encryptProxyPassword("wrong").value_or("");
+        settings.ProxyPwdInLoginStore = true;
+        const std::string answer =
+            fetchAndWait(address(server), proxyOptionsOf(settings), crypto(), shortLimits(), withStore ? &logins : nullptr);
+        QCOMPARE(QByteArray::fromStdString(answer), passes ? kBody : QByteArray());
+        QCOMPARE(server.requests().size(), passes ? 1 : 0);
     }
 
     void systemProxy()

@@ -9,7 +9,8 @@
 namespace vantor::test {
 
 // A login store in memory that answers on the next pass of the event loop,
-// as a real store does, or always with the given failure.
+// as a real store does, or always with the given failure (and then keeps
+// what it holds).
 class MemoryLoginStore final : public LoginStore
 {
 public:
@@ -25,14 +26,18 @@ public:
     }
     void writeLogin(const Login &login, Done done) override
     {
-        logins.insert(login.name, login);
-        QTimer::singleShot(0, [done] { done(LoginStoreStatus::Ok, QString()); });
+        ++writes;
+        if (failure == LoginStoreStatus::Ok)
+            logins.insert(login.name, login);
+        QTimer::singleShot(0, [status = failure, done] { done(status, QString()); });
     }
     void deleteLogin(const QString &name, Done done) override
     {
-        logins.remove(name);
-        QTimer::singleShot(0, [done] { done(LoginStoreStatus::Ok, QString()); });
+        if (failure == LoginStoreStatus::Ok)
+            logins.remove(name);
+        QTimer::singleShot(0, [status = failure, done] { done(status, QString()); });
     }
+    int writes = 0;
     QStringList loginNames() const override { return logins.keys(); }
 };
 

@@ -14,6 +14,18 @@ namespace vantor {
 // request, in order. A dialog without a queued answer is answered as if the
 // user closed it (the escape button, or cancelled) and counted in
 // unscripted().
+// The Yes/No question DialogService::message asks with this text, as the
+// record shows it.
+inline MessageRequest questionRequest(const MessageText &text)
+{
+    MessageRequest m;
+    m.icon = MessageIcon::Confirmation;
+    m.caption = "Confirm";
+    m.text = text;
+    m.buttons = {DialogButton::Yes, DialogButton::No};
+    return m;
+}
+
 class ScriptedDialogService : public DialogService
 {
 public:
@@ -72,6 +84,13 @@ public:
     const QList<Shown> &shown() const { return m_shown; }
     // The message boxes only, in order.
     QList<MessageRequest> messages() const;
+    // The same, and forgets everything shown so far.
+    QList<MessageRequest> takeMessages()
+    {
+        const QList<MessageRequest> shownSoFar = messages();
+        clear();
+        return shownSoFar;
+    }
     // Answers queued but not asked for yet.
     std::size_t pendingAnswers() const;
     int unscripted() const { return m_unscripted; }

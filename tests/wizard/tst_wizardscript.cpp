@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's generated scripts (against golden files), the page checks,
 // the new record and the unique-name rule.
+#include "core/LoginMarkers.h"
 #include "core/NodeText.h"
 #include "core/TtlText.h"
+#include "core/WizardFlow.h"
 #include "core/WizardScript.h"
 #include "tests/support/TtlTokenizer.h"
 
@@ -118,6 +120,8 @@ private slots:
     void itemsAreJoinedByCrLf();
     void answersReadBack_data();
     void answersReadBack();
+    void loginStoreMarkers_data();
+    void loginStoreMarkers();
     void quotingForms_data();
     void quotingForms();
     void hostName_data();
@@ -197,11 +201,23 @@ void TestWizardScript::golden_data()
     a.passwordMethod = PasswordMethod::Hardcoded;
     a.password = "pw";
     QTest::addRow("ssh2, challenge, hardcoded password") << a << "ssh2_challenge_password.ttl";
+    a.authentication = SshAuthentication::Password;
+    a.loginName = "lab";
+    QTest::addRow("ssh2, password, login store") << a << "ssh2_login_store.ttl";
 
     a = base(ConnectionType::Serial);
     a.userNameMethod = UserNameMethod::Interactive;
     a.passwordMethod = PasswordMethod::NotRequired;
     QTest::addRow("serial, interactive user, no password") << a << "serial_interactive_user.ttl";
+
+    a = base(ConnectionType::Telnet);
+    a.userNameMethod = UserNameMethod::Hardcoded;
+    a.userName = "admin";
+    a.passwordMethod = PasswordMethod::Hardcoded;
+    a.password = "s3cret";
+    a.loginName = "My Connection";
+    QTest::addRow("telnet, login store") << a << "telnet_login_store.ttl";
+
 }
 
 void TestWizardScript::golden()
@@ -335,6 +351,81 @@ void TestWizardScript::answersReadBack()
     failure = check(a, plain);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(stringsOf(wizardScript(a, kTime), "wait", 1), QList<QByteArray>{text});
+}
+
+void TestWizardScript::loginStoreMarkers_data()
+{
+    QTest::addColumn<QByteArray>("secret");
+    QTest::addRow("plain") << QByteArray("s3cret");
+    QTest::addRow("blanks") << QByteArray(" a b ");
+    QTest::addRow("apostrophe and semicolon") << QByteArray("it's;#34");
+    QTest::addRow("percent and backslash") << QByteArray("100%\\n");
+}
+
+// With a login name the script holds neither the user name nor the password,
+// only the markers; once a run has put the login in their place, Tera Term
+// reads exactly the texts a script without the login store holds.
+void TestWizardScript::loginStoreMarkers()
+{
+    QFETCH(QByteArray, secret);
+    const std::string s = secret.toStdString();
+    const std::map<std::string, LoginSecret> logins{{"lab 1", {"u " + s, "p " + s}}};
+    // Hardcoded user name and password, kept as the login "lab 1".
+    const auto withLogin = [&s](ConnectionType type) {
+        WizardAnswers a = base(type);
+        a.userNameMethod = UserNameMethod::Hardcoded;
+        a.passwordMethod = PasswordMethod::Hardcoded;
+        a.userName = "u " + s;
+        a.password = "p " + s;
+        a.loginName = "lab 1";
+        return a;
+    };
+    const auto substituted = [&logins](const WizardAnswers &answers) {
+        std::string script = wizardScript(answersOnPath(answers), kTime);
+        const QByteArray bytes = qb(script);
+        if (bytes.contains(qb("u " + logins.at("lab 1").userName)) || bytes.contains("p " + qb(logins.at("lab 1").password)))
+            return std::string("<secret in the script>");
+        if (!substituteLogins(script, logins).empty())
+            return std::string("<login missing>");
+        return script;
+    };
+
+    // Telnet and serial: the variables get the texts.
+    for (const ConnectionType type : {ConnectionType::Telnet, ConnectionType::Serial}) {
+        WizardAnswers a = withLogin(type);
+        const std::string script = substituted(a);
+        QCOMPARE(stringsOf(script, "username"), QList<QByteArray>{qb("u " + s)});
+        QCOMPARE(stringsOf(script, "password"), QList<QByteArray>{qb("p " + s)});
+        QString failure;
+        readScript(script, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // Everything else as without the login store.
+        WizardAnswers plain = a;
+        plain.loginName.clear();
+        QCOMPARE(ttltest::scriptLines(script).size(), ttltest::scriptLines(wizardScript(plain, kTime)).size());
+
+        // An interactive user name: only the password comes from the store.
+        a.userNameMethod = UserNameMethod::Interactive;
+        const std::string interactive = substituted(a);
+        QCOMPARE(stringsOf(interactive, "password"), QList<QByteArray>{qb("p " + s)});
+        QVERIFY(!qb(interactive).contains("$user:"));
+    }
+
+    // SSH: the options of the connection text.
+    WizardAnswers a = withLogin(ConnectionType::Ssh2);
+    a.authentication = SshAuthentication::Password;
+    const QList<QByteArray> connect = stringsOf(substituted(a), "connect");
+    QCOMPARE(connect.size(), 1);
+    QCOMPARE(optionValue(connect[0], "/user="), qb("u " + s));
+    QCOMPARE(optionValue(connect[0], "/passwd="), qb("p " + s));
+
+    // A password the walk does not ask for keeps no login: the script is the
+    // one without the login store, byte for byte.
+    a.passwordMethod = PasswordMethod::FromFile;
+    a.passwordFile = "/srv/pw.dat";
+    WizardAnswers plain = a;
+    plain.loginName.clear();
+    QCOMPARE(qb(wizardScript(answersOnPath(a), kTime)), qb(wizardScript(answersOnPath(plain), kTime)));
 }
 
 void TestWizardScript::quotingForms_data()

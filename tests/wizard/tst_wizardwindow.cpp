@@ -7,7 +7,11 @@
 #include "core/TreeFile.h"
 #include "tests/support/ScriptedDialogService.h"
 #include "tests/support/FakeMessageBus.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MemoryLoginStore.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/PrivateSessionBus.h"
 #include "tests/support/TtlTokenizer.h"
 #include "wizard/WizardWindow.h"
 
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <linux/capability.h>
@@ -49,24 +54,19 @@ struct Rig {
     QList<QUrl> opened;
     std::unique_ptr<WizardWindow> window;
 
-    explicit Rig(const QString &lastTreeFile = {})
+    explicit Rig(const QString &lastTreeFile = {}, LoginStore *logins = nullptr)
     {
         if (!lastTreeFile.isEmpty())
             settings.putString("LastVXFFile", lastTreeFile.toStdString());
-        window = std::make_unique<WizardWindow>(
-            WizardServices{dialogs, settings, bus, [] { return kTime; }, [this](const QUrl &u) { opened << u; }});
+        window = std::make_unique<WizardWindow>(WizardServices{
+            dialogs, settings, bus, [] { return kTime; }, [this](const QUrl &u) { opened << u; }, logins});
     }
     const WizardControls &ui() const { return window->controls(); }
     P page() const { return window->currentPage(); }
     void next() { ui().nextButton->click(); }
     void back() { ui().backButton->click(); }
     // The warnings and questions shown so far, and forgets them.
-    QList<MessageRequest> takeMessages()
-    {
-        const QList<MessageRequest> m = dialogs.messages();
-        dialogs.clear();
-        return m;
-    }
+    QList<MessageRequest> takeMessages() { return dialogs.takeMessages(); }
 };
 
 MessageRequest warningOf(const char *text)
@@ -78,21 +78,13 @@ MessageRequest warningOf(const char *text)
     return m;
 }
 
-MessageRequest questionOf(const char *text)
-{
-    MessageRequest m;
-    m.icon = MessageIcon::Confirmation;
-    m.caption = "Confirm";
-    m.text = text;
-    m.buttons = {DialogButton::Yes, DialogButton::No};
-    return m;
-}
+MessageRequest questionOf(const char *text) { return questionRequest(text); }
 
 QByteArray qb(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Walks a Telnet connection with hardcoded user and interactive password up
-// to the connection-name page.
-void walkTelnet(Rig &rig, const QString &treeFile)
+// Walks a Telnet connection with hardcoded user up to the tree-file page:
+// with an interactive password, or the hardcoded one given.
+void walkTelnet(Rig &rig, const QString &treeFile, const QString &password = {})
 {
     rig.next();
     rig.ui().telnet->click();
@@ -105,10 +97,24 @@ void walkTelnet(Rig &rig, const QString &treeFile)
     rig.ui().userName->setText(QStringLiteral("admin"));
     rig.next();
     rig.next(); // "ogin:"
-    rig.ui().passwordInteractive->click();
+    if (password.isEmpty()) {
+        rig.ui().passwordInteractive->click();
+    } else {
+        rig.ui().passwordHardcoded->click();
+        rig.next();
+        rig.ui().password->setText(password);
+    }
     rig.next();
     rig.next(); // "assword:"
     rig.ui().treeFile->setText(treeFile);
+}
+
+// The same with the password "s3cr'et", up to the connection-name page.
+void walkTelnetWithPassword(Rig &rig, const QString &treeFile)
+{
+    walkTelnet(rig, treeFile, QStringLiteral("s3cr'et"));
+    rig.next();
+    QCOMPARE(rig.page(), P::ConnectionName);
 }
 
 // While alive, this thread is held to file permissions even as root: the
@@ -145,6 +151,13 @@ NodeList readTree(const QString &path)
     if (!readNodeArray(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), data).ok())
         data.clear();
     return data;
+}
+
+// The macro of the first connection of the tree file, decoded.
+QByteArray firstMacro(const QString &file)
+{
+    const NodeList data = readTree(file);
+    return data.empty() ? QByteArray() : qb(decodeField(data[0].macro));
 }
 
 } // namespace
@@ -186,6 +199,17 @@ private slots:
     void quitQuestion_data();
     void quitQuestion();
     void finishAndExit();
+    void loginStoreOption_data();
+    void loginStoreOption();
+    void passwordGoesToTheLoginStore();
+    void withoutTheOptionThePasswordStaysInTheScript();
+    void loginNameFollowsTheConnectionName();
+    void loginStoreFailureLosesNothing();
+    void existingLoginIsReplacedOnlyWhenAsked();
+    void invalidLoginName();
+    void passwordInTheRealLoginStore();
+    void translatedTexts_data();
+    void translatedTexts();
 };
 
 void TestWizardWindow::startState()
@@ -1125,5 +1149,352 @@ void TestWizardWindow::finishAndExit()
     QVERIFY(rig.takeMessages().isEmpty());
 }
 
-QTEST_MAIN(TestWizardWindow)
+void TestWizardWindow::loginStoreOption_data()
+{
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("offered");
+    QTest::addRow("no store") << false << int(LoginStoreStatus::Ok) << false;
+    QTest::addRow("store") << true << int(LoginStoreStatus::Ok) << true;
+    QTest::addRow("locked store") << true << int(LoginStoreStatus::Locked) << true;
+    QTest::addRow("no secret service") << true << int(LoginStoreStatus::NoStore) << false;
+    QTest::addRow("failing store") << true << int(LoginStoreStatus::Failed) << false;
+}
+
+// On by default when a store answers, off and disabled when none does.
+void TestWizardWindow::loginStoreOption()
+{
+    QFETCH(bool, withStore);
+    QFETCH(int, failure);
+    QFETCH(bool, offered);
+    test::MemoryLoginStore store;
+    store.failure = static_cast<LoginStoreStatus>(failure);
+    Rig rig({}, withStore ? &store : nullptr);
+    QSignalSpy checked(rig.window.get(), &WizardWindow::loginStoreChecked);
+    if (withStore)
+        QVERIFY(checked.wait(2000));
+    QCOMPARE(rig.window->loginStoreAvailable(), offered);
+    QCOMPARE(rig.ui().keepInLoginStore->isEnabled(), offered);
+    QCOMPARE(rig.ui().keepInLoginStore->isChecked(), offered);
+    QCOMPARE(rig.ui().passwordNote->text().startsWith(QStringLiteral("ATTENTION:")), !offered);
+}
+
+void TestWizardWindow::passwordGoesToTheLoginStore()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    walkTelnetWithPassword(rig, file);
+    QVERIFY(!rig.ui().loginName->isHidden());
+    QCOMPARE(rig.ui().loginName->text(), QStringLiteral("My Connection"));
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    // The buttons wait for the store.
+    QVERIFY(rig.window->storing());
+    QVERIFY(!rig.ui().nextButton->isEnabled());
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QVERIFY(rig.takeMessages().isEmpty());
+    QCOMPARE(store.logins.value(QStringLiteral("My Connection")),
+             (Login{QStringLiteral("My Connection"), QStringLiteral("admin"), QStringLiteral("s3cr'et"), QString()}));
+
+    const QByteArray bytes = fileBytes(file);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!bytes.contains("s3cr"));
+    QVERIFY(!bytes.contains("admin"));
+    const QByteArray script = firstMacro(file);
+    QVERIFY(script.contains("username = \"$user:My Connection$\"\r\n"));
+    QVERIFY(script.contains("password = \"$password:My Connection$\"\r\n"));
+    // Everything else as without the store.
+    WizardAnswers plain = rig.window->answers();
+    QCOMPARE(ttltest::scriptLines(script.toStdString()).size(),
+             ttltest::scriptLines(wizardScript(plain, kTime)).size());
+}
+
+// The option cleared, the script is the one the wizard has always written.
+void TestWizardWindow::withoutTheOptionThePasswordStaysInTheScript()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    rig.ui().keepInLoginStore->setChecked(false);
+    QVERIFY(rig.ui().passwordNote->text().startsWith(QStringLiteral("ATTENTION:")));
+    walkTelnetWithPassword(rig, file);
+    QVERIFY(rig.ui().loginName->isHidden());
+    rig.next();
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(store.writes, 0);
+    QCOMPARE(firstMacro(file), qb(wizardScript(answersOnPath(rig.window->answers()), kTime)));
+    QVERIFY(firstMacro(file).contains("password = \"s3cr'et\""));
+
+    // Without any store it is the same script, byte for byte.
+    QTemporaryDir other;
+    Rig bare;
+    walkTelnetWithPassword(bare, other.filePath(QStringLiteral("lab.VXF")));
+    bare.next();
+    QCOMPARE(bare.page(), P::AllDone);
+    QCOMPARE(firstMacro(other.filePath(QStringLiteral("lab.VXF"))), firstMacro(file));
+}
+
+void TestWizardWindow::loginNameFollowsTheConnectionName()
+{
+    QCOMPARE(WizardWindow::loginNameFor(QStringLiteral("Bob's router")), QStringLiteral("Bob_s router"));
+    QCOMPARE(WizardWindow::loginNameFor(QString::fromUtf8("M\u00fcller $1")), QStringLiteral("M_ller _1"));
+    QCOMPARE(WizardWindow::loginNameFor(QString(80, u'a')), QString(64, u'a'));
+    QCOMPARE(WizardWindow::loginNameFor(QStringLiteral("   ")), QStringLiteral("login"));
+
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    QTemporaryDir dir;
+    walkTelnetWithPassword(rig, dir.filePath(QStringLiteral("lab.VXF")));
+    rig.ui().connectionName->setText(QStringLiteral("Bob's router"));
+    QCOMPARE(rig.ui().loginName->text(), QStringLiteral("Bob_s router"));
+    // Once the user names the login, it keeps that name.
+    rig.ui().loginName->selectAll();
+    QTest::keyClicks(rig.ui().loginName, QStringLiteral("lab"));
+    rig.ui().connectionName->setText(QStringLiteral("Core switch"));
+    QCOMPARE(rig.ui().loginName->text(), QStringLiteral("lab"));
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(store.logins.keys(), QStringList{QStringLiteral("lab")});
+    QVERIFY(firstMacro(dir.filePath(QStringLiteral("lab.VXF"))).contains("$password:lab$"));
+}
+
+// A store that refuses: a message naming the login, the page and every answer
+// stay, nothing is written; the next try goes through.
+void TestWizardWindow::loginStoreFailureLosesNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    test::MemoryLoginStore store;
+    store.failure = LoginStoreStatus::Locked;
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    walkTelnetWithPassword(rig, file);
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::ConnectionName);
+    const QList<MessageRequest> messages = rig.takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].icon, MessageIcon::Error);
+    QCOMPARE(messages[0].text.text(),
+             QStringLiteral("The login store did not give the login \"My Connection\": it is locked, or access was "
+                            "denied.\r\rThe macro was not created. Try again, or go back and clear \"Keep the "
+                            "password in the login store\"."));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(store.logins.isEmpty());
+    QVERIFY(rig.ui().nextButton->isEnabled());
+    QCOMPARE(rig.ui().password->text(), QStringLiteral("s3cr'et"));
+    QCOMPARE(rig.ui().loginName->text(), QStringLiteral("My Connection"));
+
+    store.failure = LoginStoreStatus::Ok;
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QVERIFY(firstMacro(file).contains("$password:My Connection$"));
+}
+
+void TestWizardWindow::existingLoginIsReplacedOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    test::MemoryLoginStore store;
+    const Login old{QStringLiteral("My Connection"), QStringLiteral("old"), QStringLiteral("old pw"), QString()};
+    store.logins.insert(old.name, old);
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    walkTelnetWithPassword(rig, file);
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.dialogs.answerMessage(DialogButton::No);
+    rig.next();
+    QCOMPARE(done.size(), 1);
+    MessageRequest question = questionOf("");
+    question.text = QStringLiteral("The login store already holds a login named \"My Connection\". Replace its user "
+                                   "name and password?");
+    QCOMPARE(rig.takeMessages(), QList<MessageRequest>{question});
+    QCOMPARE(rig.page(), P::ConnectionName);
+    QCOMPARE(store.writes, 0);
+    QVERIFY(!QFile::exists(file));
+
+    rig.dialogs.answerMessage(DialogButton::Yes);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QCOMPARE(store.logins.value(old.name).password, QStringLiteral("s3cr'et"));
+    QCOMPARE(rig.takeMessages(), QList<MessageRequest>{question});
+
+    // A second connection of this window with the same login asks no more.
+    rig.ui().startButton->click();
+    for (int i = 0; i < 12 && rig.page() != P::ConnectionName; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::ConnectionName);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QVERIFY(rig.takeMessages().isEmpty());
+    QCOMPARE(readTree(file).size(), std::size_t(2));
+}
+
+void TestWizardWindow::invalidLoginName()
+{
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    QTemporaryDir dir;
+    walkTelnetWithPassword(rig, dir.filePath(QStringLiteral("lab.VXF")));
+    for (const QString &name : {QStringLiteral("a$b"), QString(), QString(65, u'x')}) {
+        rig.ui().loginName->setMaxLength(100);
+        rig.ui().loginName->setText(name);
+        rig.next();
+        QCOMPARE(rig.page(), P::ConnectionName);
+        QCOMPARE(rig.takeMessages(),
+                 QList<MessageRequest>{warningOf("Invalid login name: use 1 to 64 letters, digits, blanks and the "
+                                                 "characters . _ @ -. Please try again.")});
+    }
+    QCOMPARE(store.writes, 0);
+}
+
+// GNOME Keyring on this test's own session bus: the login is in the
+// keyring, the tree file and the settings hold its name only.
+void TestWizardWindow::passwordInTheRealLoginStore()
+{
+    test::PrivateKeyring keyring;
+    QVERIFY2(keyring.start(), qPrintable(keyring.error()));
+    MemorySettingsStore names;
+    KeychainLoginStore store(names);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    Rig rig({}, &store);
+    QSignalSpy checked(rig.window.get(), &WizardWindow::loginStoreChecked);
+    QVERIFY(checked.wait(20000));
+    QVERIFY(rig.window->loginStoreAvailable());
+    QVERIFY(rig.ui().keepInLoginStore->isChecked());
+    walkTelnetWithPassword(rig, file);
+    rig.ui().loginName->setText(QStringLiteral("lab net"));
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(rig.page(), P::AllDone);
+    QVERIFY(rig.takeMessages().isEmpty());
+
+    std::optional<Login> read;
+    store.readLogin(QStringLiteral("lab net"), [&read](LoginStoreStatus status, const Login &login, const QString &) {
+        read = status == LoginStoreStatus::Ok ? login : Login{};
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 20000);
+    QCOMPARE(read->userName, QStringLiteral("admin"));
+    QCOMPARE(read->password, QStringLiteral("s3cr'et"));
+    QCOMPARE(store.loginNames(), QStringList{QStringLiteral("lab net")});
+
+    const QByteArray macro = firstMacro(file);
+    QVERIFY(macro.contains("username = \"$user:lab net$\"\r\npassword = \"$password:lab net$\"\r\n"));
+    QVERIFY(!fileBytes(file).contains("s3cr"));
+    for (const std::string &value : {std::string("LoginNames"), std::string("LastVXFFile")}) {
+        std::string stored;
+        names.readString(value, stored);
+        QVERIFY(stored.find("s3cr") == std::string::npos);
+    }
+}
+
+void TestWizardWindow::translatedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("keep");
+    QTest::addColumn<QString>("quit");
+    QTest::addRow("en") << QString() << "&Next >" << "Keep the password in the login store"
+                        << "Do you really want to quit this wizard without creating a Macro?";
+    QTest::addRow("de") << "de" << "&Weiter >" << "Passwort im Anmeldedatenspeicher aufbewahren"
+                        << QString::fromUtf8("Möchten Sie den Assistenten wirklich beenden, ohne ein Makro zu erstellen?");
+    QTest::addRow("ja") << "ja" << QString::fromUtf8("次へ(&N) >")
+                        << QString::fromUtf8("パスワードをログイン ストアに保存する")
+                        << QString::fromUtf8("マクロを作成せずにウィザードを終了しますか？");
+}
+
+// In Japanese and German every page holds its texts (no button or one-line
+// label narrower than its text), while the macro and the values stored stay
+// English.
+void TestWizardWindow::translatedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, next);
+    QFETCH(QString, keep);
+    QFETCH(QString, quit);
+    QTemporaryDir qm;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        const QString file = qm.filePath(QStringLiteral("vantor.qm"));
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(VANTOR_LRELEASE),
+                       {QStringLiteral("-silent"),
+                        QStringLiteral(VANTOR_TRANSLATIONS_DIR "/vantor_%1.ts").arg(language), QStringLiteral("-qm"), file});
+        QVERIFY2(lrelease.waitForFinished(60000) && lrelease.exitCode() == 0, VANTOR_LRELEASE);
+        QVERIFY(translator.load(file));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    test::MemoryLoginStore store;
+    Rig rig({}, &store);
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QTRY_VERIFY(rig.window->loginStoreAvailable());
+    QCOMPARE(rig.ui().nextButton->text(), next);
+    QCOMPARE(rig.ui().keepInLoginStore->text(), keep);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lab.VXF"));
+    QStringList seen;
+    connect(rig.window.get(), &WizardWindow::pageChanged, this, [&] {
+        QCoreApplication::processEvents();
+        for (const QString &text : test::clippedTexts(*rig.window))
+            seen << QString::fromLatin1(wizardPageName(rig.page())) + QStringLiteral(": ") + text;
+    });
+    walkTelnetWithPassword(rig, file);
+    QSignalSpy done(rig.window.get(), &WizardWindow::generationDone);
+    rig.next();
+    QVERIFY(done.wait(2000));
+    QCOMPARE(rig.page(), P::AllDone);
+    WizardAnswers answers = answersOnPath(rig.window->answers());
+    answers.loginName = "My Connection";
+    QCOMPARE(firstMacro(file), qb(wizardScript(answers, kTime)));
+    QCOMPARE(store.logins.keys(), QStringList{QStringLiteral("My Connection")});
+
+    // The pages of the other ways: SSH with a key file and a password file,
+    // and a serial port.
+    rig.ui().startButton->click();
+    const QString existing = QCoreApplication::applicationFilePath();
+    rig.next();
+    rig.ui().ssh2->click();
+    rig.ui().authKey->click();
+    rig.ui().keyFile->setText(existing);
+    rig.ui().passwordFromFile->click();
+    for (int i = 0; i < 8 && rig.page() != P::PasswordEntryMethod; ++i)
+        rig.next();
+    QCOMPARE(rig.page(), P::PasswordEntryMethod);
+    rig.next();
+    QCOMPARE(rig.page(), P::PasswordFileName);
+    for (int i = 0; i < 8 && rig.page() != P::ConnectionType; ++i)
+        rig.back();
+    rig.ui().serial->click();
+    rig.next();
+    rig.next();
+    QCOMPARE(rig.page(), P::SerialPortSettings);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+
+
+    rig.dialogs.answerMessage(DialogButton::No);
+    rig.window->close();
+    const QList<MessageRequest> asked = rig.takeMessages();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].text.text(), quit);
+    rig.window->hide();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+VANTOR_TEST_MAIN_ON_PRIVATE_BUS(TestWizardWindow, QApplication)
 #include "tst_wizardwindow.moc"
