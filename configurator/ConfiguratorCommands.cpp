@@ -337,10 +337,11 @@ void ConfiguratorCommands::showFileMenu()
 {
     m_window.updateRecentItems();
     const ConfiguratorActions &a = m_actions;
-    const MenuStates s = freshStates().menus;
+    const RefreshOutcome outcome = freshStates();
+    const MenuStates &s = outcome.menus;
     a.importMacro->setEnabled(s.importMacro);
     a.importTemplateMenu->setEnabled(s.importTemplates);
-    a.exportMacro->setEnabled(m_runActions && freshStates().states.exportMacro);
+    a.exportMacro->setEnabled(m_runActions && outcome.states.exportMacro);
     a.importConnection->setEnabled(s.importConnection);
     a.importFromProgramsMenu->setEnabled(s.importFromPrograms);
     a.exportToProgramsMenu->setEnabled(s.exportToPrograms);
