@@ -323,9 +323,6 @@ RefreshOutcome ConfiguratorCommands::freshStates() const
     RefreshFacts facts = m_window.shell().gatherFacts();
     ConfigurationShell &shell = m_window.shell();
     WindowFacts &w = facts.window;
-    const QList<QAction *> templates = m_actions.importTemplateMenu->actions();
-    w.templateCount = static_cast<int>(
-        std::count_if(templates.begin(), templates.end(), [](const QAction *t) { return !t->isSeparator(); }));
     w.printerKnown = m_documents && m_documents->printerKnown();
     w.teraTermFileExists = QFileInfo(fromFilePath(shell.settings().Path2TeraTerm)).isFile();
     w.helpFileExists = shell.helpFileExists();

@@ -57,7 +57,10 @@ ImportExportActions::ImportExportActions(MainWindow &window)
         m_backupKnown = true;
         window.shell().refreshCommandStates();
     });
-    window.shell().addFactsSupplier(this, [this](RefreshFacts &f) { f.teraTermBackupExists = m_backupKnown; });
+    window.shell().addFactsSupplier(this, [this](RefreshFacts &f) {
+        f.teraTermBackupExists = m_backupKnown;
+        f.window.templateCount = m_templates->offeredCount();
+    });
     reloadTemplates();
     window.shell().refreshCommandStates();
 }
