@@ -2,11 +2,9 @@
 #include "configurator/CommandIcons.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
 
 #include <functional>
 
@@ -214,67 +212,63 @@ QIcon drawn(const Drawing &draw)
     return icon;
 }
 
-struct Command {
-    const char *theme;                // freedesktop name, or nullptr
-    Drawing draw;                     // our own picture, or empty
-    QStyle::StandardPixmap standard;  // else the style's picture
-};
-
-const QHash<QString, Command> &commands()
+Drawing drawing(CommandDrawing which)
 {
-    static const QHash<QString, Command> table{
-        {QStringLiteral("mnNew"), {"document-new", {}, QStyle::SP_FileIcon}},
-        {QStringLiteral("mnOpen"), {"document-open", {}, QStyle::SP_DialogOpenButton}},
-        {QStringLiteral("mnSave"), {"document-save", {}, QStyle::SP_DialogSaveButton}},
-        {QStringLiteral("mnSaveAs"), {"document-save-as", {}, QStyle::SP_DriveFDIcon}},
-        {QStringLiteral("mnPrint"), {"document-print", printer, {}}},
-        {QStringLiteral("tbPrint"), {"document-print", printer, {}}},
-        {QStringLiteral("mnPrintPreview"), {"document-print-preview", preview, {}}},
-        {QStringLiteral("mnAddChild"), {nullptr, addChild, {}}},
-        {QStringLiteral("mnAddSibling"), {nullptr, addSibling, {}}},
-        {QStringLiteral("mnDelete"), {"edit-delete", {}, QStyle::SP_TrashIcon}},
-        {QStringLiteral("mnMoveUp"), {"go-up", {}, QStyle::SP_ArrowUp}},
-        {QStringLiteral("mnMoveDown"), {"go-down", {}, QStyle::SP_ArrowDown}},
-        {QStringLiteral("mnUndo"), {"edit-undo", {}, QStyle::SP_ArrowBack}},
-        {QStringLiteral("mnCut"), {"edit-cut", scissors, {}}},
-        {QStringLiteral("mnCopy"), {"edit-copy", copySheets, {}}},
-        {QStringLiteral("mnPaste"), {"edit-paste", clipboard, {}}},
-        {QStringLiteral("tbWordWrap"), {"format-text-wrap", wordWrap, {}}},
-        {QStringLiteral("tbSpecialChars"), {"format-show-formatting", pilcrow, {}}},
-        // The run commands keep one family of pictures of our own.
-        {QStringLiteral("mnRunToCursor"), {nullptr, runToCursor, {}}},
-        {QStringLiteral("mnRun"), {nullptr, [](QPainter &p) { play(p, QPointF(7, 5), 22); }, {}}},
-        {QStringLiteral("mnRunBranchToCursor"), {nullptr, runBranchToCursor, {}}},
-        {QStringLiteral("mnRunBranch"), {nullptr, runBranch, {}}},
-        {QStringLiteral("mnRunAllSelected"), {nullptr, runAllSelected, {}}},
-    };
-    return table;
+    switch (which) {
+    case CommandDrawing::None:
+        break;
+    case CommandDrawing::Printer:
+        return printer;
+    case CommandDrawing::Preview:
+        return preview;
+    case CommandDrawing::AddChild:
+        return addChild;
+    case CommandDrawing::AddSibling:
+        return addSibling;
+    case CommandDrawing::Scissors:
+        return scissors;
+    case CommandDrawing::CopySheets:
+        return copySheets;
+    case CommandDrawing::Clipboard:
+        return clipboard;
+    case CommandDrawing::WordWrap:
+        return wordWrap;
+    case CommandDrawing::Pilcrow:
+        return pilcrow;
+    // The run commands keep one family of pictures of our own.
+    case CommandDrawing::RunToCursor:
+        return runToCursor;
+    case CommandDrawing::Run:
+        return [](QPainter &p) { play(p, QPointF(7, 5), 22); };
+    case CommandDrawing::RunBranchToCursor:
+        return runBranchToCursor;
+    case CommandDrawing::RunBranch:
+        return runBranch;
+    case CommandDrawing::RunAllSelected:
+        return runAllSelected;
+    }
+    return {};
 }
 
 } // namespace
 
-QString commandIconName(const QString &actionName)
+QIcon fallbackCommandIcon(const CommandPicture &picture)
 {
-    const auto it = commands().constFind(actionName);
-    return it == commands().constEnd() || !it->theme ? QString() : QString::fromLatin1(it->theme);
+    if (const Drawing draw = drawing(picture.drawing))
+        return drawn(draw);
+    if (picture.standard)
+        return QApplication::style()->standardIcon(*picture.standard);
+    return {};
 }
 
-QIcon fallbackCommandIcon(const QString &actionName)
+QIcon commandIcon(const CommandPicture &picture)
 {
-    const auto it = commands().constFind(actionName);
-    if (it == commands().constEnd())
-        return {};
-    if (it->draw)
-        return drawn(it->draw);
-    return QApplication::style()->standardIcon(it->standard);
-}
-
-QIcon commandIcon(const QString &actionName)
-{
-    const QString name = commandIconName(actionName);
-    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return fallbackCommandIcon(actionName);
+    if (picture.themeName) {
+        const QString name = QString::fromLatin1(picture.themeName);
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return fallbackCommandIcon(picture);
 }
 
 } // namespace vantor

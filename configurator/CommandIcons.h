@@ -2,20 +2,51 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
+#include <QStyle>
+
+#include <optional>
 
 namespace vantor {
 
-// The picture of a toolbar command: the desktop theme's icon of its
-// freedesktop name, else one of our own that shows the same thing. A null
-// icon for a command without a picture.
-QIcon commandIcon(const QString &actionName);
+// Our own drawings of the commands' pictures.
+enum class CommandDrawing {
+    None,
+    Printer,
+    Preview,
+    AddChild,
+    AddSibling,
+    Scissors,
+    CopySheets,
+    Clipboard,
+    WordWrap,
+    Pilcrow,
+    RunToCursor,
+    Run,
+    RunBranchToCursor,
+    RunBranch,
+    RunAllSelected,
+};
 
-// The freedesktop icon name of a command ("edit-cut" for "mnCut"); empty for
-// a command without a picture.
-QString commandIconName(const QString &actionName);
+// The picture of a command, given where the command is declared: the
+// freedesktop icon name the desktop theme may have, and the fallback when it
+// has none (a drawing of our own, else the style's standard picture).
+struct CommandPicture {
+    CommandPicture() = default;
+    // Our own drawing as the fallback.
+    CommandPicture(const char *theme, CommandDrawing fallback) : themeName(theme), drawing(fallback) {}
+    // The style's standard picture as the fallback.
+    CommandPicture(const char *theme, QStyle::StandardPixmap fallback) : themeName(theme), standard(fallback) {}
 
-// Our own picture of a command, used when the theme has none.
-QIcon fallbackCommandIcon(const QString &actionName);
+    const char *themeName = nullptr;
+    CommandDrawing drawing = CommandDrawing::None;
+    std::optional<QStyle::StandardPixmap> standard;
+};
+
+// The theme's icon of the picture's name, else the fallback.
+QIcon commandIcon(const CommandPicture &picture);
+
+// The fallback picture alone: our drawing, else the style's standard picture;
+// a null icon when the picture names neither.
+QIcon fallbackCommandIcon(const CommandPicture &picture);
 
 } // namespace vantor

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configurator/CommandStates.h"
 
+#include "core/Ascii.h"
+#include "core/NodeText.h"
+#include "core/NodeTree.h"
+
 #include <QCoreApplication>
 
 namespace vantor {
@@ -53,12 +57,18 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
 {
     RefreshOutcome outcome;
     outcome.menus = menuStates(f);
+    CommandStates &s = outcome.states;
+    const bool macroPageShown = f.window.pagesPanelVisible && f.window.pagesVisible && f.window.currentPage == 0;
+    s.print = !f.macroSpacesOnly && f.selectedCount == 1 && !f.topSelected && macroPageShown && f.printerAvailable;
+    s.find = macroPageShown && !f.macroSpacesOnly;
+    s.findNext = s.find && f.searchTextEntered;
+    s.findPrevious = s.findNext;
+    s.replace = s.find;
     if (f.treeHasFocus && !f.hasFocusedNode) {
         outcome.stopped = true;
         return outcome;
     }
     outcome.showFocusedNode = f.treeHasFocus;
-    CommandStates &s = outcome.states;
 
     s.newFile = f.topHasChildren;
     s.saveAs = f.topHasChildren;
@@ -112,24 +122,59 @@ RefreshOutcome computeCommandStates(const RefreshFacts &f)
     }
     s.cut = s.copy;
 
-    s.run = f.hasFocusedNode && !f.macroBlank && f.selectedCount == 1 && !f.topSelected && !f.snippetChecked
+    const bool focusedNode = f.hasFocusedNode && !f.focusedIsTop;
+    s.run = focusedNode && !f.macroBlank && f.selectedCount == 1 && !f.topSelected && !f.snippetChecked
          && !f.focusedIsSeparator && f.teraTermUsable;
-    s.runAllSelected = !f.topSelected && !f.nodeModified && f.selectedCount > 1 && f.selectedAllRunnable;
+    s.runAllSelected = !f.batchRunning && !f.topSelected && !f.nodeModified && f.selectedCount > 1
+                    && f.selectedAllRunnable;
     s.runToCursor = s.run && !f.macroBlank;
     if (s.run && !f.orphanChecked) {
         s.runBranch = f.focusedLevel >= 2 && f.ancestorHasMacro;
         s.setParentColors = f.focusedLevel >= 2 && f.parentColorsDiffer;
     }
     s.runBranchToCursor = s.runBranch && s.runToCursor;
+    const bool pagesVisible = f.window.pagesPanelVisible && f.window.pagesVisible;
+    s.showPopup = pagesVisible && !f.popupBlank;
+    s.exportMacro = pagesVisible && f.window.currentPage == 0 && !f.macroBlank && focusedNode;
 
-    s.apply = f.nodeModified && f.hasFocusedNode;
+    const bool unappliedEdits = f.nodeModified && f.hasFocusedNode;
+    s.apply = unappliedEdits && !f.applyRunning;
 
     const bool treeOne = f.treeHasFocus && f.hasFocusedNode && f.selectedCount == 1;
     s.addChild = treeOne && !f.focusedIsSeparator;
     s.addSibling = treeOne && !f.focusedIsTop;
 
     s.currentBackground = f.backgroundRadioChecked && !f.backgroundsAllEqual;
+
+    const bool treeShown = f.window.treePanelVisible;
+    s.addSeparator = f.treeHasFocus && f.selectedCount == 1;
+    s.duplicate = focusedNode && f.selectedCount == 1 && treeShown;
+    s.rename = !f.nameBeingEdited && focusedNode && f.focusedSelected && f.selectedCount == 1;
+    s.expandAll = treeShown;
+    s.collapseAll = treeShown && !unappliedEdits;
+    s.selectFromRoot = treeShown && focusedNode && !unappliedEdits;
+    s.copyNodePath = treeShown;
+    // Separators are no favourites.
+    const bool favouriteCandidate = focusedNode && !f.focusedIsSeparator;
+    s.addFavourite = favouriteCandidate && !f.focusedIsFavourite;
+    s.removeFavourite = favouriteCandidate && f.focusedIsFavourite;
+    s.restore = f.teraTermBackupExists;
     return outcome;
+}
+
+bool ancestorHasMacro(const TreeNode *node)
+{
+    for (const TreeNode *a = node->parent(); a && !a->isTop(); a = a->parent()) {
+        if (!isBlankText(decodeField(a->record().macro)))
+            return true;
+    }
+    return false;
+}
+
+bool runnableInBatch(const TreeNode *node)
+{
+    return node && !node->isTop() && !isSeparatorName(node->name()) && !node->record().macro.empty()
+        && !hasFlag(node->record().flags, NodeFlag::Snippet);
 }
 
 } // namespace vantor

@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class TreeNode;
+
 // Which control of the main window has the keyboard focus, as the commands
 // Undo, Cut, Copy, Paste and Select All dispatch on it. The numbers are the
 // ones the help contexts and the pages use.
@@ -90,10 +92,18 @@ struct RefreshFacts {
     // Every selected node has a macro and is neither a separator nor a snippet.
     bool selectedAllRunnable = false;
     bool topHasChildren = false;
+    // The focused node is one of the selected.
+    bool focusedSelected = false;
+    // The tree's name editor is open.
+    bool nameBeingEdited = false;
+    // The focused node is one of the favourites.
+    bool focusedIsFavourite = false;
 
     // The shell.
     bool fileModified = false; // the caption holds "*"
     bool nodeModified = false;
+    // An Apply is under way: a second one must not start.
+    bool applyRunning = false;
 
     // The clipboard.
     bool clipboardHasText = false;
@@ -101,7 +111,16 @@ struct RefreshFacts {
 
     // The pages.
     EditorFacts editor; // the focused text field, when there is one
+    // The editors hold only blanks (control characters count as blanks).
     bool macroBlank = true;
+    bool popupBlank = true;
+    // The macro editor holds only what Qt counts as spaces (printing and
+    // the search look at this).
+    bool macroSpacesOnly = true;
+    // A search text was entered ("Find Next", "Find Previous").
+    bool searchTextEntered = false;
+    // A printer is there (as the printer list was last read).
+    bool printerAvailable = false;
     bool snippetChecked = false;
     bool orphanChecked = false;
     bool specialCharsChecked = false;
@@ -111,6 +130,10 @@ struct RefreshFacts {
 
     // Tera Term: the configured executable exists and is "ttermpro.exe".
     bool teraTermUsable = false;
+    // A "Run all selected" batch is under way.
+    bool batchRunning = false;
+    // A backup of Tera Term's configuration is there to restore.
+    bool teraTermBackupExists = false;
 
     // The window, as far as its menus need it.
     WindowFacts window;
@@ -168,11 +191,32 @@ struct CommandStates {
     bool runToCursor = false;
     bool runBranch = false;
     bool runBranchToCursor = false;
+    bool showPopup = false;
+    bool exportMacro = false;
     bool setParentColors = false;
     bool apply = false;
     bool addChild = false;
     bool addSibling = false;
     bool currentBackground = false;
+    // The tree commands without a toolbar button.
+    bool addSeparator = false;
+    bool duplicate = false;
+    bool rename = false;
+    bool expandAll = false;
+    bool collapseAll = false;
+    bool selectFromRoot = false;
+    bool copyNodePath = false;
+    bool addFavourite = false;
+    bool removeFavourite = false;
+    bool restore = false;
+    // The print commands (the menu's, the toolbar's, the preview) and the
+    // Search menu. Worked out even when the refresh stops: the Search menu
+    // opens all the same.
+    bool print = false;
+    bool find = false;
+    bool findNext = false;
+    bool findPrevious = false;
+    bool replace = false;
     // Status bar panel 2 ("Ln. 3, Col. 7"); empty when no editor has the focus.
     QString caretText;
     // Undo and Copy were not worked out (a failed query of the name editor):
@@ -182,8 +226,9 @@ struct CommandStates {
     bool operator==(const CommandStates &) const = default;
 };
 
-// What a refresh yields: nothing when it stops early (the tree has the focus
-// and no node is focused), else every state.
+// What a refresh yields: when it stops early (the tree has the focus and no
+// node is focused) only the menus and the print and search states, else
+// every state.
 struct RefreshOutcome {
     bool stopped = false;
     // The tree has the focus: the pages show the focused node first.
@@ -194,6 +239,13 @@ struct RefreshOutcome {
 };
 
 RefreshOutcome computeCommandStates(const RefreshFacts &facts);
+
+// Facts about nodes, shared by those who gather them.
+// Some ancestor below the top node, from the parent up, has a macro that is
+// not blank.
+bool ancestorHasMacro(const TreeNode *node);
+// A node "Run all selected" can run: no separator, a stored macro, no snippet.
+bool runnableInBatch(const TreeNode *node);
 
 // "Ln. " line ", Col. " column.
 QString caretPositionText(int line, int column);

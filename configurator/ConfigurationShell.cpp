@@ -48,11 +48,6 @@ std::string siteAddress(const std::string &stored)
     return isValidServiceAddress(stored) ? stored : std::string(kDefaultUpdateServiceAddress);
 }
 
-bool isBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 bool fileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
@@ -545,45 +540,16 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.focusTarget = m_pages.focusTarget();
     f.treeHasFocus = f.focusTarget == FocusTarget::Tree;
 
-    const TreeNode *top = m_tree.top();
+    m_editor->addTreeFacts(f);
     const TreeNode *focused = m_editor->focusedNode();
-    f.hasFocusedNode = focused != nullptr;
-    if (focused) {
-        f.focusedIsTop = focused->isTop();
-        f.focusedIsSeparator = !focused->isTop() && isSeparatorName(focused->name());
-        f.focusedLevel = focused->isTop() ? 0 : focused->record().level;
-        if (const TreeNode *parent = focused->parent()) {
-            f.focusedHasPreviousSibling = focused->row() > 0;
-            f.focusedHasNextSibling = focused->row() + 1 < parent->childCount();
-            f.parentColorsDiffer = parent->record().colors != m_pages.shownColors();
-            for (const TreeNode *a = parent; a; a = a->parent()) {
-                if (!isBlank(decodeField(a->record().macro))) {
-                    f.ancestorHasMacro = true;
-                    break;
-                }
-            }
-        }
-    }
-    const std::vector<TreeNode *> selected = m_editor->selectedNodes();
-    f.selectedCount = static_cast<int>(selected.size());
-    f.selectedAllRunnable = !selected.empty();
-    for (const TreeNode *node : selected) {
-        if (node == top) {
-            f.topSelected = true;
-            f.selectedAllRunnable = false;
-            continue;
-        }
-        const NodeRecord &r = node->record();
-        if (r.macro.empty() || isSeparatorName(r.name) || hasFlag(r.flags, NodeFlag::Snippet))
-            f.selectedAllRunnable = false;
-    }
-    f.topHasChildren = top->hasChildren();
+    if (focused && focused->parent())
+        f.parentColorsDiffer = focused->parent()->record().colors != m_pages.shownColors();
     f.fileModified = m_fileModified;
     f.nodeModified = m_nodeModified;
     f.clipboardHasText = clipboardHasText();
-    f.clipboardHasTreeData = TreeEditor::clipboardHasTreeData();
     f.editor = m_pages.editorFacts();
     f.macroBlank = m_pages.macroBlank();
+    f.popupBlank = m_pages.popupBlank();
     f.snippetChecked = m_pages.snippetChecked();
     f.orphanChecked = m_pages.orphanChecked();
     f.specialCharsChecked = m_pages.specialCharsChecked();
@@ -592,6 +558,10 @@ RefreshFacts ConfigurationShell::gatherFacts() const
     f.backgroundsAllEqual = m_pages.backgroundsAllEqual();
     f.teraTermUsable = isAcceptedExecutablePath(m_settings.Path2TeraTerm.bytes(), kTeraTermExe,
                                                 [](const std::string &p) { return QFileInfo(QFile::decodeName(p.c_str())).isFile(); });
+    for (const auto &[owner, add] : m_factSuppliers) {
+        if (owner)
+            add(f);
+    }
     return f;
 }
 

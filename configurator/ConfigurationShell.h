@@ -11,6 +11,7 @@
 #include "platform/FileChangeWatcher.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
@@ -117,6 +118,13 @@ public:
     void requestRefresh();
     void refreshCommandStates();
     RefreshFacts gatherFacts() const;
+    // The window and its commands add what only they know (the layout, the
+    // running batch, the favourites, the backup, ...) to the facts of every
+    // refresh, as long as owner lives.
+    void addFactsSupplier(QObject *owner, std::function<void(RefreshFacts &)> add)
+    {
+        m_factSuppliers.emplace_back(owner, std::move(add));
+    }
     const CommandStates &states() const { return m_states; }
     // The window puts its own settings (toolbars, docks, editor toggles)
     // into the values before every settings save.
@@ -234,6 +242,7 @@ private:
 
     std::function<void(int, int)> m_loadProgress;
     std::function<void(Settings &)> m_collectWindowSettings;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(RefreshFacts &)>>> m_factSuppliers;
 
     QTimer m_refreshTimer;
     QTimer m_keywordTipTimer;

@@ -15,8 +15,10 @@ namespace {
 struct Maker {
     QWidget *owner;
 
+    // A picture, for the commands that have a toolbar button: the desktop
+    // theme's, else our own.
     QAction *operator()(QMenu *menu, const char *name, const QString &text, const QKeySequence &shortcut = {},
-                        const QString &hint = {}) const
+                        const QString &hint = {}, const CommandPicture &picture = {}) const
     {
         auto *action = new QAction(text, owner);
         action->setObjectName(QString::fromLatin1(name));
@@ -24,6 +26,8 @@ struct Maker {
             action->setShortcut(shortcut);
         if (!hint.isEmpty())
             action->setToolTip(hint);
+        if (const QIcon icon = commandIcon(picture); !icon.isNull())
+            action->setIcon(icon);
         if (menu)
             menu->addAction(action);
         return action;
@@ -39,9 +43,9 @@ struct Maker {
     }
 
     QAction *checkable(QMenu *menu, const char *name, const QString &text, bool checked = false,
-                       const QString &hint = {}) const
+                       const QString &hint = {}, const CommandPicture &picture = {}) const
     {
-        QAction *action = (*this)(menu, name, text, {}, hint);
+        QAction *action = (*this)(menu, name, text, {}, hint, picture);
         action->setCheckable(true);
         action->setChecked(checked);
         return action;
@@ -55,10 +59,14 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
     const Maker make{owner};
 
     fileMenu = make.menu(nullptr, "mnFile", tr("&File"));
-    newFile = make(fileMenu, "mnNew", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("New (Ctrl+N)"));
-    open = make(fileMenu, "mnOpen", tr("Open ..."), QKeySequence(Qt::CTRL | Qt::Key_O), tr("Open (Ctrl+O)"));
-    save = make(fileMenu, "mnSave", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), tr("Save (Ctrl+S)"));
-    saveAs = make(fileMenu, "mnSaveAs", tr("Save as ..."), {}, tr("Save as ..."));
+    newFile = make(fileMenu, "mnNew", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("New (Ctrl+N)"),
+                   {"document-new", QStyle::SP_FileIcon});
+    open = make(fileMenu, "mnOpen", tr("Open ..."), QKeySequence(Qt::CTRL | Qt::Key_O), tr("Open (Ctrl+O)"),
+                {"document-open", QStyle::SP_DialogOpenButton});
+    save = make(fileMenu, "mnSave", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), tr("Save (Ctrl+S)"),
+                {"document-save", QStyle::SP_DialogSaveButton});
+    saveAs = make(fileMenu, "mnSaveAs", tr("Save as ..."), {}, tr("Save as ..."),
+                  {"document-save-as", QStyle::SP_DriveFDIcon});
     fileMenu->addSeparator();
     importConnection = make(fileMenu, "mnImportConnection", tr("Import connection ..."));
     exportConnection = make(fileMenu, "mnExportConnection", tr("Export connection ..."));
@@ -80,8 +88,10 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
     info = make(fileMenu, "mnInfo", tr("Info ..."));
     fileMenu->addSeparator();
     printerSetup = make(fileMenu, "mnPrinterSetup", tr("Printer setup ..."));
-    printPreview = make(fileMenu, "mnPrintPreview", tr("Print preview"), {}, tr("Print preview"));
-    print = make(fileMenu, "mnPrint", tr("Print ..."), QKeySequence(Qt::CTRL | Qt::Key_P), tr("Print"));
+    printPreview = make(fileMenu, "mnPrintPreview", tr("Print preview"), {}, tr("Print preview"),
+                        {"document-print-preview", CommandDrawing::Preview});
+    const CommandPicture printer{"document-print", CommandDrawing::Printer};
+    print = make(fileMenu, "mnPrint", tr("Print ..."), QKeySequence(Qt::CTRL | Qt::Key_P), tr("Print"), printer);
     fileMenu->addSeparator();
     close = make(fileMenu, "mnClose", tr("Close"));
     fileMenu->addSeparator();
@@ -90,13 +100,17 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
         recentFiles[k]->setObjectName(QStringLiteral("mnMRU%1").arg(k));
         recentFiles[k]->setVisible(false);
     }
-    printNow = make(nullptr, "tbPrint", tr("Print"), {}, tr("Print"));
+    printNow = make(nullptr, "tbPrint", tr("Print"), {}, tr("Print"), printer);
 
     editMenu = make.menu(nullptr, "mnEdit", tr("&Edit"));
-    undo = make(editMenu, "mnUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo (Ctrl+Z)"));
-    cut = make(editMenu, "mnCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), tr("Cut (Ctrl+X)"));
-    copy = make(editMenu, "mnCopy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), tr("Copy (Ctrl+C)"));
-    paste = make(editMenu, "mnPaste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), tr("Paste (Ctrl+V)"));
+    undo = make(editMenu, "mnUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo (Ctrl+Z)"),
+                {"edit-undo", QStyle::SP_ArrowBack});
+    cut = make(editMenu, "mnCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), tr("Cut (Ctrl+X)"),
+               {"edit-cut", CommandDrawing::Scissors});
+    copy = make(editMenu, "mnCopy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), tr("Copy (Ctrl+C)"),
+                {"edit-copy", CommandDrawing::CopySheets});
+    paste = make(editMenu, "mnPaste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), tr("Paste (Ctrl+V)"),
+                 {"edit-paste", CommandDrawing::Clipboard});
     selectAll = make(editMenu, "mnSelectAll", tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     editMenu->addSeparator();
     copyNodePath = make(editMenu, "mnCopyNodePath", tr("Copy node path"));
@@ -133,18 +147,18 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
 
     connectionMenu = make.menu(nullptr, "mnConnection", tr("&Connection"));
     addChild = make(connectionMenu, "mnAddChild", tr("Add child"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                    tr("Add child (Ctrl-I)"));
+                    tr("Add child (Ctrl-I)"), {nullptr, CommandDrawing::AddChild});
     addSibling = make(connectionMenu, "mnAddSibling", tr("Add sibling"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I),
-                      tr("Add sibling (Ctrl-Alt-I)"));
+                      tr("Add sibling (Ctrl-Alt-I)"), {nullptr, CommandDrawing::AddSibling});
     duplicate = make(connectionMenu, "mnDuplicate", tr("Duplicate selected"),
                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
     deleteSelected = make(connectionMenu, "mnDelete", tr("Delete selected"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          tr("Delete selected (Ctrl+Delete)"));
+                          tr("Delete selected (Ctrl+Delete)"), {"edit-delete", QStyle::SP_TrashIcon});
     addSeparator = make(connectionMenu, "mnAddSeparator", tr("Add separator line"), QKeySequence(Qt::CTRL | Qt::Key_L));
     moveUp = make(connectionMenu, "mnMoveUp", tr("Move up"), QKeySequence(Qt::CTRL | Qt::Key_U),
-                  tr("Move node up (Ctrl+U)"));
+                  tr("Move node up (Ctrl+U)"), {"go-up", QStyle::SP_ArrowUp});
     moveDown = make(connectionMenu, "mnMoveDown", tr("Move down"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                    tr("Move node down (Ctrl+D)"));
+                    tr("Move node down (Ctrl+D)"), {"go-down", QStyle::SP_ArrowDown});
     expandAll = make(connectionMenu, "mnExpandAll", tr("Expand all"));
     collapseAll = make(connectionMenu, "mnCollapseAll", tr("Collapse all"));
     selectFromRoot = make(connectionMenu, "mnSelectFromRoot", tr("Select from root"));
@@ -158,14 +172,15 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
 
     actionsMenu = make.menu(nullptr, "mnActions", tr("&Actions"));
     runToCursor = make(actionsMenu, "mnRunToCursor", tr("Run to cursor"), QKeySequence(Qt::Key_F8),
-                       tr("Run to cursor (F8)"));
-    run = make(actionsMenu, "mnRun", tr("Run"), QKeySequence(Qt::Key_F9), tr("Run (F9)"));
+                       tr("Run to cursor (F8)"), {nullptr, CommandDrawing::RunToCursor});
+    run = make(actionsMenu, "mnRun", tr("Run"), QKeySequence(Qt::Key_F9), tr("Run (F9)"),
+               {nullptr, CommandDrawing::Run});
     runBranchToCursor = make(actionsMenu, "mnRunBranchToCursor", tr("Run branch to cursor"),
-                             QKeySequence(Qt::CTRL | Qt::Key_F8), tr("Run branch to cursor (Ctrl-F8)"));
+                             QKeySequence(Qt::CTRL | Qt::Key_F8), tr("Run branch to cursor (Ctrl-F8)"), {nullptr, CommandDrawing::RunBranchToCursor});
     runBranch = make(actionsMenu, "mnRunBranch", tr("Run branch"), QKeySequence(Qt::CTRL | Qt::Key_F9),
-                     tr("Run branch (Ctrl-F9)"));
+                     tr("Run branch (Ctrl-F9)"), {nullptr, CommandDrawing::RunBranch});
     runAllSelected = make(actionsMenu, "mnRunAllSelected", tr("Run all selected"), QKeySequence(Qt::Key_F11),
-                          tr("Run all selected (F11)"));
+                          tr("Run all selected (F11)"), {nullptr, CommandDrawing::RunAllSelected});
     showPopup = make(actionsMenu, "mnShowPopup", tr("Show popup"));
 
     helpMenu = make.menu(nullptr, "mnHelpMenu", tr("&Help"));
@@ -175,9 +190,10 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
     checkUpdates = make(helpMenu, "mnCheckUpdates", tr("Check for Updates"));
     about = make(helpMenu, "mnAbout", tr("About Vantor"));
 
-    wordWrap = make.checkable(nullptr, "tbWordWrap", tr("Word wrap"), false, tr("Turn wordwrap on"));
-    specialChars =
-        make.checkable(nullptr, "tbSpecialChars", tr("Special characters"), false, tr("Show special characters"));
+    wordWrap = make.checkable(nullptr, "tbWordWrap", tr("Word wrap"), false, tr("Turn wordwrap on"),
+                              {"format-text-wrap", CommandDrawing::WordWrap});
+    specialChars = make.checkable(nullptr, "tbSpecialChars", tr("Special characters"), false,
+                                  tr("Show special characters"), {"format-show-formatting", CommandDrawing::Pilcrow});
 
     contextMenu = make.menu(nullptr, "pmTree", QString());
     copyTouchedNodePath = make(nullptr, "pmCopyNodePath", tr("Copy node path"));
@@ -185,16 +201,6 @@ ConfiguratorActions::ConfiguratorActions(QWidget *owner)
     // The tree renames on F2 itself; the item only shows the key.
     rename->setShortcutContext(Qt::WidgetShortcut);
 
-    // Every button shows a picture (the desktop theme's, else our own); the
-    // Apply button only its caption.
-    for (int i = 0; i < 4; ++i) {
-        for (QAction *action : toolBarItems(i)) {
-            const QIcon icon = commandIcon(action->objectName());
-            if (!icon.isNull())
-                action->setIcon(icon);
-        }
-    }
-    print->setIcon(printNow->icon());
 }
 
 QList<QAction *> ConfiguratorActions::toolBarItems(int index) const

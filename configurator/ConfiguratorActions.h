@@ -17,9 +17,10 @@ namespace vantor {
 // Every command of the configuration utility's main window, with its text,
 // shortcut, hint and picture, and the menus that hold them. The menu bar,
 // the toolbars and the context menu are built from these members; a command
-// that shows in two places is one QAction placed twice. The actions keep the
-// object names of their menu items ("mnNew", "tbWordWrap", ...) for the
-// pictures and for people reading a widget dump; nothing finds them by it.
+// that shows in two places is one QAction placed twice. A command with a
+// toolbar button is declared with its picture (CommandPicture). The actions
+// keep the object names of their menu items ("mnNew", "tbWordWrap", ...) for
+// tests and for people reading a widget dump; nothing finds them by it.
 struct ConfiguratorActions {
     Q_DECLARE_TR_FUNCTIONS(ConfiguratorActions)
 

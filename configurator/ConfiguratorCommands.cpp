@@ -6,7 +6,6 @@
 #include "configurator/ConfiguratorActions.h"
 #include "configurator/ConnectionTreeView.h"
 #include "configurator/DocumentCommands.h"
-#include "configurator/EditorText.h"
 #include "configurator/FavouriteCommands.h"
 #include "configurator/ImportExportActions.h"
 #include "configurator/MainWindow.h"
@@ -43,6 +42,7 @@ ConfiguratorCommands::ConfiguratorCommands(MainWindow &window)
     connectCommands();
     connectEditCommands();
     m_documents = new DocumentCommands(window, this);
+    window.shell().addFactsSupplier(this, [this](RefreshFacts &f) { addWindowFacts(f); });
 }
 
 ConfiguratorCommands::~ConfiguratorCommands()
@@ -91,8 +91,15 @@ void ConfiguratorCommands::connectCommands()
     bind(a.apply, panel, &NodeEditorPanel::applyChanges);
     // A second F12 while this one runs finds the command disabled; the
     // refresh at the end enables it again when due.
-    connect(panel, &NodeEditorPanel::applyStarting, a.apply, [apply = a.apply] { apply->setEnabled(false); });
-    connect(panel, &NodeEditorPanel::applyFinished, this, &ConfiguratorCommands::updateAssembledMacro);
+    connect(panel, &NodeEditorPanel::applyStarting, this, [this] {
+        m_applying = true;
+        m_window.shell().refreshCommandStates();
+    });
+    connect(panel, &NodeEditorPanel::applyFinished, this, [this] {
+        m_applying = false;
+        m_window.shell().requestRefresh();
+        updateAssembledMacro();
+    });
     m_favourites = new FavouriteCommands(shell->services().settings, shell->services().bus,
                                          [&editor] { return editor.focusedNode(); }, this);
     bind(a.addFavourite, m_favourites, &FavouriteCommands::addFocused);
@@ -256,7 +263,7 @@ void ConfiguratorCommands::afterRun()
     m_window.shell().requestRefresh();
 }
 
-RunActionContext ConfiguratorCommands::runContext(bool withTexts) const
+RunActionContext ConfiguratorCommands::runContext() const
 {
     RunActionContext c;
     ConfigurationShell &shell = m_window.shell();
@@ -269,13 +276,8 @@ RunActionContext ConfiguratorCommands::runContext(bool withTexts) const
     c.macroPageActive = m_window.pages()->currentIndex() == 0;
     QsciScintilla *macro = m_window.macroEditor();
     QsciScintilla *popup = m_window.popupEditor();
-    if (withTexts) {
-        c.macroEditorText = toWindows1252(macro->text());
-        c.popupEditorText = toWindows1252(popup->text());
-    } else {
-        c.macroEditorBlank = editorBlank(*macro, BlankChars::Controls);
-        c.popupEditorBlank = editorBlank(*popup, BlankChars::Controls);
-    }
+    c.macroEditorText = toWindows1252(macro->text());
+    c.popupEditorText = toWindows1252(popup->text());
     int line = 0;
     int index = 0;
     macro->getCursorPosition(&line, &index);
@@ -298,29 +300,33 @@ void ConfiguratorCommands::updateAssembledMacro()
         m_runActions->assembledMacro(runContext(), shell.settings(), shell.currentFile()));
 }
 
-WindowFacts ConfiguratorCommands::windowFacts() const
+void ConfiguratorCommands::addWindowFacts(RefreshFacts &f) const
 {
-    ConfigurationShell &shell = m_window.shell();
-    WindowFacts w;
+    // Cheap facts only: they are gathered on every refresh.
+    WindowFacts &w = f.window;
     w.treePanelVisible = m_window.treePanelVisible();
     w.pagesPanelVisible = !m_window.nodePanel()->isHidden();
     w.pagesVisible = !m_window.pages()->isHidden();
     w.currentPage = m_window.pages()->currentIndex();
     w.applyEnabled = m_actions.apply->isEnabled();
-    const QList<QAction *> templates = m_actions.importTemplateMenu->actions();
-    w.templateCount = static_cast<int>(
-        std::count_if(templates.begin(), templates.end(), [](const QAction *t) { return !t->isSeparator(); }));
-    w.printerKnown = m_documents && m_documents->printerKnown();
-    w.teraTermFileExists = QFileInfo(fromFilePath(shell.settings().Path2TeraTerm)).isFile();
-    w.helpFileExists = shell.helpFileExists();
-    w.macroHelpFileExists = shell.macroHelpFileExists();
-    return w;
+    f.nameBeingEdited = m_window.treeView()->isEditingName();
+    f.applyRunning = m_applying;
+    f.batchRunning = m_runActions && m_runActions->busy();
+    const TreeNode *focused = m_window.shell().editor().focusedNode();
+    f.focusedIsFavourite = m_favourites && focused && !f.focusedIsTop && !f.focusedIsSeparator
+                        && m_favourites->isFavourite(focused);
 }
 
 RefreshOutcome ConfiguratorCommands::freshStates() const
 {
+    // The shell adds the window's facts; the menus' own are added here.
     RefreshFacts facts = m_window.shell().gatherFacts();
-    facts.window = windowFacts();
+    ConfigurationShell &shell = m_window.shell();
+    WindowFacts &w = facts.window;
+    w.printerKnown = m_documents && m_documents->printerKnown();
+    w.teraTermFileExists = QFileInfo(fromFilePath(shell.settings().Path2TeraTerm)).isFile();
+    w.helpFileExists = shell.helpFileExists();
+    w.macroHelpFileExists = shell.macroHelpFileExists();
     return computeCommandStates(facts);
 }
 
@@ -328,11 +334,11 @@ void ConfiguratorCommands::showFileMenu()
 {
     m_window.updateRecentItems();
     const ConfiguratorActions &a = m_actions;
-    const MenuStates s = freshStates().menus;
+    const RefreshOutcome outcome = freshStates();
+    const MenuStates &s = outcome.menus;
     a.importMacro->setEnabled(s.importMacro);
     a.importTemplateMenu->setEnabled(s.importTemplates);
-    a.exportMacro->setEnabled(m_runActions
-                              && m_runActions->states(runContext(false), m_window.shell().settings()).exportMacro);
+    a.exportMacro->setEnabled(m_runActions && outcome.states.exportMacro);
     a.importConnection->setEnabled(s.importConnection);
     a.importFromProgramsMenu->setEnabled(s.importFromPrograms);
     a.exportToProgramsMenu->setEnabled(s.exportToPrograms);
@@ -348,15 +354,9 @@ QMenu *ConfiguratorCommands::prepareContextMenu()
     ConfigurationShell &shell = m_window.shell();
     shell.refreshCommandStates();
     const RefreshOutcome outcome = freshStates();
-    TreeCommandContext context;
-    context.treeHasFocus = outcome.menus.contextNodeCommands;
-    context.treePanelVisible = m_window.treePanelVisible();
-    context.applyEnabled = m_actions.apply->isEnabled();
-    context.nameBeingEdited = m_window.treeView()->isEditingName();
-    const TreeCommandStates tree = shell.editor().commandStates(context);
     m_actions.fillContextMenu(outcome.menus.contextNodeCommands, outcome.menus.contextAddSeparator);
-    m_actions.rename->setEnabled(tree.rename);
-    m_actions.duplicate->setEnabled(tree.duplicate);
+    m_actions.rename->setEnabled(outcome.states.rename);
+    m_actions.duplicate->setEnabled(outcome.states.duplicate);
     m_actions.copyTouchedNodePath->setEnabled(outcome.menus.copyTouchedNodePath);
     return m_actions.contextMenu;
 }
@@ -393,36 +393,27 @@ void ConfiguratorCommands::showStates()
     set(a.apply, s.apply);
     set(a.addChild, s.addChild);
     set(a.addSibling, s.addSibling);
-    // The run commands' own rules: they know the running batch too. Without
-    // a runner (before it is attached) they stay off.
-    const RunActionStates run =
-        m_runActions ? m_runActions->states(runContext(false), shell.settings()) : RunActionStates{};
-    set(a.run, run.run);
-    set(a.runToCursor, run.runToCursor);
-    set(a.runBranch, run.runBranch);
-    set(a.runBranchToCursor, run.runBranchToCursor);
-    set(a.runAllSelected, run.runAllSelected);
-    set(a.showPopup, run.showPopup);
-    set(a.exportMacro, run.exportMacro);
+    // The run commands are on only with a runner (attached after the window is made).
+    const bool runner = m_runActions != nullptr;
+    set(a.run, runner && s.run);
+    set(a.runToCursor, runner && s.runToCursor);
+    set(a.runBranch, runner && s.runBranch);
+    set(a.runBranchToCursor, runner && s.runBranchToCursor);
+    set(a.runAllSelected, runner && s.runAllSelected);
+    set(a.showPopup, runner && s.showPopup);
+    set(a.exportMacro, runner && s.exportMacro);
     a.specialChars->setToolTip(s.specialCharsHint);
     a.wordWrap->setToolTip(s.wordWrapHint);
 
-    // The tree commands without a refresh step of their own follow the editor.
-    TreeCommandContext context;
-    context.treeHasFocus = m_window.nodePanel()->focusTarget() == FocusTarget::Tree;
-    context.treePanelVisible = m_window.treePanelVisible();
-    context.applyEnabled = s.apply;
-    context.nameBeingEdited = m_window.treeView()->isEditingName();
-    const TreeCommandStates tree = shell.editor().commandStates(context);
-    set(a.duplicate, tree.duplicate);
-    set(a.addSeparator, tree.addSeparator);
-    set(a.expandAll, tree.expandAll);
-    set(a.collapseAll, tree.collapseAll);
-    set(a.selectFromRoot, tree.selectFromRoot);
-    set(a.copyNodePath, tree.copyNodePath);
-    const FavouriteCommands::States favourite = m_favourites ? m_favourites->states() : FavouriteCommands::States{};
-    set(a.addFavourite, favourite.add);
-    set(a.removeFavourite, favourite.remove);
+    set(a.duplicate, s.duplicate);
+    set(a.addSeparator, s.addSeparator);
+    set(a.expandAll, s.expandAll);
+    set(a.collapseAll, s.collapseAll);
+    set(a.selectFromRoot, s.selectFromRoot);
+    set(a.copyNodePath, s.copyNodePath);
+    set(a.addFavourite, s.addFavourite);
+    set(a.removeFavourite, s.removeFavourite);
+    set(a.restore, s.restore);
 }
 
 } // namespace vantor

@@ -50,8 +50,8 @@ public:
     DocumentCommands &documents() const { return *m_documents; }
     ImportExportActions *importExport() const { return m_importExport.get(); }
     SettingsCommand *settingsCommand() const { return m_settings.get(); }
-    // What the run commands see of the window now.
-    RunActionContext runContext(bool withTexts = true) const;
+    // What the run commands see of the window now (the editors' texts included).
+    RunActionContext runContext() const;
     void updateAssembledMacro();
 
     // The facts of a refresh with the window's own added, and what the
@@ -71,11 +71,12 @@ private:
     void showStates();
     void showFileMenu();
     void afterRun();
-    WindowFacts windowFacts() const;
+    void addWindowFacts(RefreshFacts &facts) const;
 
     MainWindow &m_window;
     const ConfiguratorActions &m_actions;
     FavouriteCommands *m_favourites = nullptr;
+    bool m_applying = false; // an Apply is under way
     DocumentCommands *m_documents = nullptr;
     std::unique_ptr<RunActions> m_runActions;
     std::unique_ptr<ImportExportActions> m_importExport;

@@ -87,10 +87,16 @@ DocumentCommands::DocumentCommands(MainWindow &window, QObject *parent)
     bind(actions.info, [this] { showInfo(); });
     bind(actions.about, [this] { showAbout(); });
     connect(actions.searchMenu, &QMenu::aboutToShow, this, &DocumentCommands::refreshSearchCommands);
-    connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshPrintCommands);
+    shell.addFactsSupplier(this, [this](RefreshFacts &f) {
+        m_search->addFacts(f);
+        f.printerAvailable = m_printerState.available;
+    });
     // The search commands' shortcuts work without the menu being opened:
     // their states follow every refresh too, not only the menu's opening.
-    connect(&shell, &ConfigurationShell::statesChanged, this, &DocumentCommands::refreshSearchCommands);
+    connect(&shell, &ConfigurationShell::statesChanged, this, [this, &shell] {
+        showPrintStates(shell.states());
+        showSearchStates(shell.states());
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && m_sincePrintersRead.hasExpired(kPrinterRereadMs))
             rereadPrinters();
@@ -127,40 +133,36 @@ PrintSubject DocumentCommands::subject() const
     return s;
 }
 
-PrintCommandFacts DocumentCommands::printFacts(bool printer) const
+CommandStates DocumentCommands::freshStates() const
 {
-    ConfigurationShell &shell = m_window.shell();
-    PrintCommandFacts f;
-    f.macroBlank = editorBlank(*m_window.macroEditor(), BlankChars::Unicode);
-    const std::vector<TreeNode *> selected = shell.editor().selectedNodes();
-    f.selectedCount = static_cast<int>(selected.size());
-    for (const TreeNode *node : selected)
-        f.topSelected = f.topSelected || node->isTop();
-    QTabWidget *pages = m_window.pages();
-    f.pagesVisible = pages && pages->isVisibleTo(&m_window);
-    f.macroPageActive = pages && pages->currentIndex() == 0;
-    f.printer = printer;
-    return f;
+    // The states part of the outcome is there even when the refresh stops.
+    return computeCommandStates(m_window.shell().gatherFacts()).states;
 }
 
 void DocumentCommands::refreshPrintCommands()
 {
-    const PrinterState &state = m_printerState;
-    const bool enabled = PrintCommands::previewEnabled(printFacts(state.available));
+    showPrintStates(freshStates());
+}
+
+void DocumentCommands::showPrintStates(const CommandStates &states)
+{
     const ConfiguratorActions &actions = m_window.actions();
     // The menu items take the buttons' states.
     for (QAction *action : {actions.printPreview, actions.printNow, actions.print}) {
-        if (action->isEnabled() != enabled)
-            action->setEnabled(enabled);
+        if (action->isEnabled() != states.print)
+            action->setEnabled(states.print);
     }
-    m_toolbarPrint->setToolTip(state.available ? tr("Print") : PrintCommands::tr(PrintCommands::kNoPrinterHint));
+    m_toolbarPrint->setToolTip(m_printerState.available ? tr("Print")
+                                                        : PrintCommands::tr(PrintCommands::kNoPrinterHint));
 }
 
 void DocumentCommands::refreshSearchCommands()
 {
-    QTabWidget *pages = m_window.pages();
-    const MacroSearch::MenuStates s =
-        m_search->menuStates(pages && pages->currentIndex() == 0, pages && pages->isVisibleTo(&m_window));
+    showSearchStates(freshStates());
+}
+
+void DocumentCommands::showSearchStates(const CommandStates &s)
+{
     const ConfiguratorActions &actions = m_window.actions();
     actions.find->setEnabled(s.find);
     actions.findNext->setEnabled(s.findNext);

@@ -49,16 +49,15 @@ public:
 
     // A printer is there or at least listed ("Printer setup ..." is useful).
     bool printerKnown() const { return m_printerState.available || !m_printerState.printers.isEmpty(); }
-    // The printing step of the command-state refresh: the preview and print
-    // buttons' states and the print button's hint, from the printer list as
-    // last read (cheap: it runs after every keystroke).
+    // The preview and print buttons' states and the print button's hint,
+    // from fresh facts and the printer list as last read.
     void refreshPrintCommands();
     // Reads the printer list again, then refreshes: at the start, when a
     // print or printer dialog has closed and when the program comes to the
     // front (at most every kPrinterRereadMs then).
     void rereadPrinters();
     static constexpr int kPrinterRereadMs = 5000;
-    // The Search menu's states, as it opens.
+    // The Search menu's states from fresh facts, as it opens.
     void refreshSearchCommands();
     void showInfo();
     void showAbout();
@@ -67,7 +66,10 @@ public:
 
 private:
     PrintSubject subject() const;
-    PrintCommandFacts printFacts(bool printer) const;
+    // What the refresh worked out, shown on the actions.
+    void showPrintStates(const CommandStates &states);
+    void showSearchStates(const CommandStates &states);
+    CommandStates freshStates() const;
     void showModal(QDialog &dialog);
 
     MainWindow &m_window;

@@ -41,15 +41,6 @@ bool FavouriteCommands::isFavourite(const TreeNode *node) const
     return std::find(lines.begin(), lines.end(), nodePath(node)) != lines.end();
 }
 
-FavouriteCommands::States FavouriteCommands::states() const
-{
-    const TreeNode *node = target();
-    if (!node)
-        return {};
-    const bool favourite = isFavourite(node);
-    return {!favourite, favourite};
-}
-
 void FavouriteCommands::addFocused()
 {
     set(true);

@@ -24,14 +24,8 @@ public:
     FavouriteCommands(SettingsStore &settings, MessageBus &bus, std::function<const TreeNode *()> focused,
                       QObject *parent = nullptr);
 
+    // One read of the setting; the commands' states follow it (computeCommandStates).
     bool isFavourite(const TreeNode *node) const;
-    // The commands' states, with one read of the setting: a node (not a
-    // separator) that is not / is a favourite.
-    struct States {
-        bool add = false;
-        bool remove = false;
-    };
-    States states() const;
 
 public slots:
     void addFocused();

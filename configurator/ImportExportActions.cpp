@@ -50,11 +50,19 @@ ImportExportActions::ImportExportActions(MainWindow &window)
             [this] { m_commands->exportToProgram(ExportFormat::SshConfig); });
     connect(actions.importMacro, &QAction::triggered, m_commands.get(), &ImportExportCommands::importMacro);
     connect(actions.backup, &QAction::triggered, m_backup.get(), &TeraTermBackup::backup);
-    QAction *restore = actions.restore;
-    connect(restore, &QAction::triggered, m_backup.get(), &TeraTermBackup::restore);
-    connect(m_backup.get(), &TeraTermBackup::backupStored, restore, [restore] { restore->setEnabled(true); });
-    restore->setEnabled(m_backup->backupExists());
+    connect(actions.restore, &QAction::triggered, m_backup.get(), &TeraTermBackup::restore);
+    // "Restore" follows the command-state refresh, which asks backupKnown().
+    m_backupKnown = m_backup->backupExists();
+    connect(m_backup.get(), &TeraTermBackup::backupStored, this, [this, &window] {
+        m_backupKnown = true;
+        window.shell().refreshCommandStates();
+    });
+    window.shell().addFactsSupplier(this, [this](RefreshFacts &f) {
+        f.teraTermBackupExists = m_backupKnown;
+        f.window.templateCount = m_templates->offeredCount();
+    });
     reloadTemplates();
+    window.shell().refreshCommandStates();
 }
 
 ImportExportActions::~ImportExportActions() = default;

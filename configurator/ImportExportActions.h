@@ -29,6 +29,8 @@ public:
     ImportExportCommands &commands() { return *m_commands; }
     MacroTemplates &templates() { return *m_templates; }
     TeraTermBackup &backup() { return *m_backup; }
+    // A backup was there at the start or has been stored since ("Restore").
+    bool backupKnown() const { return m_backupKnown; }
 
 public slots:
     // Builds the template menu again from the file the settings name now
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<ImportExportCommands> m_commands;
     std::unique_ptr<MacroTemplates> m_templates;
     std::unique_ptr<TeraTermBackup> m_backup;
+    bool m_backupKnown = false;
 };
 
 } // namespace vantor

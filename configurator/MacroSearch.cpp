@@ -144,14 +144,10 @@ MacroSearch::MacroSearch(QsciScintilla &editor, DialogService &dialogs)
 {
 }
 
-MacroSearch::MenuStates MacroSearch::menuStates(bool macroPageActive, bool pagesVisible) const
+void MacroSearch::addFacts(RefreshFacts &f) const
 {
-    MenuStates s;
-    s.find = macroPageActive && pagesVisible && !editorBlank(m_editor, BlankChars::Unicode);
-    s.findNext = s.find && !m_state.searchText.isEmpty();
-    s.findPrevious = s.findNext;
-    s.replace = s.find;
-    return s;
+    f.macroSpacesOnly = editorBlank(m_editor, BlankChars::Unicode);
+    f.searchTextEntered = !m_state.searchText.isEmpty();
 }
 
 void MacroSearch::runDialog(bool replace)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "configurator/CommandStates.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QString>
@@ -109,16 +111,9 @@ public:
     SearchState &state() { return m_state; }
     const SearchState &state() const { return m_state; }
 
-    // "Find" is enabled when the Macro page is active and visible and the
-    // editor's text is not blank; "Find Next" and "Find Previous" when
-    // "Find" is and a search text exists; "Replace" as "Find".
-    struct MenuStates {
-        bool find = false;
-        bool findNext = false;
-        bool findPrevious = false;
-        bool replace = false;
-    };
-    MenuStates menuStates(bool macroPageActive, bool pagesVisible) const;
+    // The search's part of the command-state facts: the editor's text is
+    // blank, a search text exists. The rules are computeCommandStates'.
+    void addFacts(RefreshFacts &facts) const;
 
 private:
     void runDialog(bool replace);

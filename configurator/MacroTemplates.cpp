@@ -31,6 +31,7 @@ bool MacroTemplates::load(const QString &path)
     const FileReadResult read =
         path.isEmpty() ? FileReadResult{FileReadOutcome::Missing, {}, 0}
                        : readFileBytes(localPathBytes(resolvePathNoCase(path)));
+    m_readable = read.ok();
     if (!read.ok()) {
         m_menu.setEnabled(false);
         return false;

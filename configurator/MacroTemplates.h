@@ -33,6 +33,9 @@ public:
     bool loadFromSettings();
 
     const MacroTemplateList &templates() const { return m_templates; }
+    // The templates the submenu offers: none after the file could not be
+    // read (its old items stay, disabled).
+    int offeredCount() const { return m_readable ? m_templates.templateCount() : 0; }
     QMenu &menu() const { return m_menu; }
 
 public slots:
@@ -45,6 +48,7 @@ private:
     ConfigurationShell &m_shell;
     MacroEditorAccess &m_macroEditor;
     MacroTemplateList m_templates;
+    bool m_readable = false;
 };
 
 } // namespace vantor

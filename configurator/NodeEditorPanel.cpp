@@ -339,7 +339,8 @@ void NodeEditorPanel::setColorButtonsEnabled(bool currentBackground, bool parent
 
 std::string NodeEditorPanel::macroText() const { return toWindows1252(m_macroEditor->text()); }
 
-bool NodeEditorPanel::macroBlank() const { return editorBlank(*m_macroEditor, BlankChars::Ascii); }
+bool NodeEditorPanel::macroBlank() const { return editorBlank(*m_macroEditor, BlankChars::Controls); }
+bool NodeEditorPanel::popupBlank() const { return editorBlank(*m_popupEditor, BlankChars::Controls); }
 
 bool NodeEditorPanel::snippetChecked() const { return optionBox(NodeFlag::Snippet)->isChecked(); }
 

@@ -105,6 +105,7 @@ public:
     EditorFacts editorFacts() const override;
     std::string macroText() const override;
     bool macroBlank() const override;
+    bool popupBlank() const override;
     bool snippetChecked() const override;
     bool orphanChecked() const override;
     std::string shownColors() const override;

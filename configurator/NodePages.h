@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Ascii.h"
+
 #include "configurator/CommandStates.h"
 
 #include <string>
@@ -26,9 +28,10 @@ public:
     virtual EditorFacts editorFacts() const { return {}; }
     // The macro editor's text, Windows-1252.
     virtual std::string macroText() const { return {}; }
-    // The macro editor holds only blanks, tabs and line breaks (cheap: read
-    // after every keystroke).
-    virtual bool macroBlank() const { return macroText().find_first_not_of(" \t\r\n") == std::string::npos; }
+    // The macro and popup editors hold only blanks and control characters
+    // (cheap: read after every keystroke).
+    virtual bool macroBlank() const { return isBlankText(macroText()); }
+    virtual bool popupBlank() const { return true; }
     virtual bool snippetChecked() const { return false; }
     virtual bool orphanChecked() const { return false; }
     // The colour string the Colors page shows.

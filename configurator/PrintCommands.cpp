@@ -33,12 +33,6 @@ PrintCommands::PrintCommands(DialogService &dialogs, std::function<PrinterState(
 
 PrintCommands::~PrintCommands() = default;
 
-bool PrintCommands::previewEnabled(const PrintCommandFacts &f)
-{
-    return !f.macroBlank && f.selectedCount == 1 && !f.topSelected && f.pagesVisible && f.macroPageActive
-        && f.printer;
-}
-
 void PrintCommands::fillScratch(const PrintSubject &subject)
 {
     QsciScintilla *editor = subject.editor;

@@ -29,16 +29,6 @@ struct PrintSubject {
     bool printBranch = false;        // the "PrintBranch" setting
 };
 
-// What decides whether the preview and print commands are enabled.
-struct PrintCommandFacts {
-    bool macroBlank = true; // the macro editor's text is blank after trimming
-    int selectedCount = 0;
-    bool topSelected = false;
-    bool pagesVisible = false;
-    bool macroPageActive = false;
-    bool printer = false;
-};
-
 // Printing the macro editor's text (or the focused node's branch): the print
 // dialog, printing on the current printer, the preview and the printer
 // set-up. The preview window is made once and kept.
@@ -61,8 +51,6 @@ public:
                   std::function<PrintSubject()> subject, std::function<int()> storedZoom, QString keywordFile,
                   QObject *parent = nullptr);
     ~PrintCommands() override;
-
-    static bool previewEnabled(const PrintCommandFacts &facts);
 
     // Fills the job for the current macro; false when no printer is there.
     bool prepareJob();

@@ -40,24 +40,6 @@ bool endsWithNoCase(const std::string &text, std::string_view tail)
     return true;
 }
 
-// A node a batch can run: no separator, a stored macro, no snippet.
-bool runnableInBatch(const TreeNode *node)
-{
-    return node && !node->isTop() && !isSeparatorName(node->name()) && !node->record().macro.empty()
-        && !hasFlag(node->record().flags, NodeFlag::Snippet);
-}
-
-// Some ancestor below the top node, from the parent up, has a macro that
-// is not blank.
-bool ancestorHasMacro(const TreeNode *node)
-{
-    for (const TreeNode *a = node->parent(); a && !a->isTop(); a = a->parent()) {
-        if (!isBlankText(decodeField(a->record().macro)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // The nodes a batch has still to run. The window keeps working while the
@@ -160,25 +142,39 @@ bool RunActions::teraTermPathUsable(const FilePath &path)
     return endsWithNoCase(path.bytes(), "ttermpro.exe") && QFileInfo(fromFilePath(path)).isFile();
 }
 
+RefreshFacts RunActions::facts(const RunActionContext &c, const Settings &settings) const
+{
+    RefreshFacts f;
+    const TreeNode *focused = c.focused;
+    f.hasFocusedNode = focused != nullptr;
+    if (focused) {
+        f.focusedIsTop = focused->isTop();
+        f.focusedIsSeparator = !focused->isTop() && isSeparatorName(focused->name());
+        for (const TreeNode *a = focused; a && !a->isTop(); a = a->parent())
+            ++f.focusedLevel;
+        f.ancestorHasMacro = !focused->isTop() && ancestorHasMacro(focused);
+    }
+    f.selectedCount = static_cast<int>(c.selected.size());
+    f.topSelected =
+        std::any_of(c.selected.begin(), c.selected.end(), [](const TreeNode *n) { return !n || n->isTop(); });
+    f.selectedAllRunnable = !c.selected.empty() && std::all_of(c.selected.begin(), c.selected.end(), runnableInBatch);
+    f.nodeModified = c.unappliedEdits;
+    f.macroBlank = c.macroBlank();
+    f.popupBlank = c.popupBlank();
+    f.snippetChecked = c.snippetTicked;
+    f.orphanChecked = c.orphanTicked;
+    f.teraTermUsable = teraTermPathUsable(settings.Path2TeraTerm);
+    f.batchRunning = busy();
+    f.window.pagesPanelVisible = c.pagesVisible;
+    f.window.pagesVisible = c.pagesVisible;
+    f.window.currentPage = c.macroPageActive ? 0 : 1;
+    return f;
+}
+
 RunActionStates RunActions::states(const RunActionContext &c, const Settings &settings) const
 {
-    RunActionStates s;
-    const TreeNode *focused = c.focused;
-    const bool focusedNode = focused && !focused->isTop();
-    s.run = focusedNode && !c.macroBlank() && c.selected.size() == 1 && c.selected.front()
-        && !c.selected.front()->isTop() && !c.snippetTicked && !isSeparatorName(focused->name())
-        && teraTermPathUsable(settings.Path2TeraTerm);
-    s.runToCursor = s.run;
-    s.runBranch = s.run && !c.orphanTicked && !focused->parent()->isTop() && ancestorHasMacro(focused);
-    s.runBranchToCursor = s.runBranch && s.runToCursor;
-
-    const bool topSelected = std::any_of(c.selected.begin(), c.selected.end(),
-                                         [](const TreeNode *n) { return !n || n->isTop(); });
-    s.runAllSelected = !busy() && !topSelected && !c.unappliedEdits && c.selected.size() > 1
-        && std::all_of(c.selected.begin(), c.selected.end(), runnableInBatch);
-    s.showPopup = c.pagesVisible && !c.popupBlank();
-    s.exportMacro = c.pagesVisible && c.macroPageActive && !c.macroBlank() && focusedNode;
-    return s;
+    const CommandStates s = computeCommandStates(facts(c, settings)).states;
+    return {s.run, s.runToCursor, s.runBranch, s.runBranchToCursor, s.runAllSelected, s.showPopup, s.exportMacro};
 }
 
 OwnTextSource RunActions::ownText(const RunActionContext &c, bool toCursor)
@@ -372,7 +368,7 @@ std::optional<RunResult> RunActions::exportMacro(const RunActionContext &c, cons
 
 bool RunActions::showPopup(const RunActionContext &c)
 {
-    if (!c.pagesVisible || isBlankText(c.popupEditorText))
+    if (!states(c, Settings{}).showPopup)
         return false;
     MessageRequest question;
     question.icon = MessageIcon::Information;

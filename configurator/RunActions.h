@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "configurator/CommandStates.h"
 #include "core/AnnotatedMacro.h"
 #include "core/Ascii.h"
 #include "core/LocalTime.h"
@@ -106,7 +107,10 @@ public:
     // The local time of the assembled-macro view; default: the system's.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // The run commands' states, by computeCommandStates' rules: the facts
+    // are taken from the context, the settings and the running batch.
     RunActionStates states(const RunActionContext &context, const Settings &settings) const;
+    RefreshFacts facts(const RunActionContext &context, const Settings &settings) const;
 
     // treeFile: the open tree file (may be empty). nullopt: not enabled.
     std::optional<RunResult> run(const RunActionContext &context, const Settings &settings, const QString &treeFile);

@@ -704,37 +704,28 @@ bool TreeEditor::clipboardHasTreeData()
     return data && data->hasFormat(kMimeType);
 }
 
-TreeCommandStates TreeEditor::commandStates(const TreeCommandContext &context) const
+void TreeEditor::addTreeFacts(RefreshFacts &f) const
 {
-    TreeCommandStates s;
-    TreeNode *focused = focusedNode();
-    const int selected = selectedCount();
-    const bool topSelected = isSelected(tree().top());
-    const bool oneFocused = selected == 1 && focused && isSelected(focused);
-    const bool focus = context.treeHasFocus;
-
-    s.addChild = focus && oneFocused && !isSeparator(focused);
-    s.addSibling = focus && oneFocused && !focused->isTop();
-    s.addSeparator = focus && selected == 1;
-    s.duplicate = focused && !focused->isTop() && selected == 1 && context.treePanelVisible;
-    s.deleteSelected = focus && selected >= 1 && !topSelected;
-    s.moveUp = focus && oneFocused && !focused->isTop() && focused->row() > 0;
-    s.moveDown = focus && oneFocused && !focused->isTop() && focused->row() + 1 < focused->parent()->childCount();
-    s.rename = !context.nameBeingEdited && focused && !focused->isTop() && isSelected(focused) && selected == 1;
-    s.copy = focus && focused && !topSelected && selected >= 1;
-    s.cut = s.copy;
-    s.paste = focus && selected >= 1 && clipboardHasTreeData();
-    // Whether some node is not selected: counts nodes only up to the number
-    // selected, instead of the whole tree on every refresh.
-    int nodesSeen = 0;
-    if (selected > 0)
-        tree().forEach([&nodesSeen, selected](const TreeNode *) { return ++nodesSeen < selected; });
-    s.selectAll = nodesSeen + 1 > selected;
-    s.expandAll = context.treePanelVisible;
-    s.collapseAll = context.treePanelVisible && !context.applyEnabled;
-    s.selectFromRoot = context.treePanelVisible && focused && !focused->isTop() && !context.applyEnabled;
-    s.copyNodePath = context.treePanelVisible;
-    return s;
+    const TreeNode *top = tree().top();
+    const TreeNode *focused = focusedNode();
+    f.hasFocusedNode = focused != nullptr;
+    if (focused) {
+        f.focusedIsTop = focused->isTop();
+        f.focusedIsSeparator = !focused->isTop() && isSeparator(focused);
+        f.focusedLevel = focused->isTop() ? 0 : focused->record().level;
+        f.focusedSelected = isSelected(focused);
+        if (const TreeNode *parent = focused->parent()) {
+            f.focusedHasPreviousSibling = focused->row() > 0;
+            f.focusedHasNextSibling = focused->row() + 1 < parent->childCount();
+            f.ancestorHasMacro = ancestorHasMacro(focused);
+        }
+    }
+    const std::vector<TreeNode *> selected = selectedNodes();
+    f.selectedCount = static_cast<int>(selected.size());
+    f.topSelected = isSelected(top);
+    f.selectedAllRunnable = !selected.empty() && std::all_of(selected.begin(), selected.end(), runnableInBatch);
+    f.topHasChildren = top->hasChildren();
+    f.clipboardHasTreeData = clipboardHasTreeData();
 }
 
 void TreeEditor::newTree()

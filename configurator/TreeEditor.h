@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "configurator/CommandStates.h"
+
 #include "core/NodeTree.h"
 
 #include <QItemSelectionModel>
@@ -40,35 +42,6 @@ public:
 };
 
 // The tree commands' enabled states, as the shell's refresh shows them.
-struct TreeCommandStates {
-    bool addChild = false;
-    bool addSibling = false;
-    bool addSeparator = false;
-    bool duplicate = false;
-    bool deleteSelected = false;
-    bool moveUp = false;
-    bool moveDown = false;
-    bool rename = false;
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool selectAll = false;
-    bool selectFromRoot = false;
-    bool expandAll = false;
-    bool collapseAll = false;
-    bool copyNodePath = false;
-
-    bool operator==(const TreeCommandStates &) const = default;
-};
-
-// What the shell knows and the editor does not, for the enabled states.
-struct TreeCommandContext {
-    bool treeHasFocus = true;
-    bool treePanelVisible = true;
-    bool applyEnabled = false;
-    bool nameBeingEdited = false;
-};
-
 // The editing logic of the connection tree: adding, duplicating, deleting,
 // moving, cutting, copying, pasting and dropping subtrees, renaming,
 // selecting, expanding and collapsing. It works on the model and on its own
@@ -140,7 +113,9 @@ public:
     bool collapseNode(TreeNode *node);
 
     // --- State for the shell ------------------------------------------------
-    TreeCommandStates commandStates(const TreeCommandContext &context) const;
+    // The tree's part of the command-state facts: the focused node, the
+    // selection, the clipboard's tree data. The rules are computeCommandStates'.
+    void addTreeFacts(RefreshFacts &facts) const;
     // Whether the clipboard holds tree data.
     static bool clipboardHasTreeData();
     // A new tree with only the top node: clears nodes, undo history, marks and

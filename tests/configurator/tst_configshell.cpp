@@ -73,6 +73,17 @@ RefreshFacts oneFocusedInTheTree(int level)
     return f;
 }
 
+// A second-level node that can run, focused in the tree: it and an ancestor
+// have macros, Tera Term is there.
+RefreshFacts runnableInTheTree()
+{
+    RefreshFacts f = oneFocusedInTheTree(2);
+    f.ancestorHasMacro = true;
+    f.macroBlank = false;
+    f.teraTermUsable = true;
+    return f;
+}
+
 // The names of the states that are on, in table order, space-separated.
 template <std::size_t N>
 QString namesOfTheOn(const std::pair<const char *, bool> (&states)[N])
@@ -602,13 +613,9 @@ private slots:
         QTest::addColumn<RefreshFacts>("facts");
         QTest::addColumn<QString>("enabled");
         // A runnable second-level node, focused in the tree.
-        RefreshFacts node = oneFocusedInTheTree(2);
+        RefreshFacts node = runnableInTheTree();
         node.focusedHasPreviousSibling = true;
-        node.ancestorHasMacro = true;
-        node.selectedCount = 1;
         node.topHasChildren = true;
-        node.macroBlank = false;
-        node.teraTermUsable = true;
         QTest::addRow("node in the tree")
             << node << "newFile saveAs moveUp deleteSelected copy cut run runToCursor runBranch "
                        "runBranchToCursor addChild addSibling";
@@ -796,6 +803,103 @@ private slots:
             {"contextNodeCommands", s.contextNodeCommands},
             {"contextAddSeparator", s.contextAddSeparator},
             {"copyTouchedNodePath", s.copyTouchedNodePath},
+        };
+        QCOMPARE(namesOfTheOn(all), enabled);
+    }
+
+    // The commands without a toolbar button, the popup and export commands,
+    // the favourites, Restore and the batch in progress.
+    void windowCommandStates_data()
+    {
+        QTest::addColumn<RefreshFacts>("facts");
+        QTest::addColumn<QString>("enabled");
+        // A runnable second-level node, focused and selected, its Macro page showing.
+        RefreshFacts node = runnableInTheTree();
+        node.focusedSelected = true;
+        node.popupBlank = false;
+        node.window.pagesVisible = true;
+        QTest::addRow("node on the macro page")
+            << node << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll collapseAll "
+                       "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts favourite = node;
+        favourite.focusedIsFavourite = true;
+        favourite.teraTermBackupExists = true;
+        QTest::addRow("a favourite, a backup there")
+            << favourite << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll "
+                            "collapseAll selectFromRoot copyNodePath removeFavourite restore";
+        RefreshFacts otherPage = node;
+        otherPage.window.currentPage = 1;
+        otherPage.popupBlank = true;
+        otherPage.nameBeingEdited = true;
+        QTest::addRow("popup page, empty popup, name being edited")
+            << otherPage << "run runBranch addSeparator duplicate expandAll collapseAll selectFromRoot copyNodePath "
+                            "addFavourite";
+        RefreshFacts applying = node;
+        applying.nodeModified = true;
+        applying.applyRunning = true;
+        QTest::addRow("while an Apply runs")
+            << applying << "run runBranch showPopup exportMacro addSeparator duplicate rename expandAll copyNodePath "
+                           "addFavourite";
+        RefreshFacts edited = node;
+        edited.nodeModified = true;
+        edited.window.treePanelVisible = false;
+        edited.window.pagesPanelVisible = false;
+        QTest::addRow("edits not applied, tree hidden, pages maximized away")
+            << edited << "run runBranch addSeparator rename addFavourite apply";
+        RefreshFacts separator = node;
+        separator.focusedIsSeparator = true;
+        separator.focusedIsFavourite = true;
+        QTest::addRow("separator: no favourite")
+            << separator << "showPopup exportMacro addSeparator duplicate rename expandAll collapseAll "
+                            "selectFromRoot copyNodePath";
+        RefreshFacts top = oneFocusedInTheTree(0);
+        top.focusedIsTop = true;
+        top.focusedSelected = true;
+        top.topSelected = true;
+        top.macroBlank = false;
+        top.window.pagesVisible = true;
+        QTest::addRow("top node") << top << "addSeparator expandAll collapseAll copyNodePath";
+        RefreshFacts batch = node;
+        batch.selectedCount = 3;
+        batch.selectedAllRunnable = true;
+        QTest::addRow("three runnable nodes") << batch << "runAllSelected showPopup exportMacro expandAll collapseAll "
+                                                          "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts running = batch;
+        running.batchRunning = true;
+        QTest::addRow("while a batch runs") << running << "showPopup exportMacro expandAll collapseAll "
+                                                          "selectFromRoot copyNodePath addFavourite";
+        RefreshFacts firstLevel = node;
+        firstLevel.focusedLevel = 1;
+        firstLevel.treeHasFocus = false;
+        firstLevel.focusTarget = FocusTarget::MacroEditor;
+        QTest::addRow("first level, typing in the macro editor")
+            << firstLevel << "run showPopup exportMacro duplicate rename expandAll collapseAll selectFromRoot "
+                             "copyNodePath addFavourite";
+    }
+    void windowCommandStates()
+    {
+        QFETCH(RefreshFacts, facts);
+        QFETCH(QString, enabled);
+        const RefreshOutcome outcome = computeCommandStates(facts);
+        QVERIFY(!outcome.stopped);
+        const CommandStates &s = outcome.states;
+        const std::pair<const char *, bool> all[] = {
+            {"run", s.run},
+            {"runBranch", s.runBranch},
+            {"runAllSelected", s.runAllSelected},
+            {"showPopup", s.showPopup},
+            {"exportMacro", s.exportMacro},
+            {"addSeparator", s.addSeparator},
+            {"duplicate", s.duplicate},
+            {"rename", s.rename},
+            {"expandAll", s.expandAll},
+            {"collapseAll", s.collapseAll},
+            {"selectFromRoot", s.selectFromRoot},
+            {"copyNodePath", s.copyNodePath},
+            {"addFavourite", s.addFavourite},
+            {"removeFavourite", s.removeFavourite},
+            {"restore", s.restore},
+            {"apply", s.apply},
         };
         QCOMPARE(namesOfTheOn(all), enabled);
     }

@@ -32,6 +32,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vantor;
 using namespace vantor::test;
 
@@ -549,7 +551,15 @@ private slots:
         QVERIFY(shell.isNodeModified());
         QCOMPARE(window.statusPanel(2)->text(), QStringLiteral("Modified"));
         QVERIFY(!shell.isFileModified());
+        // While the Apply runs its command is off: a second F12 does nothing.
+        std::optional<bool> enabledWhileApplying;
+        const QMetaObject::Connection watch =
+            connect(window.nodePanel(), &NodeEditorPanel::applyStarting, this,
+                    [&] { enabledWhileApplying = window.actions().apply->isEnabled(); });
+        QVERIFY(window.actions().apply->isEnabled());
         window.actions().apply->trigger();
+        disconnect(watch);
+        QCOMPARE(enabledWhileApplying, std::optional<bool>(false));
         QCOMPARE(decodeField(web01->record().macro), std::string("connect 'b'"));
         QVERIFY(!shell.isNodeModified());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantor Configuration - [lab.vxf*]"));

@@ -506,11 +506,19 @@ private slots:
             shown << a->objectName() + QLatin1Char('=') + a->text();
         QCOMPARE(shown, items);
         QCOMPARE(menu->isEnabled(), enabled);
+        // On a node's Macro page the File menu offers it as it opens.
+        rig.openTree({{1, "A", "first"}});
+        QVERIFY(rig.shell().editor().focusNode(rig.shell().tree().top()->child(0)));
+        emit window.actions().fileMenu->aboutToShow();
+        QCOMPARE(menu->isEnabled(), enabled);
 
-        // A template file that went missing keeps the items, disabled.
+        // A template file that went missing keeps the items, disabled, the
+        // File menu's opening included.
         QVERIFY(QFile::remove(path));
         rig.actions->reloadTemplates();
         QCOMPARE(menu->actions().size(), items.size());
+        QVERIFY(!menu->isEnabled());
+        emit window.actions().fileMenu->aboutToShow();
         QVERIFY(!menu->isEnabled());
     }
 

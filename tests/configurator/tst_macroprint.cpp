@@ -369,14 +369,14 @@ private slots:
         QFETCH(bool, macroPage);
         QFETCH(bool, printer);
         QFETCH(bool, enabled);
-        PrintCommandFacts f;
-        f.macroBlank = blank;
+        RefreshFacts f;
+        f.macroSpacesOnly = blank;
         f.selectedCount = selected;
         f.topSelected = top;
-        f.pagesVisible = true;
-        f.macroPageActive = macroPage;
-        f.printer = printer;
-        QCOMPARE(PrintCommands::previewEnabled(f), enabled);
+        f.window.pagesVisible = true;
+        f.window.currentPage = macroPage ? 0 : 1;
+        f.printerAvailable = printer;
+        QCOMPARE(computeCommandStates(f).states.print, enabled);
     }
 };
 

@@ -323,18 +323,27 @@ private slots:
         QCOMPARE(r.selection().first, found);
     }
 
+    // The search's facts through the window's rules.
+    static CommandStates menuStates(const MacroSearch &search, bool macroPageActive, bool pagesVisible)
+    {
+        RefreshFacts f;
+        search.addFacts(f);
+        f.window.currentPage = macroPageActive ? 0 : 1;
+        f.window.pagesVisible = pagesVisible;
+        return computeCommandStates(f).states;
+    }
     void menuStates()
     {
         SearchRig r(QStringLiteral("  \n "));
-        QVERIFY(!r.search.menuStates(true, true).find);
+        QVERIFY(!menuStates(r.search, true, true).find);
         r.editor.setText(QStringLiteral("x"));
-        MacroSearch::MenuStates s = r.search.menuStates(true, true);
+        CommandStates s = menuStates(r.search, true, true);
         QVERIFY(s.find && s.replace && !s.findNext && !s.findPrevious);
         r.search.state().searchText = QStringLiteral("x");
-        s = r.search.menuStates(true, true);
+        s = menuStates(r.search, true, true);
         QVERIFY(s.findNext && s.findPrevious);
-        QVERIFY(!r.search.menuStates(false, true).find);
-        QVERIFY(!r.search.menuStates(true, false).findNext);
+        QVERIFY(!menuStates(r.search, false, true).find);
+        QVERIFY(!menuStates(r.search, true, false).findNext);
     }
 };
 

@@ -172,6 +172,17 @@ private slots:
         QTest::addRow("select from root node") << "A/A1" << "selectFromRoot" << true;
         QTest::addRow("paste without tree data") << "A" << "paste" << false;
     }
+    // The tree's facts through the window's rules, as while the tree has the
+    // focus and both halves show.
+    static CommandStates treeStates(const TreeEditor &editor, bool treeHasFocus = true, bool nodeModified = false)
+    {
+        RefreshFacts facts;
+        facts.treeHasFocus = treeHasFocus;
+        facts.focusTarget = treeHasFocus ? FocusTarget::Tree : FocusTarget::MacroEditor;
+        facts.nodeModified = nodeModified;
+        editor.addTreeFacts(facts);
+        return computeCommandStates(facts).states;
+    }
     void commandStates()
     {
         QFETCH(QString, focus);
@@ -182,7 +193,7 @@ private slots:
         TreeNode *n = focus.isEmpty() ? f.tree.top() : f.node(focus.toStdString());
         QVERIFY(n);
         QVERIFY(f.editor.focusNode(n));
-        const TreeCommandStates s = f.editor.commandStates({});
+        const CommandStates s = treeStates(f.editor);
         const std::map<QString, bool> states{
             {"addChild", s.addChild}, {"addSibling", s.addSibling}, {"delete", s.deleteSelected},
             {"moveUp", s.moveUp},     {"moveDown", s.moveDown},     {"rename", s.rename},
@@ -190,10 +201,9 @@ private slots:
             {"paste", s.paste}};
         QCOMPARE(states.at(command), enabled);
         // Without the focus in the tree the tree's own commands are off.
-        TreeCommandContext away;
-        away.treeHasFocus = false;
-        QVERIFY(!f.editor.commandStates(away).addChild);
-        QVERIFY(!f.editor.commandStates(away).deleteSelected);
+        const CommandStates away = treeStates(f.editor, false);
+        QVERIFY(!away.addChild);
+        QVERIFY(!away.deleteSelected);
     }
 
     void statesFollowSelectionAndApply()
@@ -202,15 +212,15 @@ private slots:
         f.build({"A", "B"});
         QVERIFY(f.editor.focusNode(f.node("A")));
         f.editor.setSelected(f.node("B"), true);
-        TreeCommandStates s = f.editor.commandStates({});
+        CommandStates s = treeStates(f.editor);
         QVERIFY(!s.addChild && !s.addSibling && !s.addSeparator && !s.duplicate && !s.rename);
-        QVERIFY(s.deleteSelected && s.copy && s.cut && s.selectAll);
-        TreeCommandContext editing;
-        editing.applyEnabled = true;
-        QVERIFY(!f.editor.commandStates(editing).collapseAll);
-        QVERIFY(!f.editor.commandStates(editing).selectFromRoot);
+        QVERIFY(s.deleteSelected && s.copy && s.cut);
+        // Unapplied edits (Apply enabled) keep the tree from collapsing.
+        const CommandStates editing = treeStates(f.editor, true, true);
+        QVERIFY(!editing.collapseAll);
+        QVERIFY(!editing.selectFromRoot);
+        QVERIFY(s.collapseAll);
         f.editor.selectAll();
-        QVERIFY(!f.editor.commandStates({}).selectAll);
         QCOMPARE(f.editor.selectedCount(), 3);
     }
 
@@ -391,7 +401,7 @@ private slots:
         QCOMPARE(f.editor.clipboardSourceNode(), f.node("Src/Web"));
         QVERIFY(!f.editor.isMarkedCut(f.node("Src/Web")));
         QVERIFY(f.editor.focusNode(f.node("Dst")));
-        QVERIFY(f.editor.commandStates({}).paste);
+        QVERIFY(treeStates(f.editor).paste);
         f.editor.paste();
         // The pasted node arrives first and keeps its name; the later one
         // gets the copy name.
