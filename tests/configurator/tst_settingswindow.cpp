@@ -800,11 +800,29 @@ private slots:
         page.passwordInStoreBox()->click();
         QVERIFY(w.applyEnabled());
         QVERIFY(w.apply());
+        // Under way until the store answers: the box is off, and nothing is
+        // moved yet.
+        QVERIFY(page.passwordMoving());
+        QVERIFY(!page.passwordInStoreBox()->isEnabled());
+        QVERIFY(!page.passwordField()->isEnabled());
         const QString name = QStringLiteral("Vantor proxy");
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), int(0xDEADBEEF));
+        // A second Apply meanwhile starts no second move, and saves the
+        // password where it still is.
+        w.userDataPage()->field(UserDataPage::Name)->setText(QStringLiteral("meanwhile"));
+        QVERIFY(w.apply());
+        QCOMPARE(logins.writes, 1);
+        QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("old pw"));
+        QTRY_VERIFY(!page.passwordMoving());
+        QVERIFY(page.passwordInStoreBox()->isEnabled());
+        QVERIFY(page.passwordField()->isEnabled());
+        QCOMPARE(logins.writes, 1);
         QCOMPARE(logins.logins.value(name),
                  (Login{name, QStringLiteral("squid"), QStringLiteral("old pw"), QString()}));
         QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
         QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+        QVERIFY(r.settings().ProxyPwd.empty());
+        QVERIFY(r.settings().ProxyPwdInLoginStore);
 
         w.load();
         QVERIFY(page.passwordInStoreBox()->isChecked());
@@ -812,23 +830,64 @@ private slots:
         QCOMPARE(page.passwordField()->placeholderText(), QStringLiteral("(in the login store)"));
         w.userDataPage()->field(UserDataPage::Name)->setText(QStringLiteral("again"));
         QVERIFY(w.apply());
+        QVERIFY(!page.passwordMoving());
         QCOMPARE(logins.logins.value(name).password, QStringLiteral("old pw"));
+        // The later Apply wrote no stale "ProxyPwd" back.
+        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
 
         page.passwordField()->setText(QStringLiteral("new pw"));
         emit page.passwordField()->textEdited(QStringLiteral("new pw"));
         QVERIFY(w.apply());
+        QTRY_VERIFY(!page.passwordMoving());
         QCOMPARE(logins.logins.value(name).password, QStringLiteral("new pw"));
         QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
         QVERIFY(page.passwordField()->text().isEmpty());
 
         page.passwordInStoreBox()->click();
         QVERIFY(w.apply());
+        QVERIFY(page.passwordMoving());
+        QTRY_VERIFY(!page.passwordMoving());
         QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("new pw"));
+        QCOMPARE(r.crypto.decryptProxyPassword(r.settings().ProxyPwd), std::string("new pw"));
         QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 0);
-        QVERIFY(!logins.logins.contains(name));
+        QTRY_VERIFY(!logins.logins.contains(name));
         // (The path pages warn about the missing programs; the store said nothing.)
         for (const MessageRequest &m : r.rig.dialogs.messages())
             QVERIFY2(!m.text.text().contains(QStringLiteral("login store")), qPrintable(m.text.text()));
+    }
+
+    // The window closes while the store has not answered: the answer still
+    // moves the password, and the settings say so.
+    void proxyPasswordMovedAfterClose()
+    {
+        test::MemoryLoginStore logins;
+        WindowRig r(nullptr, &logins);
+        r.settings().ProxyPwd = r.crypto.encryptProxyPassword("old pw").value_or("");
+        r.settings().ProxyType = 2;
+        r.settings().ProxyUserName = "squid";
+        SettingsWindow &w = r.shown();
+        w.updatesPage()->passwordInStoreBox()->click();
+        w.ok();
+        QVERIFY(w.updatesPage()->passwordMoving());
+        QVERIFY(!w.isVisible());
+        QTRY_VERIFY(!w.updatesPage()->passwordMoving());
+        QCOMPARE(logins.logins.value(QStringLiteral("Vantor proxy")).password, QStringLiteral("old pw"));
+        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+        QVERIFY(r.settings().ProxyPwdInLoginStore);
+
+        // The window itself gone before the answer: nothing is touched.
+        WindowRig gone(nullptr, &logins);
+        gone.settings().ProxyPwd = gone.crypto.encryptProxyPassword("other pw").value_or("");
+        gone.settings().ProxyType = 2;
+        logins.logins.clear();
+        SettingsWindow &g = gone.shown();
+        g.updatesPage()->passwordInStoreBox()->click();
+        QVERIFY(g.apply());
+        gone.window.reset();
+        QTest::qWait(50);
+        QCOMPARE(gone.crypto.decryptProxyPassword(text(gone.rig.settings, "ProxyPwd")), std::string("other pw"));
+        QCOMPARE(dword(gone.rig.settings, "ProxyPwdInLoginStore"), int(0xDEADBEEF));
     }
 
     // A store that refuses: a warning, and the password stays in "ProxyPwd".
@@ -844,10 +903,16 @@ private slots:
         w.updatesPage()->passwordInStoreBox()->click();
         QVERIFY(w.apply());
         QList<MessageRequest> shown;
-        for (const MessageRequest &m : r.rig.dialogs.messages())
-            if (m.text.text().contains(QStringLiteral("login store")))
-                shown << m;
-        QCOMPARE(shown.size(), 1);
+        const auto storeMessages = [&r, &shown] {
+            shown.clear();
+            for (const MessageRequest &m : r.rig.dialogs.messages())
+                if (m.text.text().contains(QStringLiteral("login store")))
+                    shown << m;
+            return shown.size();
+        };
+        QCOMPARE(storeMessages(), 0);
+        QTRY_COMPARE(storeMessages(), 1);
+        QVERIFY(!w.updatesPage()->passwordMoving());
         QCOMPARE(shown[0].icon, MessageIcon::Warning);
         QCOMPARE(shown[0].text.text(),
                  QStringLiteral("The login store did not give the login \"Vantor proxy\": it is locked, or access was "
