@@ -931,15 +931,19 @@ private slots:
         QTest::addColumn<int>("proxyType");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("succeeds");
-        QTest::addRow("named proxy") << 2 << "pw_ok" << true;
-        QTest::addRow("wrong password") << 2 << "wrong" << false;
-        QTest::addRow("direct") << 0 << "" << true;
+        // The password is the stored login's, the field left empty.
+        QTest::addColumn<bool>("inStore");
+        QTest::addRow("named proxy") << 2 << "pw_ok" << true << false;
+        QTest::addRow("wrong password") << 2 << "wrong" << false << false;
+        QTest::addRow("direct") << 0 << "" << true << false;
+        QTest::addRow("password in the login store") << 2 << "pw_ok" << true << true;
     }
     void connectionTest()
     {
         QFETCH(int, proxyType);
         QFETCH(QString, password);
         QFETCH(bool, succeeds);
+        QFETCH(bool, inStore);
         if (TinyProxy::program().isEmpty())
             QSKIP("tinyproxy is not installed (Debian package tinyproxy)");
         TinyProxy proxy;
@@ -947,10 +951,16 @@ private slots:
         LoopbackHttpServer site;
         QVERIFY(site.listen());
         site.setAnswer(LoopbackHttpServer::okAnswer("<html>site</html>"));
-        WindowRig r;
+        test::MemoryLoginStore logins;
+        const QString name = QStringLiteral("Vantor proxy");
+        logins.logins.insert(name, Login{name, QStringLiteral("vuser"), password, QString()});
+        WindowRig r(nullptr, &logins);
         r.settings().UpdateServiceAddress = site.baseAddress().toStdString();
+        r.settings().ProxyPwdInLoginStore = inStore;
         SettingsWindow &w = r.shown();
         UpdatesPage *updates = w.updatesPage();
+        if (inStore)
+            password.clear();
         const std::string host = serviceHostName(r.settings().UpdateServiceAddress);
         QCOMPARE(updates->testButton()->text(), QStringLiteral("Test Connection to ") + QString::fromStdString(host));
         updates->proxyTypeBox()->setCurrentIndex(proxyType);
