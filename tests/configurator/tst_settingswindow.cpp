@@ -105,6 +105,14 @@ struct WindowRig {
     std::unique_ptr<SettingsWindow> window;
 };
 
+// A named proxy for the user "squid" with the password stored encrypted.
+void namedProxyWithPassword(WindowRig &r, const std::string &password)
+{
+    r.settings().ProxyPwd = r.crypto.encryptProxyPassword(password).value_or("");
+    r.settings().ProxyType = 2;
+    r.settings().ProxyUserName = "squid";
+}
+
 int dword(MemorySettingsStore &store, const char *name)
 {
     std::uint32_t value = 0xDEADBEEF;
@@ -790,9 +798,7 @@ private slots:
     {
         test::MemoryLoginStore logins;
         WindowRig r(nullptr, &logins);
-        r.settings().ProxyPwd = r.crypto.encryptProxyPassword("old pw").value_or("");
-        r.settings().ProxyType = 2;
-        r.settings().ProxyUserName = "squid";
+        namedProxyWithPassword(r, "old pw");
         SettingsWindow &w = r.shown();
         UpdatesPage &page = *w.updatesPage();
         QVERIFY(page.passwordInStoreBox()->isEnabled());
@@ -862,9 +868,7 @@ private slots:
     {
         test::MemoryLoginStore logins;
         WindowRig r(nullptr, &logins);
-        r.settings().ProxyPwd = r.crypto.encryptProxyPassword("old pw").value_or("");
-        r.settings().ProxyType = 2;
-        r.settings().ProxyUserName = "squid";
+        namedProxyWithPassword(r, "old pw");
         SettingsWindow &w = r.shown();
         w.updatesPage()->passwordInStoreBox()->click();
         w.ok();
@@ -878,8 +882,7 @@ private slots:
 
         // The window itself gone before the answer: nothing is touched.
         WindowRig gone(nullptr, &logins);
-        gone.settings().ProxyPwd = gone.crypto.encryptProxyPassword("other pw").value_or("");
-        gone.settings().ProxyType = 2;
+        namedProxyWithPassword(gone, "other pw");
         logins.logins.clear();
         SettingsWindow &g = gone.shown();
         g.updatesPage()->passwordInStoreBox()->click();
