@@ -105,6 +105,29 @@ struct WindowRig {
     std::unique_ptr<SettingsWindow> window;
 };
 
+// A second program on the bus, as the tray launcher: hears the re-read message.
+struct TrayListener {
+    TrayListener()
+        : connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray")))
+        , bus(std::make_unique<DBusMessageBus>(QStringLiteral("alice"), connection))
+    {
+        bus->registerUserMessage(QString::fromLatin1(kRereadConfigMessage));
+        QObject::connect(bus.get(), &MessageBus::received, bus.get(),
+                         [this](const QString &name, qint64, qint64) { heard << name; });
+    }
+    ~TrayListener()
+    {
+        bus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
+    }
+    TrayListener(const TrayListener &) = delete;
+    TrayListener &operator=(const TrayListener &) = delete;
+
+    QDBusConnection connection;
+    std::unique_ptr<DBusMessageBus> bus;
+    QStringList heard;
+};
+
 // A named proxy for the user "squid" with the password stored encrypted.
 void namedProxyWithPassword(WindowRig &r, const std::string &password)
 {
@@ -637,13 +660,9 @@ private slots:
     void applyWritesAndBroadcasts()
     {
         WindowRig r;
-        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray"));
-        QStringList heard;
         {
-            DBusMessageBus tray(QStringLiteral("alice"), other);
-            tray.registerUserMessage(QString::fromLatin1(kRereadConfigMessage));
-            QObject::connect(&tray, &MessageBus::received, &tray,
-                             [&heard](const QString &name, qint64, qint64) { heard << name; });
+            TrayListener tray;
+            QStringList &heard = tray.heard;
             SettingsWindow &w = r.shown();
             QSignalSpy applied(&w, &SettingsWindow::settingsApplied);
             w.configUtilityPage()->delayBox()->setCurrentIndex(7);
@@ -676,7 +695,6 @@ private slots:
             w.load();
             QCOMPARE(w.userDataPage()->field(UserDataPage::Pager)->text(), QStringLiteral("555-0100"));
         }
-        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
     }
 
     // Filling the page changes no stored value: an OK after an unrelated
@@ -869,16 +887,23 @@ private slots:
         test::MemoryLoginStore logins;
         WindowRig r(nullptr, &logins);
         namedProxyWithPassword(r, "old pw");
-        SettingsWindow &w = r.shown();
-        w.updatesPage()->passwordInStoreBox()->click();
-        w.ok();
-        QVERIFY(w.updatesPage()->passwordMoving());
-        QVERIFY(!w.isVisible());
-        QTRY_VERIFY(!w.updatesPage()->passwordMoving());
-        QCOMPARE(logins.logins.value(QStringLiteral("Vantor proxy")).password, QStringLiteral("old pw"));
-        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
-        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
-        QVERIFY(r.settings().ProxyPwdInLoginStore);
+        {
+            TrayListener tray;
+            QStringList &heard = tray.heard;
+            SettingsWindow &w = r.shown();
+            w.updatesPage()->passwordInStoreBox()->click();
+            w.ok();
+            QVERIFY(w.updatesPage()->passwordMoving());
+            QVERIFY(!w.isVisible());
+            QTRY_VERIFY(!w.updatesPage()->passwordMoving());
+            QCOMPARE(logins.logins.value(QStringLiteral("Vantor proxy")).password, QStringLiteral("old pw"));
+            QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
+            QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+            QVERIFY(r.settings().ProxyPwdInLoginStore);
+            // The tray launcher re-reads after the Apply and after the move.
+            const QString reread = QStringLiteral("aliceVantorRereadConfigMessage");
+            QTRY_COMPARE(heard, (QStringList{reread, reread}));
+        }
 
         // The window itself gone before the answer: nothing is touched.
         WindowRig gone(nullptr, &logins);
