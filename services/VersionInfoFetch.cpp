@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "services/ProxyCrypto.h"
 #include "services/ProxyLogin.h"
+#include "platform/LoginStore.h"
 #include "platform/Windows1252.h"
 #include "services/VersionRequest.h"
 

@@ -123,6 +123,10 @@ SettingsWindow::SettingsWindow(ConfigurationShell &shell, const SettingsPageCont
     connect(m_ok, &QPushButton::clicked, this, &SettingsWindow::ok);
     connect(m_cancel, &QPushButton::clicked, this, &SettingsWindow::cancel);
     connect(m_apply, &QPushButton::clicked, this, &SettingsWindow::apply);
+    // The login store answered an Apply that had already saved: the moved
+    // password is saved too, and the tray launcher re-reads it, open window
+    // or not.
+    connect(m_updates, &UpdatesPage::passwordMoved, this, [this] { m_shell.saveSettingsAndNotify(); });
     connect(m_help, &QPushButton::clicked, this, &SettingsWindow::help);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     for (QLineEdit *field : findChildren<QLineEdit *>())

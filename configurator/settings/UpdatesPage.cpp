@@ -19,12 +19,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace vantor {
 
@@ -160,6 +162,9 @@ void UpdatesPage::apply(Settings &settings)
     if (const std::optional<int> port = parsePort(m_port->text()))
         settings.ProxyPort = *port;
     settings.ProxyUserName = toWindows1252(m_user->text());
+    // A move under way finishes the password; a second one never starts.
+    if (m_moving)
+        return;
     const bool keepInStore = m_passwordInStore->isChecked() && context().logins;
     if (keepInStore || settings.ProxyPwdInLoginStore)
         return applyWithLoginStore(settings, keepInStore);
@@ -195,21 +200,25 @@ void UpdatesPage::setPasswordInStore(Settings &settings, bool on)
     m_password->setPlaceholderText(on ? tr("(in the login store)") : QString());
 }
 
-bool UpdatesPage::storeProxyLogin(const QString &password)
+void UpdatesPage::warnPasswordStays(LoginStoreStatus status, const QString &error)
 {
-    const Login login{QString::fromLatin1(kProxyLoginName), m_user->text(), password, QString()};
-    QString error;
-    const LoginStoreStatus status = waitForLoginStore(
-        [this, &login](LoginStore::Done done) { context().logins->writeLogin(login, std::move(done)); }, &error);
-    if (status == LoginStoreStatus::Ok)
-        return true;
-    context().dialogs.warning(loginStoreMessage(status, login.name, error) + QStringLiteral("\r")
-                              + tr("The proxy password stays where it was."));
-    return false;
+    context().dialogs.warning(loginStoreMessage(status, QString::fromLatin1(kProxyLoginName), error)
+                              + QStringLiteral("\r") + tr("The proxy password stays where it was."));
+}
+
+void UpdatesPage::beginMove()
+{
+    m_moving = true;
+    updateEnablings();
 }
 
 void UpdatesPage::applyWithLoginStore(Settings &settings, bool keepInStore)
 {
+    // The answers may come after the page is gone: they are then dropped,
+    // and the settings stay as the last Apply saved them. While the page
+    // lives, the window (and the settings it was given) does too.
+    const QPointer<UpdatesPage> self(this);
+    Settings *const target = &settings;
     if (keepInStore) {
         // Into the store: the password typed, or the one "ProxyPwd" holds.
         if (settings.ProxyPwdInLoginStore && !m_passwordToStore)
@@ -220,36 +229,64 @@ void UpdatesPage::applyWithLoginStore(Settings &settings, bool keepInStore)
             password = fromWindows1252(plain);
             wipeSecret(plain);
         }
-        const bool stored = storeProxyLogin(password);
+        Login login{QString::fromLatin1(kProxyLoginName), m_user->text(), password, QString()};
         wipeSecret(password);
-        if (!stored) {
-            // Stays where it was: a password in "ProxyPwd" is kept, a typed
-            // one stays in the field.
-            m_passwordInStore->setChecked(settings.ProxyPwdInLoginStore);
-            return;
-        }
-        settings.ProxyPwd.clear();
-        setPasswordInStore(settings, true);
-        m_password->clear();
-        m_passwordToStore = false;
+        beginMove();
+        const auto returned = std::make_shared<bool>(false);
+        context().logins->writeLogin(login, [self, target, returned](LoginStoreStatus status, const QString &error) {
+            if (self)
+                self->finishMoveIn(*target, status, error, *returned);
+        });
+        wipeSecret(login.password);
+        *returned = true;
         return;
     }
 
     // Out of the store, back into "ProxyPwd".
-    QString password = m_password->text();
-    if (!m_passwordToStore) {
-        Login login;
-        QString error;
-        const LoginStoreStatus status = context().logins
-            ? waitForLogin(*context().logins, QString::fromLatin1(kProxyLoginName), &login, &error)
-            : LoginStoreStatus::NoStore;
-        if (status != LoginStoreStatus::Ok && status != LoginStoreStatus::NotFound) {
-            context().dialogs.warning(loginStoreMessage(status, QString::fromLatin1(kProxyLoginName), error)
-                                      + QStringLiteral("\r") + tr("The proxy password stays where it was."));
-            m_passwordInStore->setChecked(true);
-            return;
-        }
-        password = login.password;
+    if (m_passwordToStore)
+        return finishMoveOut(settings, LoginStoreStatus::Ok, m_password->text(), QString(), false);
+    if (!context().logins)
+        return finishMoveOut(settings, LoginStoreStatus::NoStore, QString(), QString(), false);
+    beginMove();
+    const auto returned = std::make_shared<bool>(false);
+    context().logins->readLogin(
+        QString::fromLatin1(kProxyLoginName),
+        [self, target, returned](LoginStoreStatus status, const Login &login, const QString &error) {
+            if (self)
+                self->finishMoveOut(*target, status == LoginStoreStatus::NotFound ? LoginStoreStatus::Ok : status,
+                                    login.password, error, *returned);
+        });
+    *returned = true;
+}
+
+void UpdatesPage::finishMoveIn(Settings &settings, LoginStoreStatus status, const QString &error, bool later)
+{
+    m_moving = false;
+    updateEnablings();
+    if (status != LoginStoreStatus::Ok) {
+        warnPasswordStays(status, error);
+        // Stays where it was: a password in "ProxyPwd" is kept, a typed one
+        // stays in the field.
+        m_passwordInStore->setChecked(settings.ProxyPwdInLoginStore);
+        return;
+    }
+    settings.ProxyPwd.clear();
+    setPasswordInStore(settings, true);
+    m_password->clear();
+    m_passwordToStore = false;
+    if (later)
+        emit passwordMoved();
+}
+
+void UpdatesPage::finishMoveOut(Settings &settings, LoginStoreStatus status, QString password, const QString &error,
+                                bool later)
+{
+    m_moving = false;
+    updateEnablings();
+    if (status != LoginStoreStatus::Ok) {
+        warnPasswordStays(status, error);
+        m_passwordInStore->setChecked(true);
+        return;
     }
     if (!storeEncrypted(settings, std::move(password))) {
         m_passwordInStore->setChecked(true);
@@ -257,9 +294,9 @@ void UpdatesPage::applyWithLoginStore(Settings &settings, bool keepInStore)
     }
     setPasswordInStore(settings, false);
     if (context().logins)
-        waitForLoginStore([this](LoginStore::Done done) {
-            context().logins->deleteLogin(QString::fromLatin1(kProxyLoginName), std::move(done));
-        }, nullptr);
+        context().logins->deleteLogin(QString::fromLatin1(kProxyLoginName), [](LoginStoreStatus, const QString &) {});
+    if (later)
+        emit passwordMoved();
 }
 
 bool UpdatesPage::portValid() const { return parsePort(m_port->text()).has_value(); }
@@ -304,15 +341,24 @@ void UpdatesPage::testConnection()
     proxy.port = parsePort(m_port->text()).value_or(0);
     proxy.user = m_user->text();
     QString password = m_password->text();
-    // The field left empty over a password in the login store: that one.
-    if (m_passwordInStore->isChecked() && !m_passwordToStore && context().logins) {
-        Login login;
-        waitForLogin(*context().logins, QString::fromLatin1(kProxyLoginName), &login, nullptr);
-        password = login.password;
-    }
     m_testing = true;
     m_test->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The field left empty over a password in the login store: that one.
+    if (m_passwordInStore->isChecked() && !m_passwordToStore && context().logins) {
+        const QPointer<UpdatesPage> self(this);
+        context().logins->readLogin(QString::fromLatin1(kProxyLoginName),
+                                    [self, proxy](LoginStoreStatus, const Login &login, const QString &) {
+                                        if (self)
+                                            self->startTest(proxy, login.password);
+                                    });
+        return;
+    }
+    startTest(std::move(proxy), std::move(password));
+}
+
+void UpdatesPage::startTest(ProxyOptions proxy, QString password)
+{
     const std::string site = serviceHostName(m_address.toStdString());
     requestWithPassword(m_address + QLatin1Char('/'), proxy, std::move(password), this,
                         [this, site](const std::string &body) {
@@ -344,6 +390,11 @@ void UpdatesPage::updateEnablings()
     const bool named = m_proxyType->currentIndex() == 2;
     for (QWidget *w : m_namedProxyControls)
         w->setEnabled(named);
+    // The login is written with the user name and password Apply took.
+    if (m_moving)
+        for (QWidget *w : {static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
+                           static_cast<QWidget *>(m_passwordInStore)})
+            w->setEnabled(false);
 }
 
 } // namespace vantor

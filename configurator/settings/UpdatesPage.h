@@ -2,6 +2,8 @@
 #pragma once
 
 #include "configurator/settings/SettingsPage.h"
+#include "platform/LoginStore.h"
+#include "services/VersionInfoFetch.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,6 +55,17 @@ public:
     // until the site answered or failed, which a message then says.
     void testConnection();
     bool testRunning() const { return m_testing; }
+    // Apply asked the login store to take the password or give it back, and
+    // the store has not answered yet. Meanwhile the password controls are off
+    // and a later Apply leaves the password alone; the answer finishes the
+    // move (or warns and leaves the password where it was).
+    bool passwordMoving() const { return m_moving; }
+
+signals:
+    // A move that Apply started has finished: "ProxyPwd" (and
+    // "ProxyPwdInLoginStore") changed in the settings Apply was given, after
+    // the window had saved them.
+    void passwordMoved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,8 +76,16 @@ private:
     // or stores a new one there. A store that refuses keeps the password
     // where it was, with a warning.
     void applyWithLoginStore(Settings &settings, bool keepInStore);
-    bool storeProxyLogin(const QString &password);
+    void beginMove();
+    // The store's answer to a move into it, or to the read of a move out.
+    // later: the answer came after Apply had returned (it saved the settings
+    // without the move, so passwordMoved() tells the window).
+    void finishMoveIn(Settings &settings, LoginStoreStatus status, const QString &error, bool later);
+    void finishMoveOut(Settings &settings, LoginStoreStatus status, QString password, const QString &error,
+                       bool later);
+    void warnPasswordStays(LoginStoreStatus status, const QString &error);
     void setPasswordInStore(Settings &settings, bool on);
+    void startTest(ProxyOptions proxy, QString password);
     // "ProxyPwd" encrypted from password; false (with the warning) when it
     // cannot be, and the field keeps what was typed.
     bool storeEncrypted(Settings &settings, QString password);
@@ -82,6 +103,7 @@ private:
     QPushButton *m_test = nullptr;
     QCheckBox *m_passwordInStore = nullptr;
     bool m_testing = false;
+    bool m_moving = false;
     const QWidget *m_cancel = nullptr;
     QString m_address;
     // The password field holds the password to store: it was filled by

@@ -105,6 +105,37 @@ struct WindowRig {
     std::unique_ptr<SettingsWindow> window;
 };
 
+// A second program on the bus, as the tray launcher: hears the re-read message.
+struct TrayListener {
+    TrayListener()
+        : connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray")))
+        , bus(std::make_unique<DBusMessageBus>(QStringLiteral("alice"), connection))
+    {
+        bus->registerUserMessage(QString::fromLatin1(kRereadConfigMessage));
+        QObject::connect(bus.get(), &MessageBus::received, bus.get(),
+                         [this](const QString &name, qint64, qint64) { heard << name; });
+    }
+    ~TrayListener()
+    {
+        bus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
+    }
+    TrayListener(const TrayListener &) = delete;
+    TrayListener &operator=(const TrayListener &) = delete;
+
+    QDBusConnection connection;
+    std::unique_ptr<DBusMessageBus> bus;
+    QStringList heard;
+};
+
+// A named proxy for the user "squid" with the password stored encrypted.
+void namedProxyWithPassword(WindowRig &r, const std::string &password)
+{
+    r.settings().ProxyPwd = r.crypto.encryptProxyPassword(password).value_or("");
+    r.settings().ProxyType = 2;
+    r.settings().ProxyUserName = "squid";
+}
+
 int dword(MemorySettingsStore &store, const char *name)
 {
     std::uint32_t value = 0xDEADBEEF;
@@ -629,13 +660,9 @@ private slots:
     void applyWritesAndBroadcasts()
     {
         WindowRig r;
-        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray"));
-        QStringList heard;
         {
-            DBusMessageBus tray(QStringLiteral("alice"), other);
-            tray.registerUserMessage(QString::fromLatin1(kRereadConfigMessage));
-            QObject::connect(&tray, &MessageBus::received, &tray,
-                             [&heard](const QString &name, qint64, qint64) { heard << name; });
+            TrayListener tray;
+            QStringList &heard = tray.heard;
             SettingsWindow &w = r.shown();
             QSignalSpy applied(&w, &SettingsWindow::settingsApplied);
             w.configUtilityPage()->delayBox()->setCurrentIndex(7);
@@ -668,7 +695,6 @@ private slots:
             w.load();
             QCOMPARE(w.userDataPage()->field(UserDataPage::Pager)->text(), QStringLiteral("555-0100"));
         }
-        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
     }
 
     // Filling the page changes no stored value: an OK after an unrelated
@@ -790,9 +816,7 @@ private slots:
     {
         test::MemoryLoginStore logins;
         WindowRig r(nullptr, &logins);
-        r.settings().ProxyPwd = r.crypto.encryptProxyPassword("old pw").value_or("");
-        r.settings().ProxyType = 2;
-        r.settings().ProxyUserName = "squid";
+        namedProxyWithPassword(r, "old pw");
         SettingsWindow &w = r.shown();
         UpdatesPage &page = *w.updatesPage();
         QVERIFY(page.passwordInStoreBox()->isEnabled());
@@ -800,11 +824,29 @@ private slots:
         page.passwordInStoreBox()->click();
         QVERIFY(w.applyEnabled());
         QVERIFY(w.apply());
+        // Under way until the store answers: the box is off, and nothing is
+        // moved yet.
+        QVERIFY(page.passwordMoving());
+        QVERIFY(!page.passwordInStoreBox()->isEnabled());
+        QVERIFY(!page.passwordField()->isEnabled());
         const QString name = QStringLiteral("Vantor proxy");
+        QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), int(0xDEADBEEF));
+        // A second Apply meanwhile starts no second move, and saves the
+        // password where it still is.
+        w.userDataPage()->field(UserDataPage::Name)->setText(QStringLiteral("meanwhile"));
+        QVERIFY(w.apply());
+        QCOMPARE(logins.writes, 1);
+        QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("old pw"));
+        QTRY_VERIFY(!page.passwordMoving());
+        QVERIFY(page.passwordInStoreBox()->isEnabled());
+        QVERIFY(page.passwordField()->isEnabled());
+        QCOMPARE(logins.writes, 1);
         QCOMPARE(logins.logins.value(name),
                  (Login{name, QStringLiteral("squid"), QStringLiteral("old pw"), QString()}));
         QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
         QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+        QVERIFY(r.settings().ProxyPwd.empty());
+        QVERIFY(r.settings().ProxyPwdInLoginStore);
 
         w.load();
         QVERIFY(page.passwordInStoreBox()->isChecked());
@@ -812,23 +854,68 @@ private slots:
         QCOMPARE(page.passwordField()->placeholderText(), QStringLiteral("(in the login store)"));
         w.userDataPage()->field(UserDataPage::Name)->setText(QStringLiteral("again"));
         QVERIFY(w.apply());
+        QVERIFY(!page.passwordMoving());
         QCOMPARE(logins.logins.value(name).password, QStringLiteral("old pw"));
+        // The later Apply wrote no stale "ProxyPwd" back.
+        QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
 
         page.passwordField()->setText(QStringLiteral("new pw"));
         emit page.passwordField()->textEdited(QStringLiteral("new pw"));
         QVERIFY(w.apply());
+        QTRY_VERIFY(!page.passwordMoving());
         QCOMPARE(logins.logins.value(name).password, QStringLiteral("new pw"));
         QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
         QVERIFY(page.passwordField()->text().isEmpty());
 
         page.passwordInStoreBox()->click();
         QVERIFY(w.apply());
+        QVERIFY(page.passwordMoving());
+        QTRY_VERIFY(!page.passwordMoving());
         QCOMPARE(r.crypto.decryptProxyPassword(text(r.rig.settings, "ProxyPwd")), std::string("new pw"));
+        QCOMPARE(r.crypto.decryptProxyPassword(r.settings().ProxyPwd), std::string("new pw"));
         QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 0);
-        QVERIFY(!logins.logins.contains(name));
+        QTRY_VERIFY(!logins.logins.contains(name));
         // (The path pages warn about the missing programs; the store said nothing.)
         for (const MessageRequest &m : r.rig.dialogs.messages())
             QVERIFY2(!m.text.text().contains(QStringLiteral("login store")), qPrintable(m.text.text()));
+    }
+
+    // The window closes while the store has not answered: the answer still
+    // moves the password, and the settings say so.
+    void proxyPasswordMovedAfterClose()
+    {
+        test::MemoryLoginStore logins;
+        WindowRig r(nullptr, &logins);
+        namedProxyWithPassword(r, "old pw");
+        {
+            TrayListener tray;
+            QStringList &heard = tray.heard;
+            SettingsWindow &w = r.shown();
+            w.updatesPage()->passwordInStoreBox()->click();
+            w.ok();
+            QVERIFY(w.updatesPage()->passwordMoving());
+            QVERIFY(!w.isVisible());
+            QTRY_VERIFY(!w.updatesPage()->passwordMoving());
+            QCOMPARE(logins.logins.value(QStringLiteral("Vantor proxy")).password, QStringLiteral("old pw"));
+            QCOMPARE(text(r.rig.settings, "ProxyPwd"), std::string());
+            QCOMPARE(dword(r.rig.settings, "ProxyPwdInLoginStore"), 1);
+            QVERIFY(r.settings().ProxyPwdInLoginStore);
+            // The tray launcher re-reads after the Apply and after the move.
+            const QString reread = QStringLiteral("aliceVantorRereadConfigMessage");
+            QTRY_COMPARE(heard, (QStringList{reread, reread}));
+        }
+
+        // The window itself gone before the answer: nothing is touched.
+        WindowRig gone(nullptr, &logins);
+        namedProxyWithPassword(gone, "other pw");
+        logins.logins.clear();
+        SettingsWindow &g = gone.shown();
+        g.updatesPage()->passwordInStoreBox()->click();
+        QVERIFY(g.apply());
+        gone.window.reset();
+        QTest::qWait(50);
+        QCOMPARE(gone.crypto.decryptProxyPassword(text(gone.rig.settings, "ProxyPwd")), std::string("other pw"));
+        QCOMPARE(dword(gone.rig.settings, "ProxyPwdInLoginStore"), int(0xDEADBEEF));
     }
 
     // A store that refuses: a warning, and the password stays in "ProxyPwd".
@@ -844,10 +931,16 @@ private slots:
         w.updatesPage()->passwordInStoreBox()->click();
         QVERIFY(w.apply());
         QList<MessageRequest> shown;
-        for (const MessageRequest &m : r.rig.dialogs.messages())
-            if (m.text.text().contains(QStringLiteral("login store")))
-                shown << m;
-        QCOMPARE(shown.size(), 1);
+        const auto storeMessages = [&r, &shown] {
+            shown.clear();
+            for (const MessageRequest &m : r.rig.dialogs.messages())
+                if (m.text.text().contains(QStringLiteral("login store")))
+                    shown << m;
+            return shown.size();
+        };
+        QCOMPARE(storeMessages(), 0);
+        QTRY_COMPARE(storeMessages(), 1);
+        QVERIFY(!w.updatesPage()->passwordMoving());
         QCOMPARE(shown[0].icon, MessageIcon::Warning);
         QCOMPARE(shown[0].text.text(),
                  QStringLiteral("The login store did not give the login \"Vantor proxy\": it is locked, or access was "
@@ -866,15 +959,19 @@ private slots:
         QTest::addColumn<int>("proxyType");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("succeeds");
-        QTest::addRow("named proxy") << 2 << "pw_ok" << true;
-        QTest::addRow("wrong password") << 2 << "wrong" << false;
-        QTest::addRow("direct") << 0 << "" << true;
+        // The password is the stored login's, the field left empty.
+        QTest::addColumn<bool>("inStore");
+        QTest::addRow("named proxy") << 2 << "pw_ok" << true << false;
+        QTest::addRow("wrong password") << 2 << "wrong" << false << false;
+        QTest::addRow("direct") << 0 << "" << true << false;
+        QTest::addRow("password in the login store") << 2 << "pw_ok" << true << true;
     }
     void connectionTest()
     {
         QFETCH(int, proxyType);
         QFETCH(QString, password);
         QFETCH(bool, succeeds);
+        QFETCH(bool, inStore);
         if (TinyProxy::program().isEmpty())
             QSKIP("tinyproxy is not installed (Debian package tinyproxy)");
         TinyProxy proxy;
@@ -882,10 +979,16 @@ private slots:
         LoopbackHttpServer site;
         QVERIFY(site.listen());
         site.setAnswer(LoopbackHttpServer::okAnswer("<html>site</html>"));
-        WindowRig r;
+        test::MemoryLoginStore logins;
+        const QString name = QStringLiteral("Vantor proxy");
+        logins.logins.insert(name, Login{name, QStringLiteral("vuser"), password, QString()});
+        WindowRig r(nullptr, &logins);
         r.settings().UpdateServiceAddress = site.baseAddress().toStdString();
+        r.settings().ProxyPwdInLoginStore = inStore;
         SettingsWindow &w = r.shown();
         UpdatesPage *updates = w.updatesPage();
+        if (inStore)
+            password.clear();
         const std::string host = serviceHostName(r.settings().UpdateServiceAddress);
         QCOMPARE(updates->testButton()->text(), QStringLiteral("Test Connection to ") + QString::fromStdString(host));
         updates->proxyTypeBox()->setCurrentIndex(proxyType);
