@@ -116,10 +116,12 @@ void ConfigurationShell::start(const std::function<void(int, int)> &progress)
     emit settingsLoaded();
     m_recent = RecentFiles::fromStored(m_settings.MRU);
     m_editor->newTree();
+    m_startNodeCount = 0;
     const QString last = fromFilePath(m_settings.LastVXFFile);
     if (fileExists(last)) {
         m_loadProgress = progress;
-        loadTreeFile(last);
+        if (loadTreeFile(last) || !m_tree.top()->children().empty())
+            m_startNodeCount = m_lastLoadNodes;
         m_loadProgress = nullptr;
     }
     setFileModified(false);
@@ -283,6 +285,7 @@ bool ConfigurationShell::loadTreeFile(const QString &path)
         },
         m_tree, options);
     m_loading = false;
+    m_lastLoadNodes = static_cast<std::size_t>(std::max(result.added, 0));
     if (!file.result().ok()) {
         // Reading failed midway: as when it fails at once, nothing of the
         // file is kept (an open starts from the emptied tree).

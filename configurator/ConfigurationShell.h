@@ -74,6 +74,9 @@ public:
     // as "SelectedNodeIndex"), clears both modified states and shows the
     // Macro page. progress(r, count) is called per record while loading.
     void start(const std::function<void(int, int)> &progress = {});
+    // The nodes under the top node when start() returned, counted as the
+    // file was read (the tree is not walked again for it).
+    std::size_t startNodeCount() const { return m_startNodeCount; }
 
     NodeTree &tree() { return m_tree; }
     NodeTreeModel &model() { return *m_model; }
@@ -239,6 +242,9 @@ private:
     bool m_nodeModified = false;
     bool m_closing = false;
     bool m_loading = false;
+    // Nodes the last loadTreeFile() left in the tree (it starts empty).
+    std::size_t m_lastLoadNodes = 0;
+    std::size_t m_startNodeCount = 0;
 
     std::function<void(int, int)> m_loadProgress;
     std::function<void(Settings &)> m_collectWindowSettings;

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -104,6 +105,9 @@ public:
     // The drop mark while dragging.
     QPersistentModelIndex dropIndex;
     TreeEditor::DropPosition dropPosition = TreeEditor::DropPosition::On;
+    // Asked for while the view was hidden: scrolled to when it shows, so
+    // a file loaded before the window opens is laid out once, for the paint.
+    QPersistentModelIndex pendingScroll;
 };
 
 ConnectionTreeView::ConnectionTreeView(TreeEditor &editor, QWidget *parent)
@@ -133,8 +137,15 @@ ConnectionTreeView::ConnectionTreeView(TreeEditor &editor, QWidget *parent)
         setExpanded(m_editor.model().index(node), expanded);
         --m_d->syncing;
     });
-    connect(&editor, &TreeEditor::scrollToRequested, this,
-            [this](TreeNode *node) { scrollTo(m_editor.model().index(node)); });
+    connect(&editor, &TreeEditor::scrollToRequested, this, [this](TreeNode *node) {
+        const QModelIndex index = m_editor.model().index(node);
+        if (!isVisible()) {
+            m_d->pendingScroll = index;
+            return;
+        }
+        m_d->pendingScroll = QPersistentModelIndex();
+        scrollTo(index);
+    });
     connect(&editor, &TreeEditor::editRequested, this, [this](TreeNode *node) {
         if (m_editor.focusedNode() != node)
             return;
@@ -186,12 +197,18 @@ int ConnectionTreeView::rowHeightFor(const QFont &font, bool hideIcons)
 
 void ConnectionTreeView::applyTreeFont(const QFont &font, bool hideIcons)
 {
+    const int rowHeight = rowHeightFor(font, hideIcons);
+    // The same look again (the settings applied at start): the rows keep
+    // their layout, which for a big tree is a walk over every open row.
+    if (font == this->font() && rowHeight == m_rowHeight && hideIcons == m_d->delegate->hideIcons)
+        return;
     setFont(font);
-    m_rowHeight = rowHeightFor(font, hideIcons);
+    m_rowHeight = rowHeight;
     m_d->delegate->hideIcons = hideIcons;
     const int iconSide = std::max(8, m_rowHeight - 2);
     setIconSize(hideIcons ? QSize(0, 0) : QSize(std::min(iconSide, 16), std::min(iconSide, 16)));
-    doItemsLayout();
+    // Laid out when next needed (a paint, a scroll, a hit test), once.
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -388,6 +405,16 @@ void ConnectionTreeView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_d->renameOnRelease = false;
     QTreeView::mouseDoubleClickEvent(event);
+}
+
+void ConnectionTreeView::showEvent(QShowEvent *event)
+{
+    QTreeView::showEvent(event);
+    if (m_d->pendingScroll.isValid()) {
+        const QModelIndex index = m_d->pendingScroll;
+        m_d->pendingScroll = QPersistentModelIndex();
+        scrollTo(index);
+    }
 }
 
 void ConnectionTreeView::focusInEvent(QFocusEvent *event)

@@ -71,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -82,7 +83,7 @@ protected:
 private:
     class Impl;
     TreeEditor &m_editor;
-    int m_rowHeight = 18;
+    int m_rowHeight = 0; // set by the constructor's applyTreeFont
     std::unique_ptr<Impl> m_d;
 };
 

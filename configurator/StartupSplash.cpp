@@ -46,8 +46,12 @@ void StartupSplash::setProgress(int record, int count)
     // paint each time cost more than the load itself on a tree of 100,000
     // nodes. The window repaints about every frame (without serving other
     // events: nothing else may run in the middle of a load), and the bar
-    // moves with it; the last record always shows.
-    if (!m_sinceEvents.isValid() || record >= count || m_sinceEvents.hasExpired(kEventInterval)) {
+    // moves with it; the last record always shows. A million records read
+    // the clock a million times: it is read once in kClockStride records.
+    const bool clockDue = record < m_lastClockRecord || record - m_lastClockRecord >= kClockStride;
+    if (clockDue)
+        m_lastClockRecord = record;
+    if (!m_sinceEvents.isValid() || record >= count || (clockDue && m_sinceEvents.hasExpired(kEventInterval))) {
         if (count > 0 && m_progress->maximum() != count)
             m_progress->setMaximum(count);
         m_progress->setValue(std::min(record, m_progress->maximum()));

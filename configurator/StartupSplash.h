@@ -34,6 +34,9 @@ private:
     QLabel *m_versionLine = nullptr;
     QLabel *m_buildLine = nullptr;
     QElapsedTimer m_sinceEvents;
+    // The clock is read once in kClockStride records, not for each one.
+    static constexpr int kClockStride = 64;
+    int m_lastClockRecord = 0;
 };
 
 } // namespace vantor

@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
     window.commands().attachLoaded(*shellIntegration);
     if (lcLoad().isDebugEnabled())
         trace(lcLoad(), "vantorc", QStringLiteral("loaded %1 nodes from \"%2\"")
-                  .arg(shell.tree().size())
+                  .arg(shell.startNodeCount())
                   .arg(fromFilePath(shell.settings().LastVXFFile)));
     splash.close();
     window.macroEditorSupport().loadDataFiles();
