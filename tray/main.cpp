@@ -26,6 +26,7 @@
 #include "gui/SuiteIcons.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProgramStart.h"
+#include "platform/MessageBytes.h"
 #include "platform/Windows1252.h"
 #include "platform/BinaryFileVersionReader.h"
 #include "services/EndOfSupportMarker.h"
@@ -88,7 +89,7 @@ int checkHandedOverRun(SettingsStore &settings, const QString &typedPath)
     const std::optional<std::string> path = canonicalNodePath(typed);
     QString problem;
     if (!path) {
-        problem = fromWindows1252(notANodePathText(typed));
+        problem = fromMessageBytes(notANodePathText(typed));
     } else {
         NodeList data;
         const FileReadResult read = file.isEmpty() ? FileReadResult{} : safefile::readFile(file);
