@@ -36,4 +36,11 @@ bool randomBytes(unsigned char *out, std::size_t size);
 // Overwrites memory in a way the compiler does not drop.
 void wipe(void *data, std::size_t size);
 
+// A key and its initialisation vector on the stack, wiped however the scope
+// is left.
+struct KeyAndIvBuffer {
+    unsigned char bytes[kKeyAndIvSize] = {};
+    ~KeyAndIvBuffer() { wipe(bytes, sizeof bytes); }
+};
+
 } // namespace vantor::proxycipher

@@ -22,11 +22,7 @@ namespace {
 constexpr int kKeyFileSize = proxycipher::kKeyAndIvSize;
 static_assert(ProxyCrypto::kKeySize == proxycipher::kKeySize && ProxyCrypto::kIvSize == proxycipher::kIvSize);
 
-// Key material on the stack, wiped whatever way the scope is left.
-struct KeyBuffer {
-    unsigned char bytes[kKeyFileSize] = {};
-    ~KeyBuffer() { proxycipher::wipe(bytes, sizeof bytes); }
-};
+using KeyBuffer = proxycipher::KeyAndIvBuffer;
 
 enum class KeyFile { Ok, Missing, WrongSize, Link, Failed };
 

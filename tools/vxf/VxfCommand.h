@@ -52,7 +52,8 @@ struct Arguments {
 };
 
 // The arguments, or the exit status after the usage went to `out` (asked
-// for) or to `err` (a count of plain arguments outside the spec's range).
+// for) or to `err` (a count of plain arguments outside the range the command
+// takes).
 std::optional<int> parseArguments(const ArgumentSpec &spec, const std::vector<std::string> &args, Arguments &parsed,
                                   std::ostream &out, std::ostream &err);
 // The usage to `err`; ExitUsage.
